@@ -1,0 +1,78 @@
+#pragma once
+
+// An INI file with the behaviour of the classic profile functions: sections
+// and keys matched without regard to case, trimmed values, every write goes
+// straight to disk (atomically, keeping all other lines), and every read sees
+// the file as it is now. Text is GBK bytes, untouched.
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace platform {
+
+class IniError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class IniFile {
+public:
+    // `newFileMode` applies when a write creates the file; an existing
+    // file keeps its own permission bits.
+    explicit IniFile(std::filesystem::path path, mode_t newFileMode = 0644);
+
+    const std::filesystem::path& path() const { return path_; }
+
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
+    // Decimal, "$hex" or "0xhex" with an optional sign; anything else gives `def`.
+    int readInteger(std::string_view section, std::string_view key, int def) const;
+    // Non-zero integer is true; a value that is not an integer gives `def`.
+    bool readBool(std::string_view section, std::string_view key, bool def) const;
+
+    bool sectionExists(std::string_view section) const;
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(std::string_view section) const;
+
+    // Each write replaces the file at once; IniError when it cannot.
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, int value);
+    void writeBool(std::string_view section, std::string_view key, bool value);
+    void deleteKey(std::string_view section, std::string_view key);
+    void eraseSection(std::string_view section);
+
+private:
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = -1;
+        long long mtimeNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    // The file's lines, re-read whenever the file changed on disk.
+    const std::vector<std::string>& lines() const;
+    void store(std::vector<std::string> lines);
+    std::size_t findSection(std::string_view section) const;
+    std::size_t sectionEnd(std::size_t header) const;
+    std::size_t findKey(std::size_t header, std::string_view key) const;
+
+    std::filesystem::path path_;
+    mode_t newFileMode_;
+    mutable std::recursive_mutex mutex_;
+    mutable std::vector<std::string> lines_;
+    mutable std::optional<Stamp> stamp_;
+    mutable std::string newline_ = "\n";
+};
+
+// Parses an integer the way the profile readers do; nullopt when it is not one.
+std::optional<int> parseIniInteger(std::string_view text);
+
+} // namespace platform

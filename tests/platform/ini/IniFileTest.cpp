@@ -1,0 +1,138 @@
+#include "platform/ini/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using platform::IniError;
+using platform::IniFile;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ini-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+    fs::path file(const std::string& name, const std::string& content) {
+        fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << content;
+        return p;
+    }
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path dir_;
+};
+
+} // namespace
+
+TEST_F(IniFileTest, ReadsAFileWrittenOnWindows) {
+    IniFile ini(file("a.ini", "; settings\r\n[Login]\r\nUser ID = \xD5\xC5\xC8\xFD \r\nPort=9001\r\n"
+                              "Remember = 1\r\nQuoted=\" two words \"\r\n\r\n[Other]\r\nX=$1F\r\n"));
+    EXPECT_EQ(ini.readString("login", "USER id", "?"), "\xD5\xC5\xC8\xFD");
+    EXPECT_EQ(ini.readInteger("LOGIN", "port", 0), 9001);
+    EXPECT_TRUE(ini.readBool("Login", "Remember", false));
+    EXPECT_EQ(ini.readString("Login", "Quoted", ""), " two words ");
+    EXPECT_EQ(ini.readInteger("other", "x", 0), 31);
+    EXPECT_EQ(ini.readString("Login", "Missing", "def"), "def");
+    EXPECT_EQ(ini.readString("Nowhere", "X", "def"), "def");
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"Login", "Other"}));
+    EXPECT_EQ(ini.keys("login"), (std::vector<std::string>{"User ID", "Port", "Remember", "Quoted"}));
+}
+
+TEST_F(IniFileTest, IntegersAndBoolsFallBackToTheDefault) {
+    struct Case {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"42", 42},      {" -7 ", -7},      {"$ff", 255},          {"0x10", 16},
+        {"abc", 5},      {"12abc", 5},      {"", 5},               {"$FFFFFFFF", -1},
+        {"99999999999", 5}, {"-", 5},       {"2147483647", 2147483647},
+    };
+    IniFile ini(dir_ / "n.ini");
+    for (const auto& c : cases) {
+        ini.writeString("S", "v", c.text);
+        EXPECT_EQ(ini.readInteger("S", "v", 5), c.expected) << c.text;
+    }
+    ini.writeString("S", "b", "true");
+    EXPECT_TRUE(ini.readBool("S", "b", true));
+    EXPECT_FALSE(ini.readBool("S", "b", false));
+    ini.writeBool("S", "b", false);
+    EXPECT_EQ(ini.readString("S", "b", ""), "0");
+}
+
+TEST_F(IniFileTest, WriteKeepsCommentsOtherSectionsAndLineEnds) {
+    fs::path p = file("w.ini", "; top\r\n[A]\r\nk=1\r\n; inside\r\n\r\n[B]\r\nz=9\r\n");
+    IniFile ini(p);
+    ini.writeString("a", "K", "2");
+    ini.writeString("A", "new", "3");
+    ini.writeString("C", "c", "4");
+    EXPECT_EQ(slurp(p), "; top\r\n[A]\r\nK=2\r\n; inside\r\nnew=3\r\n\r\n[B]\r\nz=9\r\n[C]\r\nc=4\r\n");
+    ini.deleteKey("a", "new");
+    ini.eraseSection("b");
+    EXPECT_EQ(slurp(p), "; top\r\n[A]\r\nK=2\r\n; inside\r\n\r\n[C]\r\nc=4\r\n");
+}
+
+TEST_F(IniFileTest, ASecondReaderSeesTheWriteAtOnce) {
+    fs::path p = dir_ / "shared.ini";
+    IniFile writer(p), reader(p);
+    EXPECT_EQ(reader.readString("S", "k", "none"), "none");
+    writer.writeString("S", "k", "one");
+    EXPECT_EQ(reader.readString("S", "k", "none"), "one");
+    writer.writeString("S", "k", "two");
+    EXPECT_EQ(reader.readString("S", "k", "none"), "two");
+    reader.writeString("S", "r", "x");
+    EXPECT_EQ(writer.readString("S", "r", ""), "x");
+    EXPECT_EQ(writer.readString("S", "k", ""), "two");
+}
+
+TEST_F(IniFileTest, NewFilesGetTheRequestedModeAndExistingOnesKeepTheirs) {
+    fs::path secret = dir_ / "secret.ini";
+    IniFile(secret, 0600).writeString("S", "Password", "x");
+    struct stat st;
+    ASSERT_EQ(::stat(secret.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    fs::path open = file("open.ini", "[S]\n");
+    ::chmod(open.c_str(), 0640);
+    IniFile(open, 0600).writeString("S", "k", "v");
+    ASSERT_EQ(::stat(open.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(IniFileTest, AnUnwritableFolderRaisesAnError) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes anywhere";
+    fs::path p = file("ro.ini", "[S]\nk=1\n");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    IniFile ini(p);
+    EXPECT_THROW(ini.writeString("S", "k", "2"), IniError);
+    EXPECT_EQ(ini.readString("S", "k", ""), "1");
+}
+
+TEST_F(IniFileTest, AMissingFolderRaisesAnError) {
+    IniFile ini(dir_ / "no" / "such" / "x.ini");
+    EXPECT_EQ(ini.readString("S", "k", "d"), "d");
+    try {
+        ini.writeString("S", "k", "v");
+        FAIL() << "write succeeded";
+    } catch (const IniError& e) {
+        EXPECT_NE(std::string(e.what()).find("x.ini"), std::string::npos);
+    }
+}

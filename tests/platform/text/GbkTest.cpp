@@ -1,0 +1,100 @@
+#include "platform/text/Gbk.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::text;
+
+namespace {
+// "中" is D6 D0 and "文" CE C4; the others are two-byte characters whose
+// trail byte looks like an ASCII letter or bracket.
+const std::string zhong = "\xD6\xD0";
+const std::string wen = "\xCE\xC4";
+const std::string trailA = "\x82\x41"; // trail byte 'A'
+const std::string trailZ = "\xB0\x5A"; // trail byte 'Z'
+const std::string trailBracket = "\xB0\x5B";
+} // namespace
+
+TEST(GbkCut, NeverSplitsATwoByteCharacter) {
+    struct Case {
+        std::string text;
+        std::size_t max;
+        std::string expected;
+    } cases[] = {
+        {"abcdef", 4, "abcd"},
+        {"ab", 10, "ab"},
+        {"a" + zhong + "b", 2, "a"},         // the character would straddle the cut
+        {"a" + zhong + "b", 3, "a" + zhong},
+        {zhong + wen, 3, zhong},
+        {zhong + wen, 1, ""},
+        {"", 5, ""},
+        {"x\xD6", 2, "x\xD6"},               // a lone lead byte at the end is one byte
+        {"\x81\x7F", 1, "\x81"},             // 0x7F is no trail byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cutBytes(c.text, c.max), c.expected) << c.text << " / " << c.max;
+}
+
+TEST(GbkCase, FoldsOnlySingleByteAsciiLetters) {
+    struct Case {
+        std::string text, lower, upper;
+    } cases[] = {
+        {"AbC", "abc", "ABC"},
+        {trailA + "A", trailA + "a", trailA + "A"},
+        {"a" + trailZ, "a" + trailZ, "A" + trailZ},
+        {trailBracket + "Q", trailBracket + "q", trailBracket + "Q"},
+        {"\x82\x61z", "\x82\x61z", "\x82\x61Z"}, // trail 'a' stays lower in upper()
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(asciiLower(c.text), c.lower) << c.text;
+        EXPECT_EQ(asciiUpper(c.text), c.upper) << c.text;
+    }
+}
+
+TEST(GbkFind, MatchesOnlyOnCharacterBoundaries) {
+    struct Case {
+        std::string hay, needle;
+        std::size_t from, expected;
+    } cases[] = {
+        {"Hello World", "WORLD", 0, 6},
+        {"abcABC", "abc", 1, 3},
+        {trailA + "a", "a", 0, 2},                 // the trail 'A' of 82 41 is no match
+        {trailA, "A", 0, std::string::npos},
+        {zhong + "<SCRIPT>", "<script>", 0, 2},
+        {"\x82\x61", "\x82\x41", 0, std::string::npos}, // two-byte characters compare exactly
+        {"abc", "", 1, 1},
+        {"abc", "x", 5, std::string::npos},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(findNoCase(c.hay, c.needle, c.from), c.expected) << c.hay << " / " << c.needle;
+}
+
+TEST(GbkReplace, ReplacesEveryMatchWithoutRegardToCase) {
+    EXPECT_EQ(replaceAllNoCase("<Script>x</SCRIPT>", "script", "s"), "<s>x</s>");
+    EXPECT_EQ(replaceAllNoCase(trailA + "A", "a", "b"), trailA + "b");
+    EXPECT_EQ(replaceAllNoCase("aaa", "aa", "b"), "ba");
+    EXPECT_EQ(replaceAllNoCase("abc", "", "x"), "abc");
+    EXPECT_TRUE(equalsNoCase("Key" + zhong, "kEY" + zhong));
+    EXPECT_FALSE(equalsNoCase(trailA, "\x82\x61"));
+}
+
+TEST(GbkConvert, RoundTripsAndNeverThrows) {
+    struct Case {
+        std::string gbk, utf8;
+    } cases[] = {
+        {"abc", "abc"},
+        {zhong + wen, "\xE4\xB8\xAD\xE6\x96\x87"},
+        {"\xCC\xE1\xCA\xBE", "\xE6\x8F\x90\xE7\xA4\xBA"}, // 提示
+        {"\x80", "\xE2\x82\xAC"},                          // code page 936's euro sign
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gbkToUtf8(c.gbk), c.utf8);
+        EXPECT_EQ(utf8ToGbk(c.utf8), c.gbk);
+    }
+    EXPECT_EQ(gbkToUtf8("a\xFF" "b"), "a?b");           // undecodable byte
+    EXPECT_EQ(gbkToUtf8("a\xD6"), "a?");                // cut two-byte character
+    EXPECT_EQ(utf8ToGbk("a\xF0\x9F\x98\x80z"), "a?z");  // an emoji GBK cannot hold
+    EXPECT_EQ(utf8ToGbk("a\xC3z"), "a?z");              // broken UTF-8
+    std::string big(100000, 'x');
+    big += zhong;
+    EXPECT_EQ(utf8ToGbk(gbkToUtf8(big)), big);
+}
