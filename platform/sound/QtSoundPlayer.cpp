@@ -1,0 +1,40 @@
+#include "QtSoundPlayer.h"
+
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <array>
+#include <fstream>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+// The sound effect loads asynchronously and reports nothing back, so the file
+// is checked here: it must open and carry the RIFF WAVE header.
+bool isWaveFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 12> header{};
+    if (!in.read(header.data(), header.size()))
+        return false;
+    std::string_view h(header.data(), header.size());
+    return h.substr(0, 4) == "RIFF" && h.substr(8, 4) == "WAVE";
+}
+
+} // namespace
+
+QtSoundPlayer::QtSoundPlayer() : effect_(std::make_unique<QSoundEffect>()) {}
+
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+bool QtSoundPlayer::play(const std::filesystem::path& file) {
+    if (!isWaveFile(file))
+        return false;
+    effect_->stop();
+    effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    effect_->play();
+    return true;
+}
+
+} // namespace platform
