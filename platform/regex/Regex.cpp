@@ -9,8 +9,7 @@ namespace {
 
 std::string engineMessage(int code) {
     PCRE2_UCHAR buffer[256];
-    if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0)
-        return "error " + std::to_string(code);
+    if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0) return "error " + std::to_string(code);
     return reinterpret_cast<const char*>(buffer);
 }
 
@@ -26,8 +25,7 @@ struct Regex::Code {
 };
 
 std::string_view RegexMatch::group(std::size_t n) const {
-    if (n >= groups.size() || groups[n].offset == npos)
-        return {};
+    if (n >= groups.size() || groups[n].offset == npos) return {};
     return subject.substr(groups[n].offset, groups[n].length);
 }
 
@@ -51,18 +49,14 @@ Regex::Regex(Regex&&) noexcept = default;
 Regex& Regex::operator=(Regex&&) noexcept = default;
 
 std::optional<RegexMatch> Regex::search(std::string_view subject, std::size_t from) const {
-    if (from > subject.size())
-        return std::nullopt;
+    if (from > subject.size()) return std::nullopt;
     std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(
         pcre2_match_data_create_from_pattern(code_->code, nullptr));
-    if (!data)
-        throw RegexError("out of memory for a regular expression match");
+    if (!data) throw RegexError("out of memory for a regular expression match");
     int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), from, 0,
                          data.get(), nullptr);
-    if (rc == PCRE2_ERROR_NOMATCH)
-        return std::nullopt;
-    if (rc < 0)
-        throw RegexError("regular expression match failed: " + engineMessage(rc));
+    if (rc == PCRE2_ERROR_NOMATCH) return std::nullopt;
+    if (rc < 0) throw RegexError("regular expression match failed: " + engineMessage(rc));
 
     RegexMatch match;
     match.subject = subject;
@@ -70,8 +64,7 @@ std::optional<RegexMatch> Regex::search(std::string_view subject, std::size_t fr
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
     match.groups.resize(pairs);
     for (std::uint32_t i = 0; i < pairs; ++i) {
-        if (ovector[2 * i] == PCRE2_UNSET)
-            continue;
+        if (ovector[2 * i] == PCRE2_UNSET) continue;
         match.groups[i] = {ovector[2 * i], ovector[2 * i + 1] - ovector[2 * i]};
     }
     return match;
@@ -79,8 +72,7 @@ std::optional<RegexMatch> Regex::search(std::string_view subject, std::size_t fr
 
 std::optional<RegexMatch> Regex::next(const RegexMatch& previous) const {
     std::size_t from = previous.end();
-    if (previous.groups[0].length == 0)
-        ++from;
+    if (previous.groups[0].length == 0) ++from;
     return search(previous.subject, from);
 }
 

@@ -16,8 +16,7 @@ namespace {
 bool isWaveFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::array<char, 12> header{};
-    if (!in.read(header.data(), header.size()))
-        return false;
+    if (!in.read(header.data(), header.size())) return false;
     std::string_view h(header.data(), header.size());
     return h.substr(0, 4) == "RIFF" && h.substr(8, 4) == "WAVE";
 }
@@ -29,8 +28,7 @@ QtSoundPlayer::QtSoundPlayer() : effect_(std::make_unique<QSoundEffect>()) {}
 QtSoundPlayer::~QtSoundPlayer() = default;
 
 bool QtSoundPlayer::play(const std::filesystem::path& file) {
-    if (!isWaveFile(file))
-        return false;
+    if (!isWaveFile(file)) return false;
     effect_->stop();
     effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     effect_->play();

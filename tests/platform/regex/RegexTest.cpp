@@ -23,7 +23,8 @@ TEST(RegexTest, GroupsOfEachMatchLeftToRight) {
 TEST(RegexTest, WordClassStaysAsciiOnGbkBytes) {
     // "中" is D6 D0: neither byte is a word character outside UTF mode.
     Regex re("\\w+");
-    std::string text = "ab\xD6\xD0" "cd";
+    std::string text = "ab\xD6\xD0"
+                       "cd";
     auto m = re.search(text);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->group(0), "ab");
@@ -45,7 +46,7 @@ TEST(RegexTest, EmptyMatchesStillEndTheWalk) {
     int count = 0;
     for (auto m = re.search("abc"); m && count < 10; m = re.next(*m))
         ++count;
-    EXPECT_EQ(count, 4); // before a, b, c and at the end
+    EXPECT_EQ(count, 4);                             // before a, b, c and at the end
     EXPECT_EQ(re.replaceAll("axxb", "-"), "-a--b-"); // as Perl does
 }
 

@@ -19,8 +19,7 @@ protected:
         static int argc = 1;
         static char name[] = "platform_sound_test";
         static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
     }
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("sound-test-" + std::to_string(::getpid()));

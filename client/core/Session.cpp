@@ -1,0 +1,8 @@
+#include "Session.h"
+
+namespace client {
+
+std::filesystem::path AppDir;
+bool SoundTipsOn = true;
+
+} // namespace client
