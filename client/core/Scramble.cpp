@@ -1,5 +1,7 @@
 #include "Scramble.h"
 
+#include "Hex.h"
+
 #include <array>
 #include <chrono>
 #include <optional>
@@ -9,27 +11,14 @@ namespace client {
 
 namespace {
 
-constexpr char kHex[] = "0123456789ABCDEF";
-
-void appendHex(std::string& out, unsigned value) {
-    out += kHex[(value >> 4) & 0xF];
-    out += kHex[value & 0xF];
-}
-
+// The value of one or two hexadecimal digits.
 std::optional<unsigned> hexValue(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
     unsigned value = 0;
     for (char c : digits) {
-        unsigned d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else
-            return std::nullopt;
-        value = value * 16 + d;
+        int d = HexDigitValue(c);
+        if (d < 0) return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(d);
     }
     return value;
 }
@@ -48,11 +37,11 @@ private:
 std::string encode(std::string_view text, KeyStream keys, unsigned start) {
     std::string out;
     unsigned s = start & 0xFF;
-    appendHex(out, s);
+    AppendHexByte(out, static_cast<unsigned char>(s));
     for (char c : text) {
         // 255, not 256: stored passwords depend on it.
         s = ((s + static_cast<unsigned char>(c)) % 255) ^ keys.next();
-        appendHex(out, s);
+        AppendHexByte(out, static_cast<unsigned char>(s));
     }
     return out;
 }
@@ -92,7 +81,7 @@ std::string MakeSessionCode(std::string_view text) {
         0x8C, 0x43, 0xD9, 0x05, 0x7B, 0xE1, 0x36, 0xAA, 0x50, 0x9F, 0x2D, 0xC4, 0x6E, 0x18, 0xB7, 0xF3};
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i)
-        appendHex(out, static_cast<unsigned char>(text[i]) ^ kTable[i % kTable.size()]);
+        AppendHexByte(out, static_cast<unsigned char>(text[i]) ^ kTable[i % kTable.size()]);
     return out;
 }
 

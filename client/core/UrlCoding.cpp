@@ -1,15 +1,10 @@
 #include "UrlCoding.h"
 
+#include "Hex.h"
+
 namespace client {
 
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 bool isUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -23,8 +18,9 @@ std::string URLDecode(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+        if (c == '%' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 &&
+            HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += c == '+' ? ' ' : c;
@@ -38,7 +34,7 @@ std::int64_t HexToInt64(std::string_view text) {
     if (!digits.empty() && (digits.back() == 'H' || digits.back() == 'h')) digits.remove_suffix(1);
     std::uint64_t value = 0;
     for (char c : digits) {
-        int d = hexDigit(c);
+        int d = HexDigitValue(c);
         if (d < 0) return 0;
         value = value * 16 + static_cast<std::uint64_t>(d);
     }
@@ -46,7 +42,6 @@ std::int64_t HexToInt64(std::string_view text) {
 }
 
 std::string URLEncode(std::string_view text, bool spaceAsPlus) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (char c : text) {
         auto b = static_cast<unsigned char>(c);
@@ -56,8 +51,7 @@ std::string URLEncode(std::string_view text, bool spaceAsPlus) {
             out += spaceAsPlus ? "+" : "%20";
         } else {
             out += '%';
-            out += kHex[b >> 4];
-            out += kHex[b & 0xF];
+            AppendHexByte(out, b);
         }
     }
     return out;

@@ -62,6 +62,9 @@ TEST_F(CfgObjTest, WritesReachTheFileAtOnceAsGbkBytes) {
     EXPECT_NE(file.find("AutoReplyMsg=" + chinese), std::string::npos) << file;
     EXPECT_NE(file.find("SoundTips=0"), std::string::npos) << file;
     EXPECT_FALSE(TCfgObj(cfg::SysCfgFile).Read(cfg::SoundTips));
+    struct stat info {};
+    ASSERT_EQ(::stat((dir_ / "SysCfg.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600); // still the owner's only after the atomic replace
 }
 
 TEST_F(CfgObjTest, AKeyOfAnotherFileIsRefused) {
