@@ -1,6 +1,7 @@
 #include "platform/sound/QtSoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,7 +20,12 @@ protected:
         static int argc = 1;
         static char name[] = "platform_sound_test";
         static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+        app_ = new QCoreApplication(argc, argv);
+    }
+    // The audio backend works on threads of its own; end it before the process does.
+    static void TearDownTestSuite() {
+        delete app_;
+        app_ = nullptr;
     }
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("sound-test-" + std::to_string(::getpid()));
@@ -46,6 +52,7 @@ protected:
     }
 
     fs::path dir_;
+    static inline QCoreApplication* app_ = nullptr;
 };
 
 TEST_F(QtSoundPlayerTest, StartsAWaveFile) {
@@ -53,6 +60,10 @@ TEST_F(QtSoundPlayerTest, StartsAWaveFile) {
     EXPECT_TRUE(player.play(write("ok.wav", silentWave())));
     // A second sound replaces the first without complaint.
     EXPECT_TRUE(player.play(write("again.wav", silentWave())));
+    // Let the backend take the sounds up before the player goes away.
+    QDeadlineTimer settle(300);
+    while (!settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 TEST_F(QtSoundPlayerTest, ReportsFilesItCannotPlay) {
