@@ -54,8 +54,8 @@ private:
     enum class Kind { Page, Redirect, Truncated, Stall };
     struct Route {
         Kind kind;
-        std::string body;
-        std::string location;
+        std::string body{};
+        std::string location{};
         std::size_t declaredLength = 0;
     };
 
