@@ -1,0 +1,21 @@
+// UpdateQorn: started hidden by the client, shows nothing to anyone.
+
+#include "updater/core/UpdaterProgram.h"
+
+#include "platform/proc/ProgramFile.h"
+
+#include <exception>
+#include <iostream>
+#include <thread>
+
+int main(int argc, char** argv) {
+    try {
+        updater::UpdaterSettings settings;
+        settings.sleep = [](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); };
+        return updater::runUpdateQorn(platform::proc::programFile().parent_path(),
+                                      std::vector<std::string>(argv + 1, argv + argc), settings);
+    } catch (const std::exception& e) {
+        std::cerr << "UpdateQorn: " << e.what() << '\n';
+        return 1;
+    }
+}
