@@ -80,17 +80,19 @@ bool isConnected(CURL* easy) {
     return connectTime > 0;
 }
 
-// Runs the transfer, ending it once no byte has moved for `stall` after the
-// connection stood (connecting has its own time-out). Returns curl's result,
-// or nullopt when the transfer stalled.
-std::optional<CURLcode> performBounded(CURL* easy, milliseconds stall) {
+// Runs the transfer, ending it once no byte has moved for `timeouts.stall`
+// after the connection stood (connecting has its own time-out, which also
+// bounds how long the wait for "connected" counts as progress). Returns
+// curl's result, or nullopt when the transfer stalled.
+std::optional<CURLcode> performBounded(CURL* easy, const Timeouts& timeouts) {
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
         throw HttpError("cannot start a transfer", 0);
     std::optional<CURLcode> result;
     curl_off_t seen = -1;
-    Clock::time_point lastMove = Clock::now();
-    const int pollMs = static_cast<int>(std::clamp<long long>(stall.count() / 4, 1, 100));
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastMove = start;
+    const int pollMs = static_cast<int>(std::clamp<long long>(timeouts.stall.count() / 4, 1, 100));
     for (;;) {
         int running = 0;
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
@@ -102,10 +104,11 @@ std::optional<CURLcode> performBounded(CURL* easy, milliseconds stall) {
         }
         Clock::time_point now = Clock::now();
         curl_off_t moved = bytesMoved(easy);
-        if (moved != seen || !isConnected(easy)) {
+        bool connecting = !isConnected(easy) && now - start < timeouts.connect;
+        if (moved != seen || connecting) {
             seen = moved;
             lastMove = now;
-        } else if (now - lastMove >= stall) {
+        } else if (now - lastMove >= timeouts.stall) {
             break;
         }
         curl_multi_poll(multi.get(), nullptr, 0, pollMs, nullptr);
@@ -137,7 +140,7 @@ public:
     }
 
     void perform() {
-        std::optional<CURLcode> result = performBounded(easy_.get(), timeouts_.stall);
+        std::optional<CURLcode> result = performBounded(easy_.get(), timeouts_);
         long status = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         if (!result)
@@ -183,12 +186,12 @@ std::string HttpClient::get(const std::string& url) const {
 void HttpClient::getToFile(const std::string& url, const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) throw HttpError("cannot create " + file.string(), 0);
-    Request request(url, timeouts_, [&out](const char* data, std::size_t size) {
-        out.write(data, static_cast<std::streamsize>(size));
-        return static_cast<bool>(out);
-    });
-    request.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     try {
+        Request request(url, timeouts_, [&out](const char* data, std::size_t size) {
+            out.write(data, static_cast<std::streamsize>(size));
+            return static_cast<bool>(out);
+        });
+        request.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
         request.perform();
         out.close();
         if (!out) throw HttpError("cannot write " + file.string(), 0);

@@ -6,14 +6,11 @@
 
 #include <exception>
 #include <iostream>
-#include <thread>
 
 int main(int argc, char** argv) {
     try {
-        updater::UpdaterSettings settings;
-        settings.sleep = [](std::chrono::milliseconds delay) { std::this_thread::sleep_for(delay); };
         return updater::runUpdateQorn(platform::proc::programFile().parent_path(),
-                                      std::vector<std::string>(argv + 1, argv + argc), settings);
+                                      std::vector<std::string>(argv + 1, argv + argc), {});
     } catch (const std::exception& e) {
         std::cerr << "UpdateQorn: " << e.what() << '\n';
         return 1;

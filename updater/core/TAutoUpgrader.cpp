@@ -131,7 +131,7 @@ std::optional<fs::path> TAutoUpgrader::ResolveTarget(std::string_view dirType, s
     } else if (type == "REG") {
         std::optional<std::string> folder = registry_.readString(dirKey, dir);
         if (!folder) return std::nullopt;
-        target = nativePath(replaceAll(std::string(path), "%TargetDir%", *folder));
+        target = nativePath(replaceAll(replaceAll(std::string(path), "\\", "/"), "%TargetDir%", *folder));
     } else {
         target = nativePath(path);
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace updater {
@@ -17,7 +18,9 @@ namespace updater {
 struct UpdaterSettings {
     // Time for the client to finish ending before its files are replaced.
     std::chrono::milliseconds scriptDelay{5000};
-    std::function<void(std::chrono::milliseconds)> sleep;
+    std::function<void(std::chrono::milliseconds)> sleep = [](std::chrono::milliseconds delay) {
+        std::this_thread::sleep_for(delay);
+    };
     platform::http::Timeouts timeouts;
 };
 

@@ -121,7 +121,7 @@ TEST_F(TAutoUpgraderTest, PlansEachUpdateTypeAndTargetKind) {
     write("tool", "old tool");
     fs::permissions(path("tool"), fs::perms(0755));
     serveRemote("2", entry("deep", "over", " rel ", "sub\\deeper\\file.txt", "%BaseUrl%/f1") +
-                         entry("reg", "OVER", "REG", "%TargetDir%/x.dll", "%BaseUrl%/f2", "1",
+                         entry("reg", "OVER", "REG", "%TargetDir%\\x.dll", "%BaseUrl%/f2", "1",
                                "TargetDirKey=software\\qorn\r\nTargetDir=InstallDir\r\n") +
                          entry("regMissing", "OVER", "REG", "%TargetDir%/y.dll", "%BaseUrl%/f9", "1",
                                "TargetDirKey=SOFTWARE\\Qorn\r\nTargetDir=Absent\r\n") +
