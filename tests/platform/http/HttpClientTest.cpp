@@ -1,12 +1,11 @@
 #include "platform/http/HttpClient.h"
 #include "tests/support/http_fixture/HttpFixture.h"
+#include "tests/support/temp_dir/TempDirTest.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -16,26 +15,10 @@ using testsupport::HttpFixture;
 
 namespace {
 
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public TempDirTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("http-test-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    static std::string slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
     HttpFixture server_;
     HttpClient client_{{.connect = 2000ms, .stall = 200ms}};
-    fs::path dir_;
 };
 
 TEST_F(HttpClientTest, GetsBodyIntoStringAndFileWithHttp11) {

@@ -1,6 +1,6 @@
 #include "platform/proc/Detached.h"
-#include "TempDir.h"
 #include "platform/proc/ProcError.h"
+#include "tests/support/temp_dir/TempDirTest.h"
 
 #include <chrono>
 #include <fstream>
@@ -19,10 +19,7 @@ std::string waitForFile(const std::filesystem::path& file) {
     for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // let the writer finish its line
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return TempDirTest::slurp(file);
 }
 
 TEST_F(DetachedTest, RunsScriptInOwnSessionAndFolderWithQuietStreams) {

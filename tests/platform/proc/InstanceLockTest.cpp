@@ -1,6 +1,6 @@
 #include "platform/proc/InstanceLock.h"
-#include "TempDir.h"
 #include "platform/proc/ProcError.h"
+#include "tests/support/temp_dir/TempDirTest.h"
 
 #include <sys/wait.h>
 

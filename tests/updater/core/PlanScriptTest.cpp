@@ -3,7 +3,6 @@
 #include "ProgramFolder.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 using namespace updater;
 namespace fs = std::filesystem;
@@ -14,12 +13,6 @@ mode_t modeOf(const fs::path& file) {
     struct stat st {};
     ::stat(file.c_str(), &st);
     return st.st_mode & 07777;
-}
-
-// Runs the script with /bin/sh from another folder; returns its exit status.
-int runScript(const fs::path& script) {
-    int status = std::system(("cd / && /bin/sh " + shellQuote(script) + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(ShellQuoteTest, QuotesEveryPathAsOneWord) {
@@ -69,7 +62,7 @@ TEST_F(PlanScriptTest, ScriptPutsFilesInPlaceKeepsModesAndCommitsLast) {
                  {dir_ / "UpdateTemp/4_Local", dir_ / "AutoUpgrade.ini"}};
     save(p);
 
-    EXPECT_EQ(runScript(path("Override.bat")), 0);
+    EXPECT_EQ(runScript(), 0);
     EXPECT_EQ(read(odd + "/sub/a b; rm -rf ~.txt"), "new text");
     EXPECT_EQ(read("prog"), "new program");
     EXPECT_EQ(modeOf(path("prog")), 0750u);
@@ -100,7 +93,7 @@ TEST_F(PlanScriptTest, FailingStepStopsBeforeTheCommits) {
     p.commits = {{dir_ / "UpdateTemp/2_Local", dir_ / "AutoUpgrade.ini"}};
     save(p);
 
-    EXPECT_NE(runScript(path("Override.bat")), 0);
+    EXPECT_NE(runScript(), 0);
     EXPECT_EQ(read("AutoUpgrade.ini"), "old local");
     EXPECT_TRUE(fs::exists(path("UpdateTemp/2_Local")));
     EXPECT_TRUE(fs::exists(path("Override.bat")));

@@ -4,26 +4,21 @@
 // remote update description and the files it names.
 
 #include "tests/support/http_fixture/HttpFixture.h"
+#include "tests/support/temp_dir/TempDirTest.h"
+#include "updater/core/PlanScript.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
+#include <sys/wait.h>
+#include <vector>
 
-class ProgramFolderTest : public ::testing::Test {
+class ProgramFolderTest : public TempDirTest {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("updater-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
+        TempDirTest::SetUp();
         std::filesystem::create_directories(dir_ / "UpdateTemp");
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::filesystem::path path(const std::string& relative) const { return dir_ / relative; }
 
@@ -32,12 +27,7 @@ protected:
         std::ofstream(path(relative), std::ios::binary) << content;
     }
 
-    std::string read(const std::string& relative) const {
-        std::ifstream in(path(relative), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string read(const std::string& relative) const { return slurp(path(relative)); }
 
     // AutoUpgrade.ini pointing at "/update.ini" of the server.
     void writeLocal(const std::string& version) const {
@@ -54,6 +44,14 @@ protected:
                                          server_.url("/files") + "\r\n" + globalExtra + sections);
     }
 
+    // Runs "Override.bat" with /bin/sh from another folder; returns its exit status.
+    int runScript() const {
+        std::string command =
+            "cd / && /bin/sh " + updater::shellQuote(path("Override.bat")) + " >/dev/null 2>&1";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     std::vector<std::string> requestedPaths() const {
         std::vector<std::string> paths;
         for (const auto& request : server_.requests())
@@ -62,5 +60,4 @@ protected:
     }
 
     testsupport::HttpFixture server_;
-    std::filesystem::path dir_;
 };

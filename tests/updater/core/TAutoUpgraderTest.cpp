@@ -3,9 +3,6 @@
 
 #include "ProgramFolder.h"
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-
 using namespace updater;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -52,12 +49,6 @@ protected:
         std::string text = read("AutoUpgrade.ini");
         std::size_t at = text.find("Version=");
         return at == std::string::npos ? "" : text.substr(at + 8, text.find('\r', at) - at - 8);
-    }
-
-    int runScript() const {
-        int status =
-            std::system(("cd / && /bin/sh " + shellQuote(path("Override.bat")) + " >/dev/null 2>&1").c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 };
 
