@@ -12,15 +12,15 @@ using platform::proc::startDetachedScript;
 
 namespace {
 
-using DetachedTest = TempDirTest;
-
-// The file's content once it exists, polling for at most a few seconds.
-std::string waitForFile(const std::filesystem::path& file) {
-    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // let the writer finish its line
-    return TempDirTest::slurp(file);
-}
+class DetachedTest : public TempDirTest {
+protected:
+    // The file's content once it exists, polling for at most a few seconds.
+    static std::string waitForFile(const std::filesystem::path& file) {
+        for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return slurp(file);
+    }
+};
 
 TEST_F(DetachedTest, RunsScriptInOwnSessionAndFolderWithQuietStreams) {
     auto work = dir_ / "program folder";
