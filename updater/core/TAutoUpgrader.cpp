@@ -127,7 +127,8 @@ std::optional<fs::path> TAutoUpgrader::ResolveTarget(std::string_view dirType, s
     std::string type = platform::text::asciiUpper(dirType);
     fs::path target;
     if (type == "REL") {
-        target = nativePath(baseDir_.string() + replaceAll(std::string(path), "\\", "/"));
+        // Joined as text: a leading separator in the description must not leave the folder.
+        target = baseDir_.string() + nativePath(replaceAll(std::string(path), "\\", "/")).string();
     } else if (type == "REG") {
         std::optional<std::string> folder = registry_.readString(dirKey, dir);
         if (!folder) return std::nullopt;

@@ -143,6 +143,32 @@ TEST_F(TAutoUpgraderTest, PlansEachUpdateTypeAndTargetKind) {
                                                           "/files/f3", "/files/f4", "/files/f5"}));
 }
 
+TEST_F(TAutoUpgraderTest, ResolvesTargetsAsNativePathsInsideAProgramFolderOfAnyName) {
+    const fs::path base = dir_ / "\xE7\xA8\x8B\xE5\xBA\x8F"; // a UTF-8 folder name
+    fs::create_directories(base);
+    std::ofstream(base / "Registry.ini") << "[Key]\r\nDir=/opt/\xC4\xE3\r\nEmpty=\r\n";
+    TAutoUpgrader up(base, base / "UpdateTemp");
+    const std::string chinese = "\xC4\xE3\xBA\xC3"; // GBK in the description
+    struct Case {
+        const char* type;
+        const char* key;
+        const char* dir;
+        std::string path;
+        std::optional<fs::path> target;
+    } cases[] = {
+        {"REL", "", "", "sub\\" + chinese, base / "sub/\xE4\xBD\xA0\xE5\xA5\xBD"},
+        {"rel", "", "", "\\x", fs::path(base.string() + "//x")},
+        {"REG", "key", "dir", "%TargetDir%\\a", fs::path("/opt/\xE4\xBD\xA0/a")},
+        {"REG", "Key", "Empty", "%TargetDir%/a", fs::path("/a")},
+        {"REG", "Key", "Absent", "%TargetDir%/a", std::nullopt},
+        {"REG", "Other", "Dir", "%TargetDir%/a", std::nullopt},
+        {"ABS", "", "", "/usr/local/x", fs::path("/usr/local/x")},
+        {"", "", "", "tool", base / "tool"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(up.ResolveTarget(c.type, c.key, c.dir, c.path), c.target) << c.type << " " << c.path;
+}
+
 TEST_F(TAutoUpgraderTest, FailedDownloadWritesNoScriptAndKeepsVersions) {
     server_.redirect("/moved", server_.url("/files/app"));
     server_.truncate("/cut", "[Global]\r\nVersion=2\r\n", 4000);
