@@ -1,0 +1,231 @@
+#include "HttpFixture.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <strings.h>
+
+namespace testsupport {
+
+namespace {
+
+constexpr int kPollSliceMs = 20;
+constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+constexpr std::size_t kMaxBodyBytes = 64 * 1024 * 1024;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error("http fixture: " + what + ": " + std::strerror(errno));
+}
+
+bool sendAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string statusLine(int code) {
+    switch (code) {
+    case 200:
+        return "HTTP/1.1 200 OK\r\n";
+    case 302:
+        return "HTTP/1.1 302 Found\r\n";
+    default:
+        return "HTTP/1.1 404 Not Found\r\n";
+    }
+}
+
+std::string head(int code, std::size_t length, const std::string& extra = {}) {
+    return statusLine(code) +
+           "Content-Type: application/octet-stream\r\nContent-Length: " + std::to_string(length) + "\r\n" +
+           extra + "Connection: close\r\n\r\n";
+}
+
+// Parses the request line and headers of `text` (which ends before the blank line).
+std::optional<RecordedRequest> parseHead(std::string_view text) {
+    RecordedRequest request;
+    std::size_t lineEnd = text.find("\r\n");
+    std::string_view line = text.substr(0, lineEnd);
+    std::size_t sp1 = line.find(' '), sp2 = line.rfind(' ');
+    if (sp1 == std::string_view::npos || sp2 == sp1) return std::nullopt;
+    request.method = line.substr(0, sp1);
+    request.target = line.substr(sp1 + 1, sp2 - sp1 - 1);
+    request.version = line.substr(sp2 + 1);
+    while (lineEnd != std::string_view::npos) {
+        std::size_t start = lineEnd + 2;
+        lineEnd = text.find("\r\n", start);
+        line =
+            text.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
+        std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos)
+            request.headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
+    }
+    return request;
+}
+
+} // namespace
+
+std::string RecordedRequest::header(std::string_view name) const {
+    for (const auto& [key, value] : headers)
+        if (key.size() == name.size() && ::strncasecmp(key.data(), name.data(), name.size()) == 0)
+            return value;
+    return {};
+}
+
+HttpFixture::HttpFixture() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener_ < 0) fail("socket");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 64) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(listener_);
+        fail("listen on loopback");
+    }
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { acceptLoop(); });
+}
+
+HttpFixture::~HttpFixture() {
+    stopping_ = true;
+    acceptor_.join();
+    for (std::thread& connection : connections_)
+        connection.join();
+    ::close(listener_);
+}
+
+std::string HttpFixture::url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+}
+
+void HttpFixture::addRoute(const std::string& path, Route route) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = std::move(route);
+}
+
+void HttpFixture::serve(const std::string& path, std::string body) {
+    addRoute(path, {.kind = Kind::Page, .body = std::move(body)});
+}
+
+void HttpFixture::redirect(const std::string& path, std::string location) {
+    addRoute(path, {.kind = Kind::Redirect, .body = "<html>moved</html>", .location = std::move(location)});
+}
+
+void HttpFixture::truncate(const std::string& path, std::string body, std::size_t declaredLength) {
+    addRoute(path, {.kind = Kind::Truncated, .body = std::move(body), .declaredLength = declaredLength});
+}
+
+void HttpFixture::stall(const std::string& path, std::string prefix) {
+    addRoute(path, {.kind = Kind::Stall, .body = std::move(prefix)});
+}
+
+std::vector<RecordedRequest> HttpFixture::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void HttpFixture::acceptLoop() {
+    while (!stopping_) {
+        pollfd p{listener_, POLLIN, 0};
+        if (::poll(&p, 1, kPollSliceMs) <= 0) continue;
+        int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        std::lock_guard lock(mutex_);
+        connections_.emplace_back([this, fd] {
+            handle(fd);
+            ::close(fd);
+        });
+    }
+}
+
+void HttpFixture::handle(int fd) {
+    std::string data;
+    std::size_t headEnd = std::string::npos;
+    char buffer[16 * 1024];
+    while (!stopping_) {
+        if (headEnd == std::string::npos) {
+            headEnd = data.find("\r\n\r\n");
+            if (headEnd == std::string::npos && data.size() > kMaxHeaderBytes) return;
+        }
+        if (headEnd != std::string::npos) {
+            auto request = parseHead(std::string_view(data).substr(0, headEnd));
+            if (!request) return;
+            std::size_t length = std::strtoull(request->header("Content-Length").c_str(), nullptr, 10);
+            if (length > kMaxBodyBytes) return;
+            if (data.size() - headEnd - 4 >= length) {
+                request->body = data.substr(headEnd + 4, length);
+                {
+                    std::lock_guard lock(mutex_);
+                    requests_.push_back(*request);
+                }
+                answer(fd, *request);
+                return;
+            }
+        }
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, kPollSliceMs) <= 0) continue;
+        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) return;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+void HttpFixture::answer(int fd, const RecordedRequest& request) {
+    std::string path = request.target.substr(0, request.target.find('?'));
+    std::optional<Route> route;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = routes_.find(path); it != routes_.end()) route = it->second;
+    }
+    if (!route) {
+        std::string page = "<html>not found</html>";
+        sendAll(fd, head(404, page.size()) + page);
+        return;
+    }
+    switch (route->kind) {
+    case Kind::Page:
+        sendAll(fd, head(200, route->body.size()) + route->body);
+        break;
+    case Kind::Redirect:
+        sendAll(fd, head(302, route->body.size(), "Location: " + route->location + "\r\n") + route->body);
+        break;
+    case Kind::Truncated:
+        sendAll(fd, head(200, route->declaredLength) + route->body);
+        break;
+    case Kind::Stall:
+        sendAll(fd, head(200, route->body.size() + 1024) + route->body);
+        waitForCloseOrStop(fd);
+        break;
+    }
+}
+
+void HttpFixture::waitForCloseOrStop(int fd) const {
+    char sink[512];
+    while (!stopping_) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, kPollSliceMs) > 0 && ::recv(fd, sink, sizeof sink, 0) <= 0) return;
+    }
+}
+
+} // namespace testsupport

@@ -1,0 +1,79 @@
+#pragma once
+
+// A loopback HTTP server for tests: answers each configured path with a page,
+// a redirect, a body cut short or a stall, answers every other path with 404,
+// and records every request it reads (POST bodies included). The port is
+// chosen by the kernel; one request per connection.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+struct RecordedRequest {
+    std::string method;
+    std::string target;
+    std::string version; // "HTTP/1.0" or "HTTP/1.1"
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+
+    // The first header of that name, compared without regard to case; "" when absent.
+    std::string header(std::string_view name) const;
+};
+
+class HttpFixture {
+public:
+    HttpFixture();
+    ~HttpFixture();
+    HttpFixture(const HttpFixture&) = delete;
+    HttpFixture& operator=(const HttpFixture&) = delete;
+
+    std::uint16_t port() const { return port_; }
+    // "http://127.0.0.1:PORT" followed by `path` (which starts with "/").
+    std::string url(std::string_view path) const;
+
+    // 200 with `body`, whatever the method.
+    void serve(const std::string& path, std::string body);
+    // 302 to `location`, with a small page as body.
+    void redirect(const std::string& path, std::string location);
+    // 200 announcing `declaredLength` bytes, sending only `body`, then closing.
+    void truncate(const std::string& path, std::string body, std::size_t declaredLength);
+    // 200 announcing more than `prefix`, sending `prefix`, then silence until
+    // the client gives up or the fixture ends.
+    void stall(const std::string& path, std::string prefix = {});
+
+    std::vector<RecordedRequest> requests() const;
+
+private:
+    enum class Kind { Page, Redirect, Truncated, Stall };
+    struct Route {
+        Kind kind;
+        std::string body{};
+        std::string location{};
+        std::size_t declaredLength = 0;
+    };
+
+    void addRoute(const std::string& path, Route route);
+    void acceptLoop();
+    void handle(int fd);
+    void answer(int fd, const RecordedRequest& request);
+    // Waits until the peer closes `fd` or the fixture stops.
+    void waitForCloseOrStop(int fd) const;
+
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::map<std::string, Route> routes_;
+    std::vector<RecordedRequest> requests_;
+    std::vector<std::thread> connections_;
+    std::thread acceptor_;
+};
+
+} // namespace testsupport

@@ -1,0 +1,310 @@
+#include "updater/core/TAutoUpgrader.h"
+#include "updater/core/PlanScript.h"
+
+#include "ProgramFolder.h"
+
+using namespace updater;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One file entry of a remote description.
+std::string entry(const std::string& name, const std::string& type, const std::string& dirType,
+                  const std::string& path, const std::string& url = "", const std::string& version = "1",
+                  const std::string& extra = "") {
+    return "[" + name + "]\r\nUpdateType=" + type + "\r\nVersion=" + version +
+           "\r\nTargetDirType=" + dirType + "\r\nTargetPath=" + path + "\r\nTargetUrl=" + url + "\r\n" +
+           extra;
+}
+
+class TAutoUpgraderTest : public ProgramFolderTest {
+protected:
+    TAutoUpgrader upgrader() const {
+        return TAutoUpgrader(dir_, dir_ / "UpdateTemp", {.connect = 2000ms, .stall = 200ms});
+    }
+
+    bool execute(TAutoUpgrader& up) const { return up.Execute(path("AutoUpgrade.ini")); }
+
+    std::string relative(const fs::path& p) const { return p.lexically_relative(dir_).string(); }
+
+    // The plan's steps as readable lines.
+    std::vector<std::string> summary(const UpdatePlan& plan) const {
+        std::vector<std::string> lines;
+        for (const PlanStep& step : plan.steps) {
+            if (auto* s = std::get_if<MakeDir>(&step))
+                lines.push_back("mkdir " + relative(s->dir));
+            else if (auto* s = std::get_if<ReplaceFile>(&step))
+                lines.push_back("replace " + relative(s->target) + " <- " + read(relative(s->download)) +
+                                (s->mode ? " mode " + std::to_string(*s->mode) : ""));
+            else if (auto* s = std::get_if<RunFile>(&step))
+                lines.push_back("run " + relative(s->target));
+            else if (auto* s = std::get_if<DeleteFile>(&step))
+                lines.push_back("delete " + relative(s->target));
+        }
+        return lines;
+    }
+
+    std::string localVersion() const {
+        std::string text = read("AutoUpgrade.ini");
+        std::size_t at = text.find("Version=");
+        return at == std::string::npos ? "" : text.substr(at + 8, text.find('\r', at) - at - 8);
+    }
+};
+
+TEST_F(TAutoUpgraderTest, OnlyANewerReleaseIsExamined) {
+    struct Case {
+        const char* local;
+        const char* remote;
+        bool processed;
+    } cases[] = {
+        {"1.5", "1.5", false}, {"2", "1.5", false}, {"1", "2", true}, {"", "1", true}, {"1", "", false}};
+    server_.serve("/files/app.txt", "app");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.local) + " against " + c.remote);
+        fs::remove(path("Override.bat"));
+        writeLocal(c.local);
+        serveRemote(c.remote, entry("app", "OVER", "REL", "app.txt", "%BaseUrl%/app.txt"));
+        std::size_t before = server_.requests().size();
+        TAutoUpgrader up = upgrader();
+
+        EXPECT_EQ(execute(up), c.processed);
+        EXPECT_EQ(fs::exists(path("Override.bat")), c.processed);
+        EXPECT_EQ(server_.requests().size() - before, c.processed ? 2u : 1u);
+        EXPECT_EQ(localVersion(), c.local) << "the script commits the version";
+    }
+}
+
+TEST_F(TAutoUpgraderTest, NextRedirectIsRecordedOnlyWhenItCanBeFetched) {
+    server_.serve("/next.ini", "[Global]\r\n");
+    for (std::string next : {"/gone.ini", "/next.ini"}) {
+        writeLocal("1.5");
+        serveRemote("1.5", "", "NextRedirect= " + server_.url(next) + " \r\n");
+        TAutoUpgrader up = upgrader();
+        EXPECT_FALSE(execute(up));
+        std::string expected = next == "/gone.ini" ? server_.url("/update.ini") : server_.url(next);
+        EXPECT_NE(read("AutoUpgrade.ini").find("IniFileUrl=" + expected + "\r\n"), std::string::npos)
+            << read("AutoUpgrade.ini");
+    }
+}
+
+TEST_F(TAutoUpgraderTest, SelectsEntriesNewerThanTheInstalledOnes) {
+    writeLocal("1");
+    write("Last_AutoUpgrade.ini", "[Global]\r\nVersion=1\r\n[same]\r\nVersion=2\r\n[OLDER]\r\nVersion=1\r\n");
+    serveRemote("2", entry("same", "OVER", "REL", "same.txt", "%BaseUrl%/same", "2") +
+                         entry("older", "OVER", "REL", "older.txt", "%BaseUrl%/older", "3") +
+                         entry("fresh", "OVER", "REL", "fresh.txt", "%BaseUrl%/fresh", "0.5") +
+                         "[notes]\r\nVersion=9\r\nTargetPath=notes.txt\r\n");
+    server_.serve("/files/older", "older");
+    server_.serve("/files/fresh", "fresh");
+    TAutoUpgrader up = upgrader();
+
+    EXPECT_TRUE(execute(up));
+    EXPECT_EQ(summary(up.plan()),
+              (std::vector<std::string>{"replace older.txt <- older", "replace fresh.txt <- fresh"}));
+    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{"/update.ini", "/files/older", "/files/fresh"}));
+}
+
+TEST_F(TAutoUpgraderTest, PlansEachUpdateTypeAndTargetKind) {
+    writeLocal("1");
+    fs::create_directories(path("reg"));
+    write("Registry.ini", "[SOFTWARE\\Qorn]\r\nInstallDir=" + path("reg").string() + "\r\n");
+    write("tool", "old tool");
+    fs::permissions(path("tool"), fs::perms(0755));
+    serveRemote("2", entry("deep", "over", " rel ", "sub\\deeper\\file.txt", "%BaseUrl%/f1") +
+                         entry("reg", "OVER", "REG", "%TargetDir%\\x.dll", "%BaseUrl%/f2", "1",
+                               "TargetDirKey=software\\qorn\r\nTargetDir=InstallDir\r\n") +
+                         entry("regMissing", "OVER", "REG", "%TargetDir%/y.dll", "%BaseUrl%/f9", "1",
+                               "TargetDirKey=SOFTWARE\\Qorn\r\nTargetDir=Absent\r\n") +
+                         entry("sameName", "OVER", "REL", "x.dll", "%BaseUrl%/f3") +
+                         entry("tool", "OVER", "REL", "tool", "%BaseUrl%/f4") +
+                         entry("run", "RUN", "ABS", path("run.sh").string()) +
+                         entry("relRun", "RUN", "", "setup.sh") + entry("old", "DEL", "REL", "old.txt") +
+                         entry("other", "COPY", "REL", "copy.txt", "%BaseUrl%/f9") +
+                         entry("chinese", "OVER", "REL", "\xC4\xE3\xBA\xC3.txt", "%BaseUrl%/f5"));
+    for (int i : {1, 2, 3, 4, 5})
+        server_.serve("/files/f" + std::to_string(i), "content " + std::to_string(i));
+    TAutoUpgrader up = upgrader();
+
+    EXPECT_TRUE(execute(up));
+    EXPECT_EQ(summary(up.plan()), (std::vector<std::string>{
+                                      "mkdir sub",
+                                      "mkdir sub/deeper",
+                                      "replace sub/deeper/file.txt <- content 1",
+                                      "replace reg/x.dll <- content 2",
+                                      "replace x.dll <- content 3",
+                                      "replace tool <- content 4 mode " + std::to_string(0755),
+                                      "run run.sh",
+                                      "run setup.sh",
+                                      "delete old.txt",
+                                      "replace \xE4\xBD\xA0\xE5\xA5\xBD.txt <- content 5",
+                                  }));
+    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{"/update.ini", "/files/f1", "/files/f2",
+                                                          "/files/f3", "/files/f4", "/files/f5"}));
+}
+
+TEST_F(TAutoUpgraderTest, ResolvesTargetsAsNativePathsInsideAProgramFolderOfAnyName) {
+    const fs::path base = dir_ / "\xE7\xA8\x8B\xE5\xBA\x8F"; // a UTF-8 folder name
+    fs::create_directories(base);
+    std::ofstream(base / "Registry.ini") << "[Key]\r\nDir=/opt/\xC4\xE3\r\nEmpty=\r\n";
+    TAutoUpgrader up(base, base / "UpdateTemp");
+    const std::string chinese = "\xC4\xE3\xBA\xC3"; // GBK in the description
+    struct Case {
+        const char* type;
+        const char* key;
+        const char* dir;
+        std::string path;
+        std::optional<fs::path> target;
+    } cases[] = {
+        {"REL", "", "", "sub\\" + chinese, base / "sub/\xE4\xBD\xA0\xE5\xA5\xBD"},
+        {"rel", "", "", "\\x", fs::path(base.string() + "//x")},
+        {"REG", "key", "dir", "%TargetDir%\\a", fs::path("/opt/\xE4\xBD\xA0/a")},
+        {"REG", "Key", "Empty", "%TargetDir%/a", fs::path("/a")},
+        {"REG", "Key", "Absent", "%TargetDir%/a", std::nullopt},
+        {"REG", "Other", "Dir", "%TargetDir%/a", std::nullopt},
+        {"ABS", "", "", "/usr/local/x", fs::path("/usr/local/x")},
+        {"", "", "", "tool", base / "tool"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(up.ResolveTarget(c.type, c.key, c.dir, c.path), c.target) << c.type << " " << c.path;
+}
+
+TEST_F(TAutoUpgraderTest, FailedDownloadWritesNoScriptAndKeepsVersions) {
+    server_.redirect("/moved", server_.url("/files/app"));
+    server_.truncate("/cut", "[Global]\r\nVersion=2\r\n", 4000);
+    server_.stall("/stall", "[Glo");
+    struct Case {
+        const char* what;
+        const char* descriptionPath; // where IniFileUrl points
+        const char* filePath;        // what the entry's TargetUrl names
+    } cases[] = {
+        {"description missing", "/missing", "/files/app"},
+        {"description moved", "/moved", "/files/app"},
+        {"description cut", "/cut", "/files/app"},
+        {"description stalls", "/stall", "/files/app"},
+        {"file missing", "/update.ini", "/missing"},
+        {"file moved", "/update.ini", "/moved"},
+        {"file cut", "/update.ini", "/cut"},
+        {"file stalls", "/update.ini", "/stall"},
+    };
+    server_.serve("/files/app", "app");
+    write("Last_AutoUpgrade.ini", "[app]\r\nVersion=0\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("AutoUpgrade.ini",
+              "[Global]\r\nVersion=1\r\nIniFileUrl=" + server_.url(c.descriptionPath) + "\r\n");
+        serveRemote("2", entry("app", "OVER", "REL", "app.txt", server_.url(c.filePath)),
+                    "NextRedirect=" + server_.url("/update.ini") + "\r\n");
+        TAutoUpgrader up = upgrader();
+
+        EXPECT_FALSE(execute(up));
+        EXPECT_FALSE(fs::exists(path("Override.bat")));
+        EXPECT_EQ(localVersion(), "1");
+        EXPECT_NE(read("AutoUpgrade.ini").find(c.descriptionPath), std::string::npos) << "redirect followed";
+        EXPECT_EQ(read("Last_AutoUpgrade.ini"), "[app]\r\nVersion=0\r\n");
+        EXPECT_TRUE(fs::is_empty(path("UpdateTemp")));
+    }
+}
+
+TEST_F(TAutoUpgraderTest, VersionThatIsNotANumberEndsTheCheck) {
+    writeLocal("1");
+    serveRemote("2", entry("good", "RUN", "REL", "a.sh") + entry("bad", "RUN", "REL", "b.sh", "", "one"));
+    TAutoUpgrader up = upgrader();
+    EXPECT_FALSE(execute(up));
+    EXPECT_FALSE(fs::exists(path("Override.bat")));
+}
+
+TEST_F(TAutoUpgraderTest, EntriesWithoutStepsAreCommittedAtOnce) {
+    writeLocal("1");
+    serveRemote("2", entry("other", "COPY", "REL", "copy.txt", "%BaseUrl%/nothing"));
+    TAutoUpgrader up = upgrader();
+
+    EXPECT_TRUE(execute(up));
+    EXPECT_FALSE(fs::exists(path("Override.bat")));
+    EXPECT_EQ(localVersion(), "2");
+    EXPECT_EQ(read("Last_AutoUpgrade.ini"), read("Remote_AutoUpgrade.ini"));
+    EXPECT_EQ(requestedPaths(), std::vector<std::string>{"/update.ini"});
+}
+
+// From check to script run with /bin/sh, with names the shell must not read as code.
+TEST_F(TAutoUpgraderTest, WholeUpdateRunsThroughTheScript) {
+    const std::string odd = "dir with 'quote' $HOME `x`";
+    writeLocal("1");
+    write("Vexa_Qorn", "old program");
+    fs::permissions(path("Vexa_Qorn"), fs::perms(0755));
+    write("gone.txt", "remove me");
+    write("after.sh", "echo done > \"$(pwd)/ran\"\n");
+    fs::permissions(path("after.sh"), fs::perms(0755));
+    server_.serve("/files/Vexa_Qorn", "new program");
+    server_.serve("/files/readme", "new readme");
+    server_.serve("/next.ini", "[Global]\r\n");
+    serveRemote(
+        "2.5",
+        entry("Vexa_Qorn", "OVER", "REL", "Vexa_Qorn", "%BaseUrl%/Vexa_Qorn", "2") +
+            entry("readme", "OVER", "REL", odd + "\\read me;$(touch INJECTED).txt", "%BaseUrl%/readme") +
+            entry("gone", "DEL", "REL", "gone.txt") + entry("after", "RUN", "REL", "after.sh"),
+        "NextRedirect=" + server_.url("/next.ini") + "\r\n");
+    TAutoUpgrader up = upgrader();
+    ASSERT_TRUE(execute(up));
+    EXPECT_EQ(localVersion(), "1");
+
+    EXPECT_EQ(runScript(), 0);
+    EXPECT_EQ(read("Vexa_Qorn"), "new program");
+    EXPECT_EQ(fs::status(path("Vexa_Qorn")).permissions(), fs::perms(0755));
+    EXPECT_EQ(read(odd + "/read me;$(touch INJECTED).txt"), "new readme");
+    EXPECT_FALSE(fs::exists(path("gone.txt")));
+    EXPECT_EQ(read("ran"), "done\n");
+    EXPECT_EQ(localVersion(), "2.5");
+    EXPECT_NE(read("AutoUpgrade.ini").find("IniFileUrl=" + server_.url("/next.ini")), std::string::npos);
+    EXPECT_EQ(read("Last_AutoUpgrade.ini"), read("Remote_AutoUpgrade.ini"));
+    EXPECT_FALSE(fs::exists(path("UpdateTemp")));
+    EXPECT_FALSE(fs::exists(path("Override.bat")));
+    EXPECT_FALSE(fs::exists(path("INJECTED")));
+    EXPECT_FALSE(fs::exists(path(odd + "/INJECTED")));
+
+    // Applied: the same release is not processed again.
+    fs::create_directories(path("UpdateTemp"));
+    TAutoUpgrader again = upgrader();
+    EXPECT_FALSE(execute(again));
+    EXPECT_FALSE(fs::exists(path("Override.bat")));
+}
+
+TEST_F(TAutoUpgraderTest, ScriptThatFailsLeavesTheUpdateForTheNextCheck) {
+    writeLocal("1");
+    server_.serve("/files/a", "new a");
+    serveRemote("2", entry("a", "OVER", "REL", "blocked/a.txt", "%BaseUrl%/a"));
+    TAutoUpgrader up = upgrader();
+    ASSERT_TRUE(execute(up));
+    write("blocked", "a file where the folder should be");
+
+    EXPECT_NE(runScript(), 0);
+    EXPECT_EQ(localVersion(), "1");
+    EXPECT_FALSE(fs::exists(path("Last_AutoUpgrade.ini")));
+
+    fs::remove(path("blocked"));
+    TAutoUpgrader next = upgrader();
+    EXPECT_TRUE(execute(next));
+    EXPECT_EQ(runScript(), 0);
+    EXPECT_EQ(read("blocked/a.txt"), "new a");
+    EXPECT_EQ(localVersion(), "2");
+}
+
+TEST_F(TAutoUpgraderTest, OnlyRunEntriesDownloadNothing) {
+    writeLocal("1");
+    write("one.sh", "echo 1 >> \"$(pwd)/ran\"\n");
+    write("two.sh", "echo 2 >> \"$(pwd)/ran\"\n");
+    fs::permissions(path("one.sh"), fs::perms(0755));
+    fs::permissions(path("two.sh"), fs::perms(0755));
+    serveRemote("2", entry("one", "RUN", "REL", "one.sh", "%BaseUrl%/one") +
+                         entry("two", "RUN", "REL", "two.sh", "%BaseUrl%/two"));
+    TAutoUpgrader up = upgrader();
+
+    ASSERT_TRUE(execute(up));
+    EXPECT_EQ(requestedPaths(), std::vector<std::string>{"/update.ini"});
+    EXPECT_EQ(runScript(), 0);
+    EXPECT_EQ(read("ran"), "1\n2\n");
+    EXPECT_EQ(localVersion(), "2");
+    EXPECT_FALSE(fs::exists(path("UpdateTemp")));
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "PlanScript.h"
+
+#include <cstdio>
+
+namespace updater {
+
+namespace {
+
+// The temporary name a replacement is copied to, beside its target so the
+// final rename stays on one file system.
+std::filesystem::path besideTarget(const ReplaceFile& step) {
+    return step.target.parent_path() / ("." + step.download.filename().string() + ".new");
+}
+
+std::string octal(mode_t mode) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+struct StepWriter {
+    std::string& out;
+
+    void operator()(const MakeDir& step) const { out += "mkdir -p " + shellQuote(step.dir) + " || exit 1\n"; }
+    void operator()(const ReplaceFile& step) const {
+        std::string temp = shellQuote(besideTarget(step));
+        out += "cp " + shellQuote(step.download) + " " + temp;
+        if (step.mode) out += " && chmod " + octal(*step.mode) + " " + temp;
+        out += " && mv -f " + temp + " " + shellQuote(step.target) + " || exit 1\n";
+    }
+    // A program's own exit status does not undo what is already in place.
+    void operator()(const RunFile& step) const { out += shellQuote(step.target) + "\n"; }
+    void operator()(const DeleteFile& step) const {
+        out += "rm -f " + shellQuote(step.target) + " || exit 1\n";
+    }
+};
+
+} // namespace
+
+std::string shellQuote(const std::filesystem::path& path) {
+    std::string text = path.string();
+    if (path.is_relative()) text = "./" + text;
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+std::string renderScript(const UpdatePlan& plan) {
+    std::string out = "#!/bin/sh\n"
+                      "# Puts the downloaded update in place once the client has ended.\n"
+                      "cd " +
+                      shellQuote(plan.baseDir) + " || exit 1\n";
+    StepWriter writer{out};
+    for (const PlanStep& step : plan.steps)
+        std::visit(writer, step);
+    for (const CommitFile& commit : plan.commits)
+        out += "mv -f " + shellQuote(commit.staged) + " " + shellQuote(commit.target) + " || exit 1\n";
+    out += "rm -rf " + shellQuote(plan.tempDir) + "\n";
+    out += "rm -f " + shellQuote(plan.script) + "\n";
+    return out;
+}
+
+} // namespace updater

@@ -1,0 +1,208 @@
+#include "TAutoUpgrader.h"
+
+#include "PlanScript.h"
+#include "UpdaterFiles.h"
+#include "Version.h"
+
+#include "platform/ini/IniFile.h"
+#include "platform/text/Gbk.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace updater {
+
+namespace fs = std::filesystem;
+using platform::IniFile;
+
+namespace {
+
+constexpr const char* kGlobal = "Global";
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+fs::path nativePath(std::string_view gbk) {
+    return fs::path(platform::text::gbkToUtf8(gbk));
+}
+
+std::optional<mode_t> permissionBits(const fs::path& file) {
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return st.st_mode & 07777;
+}
+
+void writeFileAtomically(const fs::path& file, const std::string& content) {
+    fs::path temp = file;
+    temp += ".new";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << content;
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + temp.string());
+    }
+    fs::rename(temp, file);
+}
+
+} // namespace
+
+TAutoUpgrader::TAutoUpgrader(fs::path baseDir, fs::path tempDir, platform::http::Timeouts timeouts,
+                             WallClock clock)
+    : baseDir_(std::move(baseDir) / ""), tempDir_(std::move(tempDir)), http_(timeouts),
+      tempNames_(tempDir_, std::move(clock)), registry_(baseDir_ / kRegistryFile) {}
+
+bool TAutoUpgrader::Execute(const fs::path& localIni) {
+    try {
+        std::string name = localIni.filename().string();
+        remoteFile_ = localIni.parent_path() / (kRemotePrefix + name);
+        lastFile_ = localIni.parent_path() / (kLastPrefix + name);
+        loadInstalledVersions();
+
+        IniFile local(localIni);
+        double localVersion = parseVersion(local.readString(kGlobal, "Version", "0")).value_or(0);
+        std::string url = local.readString(kGlobal, "IniFileUrl", "");
+        if (url.empty()) return false;
+        // Nothing is applied from a description that did not arrive whole.
+        if (!Download(url, remoteFile_)) return false;
+        bool ok = ProcessRemoteIni(remoteFile_, localVersion);
+        followRedirect(local, url);
+        if (ok) finish(localIni);
+        return ok;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TAutoUpgrader::loadInstalledVersions() {
+    if (!fs::exists(lastFile_)) return;
+    IniFile last(lastFile_);
+    for (const std::string& section : last.sections())
+        installed_.SetValue(section, last.readString(section, "Version", "0"));
+}
+
+bool TAutoUpgrader::ProcessRemoteIni(const fs::path& remoteIni, double localVersion) {
+    entries_.clear();
+    plan_ = {baseDir_, tempDir_, baseDir_ / kScript, {}, {}};
+    IniFile remote(remoteIni);
+    remoteVersion_ = parseVersion(remote.readString(kGlobal, "Version", "0")).value_or(0);
+    std::string baseUrl = remote.readString(kGlobal, "BaseUrl", "");
+    nextRedirect_ = remote.readString(kGlobal, "NextRedirect", "");
+    if (!(localVersion < remoteVersion_)) return false;
+
+    for (const std::string& section : remote.sections()) {
+        std::string updateType = platform::text::asciiUpper(remote.readString(section, "UpdateType", ""));
+        if (updateType.empty()) continue;
+        std::optional<double> version = parseVersion(remote.readString(section, "Version", "1"));
+        std::optional<double> installed = parseVersion(installed_.GetValue(section));
+        if (!version || !installed) return false;
+        if (!(*version > *installed)) continue;
+        std::string url = replaceAll(remote.readString(section, "TargetUrl", ""), "%BaseUrl%", baseUrl);
+        std::optional<fs::path> target = ResolveTarget(
+            remote.readString(section, "TargetDirType", ""), remote.readString(section, "TargetDirKey", ""),
+            remote.readString(section, "TargetDir", ""), remote.readString(section, "TargetPath", ""));
+        if (!target) continue;
+        fs::path temp = MakeTempName(*target);
+        if (updateType == "OVER" && !Download(url, temp)) return false;
+        entries_.push_back({*target, temp, updateType});
+    }
+
+    for (const Entry& entry : entries_) {
+        if (entry.updateType == "OVER") {
+            for (PlanStep& step : MakeCopyCommand(entry.temp, entry.target))
+                plan_.steps.push_back(std::move(step));
+        } else if (entry.updateType == "RUN") {
+            plan_.steps.push_back(RunFile{entry.target});
+        } else if (entry.updateType == "DEL") {
+            plan_.steps.push_back(DeleteFile{entry.target});
+        }
+    }
+    return true;
+}
+
+std::optional<fs::path> TAutoUpgrader::ResolveTarget(std::string_view dirType, std::string_view dirKey,
+                                                     std::string_view dir, std::string_view path) const {
+    std::string type = platform::text::asciiUpper(dirType);
+    fs::path target;
+    if (type == "REL") {
+        // Joined as text: a leading separator in the description must not leave the folder.
+        target = baseDir_.string() + nativePath(replaceAll(std::string(path), "\\", "/")).string();
+    } else if (type == "REG") {
+        std::optional<std::string> folder = registry_.readString(dirKey, dir);
+        if (!folder) return std::nullopt;
+        target = nativePath(replaceAll(replaceAll(std::string(path), "\\", "/"), "%TargetDir%", *folder));
+    } else {
+        target = nativePath(path);
+    }
+    // The script runs in the program folder, so that is what a relative path means.
+    return target.is_relative() ? baseDir_ / target : target;
+}
+
+fs::path TAutoUpgrader::MakeTempName(const fs::path& path) {
+    return tempNames_.next(path);
+}
+
+bool TAutoUpgrader::DownloadFile(const platform::http::HttpClient& http, const std::string& url,
+                                 const fs::path& file) {
+    try {
+        http.getToFile(url, file);
+        return true;
+    } catch (const platform::http::HttpError&) {
+        return false;
+    }
+}
+
+bool TAutoUpgrader::Download(const std::string& url, const fs::path& file) {
+    return DownloadFile(http_, url, file);
+}
+
+std::vector<PlanStep> TAutoUpgrader::MakeCopyCommand(const fs::path& temp, const fs::path& target) {
+    std::vector<PlanStep> steps = MakeDirCommands(target.parent_path());
+    steps.push_back(ReplaceFile{temp, target, permissionBits(target)});
+    return steps;
+}
+
+std::vector<PlanStep> TAutoUpgrader::MakeDirCommands(const fs::path& dir) {
+    std::vector<PlanStep> steps;
+    if (dir.empty() || fs::is_directory(dir)) return steps;
+    fs::path prefix;
+    for (const fs::path& part : dir) {
+        prefix /= part;
+        if (!part.empty() && !fs::is_directory(prefix)) steps.push_back(MakeDir{prefix});
+    }
+    return steps;
+}
+
+void TAutoUpgrader::followRedirect(IniFile& local, const std::string& url) {
+    std::string next = nextRedirect_;
+    next.erase(0, next.find_first_not_of(" \t"));
+    next.erase(next.find_last_not_of(" \t") + 1);
+    if (next.empty() || next == url) return;
+    try {
+        if (Download(next, MakeTempName(local.path()))) local.writeString(kGlobal, "IniFileUrl", next);
+    } catch (const std::exception&) {
+        // A redirect that cannot be recorded now is tried again next time.
+    }
+}
+
+void TAutoUpgrader::finish(const fs::path& localIni) {
+    std::string version = formatVersion(remoteVersion_);
+    if (plan_.steps.empty()) {
+        IniFile(localIni).writeString(kGlobal, "Version", version);
+        fs::copy_file(remoteFile_, lastFile_, fs::copy_options::overwrite_existing);
+        return;
+    }
+    fs::path stagedLast = MakeTempName(lastFile_);
+    fs::copy_file(remoteFile_, stagedLast, fs::copy_options::overwrite_existing);
+    fs::path stagedLocal = MakeTempName(localIni);
+    fs::copy_file(localIni, stagedLocal, fs::copy_options::overwrite_existing);
+    IniFile(stagedLocal).writeString(kGlobal, "Version", version);
+    // The description copy first: the release version is what makes the next
+    // check skip this update, so it goes last.
+    plan_.commits = {{stagedLast, lastFile_}, {stagedLocal, localIni}};
+    writeFileAtomically(plan_.script, renderScript(plan_));
+}
+
+} // namespace updater

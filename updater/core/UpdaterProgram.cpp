@@ -1,0 +1,34 @@
+#include "UpdaterProgram.h"
+
+#include "TAutoUpgrader.h"
+#include "UpdaterFiles.h"
+
+#include "platform/proc/Detached.h"
+#include "platform/proc/InstanceLock.h"
+
+namespace updater {
+
+namespace fs = std::filesystem;
+
+int runUpdateQorn(const fs::path& programDir, const std::vector<std::string>& args,
+                  const UpdaterSettings& settings) {
+    auto lock = platform::proc::InstanceLock::tryAcquire(programDir / kLockFile);
+    if (!lock) return 0; // another instance is at work; a waiting script stays for the next run
+
+    if (!args.empty() && args.front() == kRunScriptArgument) {
+        fs::path script = programDir / kScript;
+        if (fs::exists(script)) {
+            settings.sleep(settings.scriptDelay);
+            platform::proc::startDetachedScript(script, programDir);
+        }
+        return 0;
+    }
+
+    fs::path tempDir = programDir / kTempFolder;
+    TAutoUpgrader upgrader(programDir, tempDir, settings.timeouts);
+    fs::create_directories(tempDir);
+    upgrader.Execute(programDir / kLocalDescription);
+    return 0;
+}
+
+} // namespace updater
