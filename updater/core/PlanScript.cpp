@@ -30,8 +30,11 @@ struct StepWriter {
     }
     // A program's own exit status does not undo what is already in place.
     void operator()(const RunFile& step) const { out += shellQuote(step.target) + "\n"; }
+    // Only files are deleted; a folder is left alone instead of failing the
+    // whole update at every start.
     void operator()(const DeleteFile& step) const {
-        out += "rm -f " + shellQuote(step.target) + " || exit 1\n";
+        std::string target = shellQuote(step.target);
+        out += "[ -d " + target + " ] || rm -f " + target + " || exit 1\n";
     }
 };
 

@@ -269,6 +269,19 @@ TEST_F(TAutoUpgraderTest, WholeUpdateRunsThroughTheScript) {
     EXPECT_FALSE(fs::exists(path("Override.bat")));
 }
 
+TEST_F(TAutoUpgraderTest, DeletingAFolderLeavesItAndStillAppliesTheUpdate) {
+    writeLocal("1");
+    fs::create_directories(path("plugins"));
+    write("plugins/keep.txt", "kept");
+    serveRemote("2", entry("plugins", "DEL", "REL", "plugins"));
+    TAutoUpgrader up = upgrader();
+    ASSERT_TRUE(execute(up));
+
+    EXPECT_EQ(runScript(), 0);
+    EXPECT_EQ(read("plugins/keep.txt"), "kept");
+    EXPECT_EQ(localVersion(), "2");
+}
+
 TEST_F(TAutoUpgraderTest, ScriptThatFailsLeavesTheUpdateForTheNextCheck) {
     writeLocal("1");
     server_.serve("/files/a", "new a");
