@@ -117,13 +117,13 @@ TEST_F(IniFileTest, NewFilesGetTheRequestedModeAndExistingOnesKeepTheirs) {
 }
 
 TEST_F(IniFileTest, AnUnwritableFolderRaisesAnError) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes anywhere";
     fs::path p = file("ro.ini", "[S]\nk=1\n");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    IniFile ini(p);
+    // Root writes through permission bits; /proc takes no new files from anyone.
+    IniFile ini(::geteuid() == 0 ? fs::path("/proc/ro.ini") : p);
     EXPECT_THROW(ini.writeString("S", "k", "2"), IniError);
-    EXPECT_EQ(ini.readString("S", "k", ""), "1");
+    IniFile again(p);
+    EXPECT_EQ(again.readString("S", "k", ""), "1");
 }
 
 TEST_F(IniFileTest, AMissingFolderRaisesAnError) {
