@@ -1,6 +1,6 @@
 #include "IniFile.h"
 
-#include "platform/text/Gbk.h"
+#include "IniSyntax.h"
 
 #include <cerrno>
 #include <climits>
@@ -15,39 +15,9 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t npos = std::string::npos;
-
-std::string_view trim(std::string_view s) {
-    const char* space = " \t\r\n";
-    std::size_t first = s.find_first_not_of(space);
-    if (first == npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(space) - first + 1);
-}
-
-// The section name of a "[name]" line, or nullopt for any other line.
-std::optional<std::string_view> sectionName(std::string_view line) {
-    std::string_view t = trim(line);
-    if (t.empty() || t.front() != '[')
-        return std::nullopt;
-    std::size_t close = t.find(']');
-    return trim(t.substr(1, close == npos ? npos : close - 1));
-}
-
-bool isComment(std::string_view line) {
-    std::string_view t = trim(line);
-    return !t.empty() && (t.front() == ';' || t.front() == '#');
-}
-
-// Key and value of a "key=value" line.
-std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::string_view line) {
-    if (isComment(line) || sectionName(line))
-        return std::nullopt;
-    std::size_t eq = line.find('=');
-    if (eq == npos)
-        return std::nullopt;
-    return std::pair{trim(line.substr(0, eq)), trim(line.substr(eq + 1))};
-}
+using ini_syntax::keyValue;
+using ini_syntax::npos;
+using ini_syntax::trim;
 
 std::string errorText(const std::string& what, const std::filesystem::path& path, int error) {
     return what + " " + path.string() + ": " + std::strerror(error);
@@ -110,45 +80,25 @@ const std::vector<std::string>& IniFile::lines() const {
     newline_ = "\n";
     std::ifstream in(path_, std::ios::binary);
     if (in) {
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-                newline_ = "\r\n";
-            }
-            lines_.push_back(std::move(line));
-        }
+        std::ostringstream content;
+        content << in.rdbuf();
+        bool crlf = false;
+        lines_ = ini_syntax::splitLines(content.str(), &crlf);
+        if (crlf)
+            newline_ = "\r\n";
     }
     stamp_ = now;
     return lines_;
 }
 
 std::size_t IniFile::findSection(std::string_view section) const {
-    const auto& all = lines();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        auto name = sectionName(all[i]);
-        if (name && text::equalsNoCase(*name, section))
-            return i;
-    }
-    return npos;
+    return ini_syntax::findSection(lines(), section);
 }
 
-std::size_t IniFile::sectionEnd(std::size_t header) const {
-    const auto& all = lines();
-    std::size_t i = header + 1;
-    while (i < all.size() && !sectionName(all[i]))
-        ++i;
-    return i;
-}
+std::size_t IniFile::sectionEnd(std::size_t header) const { return ini_syntax::sectionEnd(lines(), header); }
 
 std::size_t IniFile::findKey(std::size_t header, std::string_view key) const {
-    const auto& all = lines();
-    for (std::size_t i = header + 1, end = sectionEnd(header); i < end; ++i) {
-        auto kv = keyValue(all[i]);
-        if (kv && text::equalsNoCase(kv->first, key))
-            return i;
-    }
-    return npos;
+    return ini_syntax::findKey(lines(), header, key);
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
@@ -159,11 +109,7 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     std::size_t at = findKey(header, key);
     if (at == npos)
         return std::nullopt;
-    std::string_view v = keyValue(lines()[at])->second;
-    // Like the profile functions, one pair of enclosing quotes is dropped.
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-    return std::string(v);
+    return std::string(ini_syntax::unquote(keyValue(lines()[at])->second));
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view def) const {
@@ -191,7 +137,7 @@ std::vector<std::string> IniFile::sections() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> names;
     for (const auto& line : lines())
-        if (auto name = sectionName(line))
+        if (auto name = ini_syntax::sectionName(line))
             names.emplace_back(*name);
     return names;
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+// INI text held in memory, with the same matching rules as IniFile (sections
+// and keys without regard to case, trimmed values, first match wins). Used
+// where a whole file is read at once or where INI text travels inside
+// another container. Text is GBK bytes, untouched.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class IniText {
+public:
+    IniText() = default;
+    explicit IniText(std::string_view text);
+    // IniError when the file exists but cannot be read; a missing file gives empty text.
+    static IniText fromFile(const std::filesystem::path& path);
+
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
+    // Decimal, "$hex" or "0xhex" with an optional sign; anything else gives `def`.
+    int readInteger(std::string_view section, std::string_view key, int def) const;
+    bool sectionExists(std::string_view section) const;
+    std::vector<std::string> keys(std::string_view section) const;
+
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, int value);
+    void eraseSection(std::string_view section);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    // The lines, each followed by `newline`.
+    std::string text(std::string_view newline = "\r\n") const;
+
+private:
+    std::size_t findSection(std::string_view section) const;
+
+    std::vector<std::string> lines_;
+    // First header line of each section by lower-case name; rebuilt after a change.
+    mutable std::unordered_map<std::string, std::size_t> sectionIndex_;
+    mutable bool indexed_ = false;
+};
+
+} // namespace platform

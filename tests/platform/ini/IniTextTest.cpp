@@ -1,0 +1,50 @@
+#include "platform/ini/IniText.h"
+#include "platform/ini/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using platform::IniFile;
+using platform::IniText;
+
+namespace {
+
+const char* const kSample = "; settings\r\n[Login]\r\nUser ID = \xD5\xC5\xC8\xFD \r\nPort=9001\r\nport=1\r\n"
+                            "Quoted=\" two words \"\r\n\r\n[Other]\r\nX=$1F\r\n[login]\r\nLate=1\r\n";
+
+} // namespace
+
+TEST(IniText, ReadsLikeTheFileOnDisk) {
+    fs::path path = fs::temp_directory_path() / ("initext-" + std::to_string(::getpid()) + ".ini");
+    std::ofstream(path, std::ios::binary) << kSample;
+    IniFile file(path);
+    IniText text = IniText::fromFile(path);
+    struct Case {
+        const char *section, *key;
+    } cases[] = {{"login", "USER id"}, {"LOGIN", "port"}, {"Login", "Quoted"}, {"other", "x"},
+                 {"Login", "Late"},    {"Nowhere", "X"},  {"Login", "Missing"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(text.value(c.section, c.key), file.value(c.section, c.key)) << c.section << "/" << c.key;
+    EXPECT_EQ(text.readInteger("other", "x", 0), 31);
+    EXPECT_EQ(text.readInteger("login", "user id", -4), -4);
+    EXPECT_EQ(text.keys("LOGIN"), file.keys("login"));
+    EXPECT_TRUE(text.sectionExists("OTHER"));
+    EXPECT_FALSE(text.sectionExists("Late"));
+    fs::remove(path);
+    EXPECT_TRUE(IniText::fromFile(path).lines().empty()); // a missing file is empty text
+}
+
+TEST(IniText, WritesKeepOtherLinesAndTheIndexFollows) {
+    IniText ini(kSample);
+    ini.writeString("Other", "Y", "2");
+    ini.writeString("login", "PORT", "80");
+    ini.writeInteger("New", "Z", -3);
+    ini.eraseSection("LOGIN");
+    EXPECT_EQ(ini.text("\n"), "; settings\n[Other]\nX=$1F\nY=2\n[login]\nLate=1\n[New]\nZ=-3\n");
+    EXPECT_EQ(ini.readString("login", "late", ""), "1"); // the second section of that name is now first
+    EXPECT_EQ(ini.readInteger("new", "z", 0), -3);
+}
