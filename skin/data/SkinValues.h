@@ -1,0 +1,95 @@
+#pragma once
+
+// The value syntax of skin.ini: how integers, colours, bools, rectangles,
+// points, font styles, alignments, morph kinds, inactive effects, commands
+// and lists are read from and written to INI text. Word values are matched
+// exactly, case included.
+
+#include "platform/gfx/Geometry.h"
+#include "platform/ini/IniText.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skin {
+
+using platform::IniText;
+using platform::gfx::Point;
+using platform::gfx::Rect;
+
+// A skin that cannot be loaded: a malformed value, a bad picture or package.
+class SkinError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Font style flags in one byte: bold 1, italic 2, underline 4, strikeout 8.
+using TskFontStyles = std::uint8_t;
+
+enum TAlignment : std::uint8_t { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
+
+enum TskMorphKind : std::uint8_t {
+    mkDefault = 0,
+    mkGradient,
+    mkLeftGradient,
+    mkRightGradient,
+    mkLeftSlide,
+    mkRightSlide,
+    mkPush
+};
+
+enum TskInactiveEffect : std::uint8_t {
+    ieBrightness = 0,
+    ieDarkness,
+    ieGrayscale,
+    ieNoise,
+    ieSplitBlur,
+    ieInvert
+};
+
+enum TskStdCommand : std::uint8_t {
+    cmClose = 0,
+    cmMaximize,
+    cmMinimize,
+    cmSysMenu,
+    cmDefault,
+    cmRollUp,
+    cmMinimizeToTray
+};
+
+// The five sections every skin description has.
+bool IsValidSkinIni(const IniText& ini);
+
+// Digits of each comma-separated field; every other character is dropped, so
+// no value reads back negative. A field without a digit, or one too large,
+// raises SkinError "'<field>' is not a valid integer value"; fields past the
+// last one are ignored.
+Rect ParseRectText(std::string_view text);
+Point ParsePointText(std::string_view text);
+
+Rect ReadSkinRect(const IniText& ini, std::string_view section, std::string_view key);
+Point ReadSkinPoint(const IniText& ini, std::string_view section, std::string_view key);
+bool ReadSkinBool(const IniText& ini, std::string_view section, std::string_view key);
+TskFontStyles ReadSkinFontStyle(const IniText& ini, std::string_view section, std::string_view key);
+TAlignment ReadSkinAlignment(const IniText& ini, std::string_view section, std::string_view key);
+TskMorphKind ReadMorphKind(const IniText& ini, std::string_view section, std::string_view key);
+TskInactiveEffect ReadInactiveEffect(const IniText& ini, std::string_view section, std::string_view key);
+TskStdCommand ReadStdCommand(const IniText& ini, std::string_view section, std::string_view key);
+
+void WriteSkinRect(IniText& ini, std::string_view section, std::string_view key, const Rect& r);
+void WriteSkinPoint(IniText& ini, std::string_view section, std::string_view key, Point p);
+void WriteSkinBool(IniText& ini, std::string_view section, std::string_view key, bool b);
+void WriteSkinFontStyle(IniText& ini, std::string_view section, std::string_view key, TskFontStyles s);
+void WriteSkinAlignment(IniText& ini, std::string_view section, std::string_view key, TAlignment a);
+void WriteMorphKind(IniText& ini, std::string_view section, std::string_view key, TskMorphKind k);
+void WriteStdCommand(IniText& ini, std::string_view section, std::string_view key, TskStdCommand c);
+
+// The list `name` of a section: the count under name + "count", then the
+// entries "0" to count-1. A count larger than the section's keys cannot
+// name its entries and raises SkinError.
+std::vector<std::string> ReadSkinList(const IniText& ini, std::string_view section, std::string_view name);
+
+} // namespace skin
