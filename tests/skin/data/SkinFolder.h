@@ -1,0 +1,81 @@
+#pragma once
+
+// A skin folder in a temporary directory, built by a test, and a form that
+// records the skin messages it gets.
+
+#include "skin/data/TskSkinData.h"
+
+#include "platform/gfx/Bmp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace skin::test {
+
+class SkinFolder {
+public:
+    explicit SkinFolder(const std::string& tag) {
+        static int serial = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("skinfolder-" + std::to_string(::getpid()) + "-" + tag + "-" + std::to_string(++serial));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~SkinFolder() { std::filesystem::remove_all(dir_); }
+
+    const std::filesystem::path& dir() const { return dir_; }
+    std::filesystem::path ini() const { return dir_ / "skin.ini"; }
+
+    void write(const std::string& name, const std::string& content) const {
+        auto path = dir_ / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
+    // A bitmap filled with `color`, with one marked pixel so pictures differ.
+    platform::gfx::Bitmap picture(const std::string& name, int w, int h, platform::gfx::Color color) const {
+        platform::gfx::Bitmap b(w, h);
+        b.fill(color);
+        b.setPixel(w - 1, h - 1, platform::gfx::rgb(w, h, 7));
+        auto path = dir_ / name;
+        std::filesystem::create_directories(path.parent_path());
+        platform::gfx::saveBmpFile(b, path);
+        return b;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+struct Delivery {
+    std::string form;
+    int msg;
+    bool emptyThen;
+    bool operator==(const Delivery&) const = default;
+};
+
+class RecordingForm : public SkinMessageTarget {
+public:
+    RecordingForm(std::string name, std::vector<Delivery>& log, SkinFormList* list = nullptr)
+        : name_(std::move(name)), log_(log), list_(list) {
+        if (list_) list_->add(this);
+    }
+    ~RecordingForm() {
+        if (list_) list_->remove(this);
+    }
+    void skinMessage(int msg, TskSkinData* wParam, int lParam) override {
+        EXPECT_EQ(lParam, kSkinMessageLParam);
+        log_.push_back({name_, msg, wParam->Empty});
+    }
+
+private:
+    std::string name_;
+    std::vector<Delivery>& log_;
+    SkinFormList* list_;
+};
+
+} // namespace skin::test
