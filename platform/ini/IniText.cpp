@@ -26,22 +26,38 @@ IniText IniText::fromFile(const std::filesystem::path& path) {
     return IniText(content.str());
 }
 
-std::size_t IniText::findSection(std::string_view section) const {
-    if (!indexed_) {
-        sectionIndex_.clear();
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            if (auto name = ini_syntax::sectionName(lines_[i]))
-                sectionIndex_.try_emplace(text::asciiLower(*name), i);
-        indexed_ = true;
+void IniText::buildIndex() const {
+    sectionIndex_.clear();
+    keyIndex_.clear();
+    std::unordered_map<std::string, std::size_t>* keys = nullptr; // of the section being read, if first
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (auto name = ini_syntax::sectionName(lines_[i])) {
+            std::string lower = text::asciiLower(*name);
+            bool first = sectionIndex_.try_emplace(lower, i).second;
+            keys = first ? &keyIndex_[lower] : nullptr;
+        } else if (auto kv = ini_syntax::keyValue(lines_[i]); kv && keys) {
+            keys->try_emplace(text::asciiLower(kv->first), i);
+        }
     }
+    indexed_ = true;
+}
+
+std::size_t IniText::findSection(std::string_view section) const {
+    if (!indexed_) buildIndex();
     auto it = sectionIndex_.find(text::asciiLower(section));
     return it == sectionIndex_.end() ? npos : it->second;
 }
 
+std::size_t IniText::findKey(std::string_view section, std::string_view key) const {
+    if (!indexed_) buildIndex();
+    auto keys = keyIndex_.find(text::asciiLower(section));
+    if (keys == keyIndex_.end()) return npos;
+    auto it = keys->second.find(text::asciiLower(key));
+    return it == keys->second.end() ? npos : it->second;
+}
+
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const {
-    std::size_t header = findSection(section);
-    if (header == npos) return std::nullopt;
-    std::size_t at = ini_syntax::findKey(lines_, header, key);
+    std::size_t at = findKey(section, key);
     if (at == npos) return std::nullopt;
     return std::string(ini_syntax::unquote(ini_syntax::keyValue(lines_[at])->second));
 }
@@ -71,21 +87,43 @@ std::vector<std::string> IniText::keys(std::string_view section) const {
 
 void IniText::writeString(std::string_view section, std::string_view key, std::string_view value) {
     std::string line = std::string(key) + "=" + std::string(value);
-    std::size_t header = findSection(section);
-    if (header == npos) {
-        lines_.push_back("[" + std::string(section) + "]");
-        lines_.push_back(std::move(line));
-    } else if (std::size_t at = ini_syntax::findKey(lines_, header, key); at != npos) {
-        lines_[at] = std::move(line);
-        return; // no line moved
-    } else {
+    std::size_t header = findSection(section); // the index is current from here on
+    if (header != npos) {
+        if (std::size_t at = findKey(section, key); at != npos) {
+            lines_[at] = std::move(line);
+            return;
+        }
         // After the section's last non-blank line, so blank separators stay below.
         std::size_t end = ini_syntax::sectionEnd(lines_, header);
         while (end > header + 1 && ini_syntax::trim(lines_[end - 1]).empty())
             --end;
+        bool atEnd = end == lines_.size();
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
+        if (atEnd)
+            indexAppendedLine(header);
+        else
+            indexed_ = false; // lines below moved
+        return;
     }
-    indexed_ = false;
+    lines_.push_back("[" + std::string(section) + "]");
+    indexAppendedLine(npos);
+    lines_.push_back(std::move(line));
+    indexAppendedLine(lines_.size() - 2);
+}
+
+void IniText::indexAppendedLine(std::size_t header) {
+    std::size_t at = lines_.size() - 1;
+    if (header == npos) {
+        if (auto name = ini_syntax::sectionName(lines_[at]))
+            sectionIndex_.try_emplace(text::asciiLower(*name), at);
+        return;
+    }
+    auto name = ini_syntax::sectionName(lines_[header]);
+    auto kv = ini_syntax::keyValue(lines_[at]);
+    if (!name || !kv) return;
+    std::string lower = text::asciiLower(*name);
+    if (sectionIndex_.at(lower) == header) // only keys of a name's first section are indexed
+        keyIndex_[lower].try_emplace(text::asciiLower(kv->first), at);
 }
 
 void IniText::writeInteger(std::string_view section, std::string_view key, int value) {

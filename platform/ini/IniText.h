@@ -37,11 +37,19 @@ public:
     std::string text(std::string_view newline = "\r\n") const;
 
 private:
+    void buildIndex() const;
+    // Adds the last line to the index: a section header (`header` npos) or a
+    // key of the section whose header is at `header`.
+    void indexAppendedLine(std::size_t header);
     std::size_t findSection(std::string_view section) const;
+    std::size_t findKey(std::string_view section, std::string_view key) const;
 
     std::vector<std::string> lines_;
-    // First header line of each section by lower-case name; rebuilt after a change.
+    // Lines by lower-case name, first match only: section headers, and the
+    // keys of each section's first occurrence. Rebuilt after a change, so a
+    // lookup costs no scan of the text.
     mutable std::unordered_map<std::string, std::size_t> sectionIndex_;
+    mutable std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> keyIndex_;
     mutable bool indexed_ = false;
 };
 
