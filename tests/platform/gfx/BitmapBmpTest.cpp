@@ -1,10 +1,11 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Bmp.h"
 
+#include "tests/support/temp_dir/TempDirTest.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <fstream>
 
 using namespace platform::gfx;
@@ -227,21 +228,20 @@ TEST(Bmp, WritesDeterministic24BitFilesThatReadBackPixelEqual) {
     EXPECT_THROW(encodeBmp24(Bitmap()), BitmapError);
 }
 
-TEST(Bmp, FileErrorsNameTheFile) {
-    auto dir = std::filesystem::temp_directory_path() / ("bmptest-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+using BmpFileTest = TempDirTest;
+
+TEST_F(BmpFileTest, FileErrorsNameTheFile) {
     Bitmap b(4, 4);
     b.fill(clTeal);
-    saveBmpFile(b, dir / "a.bmp");
-    EXPECT_EQ(loadBmpFile(dir / "a.bmp"), b);
-    std::ofstream(dir / "text.bmp") << "hello";
-    EXPECT_THROW(loadBmpFile(dir / "text.bmp"), BitmapError);
+    saveBmpFile(b, dir_ / "a.bmp");
+    EXPECT_EQ(loadBmpFile(dir_ / "a.bmp"), b);
+    std::ofstream(dir_ / "text.bmp") << "hello";
+    EXPECT_THROW(loadBmpFile(dir_ / "text.bmp"), BitmapError);
     try {
-        loadBmpFile(dir / "missing.bmp");
+        loadBmpFile(dir_ / "missing.bmp");
         ADD_FAILURE();
     } catch (const BitmapError& e) {
         EXPECT_NE(std::string(e.what()).find("missing.bmp"), std::string::npos);
     }
-    EXPECT_THROW(loadBmpFile(dir), BitmapError);
-    std::filesystem::remove_all(dir);
+    EXPECT_THROW(loadBmpFile(dir_), BitmapError);
 }

@@ -1,11 +1,11 @@
 #include "platform/ini/IniText.h"
+
 #include "platform/ini/IniFile.h"
+#include "tests/support/temp_dir/TempDirTest.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::IniFile;
@@ -18,8 +18,10 @@ const char* const kSample = "; settings\r\n[Login]\r\nUser ID = \xD5\xC5\xC8\xFD
 
 } // namespace
 
-TEST(IniText, ReadsLikeTheFileOnDisk) {
-    fs::path path = fs::temp_directory_path() / ("initext-" + std::to_string(::getpid()) + ".ini");
+using IniTextFileTest = TempDirTest;
+
+TEST_F(IniTextFileTest, ReadsLikeTheFileOnDisk) {
+    fs::path path = dir_ / "a.ini";
     std::ofstream(path, std::ios::binary) << kSample;
     IniFile file(path);
     IniText text = IniText::fromFile(path);

@@ -1,5 +1,7 @@
 #include "SkinFolder.h"
 
+#include "tests/support/temp_dir/TempDirTest.h"
+
 #include <gtest/gtest.h>
 
 using namespace skin;
@@ -45,9 +47,9 @@ const std::string kSkinIni = "[VERSION]\r\n"
 
 // A complete skin folder; its pictures are kept to compare against.
 struct GoodSkin {
-    SkinFolder folder{"good"};
+    SkinFolder folder;
     Bitmap frame, mask, p0, p1;
-    GoodSkin() {
+    explicit GoodSkin(const std::filesystem::path& dir) : folder(dir) {
         folder.write("skin.ini", kSkinIni);
         frame = folder.picture("frame.bmp", 30, 20, rgb(200, 10, 10));
         mask = folder.picture("sub/mask.bmp", 30, 20, rgb(0, 0, 0));
@@ -56,7 +58,7 @@ struct GoodSkin {
     }
 };
 
-class SkinDataTest : public ::testing::Test {
+class SkinDataTest : public TempDirTest {
 protected:
     SkinFormList forms;
     std::vector<Delivery> log;
@@ -73,7 +75,7 @@ protected:
 } // namespace
 
 TEST_F(SkinDataTest, LoadsAFolderWrittenOnWindows) {
-    GoodSkin skin;
+    GoodSkin skin(dir_ / "good");
     TskSkinData data(forms);
     EXPECT_TRUE(data.Empty);
     data.LoadFromFile(skin.folder.ini());
@@ -98,7 +100,7 @@ TEST_F(SkinDataTest, LoadsAFolderWrittenOnWindows) {
 }
 
 TEST_F(SkinDataTest, LookUpsAreExactAndTakeTheFirstMatch) {
-    GoodSkin skin;
+    GoodSkin skin(dir_ / "good");
     TskSkinData data(forms);
     data.LoadFromFile(skin.folder.ini());
     EXPECT_EQ(data.GetControlIndex("button"), 0);
@@ -181,8 +183,8 @@ TEST_F(SkinDataTest, FormInfoRulesApplyInOrder) {
 }
 
 TEST_F(SkinDataTest, ATextThatIsNoSkinGivesAnEmptySkinWithAllMessages) {
-    GoodSkin good;
-    SkinFolder broken("broken");
+    GoodSkin good(dir_ / "good");
+    SkinFolder broken(dir_ / "broken");
     broken.write("skin.ini", "[VERSION]\n[PICTURES]\n[FORMINFO]\n[SKINCONTROLS]\n"); // no SKINOBJECTS
     for (auto path : {broken.ini(), broken.dir() / "missing.ini"}) {
         SCOPED_TRACE(path.string());
@@ -203,7 +205,7 @@ TEST_F(SkinDataTest, ATextThatIsNoSkinGivesAnEmptySkinWithAllMessages) {
 }
 
 TEST_F(SkinDataTest, AFailedLoadKeepsTheSkinInForceAndSendsNothing) {
-    GoodSkin good;
+    GoodSkin good(dir_ / "good");
     struct Case {
         const char* name;
         std::string from, to;

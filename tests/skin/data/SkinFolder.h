@@ -1,7 +1,7 @@
 #pragma once
 
-// A skin folder in a temporary directory, built by a test, and a form that
-// records the skin messages it gets.
+// Skin folders built by a test, and a form that records the skin messages
+// it gets.
 
 #include "skin/data/TskSkinData.h"
 
@@ -12,21 +12,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace skin::test {
 
+// A skin folder inside a test's temporary folder, which removes it.
 class SkinFolder {
 public:
-    explicit SkinFolder(const std::string& tag) {
-        static int serial = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("skinfolder-" + std::to_string(::getpid()) + "-" + tag + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(dir_);
+    explicit SkinFolder(std::filesystem::path dir) : dir_(std::move(dir)) {
         std::filesystem::create_directories(dir_);
     }
-    ~SkinFolder() { std::filesystem::remove_all(dir_); }
 
     const std::filesystem::path& dir() const { return dir_; }
     std::filesystem::path ini() const { return dir_ / "skin.ini"; }

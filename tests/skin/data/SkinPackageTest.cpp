@@ -2,6 +2,8 @@
 
 #include "skin/data/SkinPackage.h"
 
+#include "tests/support/temp_dir/TempDirTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -56,7 +58,7 @@ std::unique_ptr<TskCompressedStoredSkin> packageOf(const Bytes& inflated) {
     return package;
 }
 
-class SkinPackageTest : public ::testing::Test {
+class SkinPackageTest : public TempDirTest {
 protected:
     SkinFormList forms;
     std::vector<Delivery> log;
@@ -90,7 +92,7 @@ protected:
 } // namespace
 
 TEST_F(SkinPackageTest, APackedFolderLoadsEqualToTheFolder) {
-    SkinFolder folder("pack");
+    SkinFolder folder(dir_ / "pack");
     std::string unixText = kText;
     std::erase(unixText, '\r');
     folder.write("skin.ini", unixText);
@@ -126,7 +128,7 @@ TEST_F(SkinPackageTest, APackedFolderLoadsEqualToTheFolder) {
     EXPECT_EQ(std::string(inflated.end() - static_cast<std::ptrdiff_t>(std::strlen(kText)), inflated.end()),
               kText);
 
-    SkinFolder notASkin("notaskin");
+    SkinFolder notASkin(dir_ / "notaskin");
     notASkin.write("skin.ini", "[VERSION]\n");
     EXPECT_FALSE(package.PackSkinFile(notASkin.ini()));
     EXPECT_EQ(package.CompressedData(), again.CompressedData()); // unchanged
@@ -231,7 +233,7 @@ TEST_F(SkinPackageTest, MalformedPackagesAreRefusedAndChangeNothing) {
 }
 
 TEST_F(SkinPackageTest, ImportsCompressedSkinFiles) {
-    SkinFolder folder("import");
+    SkinFolder folder(dir_ / "import");
     Bytes block = CompressSkinBlock(handMade(3, true));
     auto file = [&](std::int32_t version, std::int32_t size, std::size_t bytes) {
         Bytes out;
