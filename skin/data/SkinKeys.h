@@ -7,46 +7,33 @@
 #include "SkinValues.h"
 
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 namespace skin {
 
-template <class T> struct SkinDefault { static constexpr T value{}; };
-template <> struct SkinDefault<std::string> { static inline const std::string value{}; };
-template <> struct SkinDefault<TAlignment> { static constexpr TAlignment value = taCenter; };
-template <> struct SkinDefault<TskStdCommand> { static constexpr TskStdCommand value = cmDefault; };
-
-inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, int& v, int def) {
-    v = ini.readInteger(s, k, def);
-}
-inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, bool& v, bool) {
+// Readers of the kinds whose default is fixed: false, a zero rectangle or
+// point, no font style, centred, "mkdefault", "cmdefault".
+inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, bool& v) {
     v = ReadSkinBool(ini, s, k);
 }
-inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, std::string& v,
-                          const std::string& def) {
-    v = ini.readString(s, k, def);
-}
-inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, Rect& v, const Rect&) {
+inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, Rect& v) {
     v = ReadSkinRect(ini, s, k);
 }
-inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, Point& v, Point) {
+inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, Point& v) {
     v = ReadSkinPoint(ini, s, k);
 }
-inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, TskFontStyles& v,
-                          TskFontStyles) {
+inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, TskFontStyles& v) {
     v = ReadSkinFontStyle(ini, s, k);
 }
-inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, TAlignment& v,
-                          TAlignment) {
+inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, TAlignment& v) {
     v = ReadSkinAlignment(ini, s, k);
 }
-inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, TskMorphKind& v,
-                          TskMorphKind) {
+inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, TskMorphKind& v) {
     v = ReadMorphKind(ini, s, k);
 }
-inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, TskStdCommand& v,
-                          TskStdCommand) {
+inline void readSkinValue(const IniText& ini, const std::string& s, const char* k, TskStdCommand& v) {
     v = ReadStdCommand(ini, s, k);
 }
 
@@ -78,23 +65,26 @@ inline void writeSkinValue(IniText& ini, const std::string& s, const char* k, Ts
     WriteStdCommand(ini, s, k, v);
 }
 
-// One row: key, field of D, default.
+// One row: key, field of D and, for integers, colours and strings, the
+// default (0 and empty when not given).
 template <class D> class SkinKey {
 public:
-    template <class T>
-    SkinKey(const char* key, T D::*field, T def = SkinDefault<T>::value)
-        : key_(key), field_(field), default_(def) {}
-    // String defaults are given as text.
+    template <class T> SkinKey(const char* key, T D::*field) : key_(key), field_(field) {}
+    SkinKey(const char* key, int D::*field, int def) : key_(key), field_(field), intDefault_(def) {}
     SkinKey(const char* key, std::string D::*field, const char* def)
-        : key_(key), field_(field), default_(def) {}
-
-    const char* key() const { return key_; }
+        : key_(key), field_(field), textDefault_(def) {}
 
     void read(D& d, const IniText& ini, const std::string& section) const {
         std::visit(
             [&](auto field) {
                 auto& value = d.*field;
-                readSkinValue(ini, section, key_, value, std::get<std::decay_t<decltype(value)>>(default_));
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>)
+                    value = ini.readInteger(section, key_, intDefault_);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    value = ini.readString(section, key_, textDefault_);
+                else
+                    readSkinValue(ini, section, key_, value);
             },
             field_);
     }
@@ -107,8 +97,8 @@ private:
     std::variant<int D::*, bool D::*, std::string D::*, Rect D::*, Point D::*, TskFontStyles D::*,
                  TAlignment D::*, TskMorphKind D::*, TskStdCommand D::*>
         field_;
-    std::variant<int, bool, std::string, Rect, Point, TskFontStyles, TAlignment, TskMorphKind, TskStdCommand>
-        default_;
+    int intDefault_ = 0;
+    const char* textDefault_ = "";
 };
 
 template <class D> using SkinKeyTable = std::vector<SkinKey<D>>;
