@@ -2,6 +2,29 @@
 
 namespace skin {
 
+namespace {
+
+// Tree views, list views and rich edits read the same keys.
+// The buttons of scroll bars, up-downs and lists.
+template <class D> SkinKeyTable<D> upDownButtonKeys() {
+    return {{"upbuttonrect", &D::upbuttonrect},
+            {"activeupbuttonrect", &D::activeupbuttonrect},
+            {"downupbuttonrect", &D::downupbuttonrect},
+            {"downbuttonrect", &D::downbuttonrect},
+            {"activedownbuttonrect", &D::activedownbuttonrect},
+            {"downdownbuttonrect", &D::downdownbuttonrect}};
+}
+
+template <class D> const SkinKeyTable<D>& textViewKeys() {
+    static const SkinKeyTable<D> keys = {
+        {"fontname", &D::fontname, "Arial"}, {"fontheight", &D::fontheight, 14}, {"fontstyle", &D::fontstyle},
+        {"fontcolor", &D::fontcolor},        {"bgcolor", &D::bgcolor},
+    };
+    return keys;
+}
+
+} // namespace
+
 const SkinKeyTable<TskDataSkinControl>& TskDataSkinControl::ownKeys() {
     using D = TskDataSkinControl;
     static const SkinKeyTable<D> keys = {
@@ -33,83 +56,82 @@ const SkinKeyTable<TskDataSkinCustomControl>& TskDataSkinCustomControl::ownKeys(
 
 const SkinKeyTable<TskDataSkinPanelControl>& TskDataSkinPanelControl::ownKeys() {
     using D = TskDataSkinPanelControl;
-    static const SkinKeyTable<D> keys = {
-        {"bgpictureindex", &D::bgpictureindex, -1},
-        {"captionrect", &D::captionrect},
-        {"alignment", &D::alignment},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"checkimagerect", &D::checkimagerect},
-        {"uncheckimagerect", &D::uncheckimagerect},
-        {"markframerect", &D::markframerect},
-        {"framerect", &D::framerect},
-        {"frametextrect", &D::frametextrect},
-        {"frameleftoffset", &D::frameleftoffset},
-        {"framerightoffset", &D::framerightoffset},
-        {"gripperrect", &D::gripperrect},
-        {"grippertransparent", &D::grippertransparent},
-        {"grippertransparentcolor", &D::grippertransparentcolor},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"bgpictureindex", &D::bgpictureindex, -1},
+            {"captionrect", &D::captionrect},
+            {"alignment", &D::alignment},
+        },
+        fontKeys<D>(),
+        {
+            {"checkimagerect", &D::checkimagerect},
+            {"uncheckimagerect", &D::uncheckimagerect},
+            {"markframerect", &D::markframerect},
+            {"framerect", &D::framerect},
+            {"frametextrect", &D::frametextrect},
+            {"frameleftoffset", &D::frameleftoffset},
+            {"framerightoffset", &D::framerightoffset},
+            {"gripperrect", &D::gripperrect},
+            {"grippertransparent", &D::grippertransparent},
+            {"grippertransparentcolor", &D::grippertransparentcolor},
+        },
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinExPanelControl>& TskDataSkinExPanelControl::ownKeys() {
     using D = TskDataSkinExPanelControl;
-    static const SkinKeyTable<D> keys = {
-        {"rollhskinrect", &D::rollhskinrect},
-        {"rollvskinrect", &D::rollvskinrect},
-        {"rollleftoffset", &D::rollleftoffset},
-        {"rollrightoffset", &D::rollrightoffset},
-        {"rolltopoffset", &D::rolltopoffset},
-        {"rollbottomoffset", &D::rollbottomoffset},
-        {"rollvcaptionrect", &D::rollvcaptionrect},
-        {"rollhcaptionrect", &D::rollhcaptionrect},
-        {"closebuttonrect", &D::closebuttonrect},
-        {"closebuttonactiverect", &D::closebuttonactiverect},
-        {"closebuttondownrect", &D::closebuttondownrect},
-        {"hrollbuttonrect", &D::hrollbuttonrect},
-        {"hrollbuttonactiverect", &D::hrollbuttonactiverect},
-        {"hrollbuttondownrect", &D::hrollbuttondownrect},
-        {"hrestorebuttonrect", &D::hrestorebuttonrect},
-        {"hrestorebuttonactiverect", &D::hrestorebuttonactiverect},
-        {"hrestorebuttondownrect", &D::hrestorebuttondownrect},
-        {"vrollbuttonrect", &D::vrollbuttonrect},
-        {"vrollbuttonactiverect", &D::vrollbuttonactiverect},
-        {"vrollbuttondownrect", &D::vrollbuttondownrect},
-        {"vrestorebuttonrect", &D::vrestorebuttonrect},
-        {"vrestorebuttonactiverect", &D::vrestorebuttonactiverect},
-        {"vrestorebuttondownrect", &D::vrestorebuttondownrect},
-        {"captionrect", &D::captionrect},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"rollhskinrect", &D::rollhskinrect},
+            {"rollvskinrect", &D::rollvskinrect},
+            {"rollleftoffset", &D::rollleftoffset},
+            {"rollrightoffset", &D::rollrightoffset},
+            {"rolltopoffset", &D::rolltopoffset},
+            {"rollbottomoffset", &D::rollbottomoffset},
+            {"rollvcaptionrect", &D::rollvcaptionrect},
+            {"rollhcaptionrect", &D::rollhcaptionrect},
+            {"closebuttonrect", &D::closebuttonrect},
+            {"closebuttonactiverect", &D::closebuttonactiverect},
+            {"closebuttondownrect", &D::closebuttondownrect},
+            {"hrollbuttonrect", &D::hrollbuttonrect},
+            {"hrollbuttonactiverect", &D::hrollbuttonactiverect},
+            {"hrollbuttondownrect", &D::hrollbuttondownrect},
+            {"hrestorebuttonrect", &D::hrestorebuttonrect},
+            {"hrestorebuttonactiverect", &D::hrestorebuttonactiverect},
+            {"hrestorebuttondownrect", &D::hrestorebuttondownrect},
+            {"vrollbuttonrect", &D::vrollbuttonrect},
+            {"vrollbuttonactiverect", &D::vrollbuttonactiverect},
+            {"vrollbuttondownrect", &D::vrollbuttondownrect},
+            {"vrestorebuttonrect", &D::vrestorebuttonrect},
+            {"vrestorebuttonactiverect", &D::vrestorebuttonactiverect},
+            {"vrestorebuttondownrect", &D::vrestorebuttondownrect},
+            {"captionrect", &D::captionrect},
+        },
+        fontKeys<D>(),
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinButtonControl>& TskDataSkinButtonControl::ownKeys() {
     using D = TskDataSkinButtonControl;
-    static const SkinKeyTable<D> keys = {
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"downfontcolor", &D::downfontcolor},
-        {"disabledfontcolor", &D::disabledfontcolor},
-        {"activeskinrect", &D::activeskinrect},
-        {"downskinrect", &D::downskinrect},
-        {"disabledskinrect", &D::disabledskinrect},
-        {"morphing", &D::morphing},
-        {"morphkind", &D::morphkind},
-        {"animateskinrect", &D::animateskinrect},
-        {"framecount", &D::framecount},
-        {"animateinterval", &D::animateinterval, 25},
-        {"showfocus", &D::showfocus},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        fontKeys<D>(),
+        {
+            {"activefontcolor", &D::activefontcolor},
+            {"downfontcolor", &D::downfontcolor},
+            {"disabledfontcolor", &D::disabledfontcolor},
+            {"activeskinrect", &D::activeskinrect},
+            {"downskinrect", &D::downskinrect},
+            {"disabledskinrect", &D::disabledskinrect},
+            {"morphing", &D::morphing},
+            {"morphkind", &D::morphkind},
+        },
+        animationKeys<D>(),
+        {
+            {"showfocus", &D::showfocus},
+        },
+    });
     return keys;
 }
 
@@ -123,45 +145,45 @@ const SkinKeyTable<TskDataSkinMenuButtonControl>& TskDataSkinMenuButtonControl::
 
 const SkinKeyTable<TskDataSkinCheckRadioControl>& TskDataSkinCheckRadioControl::ownKeys() {
     using D = TskDataSkinCheckRadioControl;
-    static const SkinKeyTable<D> keys = {
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"unenabledfontcolor", &D::unenabledfontcolor},
-        {"framefontcolor", &D::framefontcolor},
-        {"activeskinrect", &D::activeskinrect},
-        {"checkimagearea", &D::checkimagearea},
-        {"textarea", &D::textarea},
-        {"checkimagerect", &D::checkimagerect},
-        {"uncheckimagerect", &D::uncheckimagerect},
-        {"activecheckimagerect", &D::activecheckimagerect},
-        {"activeuncheckimagerect", &D::activeuncheckimagerect},
-        {"unenabledcheckimagerect", &D::unenabledcheckimagerect},
-        {"unenableduncheckimagerect", &D::unenableduncheckimagerect},
-        {"morphing", &D::morphing},
-        {"morphkind", &D::morphkind},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        fontKeys<D>(),
+        {
+            {"activefontcolor", &D::activefontcolor},
+            {"unenabledfontcolor", &D::unenabledfontcolor},
+            {"framefontcolor", &D::framefontcolor},
+            {"activeskinrect", &D::activeskinrect},
+            {"checkimagearea", &D::checkimagearea},
+            {"textarea", &D::textarea},
+            {"checkimagerect", &D::checkimagerect},
+            {"uncheckimagerect", &D::uncheckimagerect},
+            {"activecheckimagerect", &D::activecheckimagerect},
+            {"activeuncheckimagerect", &D::activeuncheckimagerect},
+            {"unenabledcheckimagerect", &D::unenabledcheckimagerect},
+            {"unenableduncheckimagerect", &D::unenableduncheckimagerect},
+            {"morphing", &D::morphing},
+            {"morphkind", &D::morphkind},
+        },
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinGaugeControl>& TskDataSkinGaugeControl::ownKeys() {
     using D = TskDataSkinGaugeControl;
-    static const SkinKeyTable<D> keys = {
-        {"progressarea", &D::progressarea},
-        {"progressrect", &D::progressrect},
-        {"beginoffset", &D::beginoffset},
-        {"endoffset", &D::endoffset},
-        {"vertical", &D::vertical},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"progresstransparent", &D::progresstransparent},
-        {"progresstransparentcolor", &D::progresstransparentcolor},
-        {"progressstretch", &D::progressstretch},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"progressarea", &D::progressarea},
+            {"progressrect", &D::progressrect},
+            {"beginoffset", &D::beginoffset},
+            {"endoffset", &D::endoffset},
+            {"vertical", &D::vertical},
+        },
+        fontKeys<D>(),
+        {
+            {"progresstransparent", &D::progresstransparent},
+            {"progresstransparentcolor", &D::progresstransparentcolor},
+            {"progressstretch", &D::progressstretch},
+        },
+    });
     return keys;
 }
 
@@ -190,100 +212,96 @@ const SkinKeyTable<TskDataSkinTrackBarControl>& TskDataSkinTrackBarControl::ownK
 
 const SkinKeyTable<TskDataSkinLabelControl>& TskDataSkinLabelControl::ownKeys() {
     using D = TskDataSkinLabelControl;
-    static const SkinKeyTable<D> keys = {
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        fontKeys<D>(),
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinStdLabelControl>& TskDataSkinStdLabelControl::ownKeys() {
     using D = TskDataSkinStdLabelControl;
-    static const SkinKeyTable<D> keys = {
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"activefontcolor", &D::activefontcolor, 16711680},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        fontKeys<D>(),
+        {
+            {"activefontcolor", &D::activefontcolor, 16711680},
+        },
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinUpDownControl>& TskDataSkinUpDownControl::ownKeys() {
     using D = TskDataSkinUpDownControl;
-    static const SkinKeyTable<D> keys = {
-        {"upbuttonrect", &D::upbuttonrect},
-        {"activeupbuttonrect", &D::activeupbuttonrect},
-        {"downupbuttonrect", &D::downupbuttonrect},
-        {"downbuttonrect", &D::downbuttonrect},
-        {"activedownbuttonrect", &D::activedownbuttonrect},
-        {"downdownbuttonrect", &D::downdownbuttonrect},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        upDownButtonKeys<D>(),
+        {
+
+        },
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinGridControl>& TskDataSkinGridControl::ownKeys() {
     using D = TskDataSkinGridControl;
-    static const SkinKeyTable<D> keys = {
-        {"fixedcellrect", &D::fixedcellrect},
-        {"selectcellrect", &D::selectcellrect},
-        {"focuscellrect", &D::focuscellrect},
-        {"fixedcellleftoffset", &D::fixedcellleftoffset},
-        {"fixedcellrightoffset", &D::fixedcellrightoffset},
-        {"fixedcelltextrect", &D::fixedcelltextrect},
-        {"cellleftoffset", &D::cellleftoffset},
-        {"cellrightoffset", &D::cellrightoffset},
-        {"celltextrect", &D::celltextrect},
-        {"linescolor", &D::linescolor},
-        {"bgcolor", &D::bgcolor},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"selectfontcolor", &D::selectfontcolor},
-        {"focusfontcolor", &D::focusfontcolor},
-        {"fixedfontname", &D::fixedfontname, "Arial"},
-        {"fixedfontheight", &D::fixedfontheight, 14},
-        {"fixedfontstyle", &D::fixedfontstyle},
-        {"fixedfontcolor", &D::fixedfontcolor},
-        {"cellstretcheffect", &D::cellstretcheffect},
-        {"fixedcellstretcheffect", &D::fixedcellstretcheffect},
-        {"showfocus", &D::showfocus},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"fixedcellrect", &D::fixedcellrect},
+            {"selectcellrect", &D::selectcellrect},
+            {"focuscellrect", &D::focuscellrect},
+            {"fixedcellleftoffset", &D::fixedcellleftoffset},
+            {"fixedcellrightoffset", &D::fixedcellrightoffset},
+            {"fixedcelltextrect", &D::fixedcelltextrect},
+            {"cellleftoffset", &D::cellleftoffset},
+            {"cellrightoffset", &D::cellrightoffset},
+            {"celltextrect", &D::celltextrect},
+            {"linescolor", &D::linescolor},
+            {"bgcolor", &D::bgcolor},
+        },
+        fontKeys<D>(),
+        {
+            {"selectfontcolor", &D::selectfontcolor},
+            {"focusfontcolor", &D::focusfontcolor},
+            {"fixedfontname", &D::fixedfontname, "Arial"},
+            {"fixedfontheight", &D::fixedfontheight, 14},
+            {"fixedfontstyle", &D::fixedfontstyle},
+            {"fixedfontcolor", &D::fixedfontcolor},
+            {"cellstretcheffect", &D::cellstretcheffect},
+            {"fixedcellstretcheffect", &D::fixedcellstretcheffect},
+            {"showfocus", &D::showfocus},
+        },
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinTabControl>& TskDataSkinTabControl::ownKeys() {
     using D = TskDataSkinTabControl;
-    static const SkinKeyTable<D> keys = {
-        {"tabrect", &D::tabrect},
-        {"activetabrect", &D::activetabrect},
-        {"focustabrect", &D::focustabrect},
-        {"mouseintabrect", &D::mouseintabrect},
-        {"clientrect", &D::clientrect},
-        {"bgpictureindex", &D::bgpictureindex, -1},
-        {"lefttoppoint", &D::lefttoppoint},
-        {"righttoppoint", &D::righttoppoint},
-        {"leftbottompoint", &D::leftbottompoint},
-        {"rightbottompoint", &D::rightbottompoint},
-        {"tableftoffset", &D::tableftoffset},
-        {"tabrightoffset", &D::tabrightoffset},
-        {"tabsbgrect", &D::tabsbgrect},
-        {"tabstretcheffect", &D::tabstretcheffect},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"focusfontcolor", &D::focusfontcolor},
-        {"mouseinfontcolor", &D::mouseinfontcolor},
-        {"updown", &D::updown},
-        {"showfocus", &D::showfocus},
-        {"focusoffsetx", &D::focusoffsetx},
-        {"focusoffsety", &D::focusoffsety},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"tabrect", &D::tabrect},
+            {"activetabrect", &D::activetabrect},
+            {"focustabrect", &D::focustabrect},
+            {"mouseintabrect", &D::mouseintabrect},
+            {"clientrect", &D::clientrect},
+            {"bgpictureindex", &D::bgpictureindex, -1},
+            {"lefttoppoint", &D::lefttoppoint},
+            {"righttoppoint", &D::righttoppoint},
+            {"leftbottompoint", &D::leftbottompoint},
+            {"rightbottompoint", &D::rightbottompoint},
+            {"tableftoffset", &D::tableftoffset},
+            {"tabrightoffset", &D::tabrightoffset},
+            {"tabsbgrect", &D::tabsbgrect},
+            {"tabstretcheffect", &D::tabstretcheffect},
+        },
+        fontKeys<D>(),
+        {
+            {"activefontcolor", &D::activefontcolor},
+            {"focusfontcolor", &D::focusfontcolor},
+            {"mouseinfontcolor", &D::mouseinfontcolor},
+            {"updown", &D::updown},
+            {"showfocus", &D::showfocus},
+            {"focusoffsetx", &D::focusoffsetx},
+            {"focusoffsety", &D::focusoffsety},
+        },
+    });
     return keys;
 }
 
@@ -309,19 +327,20 @@ const SkinKeyTable<TskDataSkinControlBar>& TskDataSkinControlBar::ownKeys() {
 
 const SkinKeyTable<TskDataSkinEditControl>& TskDataSkinEditControl::ownKeys() {
     using D = TskDataSkinEditControl;
-    static const SkinKeyTable<D> keys = {
-        {"activeskinrect", &D::activeskinrect},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"disabledfontcolor", &D::disabledfontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"buttonrect", &D::buttonrect},
-        {"activebuttonrect", &D::activebuttonrect},
-        {"downbuttonrect", &D::downbuttonrect},
-        {"unenabledbuttonrect", &D::unenabledbuttonrect},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"activeskinrect", &D::activeskinrect},
+        },
+        fontKeys<D>(),
+        {
+            {"disabledfontcolor", &D::disabledfontcolor},
+            {"activefontcolor", &D::activefontcolor},
+            {"buttonrect", &D::buttonrect},
+            {"activebuttonrect", &D::activebuttonrect},
+            {"downbuttonrect", &D::downbuttonrect},
+            {"unenabledbuttonrect", &D::unenabledbuttonrect},
+        },
+    });
     return keys;
 }
 
@@ -336,38 +355,36 @@ const SkinKeyTable<TskDataSkinMemoControl>& TskDataSkinMemoControl::ownKeys() {
 
 const SkinKeyTable<TskDataSkinListBox>& TskDataSkinListBox::ownKeys() {
     using D = TskDataSkinListBox;
-    static const SkinKeyTable<D> keys = {
-        {"itemrect", &D::itemrect},
-        {"activeitemrect", &D::activeitemrect},
-        {"focusitemrect", &D::focusitemrect},
-        {"itemleftoffset", &D::itemleftoffset},
-        {"itemrightoffset", &D::itemrightoffset},
-        {"itemtextrect", &D::itemtextrect},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"focusfontcolor", &D::focusfontcolor},
-        {"captionrect", &D::captionrect},
-        {"captionfontname", &D::captionfontname, "Arial"},
-        {"captionfontheight", &D::captionfontheight, 14},
-        {"captionfontstyle", &D::captionfontstyle},
-        {"captionfontcolor", &D::captionfontcolor},
-        {"upbuttonrect", &D::upbuttonrect},
-        {"activeupbuttonrect", &D::activeupbuttonrect},
-        {"downupbuttonrect", &D::downupbuttonrect},
-        {"downbuttonrect", &D::downbuttonrect},
-        {"activedownbuttonrect", &D::activedownbuttonrect},
-        {"downdownbuttonrect", &D::downdownbuttonrect},
-        {"checkbuttonrect", &D::checkbuttonrect},
-        {"activecheckbuttonrect", &D::activecheckbuttonrect},
-        {"downcheckbuttonrect", &D::downcheckbuttonrect},
-        {"vscrollbarname", &D::vscrollbarname, "vscrollbar"},
-        {"hscrollbarname", &D::hscrollbarname, "hscrollbar"},
-        {"bothhscrollbarname", &D::bothhscrollbarname, "bothhscrollbar"},
-        {"showfocus", &D::showfocus},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"itemrect", &D::itemrect},
+            {"activeitemrect", &D::activeitemrect},
+            {"focusitemrect", &D::focusitemrect},
+            {"itemleftoffset", &D::itemleftoffset},
+            {"itemrightoffset", &D::itemrightoffset},
+            {"itemtextrect", &D::itemtextrect},
+        },
+        fontKeys<D>(),
+        {
+            {"activefontcolor", &D::activefontcolor},
+            {"focusfontcolor", &D::focusfontcolor},
+            {"captionrect", &D::captionrect},
+            {"captionfontname", &D::captionfontname, "Arial"},
+            {"captionfontheight", &D::captionfontheight, 14},
+            {"captionfontstyle", &D::captionfontstyle},
+            {"captionfontcolor", &D::captionfontcolor},
+        },
+        upDownButtonKeys<D>(),
+        {
+            {"checkbuttonrect", &D::checkbuttonrect},
+            {"activecheckbuttonrect", &D::activecheckbuttonrect},
+            {"downcheckbuttonrect", &D::downcheckbuttonrect},
+            {"vscrollbarname", &D::vscrollbarname, "vscrollbar"},
+            {"hscrollbarname", &D::hscrollbarname, "hscrollbar"},
+            {"bothhscrollbarname", &D::bothhscrollbarname, "bothhscrollbar"},
+            {"showfocus", &D::showfocus},
+        },
+    });
     return keys;
 }
 
@@ -383,73 +400,70 @@ const SkinKeyTable<TskDataSkinCheckListBox>& TskDataSkinCheckListBox::ownKeys() 
 
 const SkinKeyTable<TskDataSkinComboBox>& TskDataSkinComboBox::ownKeys() {
     using D = TskDataSkinComboBox;
-    static const SkinKeyTable<D> keys = {
-        {"activeskinrect", &D::activeskinrect},
-        {"itemrect", &D::itemrect},
-        {"activeitemrect", &D::activeitemrect},
-        {"focusitemrect", &D::focusitemrect},
-        {"itemleftoffset", &D::itemleftoffset},
-        {"itemrightoffset", &D::itemrightoffset},
-        {"itemtextrect", &D::itemtextrect},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"focusfontcolor", &D::focusfontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"listboxname", &D::listboxname},
-        {"buttonrect", &D::buttonrect},
-        {"activebuttonrect", &D::activebuttonrect},
-        {"downbuttonrect", &D::downbuttonrect},
-        {"unenabledbuttonrect", &D::unenabledbuttonrect},
-        {"itemstretcheffect", &D::itemstretcheffect},
-        {"focusitemstretcheffect", &D::focusitemstretcheffect},
-        {"showfocus", &D::showfocus},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"activeskinrect", &D::activeskinrect},
+            {"itemrect", &D::itemrect},
+            {"activeitemrect", &D::activeitemrect},
+            {"focusitemrect", &D::focusitemrect},
+            {"itemleftoffset", &D::itemleftoffset},
+            {"itemrightoffset", &D::itemrightoffset},
+            {"itemtextrect", &D::itemtextrect},
+        },
+        fontKeys<D>(),
+        {
+            {"focusfontcolor", &D::focusfontcolor},
+            {"activefontcolor", &D::activefontcolor},
+            {"listboxname", &D::listboxname},
+            {"buttonrect", &D::buttonrect},
+            {"activebuttonrect", &D::activebuttonrect},
+            {"downbuttonrect", &D::downbuttonrect},
+            {"unenabledbuttonrect", &D::unenabledbuttonrect},
+            {"itemstretcheffect", &D::itemstretcheffect},
+            {"focusitemstretcheffect", &D::focusitemstretcheffect},
+            {"showfocus", &D::showfocus},
+        },
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinScrollBarControl>& TskDataSkinScrollBarControl::ownKeys() {
     using D = TskDataSkinScrollBarControl;
-    static const SkinKeyTable<D> keys = {
-        {"trackarea", &D::trackarea},
-        {"upbuttonrect", &D::upbuttonrect},
-        {"activeupbuttonrect", &D::activeupbuttonrect},
-        {"downupbuttonrect", &D::downupbuttonrect},
-        {"downbuttonrect", &D::downbuttonrect},
-        {"activedownbuttonrect", &D::activedownbuttonrect},
-        {"downdownbuttonrect", &D::downdownbuttonrect},
-        {"thumbrect", &D::thumbrect},
-        {"activethumbrect", &D::activethumbrect},
-        {"downthumbrect", &D::downthumbrect},
-        {"thumboffset1", &D::thumboffset1},
-        {"thumboffset2", &D::thumboffset2},
-        {"thumbtransparent", &D::thumbtransparent},
-        {"thumbtransparentcolor", &D::thumbtransparentcolor},
-        {"glyphrect", &D::glyphrect},
-        {"activeglyphrect", &D::activeglyphrect},
-        {"downglyphrect", &D::downglyphrect},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"trackarea", &D::trackarea},
+        },
+        upDownButtonKeys<D>(),
+        {
+            {"thumbrect", &D::thumbrect},
+            {"activethumbrect", &D::activethumbrect},
+            {"downthumbrect", &D::downthumbrect},
+            {"thumboffset1", &D::thumboffset1},
+            {"thumboffset2", &D::thumboffset2},
+            {"thumbtransparent", &D::thumbtransparent},
+            {"thumbtransparentcolor", &D::thumbtransparentcolor},
+            {"glyphrect", &D::glyphrect},
+            {"activeglyphrect", &D::activeglyphrect},
+            {"downglyphrect", &D::downglyphrect},
+
+        },
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinSpinEditControl>& TskDataSkinSpinEditControl::ownKeys() {
     using D = TskDataSkinSpinEditControl;
-    static const SkinKeyTable<D> keys = {
-        {"activeskinrect", &D::activeskinrect},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"disabledfontcolor", &D::disabledfontcolor},
-        {"upbuttonrect", &D::upbuttonrect},
-        {"activeupbuttonrect", &D::activeupbuttonrect},
-        {"downupbuttonrect", &D::downupbuttonrect},
-        {"downbuttonrect", &D::downbuttonrect},
-        {"activedownbuttonrect", &D::activedownbuttonrect},
-        {"downdownbuttonrect", &D::downdownbuttonrect},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"activeskinrect", &D::activeskinrect},
+        },
+        fontKeys<D>(),
+        {
+            {"activefontcolor", &D::activefontcolor},
+            {"disabledfontcolor", &D::disabledfontcolor},
+        },
+        upDownButtonKeys<D>(),
+    });
     return keys;
 }
 
@@ -462,30 +476,15 @@ const SkinKeyTable<TskDataSkinScrollBoxControl>& TskDataSkinScrollBoxControl::ow
 }
 
 const SkinKeyTable<TskDataSkinTreeView>& TskDataSkinTreeView::ownKeys() {
-    using D = TskDataSkinTreeView;
-    static const SkinKeyTable<D> keys = {
-        {"fontname", &D::fontname, "Arial"}, {"fontheight", &D::fontheight, 14}, {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},        {"bgcolor", &D::bgcolor},
-    };
-    return keys;
+    return textViewKeys<TskDataSkinTreeView>();
 }
 
 const SkinKeyTable<TskDataSkinListView>& TskDataSkinListView::ownKeys() {
-    using D = TskDataSkinListView;
-    static const SkinKeyTable<D> keys = {
-        {"fontname", &D::fontname, "Arial"}, {"fontheight", &D::fontheight, 14}, {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},        {"bgcolor", &D::bgcolor},
-    };
-    return keys;
+    return textViewKeys<TskDataSkinListView>();
 }
 
 const SkinKeyTable<TskDataSkinRichEdit>& TskDataSkinRichEdit::ownKeys() {
-    using D = TskDataSkinRichEdit;
-    static const SkinKeyTable<D> keys = {
-        {"fontname", &D::fontname, "Arial"}, {"fontheight", &D::fontheight, 14}, {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},        {"bgcolor", &D::bgcolor},
-    };
-    return keys;
+    return textViewKeys<TskDataSkinRichEdit>();
 }
 
 const SkinKeyTable<TskDataSkinBevel>& TskDataSkinBevel::ownKeys() {

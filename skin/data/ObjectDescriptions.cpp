@@ -71,81 +71,84 @@ const SkinKeyTable<TskDataSkinAnimate>& TskDataSkinAnimate::ownKeys() {
 
 const SkinKeyTable<TskDataSkinMenuItem>& TskDataSkinMenuItem::ownKeys() {
     using D = TskDataSkinMenuItem;
-    static const SkinKeyTable<D> keys = {
-        {"itemleftoffset", &D::itemleftoffset},
-        {"itemrightoffset", &D::itemrightoffset},
-        {"dividerrect", &D::dividerrect},
-        {"dividerleftoffset", &D::dividerleftoffset},
-        {"dividerrightoffset", &D::dividerrightoffset},
-        {"textrect", &D::textrect},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"unenabledfontcolor", &D::unenabledfontcolor},
-        {"stretcheffect", &D::stretcheffect},
-        {"inactivestretcheffect", &D::inactivestretcheffect},
-        {"dividerstretcheffect", &D::dividerstretcheffect},
-        {"animateskinrect", &D::animateskinrect},
-        {"framecount", &D::framecount},
-        {"animateinterval", &D::animateinterval, 25},
-        {"inactiveanimation", &D::inactiveanimation},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"itemleftoffset", &D::itemleftoffset},
+            {"itemrightoffset", &D::itemrightoffset},
+            {"dividerrect", &D::dividerrect},
+            {"dividerleftoffset", &D::dividerleftoffset},
+            {"dividerrightoffset", &D::dividerrightoffset},
+            {"textrect", &D::textrect},
+        },
+        fontKeys<D>(),
+        {
+            {"activefontcolor", &D::activefontcolor},
+            {"unenabledfontcolor", &D::unenabledfontcolor},
+            {"stretcheffect", &D::stretcheffect},
+            {"inactivestretcheffect", &D::inactivestretcheffect},
+            {"dividerstretcheffect", &D::dividerstretcheffect},
+        },
+        animationKeys<D>(),
+        {
+            {"inactiveanimation", &D::inactiveanimation},
+        },
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinMainMenuItem>& TskDataSkinMainMenuItem::ownKeys() {
     using D = TskDataSkinMainMenuItem;
-    static const SkinKeyTable<D> keys = {
-        {"itemleftoffset", &D::itemleftoffset},
-        {"itemrightoffset", &D::itemrightoffset},
-        {"downrect", &D::downrect},
-        {"textrect", &D::textrect},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"downfontcolor", &D::downfontcolor},
-        {"unenabledfontColor", &D::unenabledfontcolor},
-        {"stretcheffect", &D::stretcheffect},
-        {"animateskinrect", &D::animateskinrect},
-        {"framecount", &D::framecount},
-        {"animateinterval", &D::animateinterval, 25},
-        {"inactiveanimation", &D::inactiveanimation},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"itemleftoffset", &D::itemleftoffset},
+            {"itemrightoffset", &D::itemrightoffset},
+            {"downrect", &D::downrect},
+            {"textrect", &D::textrect},
+        },
+        fontKeys<D>(),
+        {
+            {"activefontcolor", &D::activefontcolor},
+            {"downfontcolor", &D::downfontcolor},
+            {"unenabledfontColor", &D::unenabledfontcolor},
+            {"stretcheffect", &D::stretcheffect},
+        },
+        animationKeys<D>(),
+        {
+            {"inactiveanimation", &D::inactiveanimation},
+        },
+    });
     return keys;
 }
 
 const SkinKeyTable<TskDataSkinCaption>& TskDataSkinCaption::ownKeys() {
     using D = TskDataSkinCaption;
-    static const SkinKeyTable<D> keys = {
-        {"textrect", &D::textrect},
-        {"fontname", &D::fontname, "Arial"},
-        {"fontheight", &D::fontheight, 14},
-        {"fontstyle", &D::fontstyle},
-        {"fontcolor", &D::fontcolor},
-        {"activefontcolor", &D::activefontcolor},
-        {"alignment", &D::alignment},
-        {"light", &D::light},
-        {"lightcolor", &D::lightcolor},
-        {"activelightcolor", &D::activelightcolor},
-        {"shadow", &D::shadow},
-        {"shadowcolor", &D::shadowcolor},
-        {"activeshadowcolor", &D::activeshadowcolor},
-        {"framerect", &D::framerect},
-        {"activeframerect", &D::activeframerect},
-        {"frametextrect", &D::frametextrect},
-        {"frameleftoffset", &D::frameleftoffset},
-        {"framerightoffset", &D::framerightoffset},
-        {"stretcheffect", &D::stretcheffect},
-        {"animateskinrect", &D::animateskinrect},
-        {"framecount", &D::framecount},
-        {"animateinterval", &D::animateinterval, 25},
-        {"inactiveanimation", &D::inactiveanimation},
-        {"fullframe", &D::fullframe},
-    };
+    static const SkinKeyTable<D> keys = joinKeys<D>({
+        {
+            {"textrect", &D::textrect},
+        },
+        fontKeys<D>(),
+        {
+            {"activefontcolor", &D::activefontcolor},
+            {"alignment", &D::alignment},
+            {"light", &D::light},
+            {"lightcolor", &D::lightcolor},
+            {"activelightcolor", &D::activelightcolor},
+            {"shadow", &D::shadow},
+            {"shadowcolor", &D::shadowcolor},
+            {"activeshadowcolor", &D::activeshadowcolor},
+            {"framerect", &D::framerect},
+            {"activeframerect", &D::activeframerect},
+            {"frametextrect", &D::frametextrect},
+            {"frameleftoffset", &D::frameleftoffset},
+            {"framerightoffset", &D::framerightoffset},
+            {"stretcheffect", &D::stretcheffect},
+        },
+        animationKeys<D>(),
+        {
+            {"inactiveanimation", &D::inactiveanimation},
+            {"fullframe", &D::fullframe},
+        },
+    });
     return keys;
 }
 

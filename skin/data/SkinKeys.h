@@ -6,6 +6,7 @@
 
 #include "SkinValues.h"
 
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -113,6 +114,28 @@ template <class D>
 void writeSkinKeys(const D& d, const SkinKeyTable<D>& table, IniText& ini, const std::string& section) {
     for (const auto& row : table)
         row.write(d, ini, section);
+}
+
+template <class D> SkinKeyTable<D> joinKeys(std::initializer_list<SkinKeyTable<D>> parts) {
+    SkinKeyTable<D> keys;
+    for (const auto& part : parts)
+        keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
+}
+
+// The font of a description's text, as most descriptions name it.
+template <class D> SkinKeyTable<D> fontKeys() {
+    return {{"fontname", &D::fontname, "Arial"},
+            {"fontheight", &D::fontheight, 14},
+            {"fontstyle", &D::fontstyle},
+            {"fontcolor", &D::fontcolor}};
+}
+
+// A frame animation.
+template <class D> SkinKeyTable<D> animationKeys() {
+    return {{"animateskinrect", &D::animateskinrect},
+            {"framecount", &D::framecount},
+            {"animateinterval", &D::animateinterval, 25}};
 }
 
 // A description class whose keys are its parent's followed by the rows of

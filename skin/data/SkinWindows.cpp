@@ -2,45 +2,47 @@
 
 namespace skin {
 
-void TskDataSkinPopupWindow::LoadFromIni(const IniText& ini) {
-    using D = TskDataSkinPopupWindow;
-    static const SkinKeyTable<D> keys = {
+namespace {
+
+// The pop-up and hint frames: pictures and corner points first, stretch flags last.
+template <class D> SkinKeyTable<D> frameKeys(SkinKeyTable<D> middle) {
+    SkinKeyTable<D> keys = {
         {"windowpictureindex", &D::windowpictureindex, -1},
         {"maskpictureindex", &D::maskpictureindex, -1},
         {"lefttoppoint", &D::lefttoppoint},
         {"righttoppoint", &D::righttoppoint},
         {"leftbottompoint", &D::leftbottompoint},
         {"rightbottompoint", &D::rightbottompoint},
+    };
+    keys.insert(keys.end(), middle.begin(), middle.end());
+    keys.insert(keys.end(), {{"leftstretch", &D::leftstretch},
+                             {"rightstretch", &D::rightstretch},
+                             {"topstretch", &D::topstretch},
+                             {"bottomstretch", &D::bottomstretch}});
+    return keys;
+}
+
+} // namespace
+
+void TskDataSkinPopupWindow::LoadFromIni(const IniText& ini) {
+    using D = TskDataSkinPopupWindow;
+    static const SkinKeyTable<D> keys = frameKeys<D>({
         {"itemsrect", &D::itemsrect},
         {"scrollmarkercolor", &D::scrollmarkercolor},
         {"scrollmarkeractivecolor", &D::scrollmarkeractivecolor},
-        {"leftstretch", &D::leftstretch},
-        {"rightstretch", &D::rightstretch},
-        {"topstretch", &D::topstretch},
-        {"bottomstretch", &D::bottomstretch},
-    };
+    });
     readSkinKeys(*this, keys, ini, "POPUPWINDOW");
 }
 
 void TskDataSkinHintWindow::LoadFromIni(const IniText& ini) {
     using D = TskDataSkinHintWindow;
-    static const SkinKeyTable<D> keys = {
-        {"windowpictureindex", &D::windowpictureindex, -1},
-        {"maskpictureindex", &D::maskpictureindex, -1},
-        {"lefttoppoint", &D::lefttoppoint},
-        {"righttoppoint", &D::righttoppoint},
-        {"leftbottompoint", &D::leftbottompoint},
-        {"rightbottompoint", &D::rightbottompoint},
+    static const SkinKeyTable<D> keys = frameKeys<D>({
         {"clientrect", &D::clientrect},
         {"fontname", &D::fontname, "Arial"},
         {"fontheight", &D::fontheight, 14},
         {"fontstyle", &D::fontstyle},
         {"fontcolor", &D::fontcolor},
-        {"leftstretch", &D::leftstretch},
-        {"rightstretch", &D::rightstretch},
-        {"topstretch", &D::topstretch},
-        {"bottomstretch", &D::bottomstretch},
-    };
+    });
     readSkinKeys(*this, keys, ini, "HINTWINDOW");
 }
 
