@@ -19,7 +19,7 @@ const std::string kSkinIni = "[VERSION]\r\n"
                              "inactivepicture=\r\n"
                              "mask=Sub\\Mask.bmp\r\n"
                              "activepicturescount=2\r\n"
-                             "0=p0.bmp\r\n"
+                             "0=\xC0\xB6.bmp\r\n" // GBK name, UTF-8 on disk
                              "1=P1.bmp\r\n"
                              "[FORMINFO]\r\n"
                              "clientrect=10,20,100,80\r\n"
@@ -53,7 +53,7 @@ struct GoodSkin {
         folder.write("skin.ini", kSkinIni);
         frame = folder.picture("frame.bmp", 30, 20, rgb(200, 10, 10));
         mask = folder.picture("sub/mask.bmp", 30, 20, rgb(0, 0, 0));
-        p0 = folder.picture("p0.bmp", 8, 4, rgb(1, 2, 3));
+        p0 = folder.picture("\xE8\x93\x9D.bmp", 8, 4, rgb(1, 2, 3));
         p1 = folder.picture("p1.bmp", 5, 6, rgb(9, 9, 9));
     }
 };
@@ -91,7 +91,7 @@ TEST_F(SkinDataTest, LoadsAFolderWrittenOnWindows) {
     ASSERT_EQ(data.ActivePictures.size(), 2u);
     EXPECT_EQ(data.ActivePictures[0], skin.p0);
     EXPECT_EQ(data.ActivePictures[1], skin.p1);
-    EXPECT_EQ(data.ActivePicturesNames, (std::vector<std::string>{"p0.bmp", "P1.bmp"}));
+    EXPECT_EQ(data.ActivePicturesNames, (std::vector<std::string>{"\xC0\xB6.bmp", "P1.bmp"}));
     EXPECT_EQ(data.SkinColors.cbtnface, 123);
     EXPECT_EQ(data.SkinColors.cwindow, 0); // a loaded skin answers 0 for what it lacks
     EXPECT_EQ(data.HintWindow.fontheight, 14);
