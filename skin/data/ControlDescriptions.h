@@ -4,7 +4,8 @@
 // its type word selects, holding one field per key of its section. A skinned
 // control finds its description by name and checks its class with
 // dynamic_cast; a descendant answers for its parent (a memo for an edit).
-// A description holds its defaults once LoadFromIni has run.
+// Fields are named exactly after their keys. A description holds its
+// defaults once LoadFromIni has run (MakeDefaultDescription).
 
 #include "SkinKeys.h"
 

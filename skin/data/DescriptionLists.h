@@ -24,6 +24,14 @@ template <class Base> using DescriptionFactory = std::unique_ptr<Base> (*)(std::
 const std::map<std::string, DescriptionFactory<TskDataSkinControl>, std::less<>>& controlFactories();
 const std::map<std::string, DescriptionFactory<TskDataSkinObject>, std::less<>>& objectFactories();
 
+// A description of class D named `name` holding the defaults of its keys, as
+// a description read from a section without keys.
+template <class D> std::unique_ptr<D> MakeDefaultDescription(std::string name) {
+    auto description = std::make_unique<D>(std::move(name));
+    description->LoadFromIni(IniText());
+    return description;
+}
+
 ControlDescriptionList ReadSkinControls(const IniText& ini);
 ObjectDescriptionList ReadSkinObjects(const IniText& ini);
 

@@ -3,7 +3,8 @@
 // Form-object descriptions: one object per entry of "SKINOBJECTS" (caption
 // buttons, the caption, animations, menu items, menu-bar items and buttons),
 // of the class its type word selects, holding one field per key of its
-// section. A description holds its defaults once LoadFromIni has run.
+// section, named exactly after the key. A description holds its defaults
+// once LoadFromIni has run (MakeDefaultDescription).
 
 #include "SkinKeys.h"
 

@@ -57,6 +57,7 @@ public:
 
 private:
     void componentRemoved(SkinComponent* component) override;
+    // Moves the removal notice from the component referred to before to the new one.
     void watch(SkinComponent* oldOne, SkinComponent* newOne);
     // Replaces the skin in force with `fresh`, with the three messages.
     void install(SkinContent fresh);

@@ -180,6 +180,11 @@ TEST(Descriptions, MissingKeysGiveTheTableDefaults) {
     EXPECT_EQ(animate.command, cmDefault);
     EXPECT_EQ(animate.activepictureindex, -1);
     EXPECT_EQ(as<TskDataSkinStdButton>(objects, "s").command, cmDefault);
+
+    auto made = MakeDefaultDescription<TskDataSkinCaption>("c");
+    EXPECT_EQ(made->IDName, "c");
+    EXPECT_EQ(made->alignment, taCenter);
+    EXPECT_EQ(made->fontheight, 14);
 }
 
 TEST(Descriptions, SpecialRulesOfSomeClasses) {
