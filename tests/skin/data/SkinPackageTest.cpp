@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <zlib.h>
 
 using namespace skin;
 using namespace skin::test;
@@ -224,7 +225,11 @@ TEST_F(SkinPackageTest, MalformedPackagesAreRefusedAndChangeNothing) {
 
     // Inflation stops at its limit, whatever the stream promises.
     Bytes zeros(kMaxInflatedSkinSize + 1, 0);
-    corrupt.SetCompressedData(CompressSkinBlock(zeros));
+    uLongf bombSize = compressBound(static_cast<uLong>(zeros.size()));
+    Bytes bomb(bombSize);
+    ASSERT_EQ(compress2(bomb.data(), &bombSize, zeros.data(), static_cast<uLong>(zeros.size()), 1), Z_OK);
+    bomb.resize(bombSize);
+    corrupt.SetCompressedData(bomb);
     EXPECT_THROW(data.LoadCompressedStoredSkin(corrupt), SkinError);
     EXPECT_THROW(InflateSkinBlock(CompressSkinBlock(good), 100), SkinError);
     EXPECT_EQ(InflateSkinBlock(CompressSkinBlock(good), good.size()), good);
