@@ -24,7 +24,7 @@ void put32(Bytes& b, std::uint32_t v) {
 }
 
 // A bitmap file as other writers make it: header, optional masks, palette, rows as given.
-struct BmpSpec {
+struct BmpLayout {
     std::uint32_t headerSize = 40;
     int width = 3;
     int height = 2; // negative: top-down
@@ -36,7 +36,7 @@ struct BmpSpec {
     std::vector<Bytes> rows = {}; // file order, padded by the caller
 };
 
-Bytes buildBmp(const BmpSpec& s) {
+Bytes buildBmp(const BmpLayout& s) {
     Bytes body;
     put32(body, s.headerSize);
     if (s.headerSize == 12) {
@@ -111,7 +111,7 @@ TEST(Bmp, ReadsEveryDepthWeSupport) {
     fullPal.resize(256, 0x123456);
     struct Case {
         const char* name;
-        BmpSpec spec;
+        BmpLayout layout;
     } cases[] = {
         {"24 bits bottom-up",
          {.bits = 24,
@@ -143,20 +143,20 @@ TEST(Bmp, ReadsEveryDepthWeSupport) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.spec.bits == 1) {
+        if (c.layout.bits == 1) {
             // Two colours only: green and blue.
             const Color two[2][3] = {{kGreen, kBlue, kGreen}, {kGreen, kGreen, kBlue}};
-            expectPicture(readBmp(buildBmp(c.spec)), two);
+            expectPicture(readBmp(buildBmp(c.layout)), two);
         } else {
-            expectPicture(readBmp(buildBmp(c.spec)), want);
+            expectPicture(readBmp(buildBmp(c.layout)), want);
         }
     }
 }
 
 TEST(Bmp, RejectsWhatIsNoBitmapWeRead) {
-    const BmpSpec good{.bits = 24, .rows = {Bytes(12, 0), Bytes(12, 0)}};
+    const BmpLayout good{.bits = 24, .rows = {Bytes(12, 0), Bytes(12, 0)}};
     auto mutate = [&](auto change) {
-        BmpSpec s = good;
+        BmpLayout s = good;
         change(s);
         return buildBmp(s);
     };
@@ -175,17 +175,17 @@ TEST(Bmp, RejectsWhatIsNoBitmapWeRead) {
         {"only a file header", Bytes(notBm.begin(), notBm.begin() + 14)},
         {"truncated rows", truncated},
         {"pixel offset inside the header", offsetInsideHeader},
-        {"zero width", mutate([](BmpSpec& s) { s.width = 0; })},
-        {"huge width", mutate([](BmpSpec& s) { s.width = 1 << 30; })},
-        {"too many pixels", mutate([](BmpSpec& s) { s.width = 30000, s.height = 30000; })},
-        {"most negative height", mutate([](BmpSpec& s) { s.height = INT_MIN; })},
-        {"16 bits", mutate([](BmpSpec& s) { s.bits = 16; })},
-        {"run-length compressed", mutate([](BmpSpec& s) { s.bits = 8, s.compression = 1; })},
-        {"bit fields at 24 bits", mutate([](BmpSpec& s) {
+        {"zero width", mutate([](BmpLayout& s) { s.width = 0; })},
+        {"huge width", mutate([](BmpLayout& s) { s.width = 1 << 30; })},
+        {"too many pixels", mutate([](BmpLayout& s) { s.width = 30000, s.height = 30000; })},
+        {"most negative height", mutate([](BmpLayout& s) { s.height = INT_MIN; })},
+        {"16 bits", mutate([](BmpLayout& s) { s.bits = 16; })},
+        {"run-length compressed", mutate([](BmpLayout& s) { s.bits = 8, s.compression = 1; })},
+        {"bit fields at 24 bits", mutate([](BmpLayout& s) {
              s.compression = 3, s.masks = {1, 2, 4};
          })},
-        {"unknown header size", mutate([](BmpSpec& s) { s.headerSize = 64; })},
-        {"palette past the end", mutate([](BmpSpec& s) { s.bits = 8, s.rows.clear(); })},
+        {"unknown header size", mutate([](BmpLayout& s) { s.headerSize = 64; })},
+        {"palette past the end", mutate([](BmpLayout& s) { s.bits = 8, s.rows.clear(); })},
     };
     for (const auto& c : cases)
         EXPECT_THROW(readBmp(c.data), BitmapError) << c.name;

@@ -45,8 +45,11 @@ TEST(IniText, WritesKeepOtherLinesAndTheIndexFollows) {
     ini.writeString("Other", "Y", "2");
     ini.writeString("login", "PORT", "80");
     ini.writeInteger("New", "Z", -3);
+    EXPECT_EQ(ini.readInteger("new", "z", 0), -3); // read before anything else moves
+    ini.writeString("NEW", "W", "5");
+    EXPECT_EQ(ini.readString("new", "w", ""), "5");
     ini.eraseSection("LOGIN");
-    EXPECT_EQ(ini.text("\n"), "; settings\n[Other]\nX=$1F\nY=2\n[login]\nLate=1\n[New]\nZ=-3\n");
+    EXPECT_EQ(ini.text("\n"), "; settings\n[Other]\nX=$1F\nY=2\n[login]\nLate=1\n[New]\nZ=-3\nW=5\n");
     EXPECT_EQ(ini.readString("login", "late", ""), "1"); // the second section of that name is now first
     EXPECT_EQ(ini.readInteger("new", "z", 0), -3);
 }
