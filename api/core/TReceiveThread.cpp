@@ -1,0 +1,31 @@
+#include "api/core/TReceiveThread.h"
+
+#include "api/wire/ServerFrameReader.h"
+#include "api/core/TNetwork.h"
+#include "platform/net/TcpConnection.h"
+
+namespace api {
+
+TReceiveThread::TReceiveThread(TNetwork& owner, std::shared_ptr<platform::net::TcpConnection> connection)
+    : owner_(owner), connection_(std::move(connection)), thread_([this] { run(); }) {}
+
+TReceiveThread::~TReceiveThread() { thread_.join(); }
+
+void TReceiveThread::run() {
+    TNetwork::ReceivingScope scope(owner_);
+    try {
+        for (;;) {
+            ServerFrame frame = readServerFrame(*connection_);
+            if (!frame.dropped)
+                owner_.deliver(frame);
+        }
+    } catch (const std::exception&) {
+        // Closed, reset, shut down or unframeable: this connection is over.
+    }
+    owner_.readerEnded(connection_);
+    // Our share of the connection goes first: the socket closes once nobody reads it.
+    connection_.reset();
+    ended_ = true;
+}
+
+} // namespace api
