@@ -36,7 +36,7 @@ TNetwork::ReceivingScope::~ReceivingScope() { tReceivingFor = previous_; }
 TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
                    std::function<void()> connectionOpened)
     : receiver_(receiver), connectTimeout_(connectTimeout), connectionOpened_(std::move(connectionOpened)),
-      replySlots_(true, [](void* slot) { delete static_cast<ReplySlot*>(slot); }) {}
+      replySlots_(false, [](void* slot) { delete static_cast<ReplySlot*>(slot); }) {}
 
 TNetwork::~TNetwork() {
     if (tReceivingFor == this) {
