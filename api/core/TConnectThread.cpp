@@ -54,7 +54,7 @@ void TConnectThread::round() {
             // An answer, whatever it says, and no answer at all both count as
             // passed; keep-alive on the socket finds a peer that is gone.
             api_.activeTest();
-            network_.setConnected(true);
+            network_.confirmConnected();
             interval_ = timings_.heartbeat;
             return;
         } catch (...) {

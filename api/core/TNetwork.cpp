@@ -205,6 +205,12 @@ void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::in
     proxy_ = proxy;
 }
 
+void TNetwork::confirmConnected() {
+    std::lock_guard lock(stateMutex_);
+    if (connection_)
+        connected_ = true;
+}
+
 void TNetwork::DoStatus(TStatus status) {
     if (status == TStatus::Connected)
         connected_ = true;

@@ -62,7 +62,9 @@ public:
                   const std::string& userName, const std::string& password);
 
     bool connected() const { return connected_.load(); }
-    void setConnected(bool connected) { connected_ = connected; }
+    // The heartbeat's test went through: the flag is set again, unless the
+    // connection was closed meanwhile.
+    void confirmConnected();
 
 private:
     friend class TReceiveThread;

@@ -30,8 +30,11 @@ FakeMessageServer::~FakeMessageServer() {
     std::vector<std::thread> threads;
     {
         std::lock_guard lock(mutex_);
-        for (auto& client : clients_)
-            client->connection->shutdown();
+        for (auto& client : clients_) {
+            std::lock_guard clientLock(client->writeMutex);
+            if (client->connection)
+                client->connection->shutdown();
+        }
         threads.swap(threads_);
     }
     for (auto& t : threads)
@@ -81,8 +84,11 @@ void FakeMessageServer::serve(std::shared_ptr<Client> client) {
             answer(*client, frame);
         }
     } catch (const platform::net::NetError&) {
-        // The client went away or the server is shutting down.
+        // The client went away, or the connection was closed or reset here.
     }
+    // Closing it now lets an abort go out as a reset.
+    std::lock_guard lock(client->writeMutex);
+    client->connection.reset();
 }
 
 void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
@@ -112,6 +118,8 @@ void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
 void FakeMessageServer::deliver(Client& client, const Bytes& bytes, const Delivery& delivery) {
     std::this_thread::sleep_for(delivery.delay);
     std::lock_guard lock(client.writeMutex);
+    if (!client.connection)
+        throw platform::net::ConnectionClosed("the client connection is closed");
     for (int copy = 0; copy < delivery.copies; ++copy) {
         if (delivery.splitEvery == 0) {
             client.connection->writeAll(bytes.data(), bytes.size());
@@ -164,9 +172,19 @@ void FakeMessageServer::pushRaw(const Bytes& bytes, Delivery delivery) {
     deliver(*newestClient(), bytes, delivery);
 }
 
-void FakeMessageServer::closeConnection() { newestClient()->connection->shutdown(); }
+void FakeMessageServer::closeConnection() {
+    auto client = newestClient();
+    std::lock_guard lock(client->writeMutex);
+    if (client->connection)
+        client->connection->shutdown();
+}
 
-void FakeMessageServer::resetConnection() { newestClient()->connection->abort(); }
+void FakeMessageServer::resetConnection() {
+    auto client = newestClient();
+    std::lock_guard lock(client->writeMutex);
+    if (client->connection)
+        client->connection->abort();
+}
 
 std::vector<ClientFrame> FakeMessageServer::frames() const {
     std::lock_guard lock(mutex_);
