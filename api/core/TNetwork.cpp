@@ -65,7 +65,17 @@ bool TNetwork::connect(const std::string& host, std::int32_t port) {
 
 bool TNetwork::reconnect() { return open(); }
 
+void TNetwork::close() {
+    closed_ = true;
+    disconnect();
+    std::lock_guard lock(replyMutex_);
+    for (ReplySlot* slot : allSlots_)
+        slot->event.set();
+}
+
 bool TNetwork::open() {
+    if (closed_)
+        return false;
     joinEnded();
     std::lock_guard connecting(connectMutex_);
     std::string host;
@@ -158,7 +168,7 @@ void TNetwork::send(const ByteStream& frame) {
         std::lock_guard lock(stateMutex_);
         connection = connection_;
     }
-    if (!connection)
+    if (!connection || closed_)
         throw platform::net::NetError("not connected");
     std::lock_guard writing(writeMutex_);
     connection->writeAll(frame.data(), frame.size());
@@ -169,8 +179,10 @@ TNetwork::ReplySlot& TNetwork::replySlot(std::int32_t replyCode) {
     std::lock_guard lock(replyMutex_);
     void* found = nullptr;
     if (!replySlots_.find(key, found)) {
-        found = new ReplySlot;
-        replySlots_.add(key, found);
+        auto* slot = new ReplySlot;
+        replySlots_.add(key, slot);
+        allSlots_.push_back(slot);
+        found = slot;
     }
     return *static_cast<ReplySlot*>(found);
 }
@@ -190,7 +202,7 @@ std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const 
     if (!slot.event.wait(timeout))
         return std::nullopt;
     std::lock_guard lock(slot.bodyMutex);
-    return std::move(slot.body);
+    return std::move(slot.body); // empty when close() woke us
 }
 
 void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::int32_t port,

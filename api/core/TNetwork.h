@@ -51,6 +51,9 @@ public:
     // Wakes and ends the receive thread; the socket closes once it has stopped.
     // From a callback on the receive thread it returns without waiting for itself.
     void disconnect();
+    // For good: disconnects, wakes every waiting request (as timed out) and
+    // refuses all further connects and requests, so that the owner's threads end soon.
+    void close();
     // The whole frame, or an exception (no connection, failed write).
     void send(const ByteStream& frame);
     // Sends the frame and waits for a frame with the reply code; empty when none
@@ -107,8 +110,10 @@ private:
     std::vector<std::unique_ptr<TReceiveThread>> stopped_;
     std::atomic<bool> connected_{false};
 
+    std::atomic<bool> closed_{false};
     std::mutex replyMutex_;
     TStringHashTrie replySlots_;
+    std::vector<ReplySlot*> allSlots_; // owned by replySlots_
 };
 
 } // namespace api

@@ -22,8 +22,8 @@ TVortaApi::TVortaApi(const ApiSettings& settings)
       heartbeat_(network_, *this, settings.timings, settings.flavour == ApiFlavour::Library) {}
 
 TVortaApi::~TVortaApi() {
+    network_.close();
     heartbeat_.stop();
-    network_.disconnect();
 }
 
 std::int32_t TVortaApi::nextSeqId() {

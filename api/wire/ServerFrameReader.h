@@ -44,18 +44,25 @@ template <class Source> ServerFrame readServerFrame(Source& source) {
     if (total < static_cast<std::int32_t>(kServerHeaderSize))
         throw EFrameError("server frame length " + std::to_string(total) + " below its header");
     std::size_t bodySize = static_cast<std::size_t>(total) - kServerHeaderSize;
+    // Memory grows with the bytes that actually arrive, never with the claimed
+    // length alone; a small body is still one read.
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
     if (bodySize > kMaxServerBody) {
-        std::vector<std::uint8_t> chunk(64 * 1024);
+        bytes.resize(kChunk);
         for (std::size_t left = bodySize; left > 0;) {
-            std::size_t n = std::min(left, chunk.size());
-            source.readExact(chunk.data(), n);
+            std::size_t n = std::min(left, kChunk);
+            source.readExact(bytes.data(), n);
             left -= n;
         }
         frame.dropped = true;
         return frame;
     }
-    std::vector<std::uint8_t> bytes(bodySize);
-    source.readExact(bytes.data(), bytes.size());
+    while (bytes.size() < bodySize) {
+        std::size_t at = bytes.size();
+        bytes.resize(at + std::min(bodySize - at, std::max(kChunk, at)));
+        source.readExact(bytes.data() + at, bytes.size() - at);
+    }
     frame.body = ByteStream(std::move(bytes));
     return frame;
 }

@@ -100,7 +100,7 @@ TEST(Network, ARefusingOrStalledProxyFailsTheConnectByTheDeadline) {
     }
 }
 
-TEST(Network, ReleasingTheApiEndsItsThreadsWhileAReadIsBlocked) {
+TEST(Network, ReleasingTheApiEndsItsThreadsWithoutWaitingForAPendingReply) {
     auto done = std::async(std::launch::async, [] {
         auto timings = quietTimings();
         timings.heartbeat = 10ms;
@@ -109,5 +109,5 @@ TEST(Network, ReleasingTheApiEndsItsThreadsWhileAReadIsBlocked) {
         s.connect();
         std::this_thread::sleep_for(30ms);
     });
-    EXPECT_EQ(done.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(done.wait_for(1s), std::future_status::ready); // the reply wait is 2 s
 }
