@@ -2,7 +2,7 @@
 
 #include "api/wire/ServerFrameReader.h"
 #include "api/core/TNetwork.h"
-#include "platform/net/TcpConnection.h"
+#include "platform/net/BufferedReader.h"
 
 namespace api {
 
@@ -14,8 +14,9 @@ TReceiveThread::~TReceiveThread() { thread_.join(); }
 void TReceiveThread::run() {
     TNetwork::ReceivingScope scope(owner_);
     try {
+        platform::net::BufferedReader reader(*connection_);
         for (;;) {
-            ServerFrame frame = readServerFrame(*connection_);
+            ServerFrame frame = readServerFrame(reader);
             if (!frame.dropped)
                 owner_.deliver(frame);
         }

@@ -1,3 +1,4 @@
+#include "platform/net/BufferedReader.h"
 #include "platform/net/TcpConnect.h"
 #include "platform/net/TcpListener.h"
 
@@ -91,4 +92,27 @@ TEST(TcpConnect, RefusedAndUnresolvableTargetsThrow) {
 TEST(TcpConnection, KeepAliveCanBeSet) {
     Pair p;
     EXPECT_NO_THROW(p.client->setKeepAlive(60s, 10s, 3));
+}
+
+TEST(BufferedReader, ServesSmallAndLargeReadsInOrderAndReportsTheEnd) {
+    Pair p;
+    std::vector<unsigned char> sent(200000);
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        sent[i] = static_cast<unsigned char>(i * 7);
+    std::thread writer([&] {
+        p.server->writeAll(sent.data(), sent.size());
+        p.server->shutdown();
+    });
+    BufferedReader reader(*p.client, 1024);
+    std::vector<unsigned char> got(sent.size());
+    std::size_t at = 0;
+    for (std::size_t size : {1u, 3u, 12u, 5000u, 100u, 70000u}) {
+        reader.readExact(got.data() + at, size);
+        at += size;
+    }
+    reader.readExact(got.data() + at, got.size() - at);
+    writer.join();
+    EXPECT_EQ(got, sent);
+    char more;
+    EXPECT_THROW(reader.readExact(&more, 1), ConnectionClosed);
 }
