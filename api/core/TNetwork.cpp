@@ -211,7 +211,8 @@ void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::in
     proxy.version =
         proxyType == 1 ? platform::net::SocksProxy::Version::Socks4 : platform::net::SocksProxy::Version::Socks5;
     proxy.host = host;
-    proxy.port = static_cast<std::uint16_t>(port);
+    // A port no socket can have makes every connect fail, as it should.
+    proxy.port = port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : 0;
     proxy.userName = userName;
     std::lock_guard lock(stateMutex_);
     proxy_ = proxy;

@@ -63,9 +63,10 @@ TEST(Heartbeat, ARefusedReLoginCountsAsAFailedRound) {
     s.server.closeConnection();
     ASSERT_TRUE(s.server.waitForConnections(3)); // refused: it tries again
     s.server.setLoginReply(LoginReply{});
-    std::this_thread::sleep_for(150ms);
+    // Once a login is accepted, tests go through again and the reconnecting stops.
+    ASSERT_TRUE(s.server.waitForFrame(0x0008, s.server.framesOf(0x0008).size()));
     int settled = s.server.connectionCount();
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(s.server.waitForFrame(0x0008, s.server.framesOf(0x0008).size() + 1));
     EXPECT_EQ(s.server.connectionCount(), settled);
 }
 

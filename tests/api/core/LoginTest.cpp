@@ -70,13 +70,13 @@ TEST(Login, ALateReplyDoesNotAnswerTheNextRequest) {
     s.server.setReplyDelivery(Delivery{300ms});
     s.connect();
     EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 100);
-    std::this_thread::sleep_for(150ms); // the late reply arrives now
+    std::this_thread::sleep_for(300ms); // the late reply arrives now
     s.server.setReplyDelivery({});
     s.server.setLoginReply(std::nullopt);
     EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 100);
 }
 
-TEST(Login, RequestsForOneReplyWaitTheirTurn) {
+TEST(Login, RequestsForOneReplyWaitTheirTurnOthersDoNot) {
     auto timings = quietTimings();
     timings.loginWait = 300ms;
     ApiSession s(ApiFlavour::Client, timings);
@@ -84,13 +84,13 @@ TEST(Login, RequestsForOneReplyWaitTheirTurn) {
     s.connect();
     auto first = std::async(std::launch::async, [&] { return s.api->login("E1", "a", "p"); });
     std::this_thread::sleep_for(50ms);
-    auto second = std::async(std::launch::async, [&] { return s.api->reLogin(); });
-    auto third = std::async(std::launch::async, [&] { return s.api->login("E1", "b", "p"); });
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(s.server.framesOf(0x0001).size(), 1u); // the others wait until the first is done
+    auto second = std::async(std::launch::async, [&] { return s.api->login("E1", "b", "p"); });
+    auto test = std::async(std::launch::async, [&] { return s.api->activeTest(); });
+    EXPECT_EQ(test.get(), 0); // another reply code goes its own way
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(s.server.framesOf(0x0001).size(), 1u); // the second login waits until the first is done
     EXPECT_EQ(first.get(), 100);
-    EXPECT_EQ(second.get(), 0);
-    EXPECT_EQ(third.get(), 100);
+    EXPECT_EQ(second.get(), 100);
     EXPECT_EQ(s.server.framesOf(0x0001).size(), 2u);
 }
 
