@@ -26,8 +26,9 @@ public:
     // The library flavour reads no visit count: it reports 0.
     virtual void NewVisitor(const std::string& visitorId, const std::string& name, const std::string& ip,
                             const std::string& address, const std::string& fromURL, const std::string& toURL,
-                            const std::string& pageTitle, const std::string& remark, const std::string& loginTime,
-                            const std::string& extra, std::int32_t visitCount) = 0;
+                            const std::string& pageTitle, const std::string& remark,
+                            const std::string& loginTime, const std::string& extra,
+                            std::int32_t visitCount) = 0;
     virtual void KickedOff() = 0;
     virtual void VisitorClosedChat(const std::string& visitorId) = 0;
     virtual void VisitorLeft(const std::string& visitorId) = 0;
@@ -40,8 +41,8 @@ public:
     // The library flavour reads no typed text: it reports "".
     virtual void VisitorTyping(const std::string& visitorId, const std::string& eprUserId,
                                const std::string& text) = 0;
-    virtual void LastChat(const std::string& visitorId, const std::string& eprUserId, const std::string& chatDate,
-                          const std::string& chatMsg) = 0;
+    virtual void LastChat(const std::string& visitorId, const std::string& eprUserId,
+                          const std::string& chatDate, const std::string& chatMsg) = 0;
     // The receiver takes the list over.
     virtual void UserList(std::vector<TEprUser> users) = 0;
     virtual void UserOnline(const std::string& userId, const std::string& UserName) = 0;

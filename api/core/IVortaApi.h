@@ -48,10 +48,12 @@ public:
     // The senders below swallow every failure.
     virtual void askForChat(const std::string& eprId, const std::string& srcId, const std::string& destId,
                             const std::string& msg, std::int32_t kind) = 0;
-    virtual void askForCall(const std::string& eprId, const std::string& srcId, const std::string& destId) = 0;
+    virtual void askForCall(const std::string& eprId, const std::string& srcId,
+                            const std::string& destId) = 0;
     virtual void askForCallRep(const std::string& eprId, const std::string& srcId, const std::string& destId,
                                std::int32_t answer) = 0;
-    virtual void sendTyping(const std::string& eprId, const std::string& srcId, const std::string& destId) = 0;
+    virtual void sendTyping(const std::string& eprId, const std::string& srcId,
+                            const std::string& destId) = 0;
     virtual void changeVisitorInfo(const std::string& eprId, const std::string& visitorId,
                                    const std::string& name, const std::string& remark) = 0;
     virtual void addBlackVisitor(const std::string& eprId, const std::string& visitorId,

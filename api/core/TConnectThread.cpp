@@ -9,7 +9,9 @@ TConnectThread::TConnectThread(TNetwork& network, TVortaApi& api, const ApiTimin
     : network_(network), api_(api), timings_(timings), interval_(timings.heartbeat), paused_(startPaused),
       thread_([this] { run(); }) {}
 
-TConnectThread::~TConnectThread() { stop(); }
+TConnectThread::~TConnectThread() {
+    stop();
+}
 
 void TConnectThread::pause() {
     std::lock_guard lock(mutex_);
@@ -29,19 +31,16 @@ void TConnectThread::stop() {
         stopping_ = true;
         wake_.notify_all();
     }
-    if (thread_.joinable())
-        thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void TConnectThread::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !paused_; });
-        if (stopping_)
-            return;
+        if (stopping_) return;
         // A pause or a stop during the interval starts over.
-        if (wake_.wait_for(lock, interval_, [this] { return stopping_ || paused_; }))
-            continue;
+        if (wake_.wait_for(lock, interval_, [this] { return stopping_ || paused_; })) continue;
         lock.unlock();
         round();
         lock.lock();

@@ -1,7 +1,7 @@
 #include "api/core/TNetwork.h"
 
-#include "api/wire/ServerFrameReader.h"
 #include "api/core/TReceiveThread.h"
+#include "api/wire/ServerFrameReader.h"
 #include "platform/sync/AutoResetEvent.h"
 
 #include <cstdio>
@@ -31,7 +31,9 @@ TNetwork::ReceivingScope::ReceivingScope(const TNetwork& network) : previous_(tR
     tReceivingFor = &network;
 }
 
-TNetwork::ReceivingScope::~ReceivingScope() { tReceivingFor = previous_; }
+TNetwork::ReceivingScope::~ReceivingScope() {
+    tReceivingFor = previous_;
+}
 
 TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
                    std::function<void()> connectionOpened)
@@ -55,15 +57,16 @@ TNetwork::~TNetwork() {
 bool TNetwork::connect(const std::string& host, std::int32_t port) {
     {
         std::lock_guard lock(stateMutex_);
-        if (connection_)
-            return true;
+        if (connection_) return true;
         host_ = host;
         port_ = port;
     }
     return open();
 }
 
-bool TNetwork::reconnect() { return open(); }
+bool TNetwork::reconnect() {
+    return open();
+}
 
 void TNetwork::close() {
     closed_ = true;
@@ -74,8 +77,7 @@ void TNetwork::close() {
 }
 
 bool TNetwork::open() {
-    if (closed_)
-        return false;
+    if (closed_) return false;
     joinEnded();
     std::lock_guard connecting(connectMutex_);
     std::string host;
@@ -84,20 +86,19 @@ bool TNetwork::open() {
     std::unique_ptr<TReceiveThread> previous;
     {
         std::lock_guard lock(stateMutex_);
-        if (connection_)
-            return true;
+        if (connection_) return true;
         host = host_;
         port = port_;
         proxy = proxy_;
         previous = std::move(reader_);
     }
     retire(std::move(previous));
-    if (port < 0 || port > 65535)
-        return false;
+    if (port < 0 || port > 65535) return false;
 
     std::shared_ptr<platform::net::TcpConnection> connection;
     try {
-        connection = platform::net::connectTcp(host, static_cast<std::uint16_t>(port), proxy, connectTimeout_);
+        connection =
+            platform::net::connectTcp(host, static_cast<std::uint16_t>(port), proxy, connectTimeout_);
         connection->setKeepAlive(kKeepAliveIdle, kKeepAliveInterval, kKeepAliveProbes);
     } catch (const platform::net::NetError&) {
         return false;
@@ -137,8 +138,7 @@ void TNetwork::disconnect() {
 }
 
 void TNetwork::retire(std::unique_ptr<TReceiveThread> reader) {
-    if (!reader)
-        return;
+    if (!reader) return;
     if (reader->isCurrentThread()) {
         std::lock_guard lock(stateMutex_);
         stopped_.push_back(std::move(reader));
@@ -168,8 +168,7 @@ void TNetwork::send(const ByteStream& frame) {
         std::lock_guard lock(stateMutex_);
         connection = connection_;
     }
-    if (!connection || closed_)
-        throw platform::net::NetError("not connected");
+    if (!connection || closed_) throw platform::net::NetError("not connected");
     std::lock_guard writing(writeMutex_);
     connection->writeAll(frame.data(), frame.size());
 }
@@ -199,8 +198,7 @@ std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const 
     }
     slot.event.reset();
     send(frame);
-    if (!slot.event.wait(timeout))
-        return std::nullopt;
+    if (!slot.event.wait(timeout)) return std::nullopt;
     std::lock_guard lock(slot.bodyMutex);
     return std::move(slot.body); // empty when close() woke us
 }
@@ -208,8 +206,8 @@ std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const 
 void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::int32_t port,
                         const std::string& userName, const std::string& /*password: no authentication*/) {
     platform::net::SocksProxy proxy;
-    proxy.version =
-        proxyType == 1 ? platform::net::SocksProxy::Version::Socks4 : platform::net::SocksProxy::Version::Socks5;
+    proxy.version = proxyType == 1 ? platform::net::SocksProxy::Version::Socks4
+                                   : platform::net::SocksProxy::Version::Socks5;
     proxy.host = host;
     // A port no socket can have makes every connect fail, as it should.
     proxy.port = port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : 0;
@@ -220,8 +218,7 @@ void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::in
 
 void TNetwork::confirmConnected() {
     std::lock_guard lock(stateMutex_);
-    if (connection_)
-        connected_ = true;
+    if (connection_) connected_ = true;
 }
 
 void TNetwork::DoStatus(TStatus status) {
@@ -259,8 +256,7 @@ void TNetwork::readerEnded(const std::shared_ptr<platform::net::TcpConnection>& 
             lost = true;
         }
     }
-    if (lost)
-        DoStatus(TStatus::Disconnected);
+    if (lost) DoStatus(TStatus::Disconnected);
 }
 
 } // namespace api

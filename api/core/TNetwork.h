@@ -4,9 +4,9 @@
 // SOCKS proxy), writes whole frames, runs the receive thread, wakes a request
 // waiting for its reply and hands every other frame to the IDoReceive.
 
-#include "api/wire/ByteStream.h"
 #include "api/core/IDoReceive.h"
 #include "api/hash/TStringHashTrie.h"
+#include "api/wire/ByteStream.h"
 #include "platform/net/TcpConnect.h"
 
 #include <atomic>

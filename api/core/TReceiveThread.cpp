@@ -1,7 +1,7 @@
 #include "api/core/TReceiveThread.h"
 
-#include "api/wire/ServerFrameReader.h"
 #include "api/core/TNetwork.h"
+#include "api/wire/ServerFrameReader.h"
 #include "platform/net/BufferedReader.h"
 
 namespace api {
@@ -9,7 +9,9 @@ namespace api {
 TReceiveThread::TReceiveThread(TNetwork& owner, std::shared_ptr<platform::net::TcpConnection> connection)
     : owner_(owner), connection_(std::move(connection)), thread_([this] { run(); }) {}
 
-TReceiveThread::~TReceiveThread() { thread_.join(); }
+TReceiveThread::~TReceiveThread() {
+    thread_.join();
+}
 
 void TReceiveThread::run() {
     TNetwork::ReceivingScope scope(owner_);
@@ -17,8 +19,7 @@ void TReceiveThread::run() {
         platform::net::BufferedReader reader(*connection_);
         for (;;) {
             ServerFrame frame = readServerFrame(reader);
-            if (!frame.dropped)
-                owner_.deliver(frame);
+            if (!frame.dropped) owner_.deliver(frame);
         }
     } catch (const std::exception&) {
         // Closed, reset, shut down or unframeable: this connection is over.

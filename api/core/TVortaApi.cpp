@@ -10,12 +10,18 @@ namespace {
 
 constexpr std::int32_t kMaxSeqId = 999999999;
 
-void writeField(IDataPackage& body, const std::string& text) { body.writeString(text); }
-void writeField(IDataPackage& body, std::int32_t value) { body.writeInt(value); }
+void writeField(IDataPackage& body, const std::string& text) {
+    body.writeString(text);
+}
+void writeField(IDataPackage& body, std::int32_t value) {
+    body.writeInt(value);
+}
 
 } // namespace
 
-RefPtr<IVortaApi> NewVortaApi(const ApiSettings& settings) { return RefPtr<IVortaApi>(new TVortaApi(settings)); }
+RefPtr<IVortaApi> NewVortaApi(const ApiSettings& settings) {
+    return RefPtr<IVortaApi>(new TVortaApi(settings));
+}
 
 TVortaApi::TVortaApi(const ApiSettings& settings)
     : settings_(settings), network_(*this, settings.timings.connect, [this] { seqId_ = 1; }),
@@ -47,20 +53,22 @@ ByteStream TVortaApi::buildFrame(std::int32_t commandId, IDataPackage& body) {
     return frame;
 }
 
-void TVortaApi::SendStream(std::int32_t commandId, IDataPackage& body) { network_.send(buildFrame(commandId, body)); }
+void TVortaApi::SendStream(std::int32_t commandId, IDataPackage& body) {
+    network_.send(buildFrame(commandId, body));
+}
 
 RefPtr<IDataPackage> TVortaApi::SendStreamSyn(std::int32_t commandId, std::int32_t replyCode,
                                               std::chrono::milliseconds timeout, IDataPackage& body) {
     std::optional<ByteStream> reply = network_.SendStreamSyn(replyCode, buildFrame(commandId, body), timeout);
-    if (!reply)
-        return nullptr;
+    if (!reply) return nullptr;
     auto package = NewDataPackage();
     package->loadFromStream(*reply);
     package->reset();
     return package;
 }
 
-template <class... Fields> bool TVortaApi::sendFields(std::int32_t commandId, const Fields&... fields) noexcept {
+template <class... Fields>
+bool TVortaApi::sendFields(std::int32_t commandId, const Fields&... fields) noexcept {
     try {
         auto body = NewDataPackage();
         (writeField(*body, fields), ...);
@@ -85,15 +93,15 @@ RefPtr<IClientReceive> TVortaApi::receiver() {
     return receiver_;
 }
 
-std::int32_t TVortaApi::login(const std::string& eprId, const std::string& userId, const std::string& password) {
+std::int32_t TVortaApi::login(const std::string& eprId, const std::string& userId,
+                              const std::string& password) {
     try {
         auto body = NewDataPackage();
         body->writeString(platform::text::asciiLower(eprId));
         body->writeString(platform::text::asciiLower(userId));
         body->writeString(digest(userId, password));
         auto reply = SendStreamSyn(CMD_LOGIN, CMD_LOGIN_RESP, settings_.timings.loginWait, *body);
-        if (!reply)
-            return kReplyTimedOut;
+        if (!reply) return kReplyTimedOut;
         std::int32_t result = reply->readInt();
         std::int32_t userType = reply->readInt();
         std::int32_t unread = reply->readInt();
@@ -114,8 +122,7 @@ std::int32_t TVortaApi::login(const std::string& eprId, const std::string& userI
                 password_ = password;
             }
         }
-        if (result == kLoginAccepted && settings_.flavour == ApiFlavour::Library)
-            heartbeat_.resume();
+        if (result == kLoginAccepted && settings_.flavour == ApiFlavour::Library) heartbeat_.resume();
         return result;
     } catch (...) {
         return kLoginError;
@@ -146,8 +153,7 @@ std::int32_t TVortaApi::reLogin() {
         password = password_;
     }
     bool saved = !eprId.empty() && !userId.empty() && !password.empty();
-    if (!saved && settings_.flavour == ApiFlavour::Client)
-        return 0;
+    if (!saved && settings_.flavour == ApiFlavour::Client) return 0;
     return login(eprId, userId, password);
 }
 
@@ -171,7 +177,9 @@ std::string TVortaApi::getLoginString2() {
     return loginString2_;
 }
 
-std::int32_t TVortaApi::getBindStatus() { return network_.connected() ? 0 : 1; }
+std::int32_t TVortaApi::getBindStatus() {
+    return network_.connected() ? 0 : 1;
+}
 
 void TVortaApi::disconnect() {
     heartbeat_.pause();
@@ -212,12 +220,13 @@ void TVortaApi::sendTyping(const std::string& eprId, const std::string& srcId, c
     sendFields(CMD_TYPING, eprId, srcId, destId);
 }
 
-void TVortaApi::changeVisitorInfo(const std::string& eprId, const std::string& visitorId, const std::string& name,
-                                  const std::string& remark) {
+void TVortaApi::changeVisitorInfo(const std::string& eprId, const std::string& visitorId,
+                                  const std::string& name, const std::string& remark) {
     sendFields(CMD_CHANGE_VISITOR_INFO, eprId, visitorId, name, remark);
 }
 
-void TVortaApi::addBlackVisitor(const std::string& eprId, const std::string& visitorId, const std::string& reason) {
+void TVortaApi::addBlackVisitor(const std::string& eprId, const std::string& visitorId,
+                                const std::string& reason) {
     sendFields(CMD_ADD_BLACK_VISITOR, eprId, visitorId, reason);
 }
 
@@ -256,8 +265,7 @@ std::int32_t TVortaApi::changePassword(const std::string& oldPassword, const std
         body->writeString(newPassword);
         auto reply = SendStreamSyn(CMD_CHANGE_PASSWORD, CMD_CHANGE_PASSWORD_RESP,
                                    settings_.timings.changePasswordWait, *body);
-        if (!reply)
-            return kReplyTimedOut;
+        if (!reply) return kReplyTimedOut;
         std::int32_t result = reply->readInt();
         if (result == kPasswordChanged) {
             // So that a later automatic login uses the password that now holds.
@@ -272,9 +280,9 @@ std::int32_t TVortaApi::changePassword(const std::string& oldPassword, const std
 
 std::int32_t TVortaApi::activeTest() {
     auto body = NewDataPackage();
-    auto reply = SendStreamSyn(CMD_ACTIVE_TEST, CMD_ACTIVE_TEST_RESP, settings_.timings.activeTestWait, *body);
-    if (!reply)
-        return kReplyTimedOut;
+    auto reply =
+        SendStreamSyn(CMD_ACTIVE_TEST, CMD_ACTIVE_TEST_RESP, settings_.timings.activeTestWait, *body);
+    if (!reply) return kReplyTimedOut;
     try {
         return reply->readInt();
     } catch (const EReadError&) {

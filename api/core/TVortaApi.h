@@ -6,8 +6,8 @@
 #include "api/core/IDoReceive.h"
 #include "api/core/IVortaApi.h"
 #include "api/core/TConnectThread.h"
-#include "api/hash/TMd5Digest.h"
 #include "api/core/TNetwork.h"
+#include "api/hash/TMd5Digest.h"
 
 #include <atomic>
 #include <memory>
@@ -26,7 +26,8 @@ public:
 
     // IVortaApi
     void setClientReceive(IClientReceive* receiver) override;
-    std::int32_t login(const std::string& eprId, const std::string& userId, const std::string& password) override;
+    std::int32_t login(const std::string& eprId, const std::string& userId,
+                       const std::string& password) override;
     std::int32_t request2001() override;
     std::int32_t reLogin() override;
     std::int32_t getUserType() override;
@@ -48,14 +49,14 @@ public:
                            const std::string& remark) override;
     void addBlackVisitor(const std::string& eprId, const std::string& visitorId,
                          const std::string& reason) override;
-    void closeVisitorSession(const std::string& eprId, const std::string& userId, const std::string& visitorId,
-                             std::int32_t value) override;
+    void closeVisitorSession(const std::string& eprId, const std::string& userId,
+                             const std::string& visitorId, std::int32_t value) override;
     void switchChat(const std::string& eprId, const std::string& userId, const std::string& nickname,
                     const std::string& targetUserId, const std::string& targetName,
                     const std::string& visitorId) override;
     void setServer(const std::string& host, std::int32_t port) override;
-    void setProxy(std::int32_t proxyType, const std::string& host, std::int32_t port, const std::string& userName,
-                  const std::string& password) override;
+    void setProxy(std::int32_t proxyType, const std::string& host, std::int32_t port,
+                  const std::string& userName, const std::string& password) override;
     std::int32_t changePassword(const std::string& oldPassword, const std::string& newPassword) override;
     std::int32_t activeTest() override;
 

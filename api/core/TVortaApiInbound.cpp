@@ -2,9 +2,9 @@
 // reported to the receiver. A malformed body ends the handling of its frame
 // and nothing else.
 
+#include "api/core/TVortaApi.h"
 #include "api/wire/Commands.h"
 #include "api/wire/IDataPackage.h"
-#include "api/core/TVortaApi.h"
 
 namespace api {
 
@@ -54,8 +54,7 @@ TVortaApi::Handler TVortaApi::handlerFor(std::int32_t commandId) {
 
 void TVortaApi::DoReceive(std::int32_t commandId, ByteStream& body) {
     Handler handler = handlerFor(commandId);
-    if (!handler)
-        return;
+    if (!handler) return;
     try {
         auto package = NewDataPackage();
         package->loadFromStream(body);
@@ -68,8 +67,7 @@ void TVortaApi::DoReceive(std::int32_t commandId, ByteStream& body) {
 
 void TVortaApi::doConnectStatusChange(bool connected) {
     try {
-        if (auto r = receiver())
-            r->ConnectState(connected);
+        if (auto r = receiver()) r->ConnectState(connected);
     } catch (...) {
     }
 }
@@ -77,15 +75,13 @@ void TVortaApi::doConnectStatusChange(bool connected) {
 void TVortaApi::doBeginChat(IDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
-    if (receiver)
-        receiver->VisitorChatting(visitorId, eprUserId);
+    if (receiver) receiver->VisitorChatting(visitorId, eprUserId);
 }
 
 void TVortaApi::doAskForChat(IDataPackage& body, IClientReceive* receiver) {
     std::string eprUserId = body.readString();
     std::string visitorId = body.readString();
-    if (receiver)
-        receiver->ChatRequested(eprUserId, visitorId);
+    if (receiver) receiver->ChatRequested(eprUserId, visitorId);
 }
 
 void TVortaApi::getMsg(IDataPackage& body, IClientReceive* receiver) {
@@ -94,8 +90,7 @@ void TVortaApi::getMsg(IDataPackage& body, IClientReceive* receiver) {
     std::string destId = body.readString();
     std::string msg = body.readString();
     std::int32_t msgType = body.readInt();
-    if (receiver)
-        receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
+    if (receiver) receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
 }
 
 void TVortaApi::doVisitorLogin(IDataPackage& body, IClientReceive* receiver) {
@@ -111,25 +106,22 @@ void TVortaApi::doVisitorLogin(IDataPackage& body, IClientReceive* receiver) {
     std::string pageTitle = body.readString();
     std::int32_t visitCount = settings_.flavour == ApiFlavour::Client ? body.readInt() : 0;
     if (receiver)
-        receiver->NewVisitor(visitorId, name, ip, address, fromURL, toURL, pageTitle, remark, loginTime, extra,
-                             visitCount);
+        receiver->NewVisitor(visitorId, name, ip, address, fromURL, toURL, pageTitle, remark, loginTime,
+                             extra, visitCount);
 }
 
 void TVortaApi::doKickedOff(IDataPackage& /*body: ignored*/, IClientReceive* receiver) {
-    if (receiver)
-        receiver->KickedOff();
+    if (receiver) receiver->KickedOff();
 }
 
 void TVortaApi::doVisitorOffChat(IDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
-    if (receiver)
-        receiver->VisitorClosedChat(visitorId);
+    if (receiver) receiver->VisitorClosedChat(visitorId);
 }
 
 void TVortaApi::doVisitorOffLine(IDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
-    if (receiver)
-        receiver->VisitorLeft(visitorId);
+    if (receiver) receiver->VisitorLeft(visitorId);
 }
 
 void TVortaApi::doVisitorTyping(IDataPackage& body, IClientReceive* receiver) {
@@ -137,8 +129,7 @@ void TVortaApi::doVisitorTyping(IDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
     std::string text = settings_.flavour == ApiFlavour::Client ? body.readString() : std::string();
-    if (receiver)
-        receiver->VisitorTyping(visitorId, eprUserId, text);
+    if (receiver) receiver->VisitorTyping(visitorId, eprUserId, text);
 }
 
 void TVortaApi::doVisitorLastChat(IDataPackage& body, IClientReceive* receiver) {
@@ -146,8 +137,7 @@ void TVortaApi::doVisitorLastChat(IDataPackage& body, IClientReceive* receiver) 
     std::string eprUserId = body.readString();
     std::string chatDate = body.readString();
     std::string chatMsg = body.readString();
-    if (receiver)
-        receiver->LastChat(visitorId, eprUserId, chatDate, chatMsg);
+    if (receiver) receiver->LastChat(visitorId, eprUserId, chatDate, chatMsg);
 }
 
 void TVortaApi::doLoadUser(IDataPackage& body, IClientReceive* receiver) {
@@ -164,37 +154,32 @@ void TVortaApi::doLoadUser(IDataPackage& body, IClientReceive* receiver) {
         user.Online = body.readInt();
         users.push_back(std::move(user));
     }
-    if (receiver)
-        receiver->UserList(std::move(users));
+    if (receiver) receiver->UserList(std::move(users));
 }
 
 void TVortaApi::doUserLogin(IDataPackage& body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
-    if (receiver)
-        receiver->UserOnline(userId, userName);
+    if (receiver) receiver->UserOnline(userId, userName);
 }
 
 void TVortaApi::doUserLogout(IDataPackage& body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
-    if (receiver)
-        receiver->UserOffline(userId, userName);
+    if (receiver) receiver->UserOffline(userId, userName);
 }
 
 void TVortaApi::doAskForCall(IDataPackage& body, IClientReceive* receiver) {
     std::string first = body.readString();
     std::string src = body.readString();
     std::string dest = body.readString();
-    if (receiver)
-        receiver->VoiceRequest(first, src, dest);
+    if (receiver) receiver->VoiceRequest(first, src, dest);
 }
 
 void TVortaApi::doAskForChatRep(IDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::int32_t answer = body.readInt();
-    if (receiver)
-        receiver->AskForChatReply(visitorId, answer);
+    if (receiver) receiver->AskForChatReply(visitorId, answer);
 }
 
 void TVortaApi::doAskForCallRep(IDataPackage& body, IClientReceive* receiver) {
@@ -202,8 +187,7 @@ void TVortaApi::doAskForCallRep(IDataPackage& body, IClientReceive* receiver) {
     std::string src = body.readString();
     std::string dest = body.readString();
     std::int32_t answer = body.readInt();
-    if (receiver)
-        receiver->VoiceAnswer(first, src, dest, answer);
+    if (receiver) receiver->VoiceAnswer(first, src, dest, answer);
 }
 
 } // namespace api

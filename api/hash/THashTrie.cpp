@@ -22,8 +22,7 @@ THashTrie::~THashTrie() = default;
 
 void THashTrie::add(std::string_view key, void* value) {
     std::uint32_t hash = hashOf(key);
-    if (!root_)
-        root_ = std::make_unique<TTreeItem>(0);
+    if (!root_) root_ = std::make_unique<TTreeItem>(0);
     TTreeItem* node = root_.get();
     for (;;) {
         Slot& slot = node->slots[slotIndex(hash, node->depth)];
@@ -80,8 +79,7 @@ void THashTrie::insert(TTreeItem& node, std::unique_ptr<TLinkedItem> entry, std:
 }
 
 bool THashTrie::find(std::string_view key, void*& value) const {
-    if (!root_)
-        return false;
+    if (!root_) return false;
     std::uint32_t hash = hashOf(key);
     const TTreeItem* node = root_.get();
     for (;;) {
@@ -103,8 +101,7 @@ bool THashTrie::find(std::string_view key, void*& value) const {
 }
 
 void THashTrie::remove(std::string_view key) {
-    if (root_ && removeFrom(*root_, key, hashOf(key)))
-        root_.reset();
+    if (root_ && removeFrom(*root_, key, hashOf(key))) root_.reset();
 }
 
 bool THashTrie::removeFrom(TTreeItem& node, std::string_view key, std::uint32_t hash) {
@@ -116,8 +113,7 @@ bool THashTrie::removeFrom(TTreeItem& node, std::string_view key, std::uint32_t 
         }
     } else if (auto* chain = std::get_if<std::unique_ptr<TLinkedItem>>(&slot)) {
         for (std::unique_ptr<TLinkedItem>* link = chain; *link; link = &(*link)->next) {
-            if (!sameKey((*link)->key, key))
-                continue;
+            if (!sameKey((*link)->key, key)) continue;
             std::unique_ptr<TLinkedItem> gone = std::move(*link);
             *link = std::move(gone->next);
             releaseValue(gone->value);
@@ -132,8 +128,7 @@ bool THashTrie::removeFrom(TTreeItem& node, std::string_view key, std::uint32_t 
 }
 
 void THashTrie::clear() {
-    if (root_)
-        releaseNode(*root_);
+    if (root_) releaseNode(*root_);
     root_.reset();
 }
 

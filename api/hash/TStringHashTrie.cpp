@@ -26,7 +26,9 @@ constexpr auto kCrcTable = makeCrcTable();
 TStringHashTrie::TStringHashTrie(bool caseSensitive, std::function<void(void*)> freeValue)
     : caseSensitive_(caseSensitive), freeValue_(std::move(freeValue)) {}
 
-TStringHashTrie::~TStringHashTrie() { clear(); }
+TStringHashTrie::~TStringHashTrie() {
+    clear();
+}
 
 std::uint32_t TStringHashTrie::crc32(std::string_view bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -40,8 +42,7 @@ std::uint32_t TStringHashTrie::hashOf(std::string_view key) const {
 }
 
 void TStringHashTrie::releaseValue(void* value) {
-    if (freeValue_)
-        freeValue_(value);
+    if (freeValue_) freeValue_(value);
 }
 
 bool TStringHashTrie::sameKey(std::string_view a, std::string_view b) const {

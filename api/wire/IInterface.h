@@ -24,15 +24,13 @@ public:
     RefPtr(std::nullptr_t) {}
     // Takes a new reference to `p`.
     explicit RefPtr(T* p) : p_(p) {
-        if (p_)
-            p_->addRef();
+        if (p_) p_->addRef();
     }
     RefPtr(const RefPtr& other) : RefPtr(other.p_) {}
     RefPtr(RefPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
     template <class U> RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
     ~RefPtr() {
-        if (p_)
-            p_->release();
+        if (p_) p_->release();
     }
     RefPtr& operator=(RefPtr other) noexcept {
         std::swap(p_, other.p_);
@@ -60,8 +58,7 @@ protected:
     virtual ~RefCount() = default;
     void countUp() { count_.fetch_add(1, std::memory_order_relaxed); }
     void countDown() {
-        if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete this;
+        if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
 
 private:
@@ -70,7 +67,11 @@ private:
 
 // Declares addRef/release for a class deriving from RefCount.
 #define API_REFCOUNTED                                                                                       \
-    void addRef() override { countUp(); }                                                                   \
-    void release() override { countDown(); }
+    void addRef() override {                                                                                 \
+        countUp();                                                                                           \
+    }                                                                                                        \
+    void release() override {                                                                                \
+        countDown();                                                                                         \
+    }
 
 } // namespace api

@@ -9,14 +9,12 @@ namespace api {
 namespace {
 
 std::uint32_t toBigEndian(std::uint32_t v) {
-    if constexpr (std::endian::native == std::endian::little)
-        return __builtin_bswap32(v);
+    if constexpr (std::endian::native == std::endian::little) return __builtin_bswap32(v);
     return v;
 }
 
 std::uint64_t toBigEndian(std::uint64_t v) {
-    if constexpr (std::endian::native == std::endian::little)
-        return __builtin_bswap64(v);
+    if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
     return v;
 }
 
@@ -24,7 +22,9 @@ std::uint64_t toBigEndian(std::uint64_t v) {
 
 TJavaStream::TJavaStream(std::unique_ptr<ByteStream> buffer) : buffer_(std::move(buffer)) {}
 
-void TJavaStream::setStream(std::unique_ptr<ByteStream> buffer) { buffer_ = std::move(buffer); }
+void TJavaStream::setStream(std::unique_ptr<ByteStream> buffer) {
+    buffer_ = std::move(buffer);
+}
 
 std::int32_t TJavaStream::readInt() {
     std::uint32_t raw;
@@ -88,7 +88,9 @@ void TJavaStream::writeDouble(double value) {
     buffer_->write(&raw, sizeof raw);
 }
 
-void TJavaStream::write(const void* data, std::size_t size) { buffer_->write(data, size); }
+void TJavaStream::write(const void* data, std::size_t size) {
+    buffer_->write(data, size);
+}
 
 void TJavaStream::writeString(std::string_view text) {
     writeInt(static_cast<std::int32_t>(text.size()));
@@ -102,7 +104,8 @@ void TJavaStream::writeShortString(std::string_view text) {
 }
 
 void TJavaStream::writeChars(std::string_view text, std::int32_t count) {
-    auto n = static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, static_cast<std::int64_t>(text.size())));
+    auto n =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, static_cast<std::int64_t>(text.size())));
     buffer_->write(text.data(), n);
 }
 

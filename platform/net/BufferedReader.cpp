@@ -19,8 +19,7 @@ void BufferedReader::readExact(void* out, std::size_t size) {
             }
             begin_ = 0;
             end_ = connection_.readSome(buffer_.data(), buffer_.size());
-            if (end_ == 0)
-                throw ConnectionClosed("connection closed");
+            if (end_ == 0) throw ConnectionClosed("connection closed");
         }
         std::size_t n = std::min(size, end_ - begin_);
         std::memcpy(target, buffer_.data() + begin_, n);

@@ -20,12 +20,10 @@ void putAddress(std::vector<unsigned char>& out, std::uint32_t networkOrder) {
     out.insert(out.end(), bytes, bytes + 4);
 }
 
-} // namespace
-
+// First IPv4 address of a host name or dotted address, in network byte order.
 std::uint32_t resolveIpv4(const std::string& host) {
     in_addr address{};
-    if (::inet_pton(AF_INET, host.c_str(), &address) == 1)
-        return address.s_addr;
+    if (::inet_pton(AF_INET, host.c_str(), &address) == 1) return address.s_addr;
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
@@ -36,6 +34,8 @@ std::uint32_t resolveIpv4(const std::string& host) {
     ::freeaddrinfo(found);
     return result;
 }
+
+} // namespace
 
 void socks4Handshake(TcpConnection& proxy, const std::string& host, std::uint16_t port,
                      const std::string& userId, Deadline deadline) {
@@ -66,8 +66,7 @@ void socks5Handshake(TcpConnection& proxy, const std::string& host, std::uint16_
         request.push_back(1);
         putAddress(request, literal.s_addr);
     } else {
-        if (host.size() > 255)
-            throw NetError("host name too long for SOCKS 5");
+        if (host.size() > 255) throw NetError("host name too long for SOCKS 5");
         request.push_back(3);
         request.push_back(static_cast<unsigned char>(host.size()));
         request.insert(request.end(), host.begin(), host.end());

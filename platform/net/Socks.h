@@ -17,7 +17,4 @@ void socks4Handshake(TcpConnection& proxy, const std::string& host, std::uint16_
 // is one, else as a domain name for the proxy to resolve.
 void socks5Handshake(TcpConnection& proxy, const std::string& host, std::uint16_t port, Deadline deadline);
 
-// First IPv4 address of a host name or dotted address, in network byte order.
-std::uint32_t resolveIpv4(const std::string& host);
-
 } // namespace platform::net

@@ -53,8 +53,7 @@ int connectSocket(const std::string& host, std::uint16_t port, Clock::time_point
             rc = error == 0 ? 0 : -1;
             errno = error;
         }
-        if (rc == 0)
-            return fd;
+        if (rc == 0) return fd;
         lastError = std::strerror(errno);
         ::close(fd);
     }
@@ -67,8 +66,7 @@ std::unique_ptr<TcpConnection> connectTcp(const std::string& host, std::uint16_t
                                           const std::optional<SocksProxy>& proxy,
                                           std::chrono::milliseconds timeout) {
     auto deadline = Clock::now() + timeout;
-    if (!proxy)
-        return std::make_unique<TcpConnection>(connectSocket(host, port, deadline));
+    if (!proxy) return std::make_unique<TcpConnection>(connectSocket(host, port, deadline));
 
     auto connection = std::make_unique<TcpConnection>(connectSocket(proxy->host, proxy->port, deadline));
     if (proxy->version == SocksProxy::Version::Socks4)

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -16,11 +15,12 @@ namespace platform::net {
 
 namespace {
 
-[[noreturn]] void fail(const char* what) { throw NetError(std::string(what) + ": " + std::strerror(errno)); }
+[[noreturn]] void fail(const char* what) {
+    throw NetError(std::string(what) + ": " + std::strerror(errno));
+}
 
 void setOption(int fd, int level, int name, int value, const char* what) {
-    if (::setsockopt(fd, level, name, &value, sizeof value) != 0)
-        fail(what);
+    if (::setsockopt(fd, level, name, &value, sizeof value) != 0) fail(what);
 }
 
 } // namespace
@@ -33,23 +33,23 @@ TcpConnection::TcpConnection(int fd) : fd_(fd) {
     }
 }
 
-TcpConnection::~TcpConnection() { ::close(fd_); }
+TcpConnection::~TcpConnection() {
+    ::close(fd_);
+}
 
 void TcpConnection::waitFor(short events, Deadline deadline) {
     for (;;) {
         int timeout = -1;
         if (deadline) {
-            auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                throw NetError("timed out");
+            auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) throw NetError("timed out");
             timeout = static_cast<int>(left.count());
         }
         pollfd p{fd_, events, 0};
         int n = ::poll(&p, 1, timeout);
-        if (n > 0)
-            return; // errors and hang-ups show up in the following recv/send
-        if (n < 0 && errno != EINTR)
-            fail("poll");
+        if (n > 0) return; // errors and hang-ups show up in the following recv/send
+        if (n < 0 && errno != EINTR) fail("poll");
     }
 }
 
@@ -70,17 +70,10 @@ void TcpConnection::readExact(void* buffer, std::size_t size, Deadline deadline)
     }
 }
 
-std::int32_t TcpConnection::readInt32() {
-    std::uint32_t value;
-    readExact(&value, sizeof value);
-    return static_cast<std::int32_t>(ntohl(value));
-}
-
 std::size_t TcpConnection::readSome(void* buffer, std::size_t size) {
     for (;;) {
         ssize_t n = ::recv(fd_, buffer, size, 0);
-        if (n >= 0)
-            return static_cast<std::size_t>(n);
+        if (n >= 0) return static_cast<std::size_t>(n);
         if (errno == EAGAIN || errno == EWOULDBLOCK)
             waitFor(POLLIN, std::nullopt);
         else if (errno == ECONNRESET)
@@ -105,7 +98,9 @@ void TcpConnection::writeAll(const void* data, std::size_t size, Deadline deadli
     }
 }
 
-void TcpConnection::shutdown() noexcept { ::shutdown(fd_, SHUT_RDWR); }
+void TcpConnection::shutdown() noexcept {
+    ::shutdown(fd_, SHUT_RDWR);
+}
 
 void TcpConnection::abort() noexcept {
     linger off{1, 0};
@@ -120,6 +115,8 @@ void TcpConnection::setKeepAlive(std::chrono::seconds idle, std::chrono::seconds
     setOption(fd_, IPPROTO_TCP, TCP_KEEPCNT, probes, "TCP_KEEPCNT");
 }
 
-void TcpConnection::setNoDelay() { setOption(fd_, IPPROTO_TCP, TCP_NODELAY, 1, "TCP_NODELAY"); }
+void TcpConnection::setNoDelay() {
+    setOption(fd_, IPPROTO_TCP, TCP_NODELAY, 1, "TCP_NODELAY");
+}
 
 } // namespace platform::net

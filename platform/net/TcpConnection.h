@@ -28,8 +28,6 @@ public:
     // Exactly `size` bytes; ConnectionClosed when the stream ends first,
     // NetError on an error or when the deadline passes.
     void readExact(void* buffer, std::size_t size, Deadline deadline = std::nullopt);
-    // A 32-bit integer in network byte order.
-    std::int32_t readInt32();
     // Whatever is there, at least one byte; 0 when the stream has ended.
     std::size_t readSome(void* buffer, std::size_t size);
     // All bytes or NetError; never raises SIGPIPE.

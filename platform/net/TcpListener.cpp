@@ -12,8 +12,7 @@
 namespace platform::net {
 
 TcpListener::TcpListener(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    if (fd_ < 0)
-        throw NetError(std::string("socket: ") + std::strerror(errno));
+    if (fd_ < 0) throw NetError(std::string("socket: ") + std::strerror(errno));
     int on = 1;
     ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{};
@@ -30,20 +29,22 @@ TcpListener::TcpListener(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM
     port_ = ntohs(address.sin_port);
 }
 
-TcpListener::~TcpListener() { ::close(fd_); }
+TcpListener::~TcpListener() {
+    ::close(fd_);
+}
 
 std::unique_ptr<TcpConnection> TcpListener::accept() {
     for (;;) {
         int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd >= 0)
-            return std::make_unique<TcpConnection>(fd);
-        if (errno == EINVAL || errno == EBADF)
-            throw ConnectionClosed("listener closed");
+        if (fd >= 0) return std::make_unique<TcpConnection>(fd);
+        if (errno == EINVAL || errno == EBADF) throw ConnectionClosed("listener closed");
         if (errno != EINTR && errno != ECONNABORTED)
             throw NetError(std::string("accept: ") + std::strerror(errno));
     }
 }
 
-void TcpListener::close() noexcept { ::shutdown(fd_, SHUT_RDWR); }
+void TcpListener::close() noexcept {
+    ::shutdown(fd_, SHUT_RDWR);
+}
 
 } // namespace platform::net

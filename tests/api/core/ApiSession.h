@@ -13,7 +13,8 @@
 api::ApiTimings quietTimings();
 
 struct ApiSession {
-    explicit ApiSession(api::ApiFlavour flavour = api::ApiFlavour::Client, api::ApiTimings timings = quietTimings());
+    explicit ApiSession(api::ApiFlavour flavour = api::ApiFlavour::Client,
+                        api::ApiTimings timings = quietTimings());
 
     // setServer and connect to a new connection, accepted by the server before
     // this returns; the test fails when that does not succeed.

@@ -19,10 +19,17 @@ struct Inbound {
 
 Bytes visitorBody(bool withCount) {
     BodyBuilder b;
-    b.str("v1").str("Guest").str("1.2.3.4").str("\xB1\xB1\xBE\xA9").str("from").str("to").str("remark")
-        .str("10:00").str("extra").str("Home");
-    if (withCount)
-        b.i32(3);
+    b.str("v1")
+        .str("Guest")
+        .str("1.2.3.4")
+        .str("\xB1\xB1\xBE\xA9")
+        .str("from")
+        .str("to")
+        .str("remark")
+        .str("10:00")
+        .str("extra")
+        .str("Home");
+    if (withCount) b.i32(3);
     return b.bytes();
 }
 
@@ -48,14 +55,16 @@ const Inbound kInbound[] = {
     {"user logout", 0x0017, BodyBuilder().str("a").str("A").bytes(), "UserOffline a|A", ""},
     {"voice request", 0x0021, BodyBuilder().str("f").str("v1").str("op").bytes(), "VoiceRequest f|v1|op", ""},
     {"chat answer", 0x1003, BodyBuilder().str("v1").i32(1).bytes(), "AskForChatReply v1|1", ""},
-    {"voice answer", 0x1021, BodyBuilder().str("f").str("v1").str("op").i32(1).bytes(), "VoiceAnswer f|v1|op|1",
-     ""},
+    {"voice answer", 0x1021, BodyBuilder().str("f").str("v1").str("op").i32(1).bytes(),
+     "VoiceAnswer f|v1|op|1", ""},
 };
 
 // A frame the tests push after a bad one, to see that reading goes on.
 const Bytes kMarker = BodyBuilder().str("marker").bytes();
 
-void pushMarker(fixture::FakeMessageServer& server) { server.push(0x0012, kMarker); }
+void pushMarker(fixture::FakeMessageServer& server) {
+    server.push(0x0012, kMarker);
+}
 
 } // namespace
 
@@ -67,7 +76,7 @@ TEST(Inbound, EveryCommandReachesItsCallbackWithItsArguments) {
         for (const auto& c : kInbound) {
             s.server.push(c.command, c.body);
             expected.push_back(flavour == ApiFlavour::Library && !c.libraryEvent.empty() ? c.libraryEvent
-                                                                                          : c.clientEvent);
+                                                                                         : c.clientEvent);
         }
         pushMarker(s.server);
         ASSERT_TRUE(s.receiver->waitFor("VisitorLeft marker"));
@@ -81,7 +90,8 @@ TEST(Inbound, TheLibraryFlavourReadsTheShortVisitorReport) {
     ApiSession s(ApiFlavour::Library);
     s.connect();
     s.server.push(0x0009, visitorBody(false));
-    EXPECT_TRUE(s.receiver->waitFor("NewVisitor v1|Guest|1.2.3.4|\xB1\xB1\xBE\xA9|from|to|Home|remark|10:00|extra|0"));
+    EXPECT_TRUE(s.receiver->waitFor(
+        "NewVisitor v1|Guest|1.2.3.4|\xB1\xB1\xBE\xA9|from|to|Home|remark|10:00|extra|0"));
 }
 
 TEST(Inbound, MalformedBodiesEndInNoCallbackAndTheNextFrameIsHandled) {
@@ -89,7 +99,8 @@ TEST(Inbound, MalformedBodiesEndInNoCallbackAndTheNextFrameIsHandled) {
         {"negative string count", serverFrame(0x0005, BodyBuilder().i32(-1).bytes())},
         {"string count past the body", serverFrame(0x0011, BodyBuilder().i32(0x7FFFFFFF).str("v").bytes())},
         {"missing int", serverFrame(0x0005, BodyBuilder().str("e").str("u").str("v").str("m").bytes())},
-        {"user count past the body", serverFrame(0x0015, BodyBuilder().i32(1000000).str("a").str("A").i32(1).bytes())},
+        {"user count past the body",
+         serverFrame(0x0015, BodyBuilder().i32(1000000).str("a").str("A").i32(1).bytes())},
         {"negative user count", serverFrame(0x0015, BodyBuilder().i32(-3).bytes())},
         {"client visitor without count", serverFrame(0x0009, visitorBody(false))},
         {"empty body", serverFrame(0x0016, {})},
@@ -118,9 +129,10 @@ TEST(Inbound, FramesSplitAcrossWritesOrCoalescedInOneAreAllRead) {
     ASSERT_TRUE(s.receiver->waitFor("VisitorClosedChat c"));
     for (int i = 0; i < 100 && s.receiver->frameEvents().size() < 6; ++i)
         std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(s.receiver->frameEvents(),
-              (std::vector<std::string>{"VisitorClosedChat a", "VisitorClosedChat b", "VisitorClosedChat c",
-                                        "VisitorClosedChat a", "VisitorClosedChat b", "VisitorClosedChat c"}));
+    EXPECT_EQ(
+        s.receiver->frameEvents(),
+        (std::vector<std::string>{"VisitorClosedChat a", "VisitorClosedChat b", "VisitorClosedChat c",
+                                  "VisitorClosedChat a", "VisitorClosedChat b", "VisitorClosedChat c"}));
 }
 
 TEST(Inbound, AnOversizedFrameIsSkippedAndReadingGoesOn) {

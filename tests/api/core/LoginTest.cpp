@@ -32,7 +32,8 @@ TEST(Login, ResultCodesAndTheReplyValues) {
         {"library reply", ApiFlavour::Library, LoginReply{1, 5, 7, false, "", ""}, 1},
         {"library ignores texts", ApiFlavour::Library, LoginReply{1, 5, 7, true, "one", "two"}, 1},
         {"silence", ApiFlavour::Client, std::nullopt, 100},
-        {"a reply carrying 100 is no time-out", ApiFlavour::Client, LoginReply{100, 5, 7, true, "one", "two"}, 100},
+        {"a reply carrying 100 is no time-out", ApiFlavour::Client, LoginReply{100, 5, 7, true, "one", "two"},
+         100},
     };
     for (const auto& c : cases) {
         ApiSession s(c.flavour, shortWaits());
@@ -111,7 +112,8 @@ TEST(Login, ReLoginUsesTheSavedCredentialsOnlyWhenThereAreAny) {
     EXPECT_EQ(s.api->reLogin(), 1);
     auto frame = s.server.waitForFrame(0x0001);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->body, fixture::BodyBuilder().str("e1").str("op1").str("E54E3F620079D80BD87CF991E0C7E8F6").bytes())
+    EXPECT_EQ(frame->body,
+              fixture::BodyBuilder().str("e1").str("op1").str("E54E3F620079D80BD87CF991E0C7E8F6").bytes())
         << "the digest of \"Op1pw\"";
 }
 
@@ -121,7 +123,8 @@ TEST(Login, TheLibraryFlavourReLogsInEvenWithoutSavedCredentials) {
     EXPECT_EQ(s.api->reLogin(), 1);
     auto frame = s.server.waitForFrame(0x0001);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->body, fixture::BodyBuilder().str("").str("").str("D41D8CD98F00B204E9800998ECF8427E").bytes());
+    EXPECT_EQ(frame->body,
+              fixture::BodyBuilder().str("").str("").str("D41D8CD98F00B204E9800998ECF8427E").bytes());
 }
 
 TEST(ChangePassword, ResultsAndTheSavedPassword) {
@@ -170,8 +173,7 @@ TEST(Login, ARequestFromACallbackFailsAtOnce) {
     ApiSession s;
     std::promise<std::pair<std::int32_t, std::chrono::steady_clock::duration>> result;
     s.receiver->onEvent = [&](const std::string& e) {
-        if (e.rfind("VisitorLeft", 0) != 0)
-            return;
+        if (e.rfind("VisitorLeft", 0) != 0) return;
         auto start = std::chrono::steady_clock::now();
         std::int32_t r = s.api->login("E1", "Op1", "pw");
         result.set_value({r, std::chrono::steady_clock::now() - start});

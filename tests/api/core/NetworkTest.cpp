@@ -58,8 +58,7 @@ TEST(Network, ServerCloseEndsTheReceiveThreadAndALaterDisconnectIsHarmless) {
 TEST(Network, DisconnectFromInsideACallback) {
     ApiSession s;
     s.receiver->onEvent = [&](const std::string& e) {
-        if (e == "KickedOff")
-            s.api->disconnect();
+        if (e == "KickedOff") s.api->disconnect();
     };
     s.connect();
     s.server.push(0x0010, {});

@@ -14,8 +14,7 @@ void RecordingReceiver::record(const std::string& name, std::initializer_list<st
         events_.push_back(line);
         changed_.notify_all();
     }
-    if (onEvent)
-        onEvent(line);
+    if (onEvent) onEvent(line);
 }
 
 std::vector<std::string> RecordingReceiver::events() const {
@@ -26,8 +25,7 @@ std::vector<std::string> RecordingReceiver::events() const {
 std::vector<std::string> RecordingReceiver::frameEvents() const {
     std::vector<std::string> result;
     for (auto& e : events())
-        if (e.rfind("ConnectState", 0) != 0)
-            result.push_back(e);
+        if (e.rfind("ConnectState", 0) != 0) result.push_back(e);
     return result;
 }
 
@@ -35,29 +33,35 @@ bool RecordingReceiver::waitFor(const std::string& prefix, std::chrono::millisec
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] {
         for (auto& e : events_)
-            if (e.rfind(prefix, 0) == 0)
-                return true;
+            if (e.rfind(prefix, 0) == 0) return true;
         return false;
     });
 }
 
-void RecordingReceiver::RecvMessage(const std::string& eprId, const std::string& srcId, const std::string& destId,
-                                    const std::string& msg, std::int32_t msgType) {
+void RecordingReceiver::RecvMessage(const std::string& eprId, const std::string& srcId,
+                                    const std::string& destId, const std::string& msg, std::int32_t msgType) {
     record("RecvMessage", {eprId, srcId, destId, msg, to_string(msgType)});
 }
 
-void RecordingReceiver::NewVisitor(const std::string& visitorId, const std::string& name, const std::string& ip,
-                                   const std::string& address, const std::string& fromURL,
-                                   const std::string& toURL, const std::string& pageTitle,
-                                   const std::string& remark, const std::string& loginTime,
-                                   const std::string& extra, std::int32_t visitCount) {
+void RecordingReceiver::NewVisitor(const std::string& visitorId, const std::string& name,
+                                   const std::string& ip, const std::string& address,
+                                   const std::string& fromURL, const std::string& toURL,
+                                   const std::string& pageTitle, const std::string& remark,
+                                   const std::string& loginTime, const std::string& extra,
+                                   std::int32_t visitCount) {
     record("NewVisitor", {visitorId, name, ip, address, fromURL, toURL, pageTitle, remark, loginTime, extra,
                           to_string(visitCount)});
 }
 
-void RecordingReceiver::KickedOff() { record("KickedOff", {}); }
-void RecordingReceiver::VisitorClosedChat(const std::string& visitorId) { record("VisitorClosedChat", {visitorId}); }
-void RecordingReceiver::VisitorLeft(const std::string& visitorId) { record("VisitorLeft", {visitorId}); }
+void RecordingReceiver::KickedOff() {
+    record("KickedOff", {});
+}
+void RecordingReceiver::VisitorClosedChat(const std::string& visitorId) {
+    record("VisitorClosedChat", {visitorId});
+}
+void RecordingReceiver::VisitorLeft(const std::string& visitorId) {
+    record("VisitorLeft", {visitorId});
+}
 
 void RecordingReceiver::ChatRequested(const std::string& EprUserID, const std::string& visitorId) {
     record("ChatRequested", {EprUserID, visitorId});
@@ -67,7 +71,8 @@ void RecordingReceiver::AskForChatReply(const std::string& visitorId, std::int32
     record("AskForChatReply", {visitorId, to_string(answer)});
 }
 
-void RecordingReceiver::VoiceRequest(const std::string& first, const std::string& src, const std::string& dest) {
+void RecordingReceiver::VoiceRequest(const std::string& first, const std::string& src,
+                                     const std::string& dest) {
     record("VoiceRequest", {first, src, dest});
 }
 
@@ -105,4 +110,6 @@ void RecordingReceiver::UserOffline(const std::string& userId, const std::string
     record("UserOffline", {userId, UserName});
 }
 
-void RecordingReceiver::ConnectState(bool connected) { record("ConnectState", {connected ? "1" : "0"}); }
+void RecordingReceiver::ConnectState(bool connected) {
+    record("ConnectState", {connected ? "1" : "0"});
+}

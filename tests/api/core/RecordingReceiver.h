@@ -23,7 +23,8 @@ public:
     // Events other than ConnectState.
     std::vector<std::string> frameEvents() const;
     // Waits until an event starting with `prefix` has been recorded.
-    bool waitFor(const std::string& prefix, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    bool waitFor(const std::string& prefix,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
 
     void RecvMessage(const std::string& eprId, const std::string& srcId, const std::string& destId,
                      const std::string& msg, std::int32_t msgType) override;
@@ -40,7 +41,8 @@ public:
     void VoiceAnswer(const std::string& first, const std::string& src, const std::string& dest,
                      std::int32_t answer) override;
     void VisitorChatting(const std::string& visitorId, const std::string& eprUserId) override;
-    void VisitorTyping(const std::string& visitorId, const std::string& eprUserId, const std::string& text) override;
+    void VisitorTyping(const std::string& visitorId, const std::string& eprUserId,
+                       const std::string& text) override;
     void LastChat(const std::string& visitorId, const std::string& eprUserId, const std::string& chatDate,
                   const std::string& chatMsg) override;
     void UserList(std::vector<api::TEprUser> users) override;

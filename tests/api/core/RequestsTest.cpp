@@ -19,7 +19,13 @@ std::string upperMd5(const std::string& text) {
 }
 
 Bytes clientFrame(std::int32_t command, const Bytes& body, std::int32_t seq) {
-    return BodyBuilder().i32(static_cast<std::int32_t>(16 + body.size())).i32(1).i32(command).i32(seq).raw(body).bytes();
+    return BodyBuilder()
+        .i32(static_cast<std::int32_t>(16 + body.size()))
+        .i32(1)
+        .i32(command)
+        .i32(seq)
+        .raw(body)
+        .bytes();
 }
 
 } // namespace

@@ -8,7 +8,9 @@ using api::TStringHashTrie;
 
 namespace {
 
-void* tag(std::intptr_t n) { return reinterpret_cast<void*>(n); }
+void* tag(std::intptr_t n) {
+    return reinterpret_cast<void*>(n);
+}
 
 bool has(const TStringHashTrie& trie, const std::string& key, void* expected) {
     void* value = nullptr;
@@ -22,8 +24,7 @@ std::vector<std::string> keysSharingLowByte(std::size_t count) {
         std::string key = "KEY" + std::to_string(i);
         auto& group = byLowByte[TStringHashTrie::crc32(key) & 0xFF];
         group.push_back(key);
-        if (group.size() == count)
-            return group;
+        if (group.size() == count) return group;
     }
 }
 

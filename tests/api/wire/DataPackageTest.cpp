@@ -9,7 +9,9 @@ using namespace api;
 
 namespace {
 
-std::vector<std::uint8_t> bytesOf(IDataPackage& p) { return p.getStream().bytes(); }
+std::vector<std::uint8_t> bytesOf(IDataPackage& p) {
+    return p.getStream().bytes();
+}
 
 RefPtr<IDataPackage> packageOf(std::vector<std::uint8_t> bytes) {
     auto p = NewDataPackage();
@@ -52,7 +54,11 @@ TEST(DataPackage, FieldsAreWrittenMostSignificantByteFirst) {
         {"chars past the text", [](IDataPackage& p) { p.writeChars("abc", 9); }, {'a', 'b', 'c'}},
         {"negative chars", [](IDataPackage& p) { p.writeChars("abc", -1); }, {}},
         {"empty package", [](IDataPackage& p) { p.writePackage(*NewDataPackage()); }, {0, 0, 0, 0}},
-        {"package", [](IDataPackage& p) { p.writePackage(*packageOf({7, 8})); }, {0, 0, 0, 2, 7, 8}},
+        {"package",
+         [](IDataPackage& p) {
+             p.writePackage(*packageOf({7, 8}));
+         },
+         {0, 0, 0, 2, 7, 8}},
     };
     for (const auto& c : cases) {
         auto p = NewDataPackage();
@@ -79,24 +85,47 @@ TEST(DataPackage, ReadsBackWhatWasWritten) {
 }
 
 TEST(DataPackage, StringCountErrorsCarryTheirMessages) {
-    EXPECT_EQ(errorOf([] { packageOf({0xFF, 0xFF, 0xFF, 0xFF})->readString(); }),
+    EXPECT_EQ(errorOf([] {
+                  packageOf({0xFF, 0xFF, 0xFF, 0xFF})->readString();
+              }),
               "TJavaStream.readString() exception: string length -1is not valid.");
-    EXPECT_EQ(errorOf([] { packageOf({0, 0, 0, 11})->readString(10); }),
-              "TJavaStream.readString(max:integer) exception: actrual string len bigger than the expected max "
-              "value ( 11 > 10)");
+    EXPECT_EQ(
+        errorOf([] {
+            packageOf({0, 0, 0, 11})->readString(10);
+        }),
+        "TJavaStream.readString(max:integer) exception: actrual string len bigger than the expected max "
+        "value ( 11 > 10)");
     auto ten = packageOf({0, 0, 0, 10, '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
     EXPECT_EQ(ten->readString(10), "0123456789");
 }
 
 TEST(DataPackage, ReadsPastTheEndThrowInsteadOfInventingBytes) {
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"int from two bytes", [] { packageOf({0, 1})->readInt(); }},
+        {"int from two bytes",
+         [] {
+             packageOf({0, 1})->readInt();
+         }},
         {"byte from nothing", [] { packageOf({})->readByte(); }},
-        {"double from four bytes", [] { packageOf({0, 0, 0, 0})->readDouble(); }},
-        {"string longer than the body", [] { packageOf({0, 0, 0, 5, 'a'})->readString(); }},
-        {"huge string count", [] { packageOf({0x7F, 0xFF, 0xFF, 0xFF})->readString(); }},
-        {"package longer than the body", [] { packageOf({0, 0, 0, 9, 1})->readPackage(); }},
-        {"negative package count", [] { packageOf({0xFF, 0xFF, 0xFF, 0xFE})->readPackage(); }},
+        {"double from four bytes",
+         [] {
+             packageOf({0, 0, 0, 0})->readDouble();
+         }},
+        {"string longer than the body",
+         [] {
+             packageOf({0, 0, 0, 5, 'a'})->readString();
+         }},
+        {"huge string count",
+         [] {
+             packageOf({0x7F, 0xFF, 0xFF, 0xFF})->readString();
+         }},
+        {"package longer than the body",
+         [] {
+             packageOf({0, 0, 0, 9, 1})->readPackage();
+         }},
+        {"negative package count",
+         [] {
+             packageOf({0xFF, 0xFF, 0xFF, 0xFE})->readPackage();
+         }},
     };
     for (const auto& [name, read] : cases)
         EXPECT_THROW(read(), std::runtime_error) << name;

@@ -13,8 +13,7 @@ struct MemorySource {
     std::vector<std::uint8_t> bytes;
     std::size_t at = 0;
     void readExact(void* out, std::size_t n) {
-        if (n > bytes.size() - at)
-            throw std::runtime_error("closed");
+        if (n > bytes.size() - at) throw std::runtime_error("closed");
         std::memcpy(out, bytes.data() + at, n);
         at += n;
     }

@@ -49,8 +49,8 @@ TEST(Socks, Version5OffersNoAuthenticationAndSendsNamesOrAddresses) {
     for (std::string host : {"127.0.0.1", "localhost"}) {
         SocksProxy proxy(SocksProxy::Mode::Relay);
         TcpListener target;
-        auto client =
-            connectTcp(host, target.port(), settings(proxy, platform::net::SocksProxy::Version::Socks5, "u"), 2s);
+        auto client = connectTcp(host, target.port(),
+                                 settings(proxy, platform::net::SocksProxy::Version::Socks5, "u"), 2s);
         auto request = proxy.waitForRequest();
         ASSERT_TRUE(request);
         EXPECT_EQ(request->version, 5);
@@ -76,7 +76,8 @@ TEST(Socks, RefusalsFailTheConnect) {
 }
 
 TEST(Socks, AStalledProxyFailsByTheDeadline) {
-    for (auto version : {platform::net::SocksProxy::Version::Socks4, platform::net::SocksProxy::Version::Socks5}) {
+    for (auto version :
+         {platform::net::SocksProxy::Version::Socks4, platform::net::SocksProxy::Version::Socks5}) {
         SocksProxy proxy(SocksProxy::Mode::Stall);
         auto start = std::chrono::steady_clock::now();
         EXPECT_THROW(connectTcp("127.0.0.1", 9, settings(proxy, version), 150ms), NetError);

@@ -20,7 +20,7 @@ struct Pair {
 
 } // namespace
 
-TEST(TcpConnection, ReadExactGathersSplitWritesAndInt32IsNetworkOrder) {
+TEST(TcpConnection, ReadExactGathersSplitWrites) {
     Pair p;
     p.server->setNoDelay();
     std::thread writer([&] {
@@ -30,7 +30,9 @@ TEST(TcpConnection, ReadExactGathersSplitWritesAndInt32IsNetworkOrder) {
             std::this_thread::sleep_for(1ms);
         }
     });
-    EXPECT_EQ(p.client->readInt32(), 0x0102);
+    unsigned char number[4];
+    p.client->readExact(number, 4);
+    EXPECT_EQ(number[2] << 8 | number[3], 0x0102);
     char text[3];
     p.client->readExact(text, 3);
     writer.join();
@@ -49,7 +51,8 @@ TEST(TcpConnection, ShutdownWakesAReaderBlockedOnAnotherThread) {
     Pair p;
     auto reader = std::async(std::launch::async, [&] {
         try {
-            p.client->readInt32();
+            char c;
+            p.client->readExact(&c, 1);
         } catch (const NetError&) {
             return true;
         }
@@ -67,8 +70,7 @@ TEST(TcpConnection, WritingToAResetPeerFailsWithoutSignal) {
     p.server.reset(); // the reset goes out here
     std::this_thread::sleep_for(20ms);
     std::vector<char> chunk(64 * 1024, 'x');
-    EXPECT_THROW(
-        for (int i = 0; i < 100; ++i) p.client->writeAll(chunk.data(), chunk.size()), NetError);
+    EXPECT_THROW(for (int i = 0; i < 100; ++i) p.client->writeAll(chunk.data(), chunk.size()), NetError);
 }
 
 TEST(TcpConnection, ReadWithADeadlineTimesOut) {

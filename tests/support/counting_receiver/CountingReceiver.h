@@ -1,7 +1,6 @@
 #pragma once
 
-// An IClientReceive that only counts its callbacks and the text bytes it was
-// given (so that nothing handed over goes unread). The fuzzer and the
+// An IClientReceive that only counts its callbacks. The fuzzer and the
 // benchmarks use it.
 
 #include "api/core/IClientReceive.h"
@@ -18,7 +17,6 @@ public:
     API_REFCOUNTED
 
     long callbacks() const { return callbacks_.load(); }
-    std::size_t bytesSeen() const { return bytes_.load(); }
     // Waits until at least `count` callbacks have come.
     bool waitForCallbacks(long count, std::chrono::milliseconds timeout) {
         std::unique_lock lock(mutex_);
@@ -27,46 +25,42 @@ public:
 
     void RecvMessage(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
                      std::int32_t) override {
-        count(a, b, c, d);
+        count();
     }
     void NewVisitor(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
                     const std::string& e, const std::string& f, const std::string& g, const std::string& h,
                     const std::string& i, const std::string& j, std::int32_t) override {
-        count(a, b, c, d, e, f, g, h, i, j);
-    }
-    void KickedOff() override { count(); }
-    void VisitorClosedChat(const std::string& a) override { count(a); }
-    void VisitorLeft(const std::string& a) override { count(a); }
-    void ChatRequested(const std::string& a, const std::string& b) override { count(a, b); }
-    void AskForChatReply(const std::string& a, std::int32_t) override { count(a); }
-    void VoiceRequest(const std::string& a, const std::string& b, const std::string& c) override { count(a, b, c); }
-    void VoiceAnswer(const std::string& a, const std::string& b, const std::string& c, std::int32_t) override {
-        count(a, b, c);
-    }
-    void VisitorChatting(const std::string& a, const std::string& b) override { count(a, b); }
-    void VisitorTyping(const std::string& a, const std::string& b, const std::string& c) override { count(a, b, c); }
-    void LastChat(const std::string& a, const std::string& b, const std::string& c, const std::string& d) override {
-        count(a, b, c, d);
-    }
-    void UserList(std::vector<api::TEprUser> users) override {
-        for (auto& u : users)
-            bytes_ += u.UserID.size() + u.UserName.size();
         count();
     }
-    void UserOnline(const std::string& a, const std::string& b) override { count(a, b); }
-    void UserOffline(const std::string& a, const std::string& b) override { count(a, b); }
+    void KickedOff() override { count(); }
+    void VisitorClosedChat(const std::string& a) override { count(); }
+    void VisitorLeft(const std::string& a) override { count(); }
+    void ChatRequested(const std::string& a, const std::string& b) override { count(); }
+    void AskForChatReply(const std::string& a, std::int32_t) override { count(); }
+    void VoiceRequest(const std::string& a, const std::string& b, const std::string& c) override { count(); }
+    void VoiceAnswer(const std::string& a, const std::string& b, const std::string& c,
+                     std::int32_t) override {
+        count();
+    }
+    void VisitorChatting(const std::string& a, const std::string& b) override { count(); }
+    void VisitorTyping(const std::string& a, const std::string& b, const std::string& c) override { count(); }
+    void LastChat(const std::string& a, const std::string& b, const std::string& c,
+                  const std::string& d) override {
+        count();
+    }
+    void UserList(std::vector<api::TEprUser> users) override { count(); }
+    void UserOnline(const std::string& a, const std::string& b) override { count(); }
+    void UserOffline(const std::string& a, const std::string& b) override { count(); }
     void ConnectState(bool) override {}
 
 private:
-    template <class... Texts> void count(const Texts&... texts) {
-        bytes_ += (std::size_t{0} + ... + texts.size());
+    void count() {
         callbacks_.fetch_add(1);
         std::lock_guard lock(mutex_);
         reached_.notify_all();
     }
 
     std::atomic<long> callbacks_{0};
-    std::atomic<std::size_t> bytes_{0};
     std::mutex mutex_;
     std::condition_variable reached_;
 };

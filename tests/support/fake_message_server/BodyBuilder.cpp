@@ -27,8 +27,9 @@ Bytes serverFrame(std::int32_t command, const Bytes& body, std::int32_t seq) {
 }
 
 std::int32_t int32At(const Bytes& bytes, std::size_t offset) {
-    return static_cast<std::int32_t>(std::uint32_t(bytes.at(offset)) << 24 | std::uint32_t(bytes.at(offset + 1)) << 16 |
-                                     std::uint32_t(bytes.at(offset + 2)) << 8 | std::uint32_t(bytes.at(offset + 3)));
+    return static_cast<std::int32_t>(
+        std::uint32_t(bytes.at(offset)) << 24 | std::uint32_t(bytes.at(offset + 1)) << 16 |
+        std::uint32_t(bytes.at(offset + 2)) << 8 | std::uint32_t(bytes.at(offset + 3)));
 }
 
 } // namespace fixture

@@ -32,8 +32,7 @@ FakeMessageServer::~FakeMessageServer() {
         std::lock_guard lock(mutex_);
         for (auto& client : clients_) {
             std::lock_guard clientLock(client->writeMutex);
-            if (client->connection)
-                client->connection->shutdown();
+            if (client->connection) client->connection->shutdown();
         }
         threads.swap(threads_);
     }
@@ -41,7 +40,9 @@ FakeMessageServer::~FakeMessageServer() {
         t.join();
 }
 
-std::uint16_t FakeMessageServer::port() const { return listener_->port(); }
+std::uint16_t FakeMessageServer::port() const {
+    return listener_->port();
+}
 
 void FakeMessageServer::acceptLoop() {
     for (;;) {
@@ -71,8 +72,7 @@ void FakeMessageServer::serve(std::shared_ptr<Client> client) {
             frame.constant = int32At(frame.raw, 4);
             frame.command = int32At(frame.raw, 8);
             frame.seq = int32At(frame.raw, 12);
-            if (frame.length < static_cast<std::int32_t>(kClientHeader) || frame.length > (1 << 24))
-                return;
+            if (frame.length < static_cast<std::int32_t>(kClientHeader) || frame.length > (1 << 24)) return;
             frame.body.resize(static_cast<std::size_t>(frame.length) - kClientHeader);
             client->connection->readExact(frame.body.data(), frame.body.size());
             frame.raw.insert(frame.raw.end(), frame.body.begin(), frame.body.end());
@@ -100,8 +100,7 @@ void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
         if (frame.command == kLogin && loginReply_) {
             BodyBuilder body;
             body.i32(loginReply_->result).i32(loginReply_->userType).i32(loginReply_->unreadLeaveMsgCount);
-            if (loginReply_->withTexts)
-                body.str(loginReply_->text1).str(loginReply_->text2);
+            if (loginReply_->withTexts) body.str(loginReply_->text1).str(loginReply_->text2);
             reply = serverFrame(kLoginResp, body.bytes());
         } else if (frame.command == kChangePassword && passwordReply_) {
             reply = serverFrame(kChangePasswordResp, BodyBuilder().i32(*passwordReply_).bytes());
@@ -111,15 +110,13 @@ void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
             reply = serverFrame(k2001Resp, {});
         }
     }
-    if (reply)
-        deliver(client, *reply, delivery);
+    if (reply) deliver(client, *reply, delivery);
 }
 
 void FakeMessageServer::deliver(Client& client, const Bytes& bytes, const Delivery& delivery) {
     std::this_thread::sleep_for(delivery.delay);
     std::lock_guard lock(client.writeMutex);
-    if (!client.connection)
-        throw platform::net::ConnectionClosed("the client connection is closed");
+    if (!client.connection) throw platform::net::ConnectionClosed("the client connection is closed");
     for (int copy = 0; copy < delivery.copies; ++copy) {
         if (delivery.splitEvery == 0) {
             client.connection->writeAll(bytes.data(), bytes.size());
@@ -134,8 +131,7 @@ void FakeMessageServer::deliver(Client& client, const Bytes& bytes, const Delive
 
 std::shared_ptr<FakeMessageServer::Client> FakeMessageServer::newestClient() const {
     std::lock_guard lock(mutex_);
-    if (clients_.empty())
-        throw std::logic_error("no client has connected");
+    if (clients_.empty()) throw std::logic_error("no client has connected");
     return clients_.back();
 }
 
@@ -175,15 +171,13 @@ void FakeMessageServer::pushRaw(const Bytes& bytes, Delivery delivery) {
 void FakeMessageServer::closeConnection() {
     auto client = newestClient();
     std::lock_guard lock(client->writeMutex);
-    if (client->connection)
-        client->connection->shutdown();
+    if (client->connection) client->connection->shutdown();
 }
 
 void FakeMessageServer::resetConnection() {
     auto client = newestClient();
     std::lock_guard lock(client->writeMutex);
-    if (client->connection)
-        client->connection->abort();
+    if (client->connection) client->connection->abort();
 }
 
 std::vector<ClientFrame> FakeMessageServer::frames() const {
@@ -194,8 +188,7 @@ std::vector<ClientFrame> FakeMessageServer::frames() const {
 std::vector<ClientFrame> FakeMessageServer::framesOf(std::int32_t command) const {
     std::vector<ClientFrame> result;
     for (auto& frame : frames())
-        if (frame.command == command)
-            result.push_back(frame);
+        if (frame.command == command) result.push_back(frame);
     return result;
 }
 

@@ -78,8 +78,9 @@ public:
     std::vector<ClientFrame> framesOf(std::int32_t command) const;
     void clearFrames();
     // The nth (from 0) recorded frame with this command, waiting for it up to the time-out.
-    std::optional<ClientFrame> waitForFrame(std::int32_t command, std::size_t nth = 0,
-                                            std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    std::optional<ClientFrame>
+    waitForFrame(std::int32_t command, std::size_t nth = 0,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     bool waitForConnections(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     int connectionCount() const;
 

@@ -11,8 +11,7 @@
 int main(int argc, char** argv) {
     fixture::FakeMessageServer server;
     fixture::LoginReply reply;
-    if (argc > 1)
-        reply.result = std::stoi(argv[1]);
+    if (argc > 1) reply.result = std::stoi(argv[1]);
     server.setLoginReply(reply);
     std::printf("listening on 127.0.0.1:%u\n", server.port());
     std::fflush(stdout);

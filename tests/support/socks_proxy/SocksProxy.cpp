@@ -41,8 +41,8 @@ void pump(TcpConnection& from, TcpConnection& to) {
 } // namespace
 
 SocksProxy::SocksProxy(Mode mode)
-    : mode_(mode), listener_(std::make_unique<platform::net::TcpListener>()), acceptThread_([this] { acceptLoop(); }) {
-}
+    : mode_(mode), listener_(std::make_unique<platform::net::TcpListener>()),
+      acceptThread_([this] { acceptLoop(); }) {}
 
 SocksProxy::~SocksProxy() {
     listener_->close();
@@ -58,7 +58,9 @@ SocksProxy::~SocksProxy() {
         t.join();
 }
 
-std::uint16_t SocksProxy::port() const { return listener_->port(); }
+std::uint16_t SocksProxy::port() const {
+    return listener_->port();
+}
 
 void SocksProxy::track(const std::shared_ptr<TcpConnection>& connection) {
     std::lock_guard lock(mutex_);
@@ -87,8 +89,7 @@ void SocksProxy::record(const Request& request) {
 
 std::optional<SocksProxy::Request> SocksProxy::waitForRequest(std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
-    if (!changed_.wait_for(lock, timeout, [this] { return !requests_.empty(); }))
-        return std::nullopt;
+    if (!changed_.wait_for(lock, timeout, [this] { return !requests_.empty(); })) return std::nullopt;
     return requests_.front();
 }
 
@@ -104,11 +105,10 @@ void SocksProxy::serve(std::shared_ptr<TcpConnection> client) {
             socks5(*client, request);
         else
             return;
-        std::vector<std::uint8_t> success =
-            version == 4 ? std::vector<std::uint8_t>{0, 90, 0, 0, 0, 0, 0, 0}
-                         : std::vector<std::uint8_t>{5, 0, 0, 1, 127, 0, 0, 1, 0, 0};
-        if (mode_ == Mode::Relay)
-            relay(client, request, success);
+        std::vector<std::uint8_t> success = version == 4
+                                                ? std::vector<std::uint8_t>{0, 90, 0, 0, 0, 0, 0, 0}
+                                                : std::vector<std::uint8_t>{5, 0, 0, 1, 127, 0, 0, 1, 0, 0};
+        if (mode_ == Mode::Relay) relay(client, request, success);
     } catch (const platform::net::NetError&) {
     }
 }
