@@ -83,16 +83,16 @@ bool TNetwork::open() {
     std::string host;
     std::int32_t port;
     std::optional<platform::net::SocksProxy> proxy;
-    std::unique_ptr<TReceiveThread> previous;
     {
         std::lock_guard lock(stateMutex_);
         if (connection_) return true;
         host = host_;
         port = port_;
         proxy = proxy_;
-        previous = std::move(reader_);
+        // The reader of the lost connection may still be inside a callback that
+        // wants to connect: it is joined once it has ended, never here.
+        if (reader_) stopped_.push_back(std::move(reader_));
     }
-    retire(std::move(previous));
     if (port < 0 || port > 65535) return false;
 
     std::shared_ptr<platform::net::TcpConnection> connection;
@@ -121,6 +121,7 @@ bool TNetwork::open() {
 }
 
 void TNetwork::disconnect() {
+    joinEnded();
     std::shared_ptr<platform::net::TcpConnection> connection;
     std::unique_ptr<TReceiveThread> reader;
     {

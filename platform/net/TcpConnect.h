@@ -20,7 +20,8 @@ struct SocksProxy {
 };
 
 // Connects to host:port, through the proxy when one is given. One deadline,
-// `timeout` from now, covers the TCP connect and the whole proxy handshake.
+// `timeout` from now, covers the TCP connect and the whole proxy handshake
+// (name resolution comes before it and is not bounded by it).
 // NetError on any failure.
 std::unique_ptr<TcpConnection> connectTcp(const std::string& host, std::uint16_t port,
                                           const std::optional<SocksProxy>& proxy,

@@ -1,6 +1,7 @@
 #include "tests/api/core/ApiSession.h"
 #include "tests/support/socks_proxy/SocksProxy.h"
 
+#include <atomic>
 #include <future>
 
 using namespace std::chrono_literals;
@@ -109,4 +110,18 @@ TEST(Network, ReleasingTheApiEndsItsThreadsWithoutWaitingForAPendingReply) {
         std::this_thread::sleep_for(30ms);
     });
     EXPECT_EQ(done.wait_for(1s), std::future_status::ready); // the reply wait is 2 s
+}
+
+TEST(Network, ACallbackMayConnectAgainAfterTheServerClosed) {
+    ApiSession s;
+    std::atomic<bool> reconnected{false};
+    s.receiver->onEvent = [&](const std::string& e) {
+        if (e == "ConnectState 0" && !reconnected.exchange(true))
+            s.api->connect();
+    };
+    s.connect();
+    s.server.closeConnection();
+    ASSERT_TRUE(s.server.waitForConnections(2));
+    EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 1);
+    EXPECT_EQ(s.api->getBindStatus(), 0);
 }
