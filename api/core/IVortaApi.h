@@ -4,7 +4,7 @@
 // passed through untouched. Every operation may be called from any thread;
 // the ones that wait for a reply fail at once when called from a callback
 // (the receive thread would have to read that reply itself). Releasing the
-// last reference ends the object's threads; it must not happen inside a callback.
+// last reference ends the object's threads, also when it happens in a callback.
 
 #include "api/core/ApiSettings.h"
 #include "api/core/IClientReceive.h"

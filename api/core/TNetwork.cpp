@@ -42,7 +42,7 @@ TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeou
 
 TNetwork::~TNetwork() {
     if (tReceivingFor == this) {
-        std::fputs("TNetwork destroyed from its own receive thread\n", stderr);
+        std::fputs("TNetwork destroyed on its own receive thread, which it would have to join\n", stderr);
         std::abort();
     }
     disconnect();
@@ -215,6 +215,10 @@ void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::in
     proxy.userName = userName;
     std::lock_guard lock(stateMutex_);
     proxy_ = proxy;
+}
+
+bool TNetwork::onReceiveThread() const {
+    return tReceivingFor == this;
 }
 
 void TNetwork::confirmConnected() {

@@ -65,6 +65,8 @@ public:
                   const std::string& userName, const std::string& password);
 
     bool connected() const { return connected_.load(); }
+    // True on this network's receive thread, inside a callback.
+    bool onReceiveThread() const;
     // The heartbeat's test went through: the flag is set again, unless the
     // connection was closed meanwhile.
     void confirmConnected();

@@ -4,6 +4,8 @@
 #include "api/wire/IDataPackage.h"
 #include "platform/text/Gbk.h"
 
+#include <thread>
+
 namespace api {
 
 namespace {
@@ -30,6 +32,13 @@ TVortaApi::TVortaApi(const ApiSettings& settings)
 TVortaApi::~TVortaApi() {
     network_.close();
     heartbeat_.stop();
+}
+
+void TVortaApi::destroy() {
+    if (network_.onReceiveThread())
+        std::thread([this] { delete this; }).detach();
+    else
+        delete this;
 }
 
 std::int32_t TVortaApi::nextSeqId() {

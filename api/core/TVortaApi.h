@@ -64,6 +64,10 @@ public:
     void DoReceive(std::int32_t commandId, ByteStream& body) override;
     void doConnectStatusChange(bool connected) override;
 
+    // The last release inside a callback hands the destruction to a thread of its
+    // own: the receive thread cannot join itself.
+    void destroy() override;
+
     // An accepted login saved enterprise ID, user ID and password.
     bool hasSavedLogin();
     std::int32_t nextSeqId();

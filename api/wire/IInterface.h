@@ -56,9 +56,11 @@ public:
 
 protected:
     virtual ~RefCount() = default;
+    // After the last release; an object that must not end on the releasing thread overrides it.
+    virtual void destroy() { delete this; }
     void countUp() { count_.fetch_add(1, std::memory_order_relaxed); }
     void countDown() {
-        if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
     }
 
 private:

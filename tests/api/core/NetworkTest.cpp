@@ -122,6 +122,20 @@ TEST(Network, ACallbackMayConnectAgainAfterTheServerClosed) {
     s.connect();
     s.server.closeConnection();
     ASSERT_TRUE(s.server.waitForConnections(2));
-    EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 1);
+    for (int i = 0; i < 2000 && s.api->getBindStatus() != 0; ++i)
+        std::this_thread::sleep_for(1ms);
     EXPECT_EQ(s.api->getBindStatus(), 0);
+    EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 1);
+}
+
+TEST(Network, TheLastReferenceMayGoInsideACallback) {
+    ApiSession s;
+    s.receiver->onEvent = [&](const std::string& e) {
+        if (e == "KickedOff")
+            s.api = nullptr;
+    };
+    s.connect();
+    s.server.push(0x0010, {});
+    // The object closes its connection and reports it on its way out.
+    EXPECT_TRUE(s.receiver->waitFor("ConnectState 0"));
 }
