@@ -64,10 +64,6 @@ public:
     void DoReceive(std::int32_t commandId, ByteStream& body) override;
     void doConnectStatusChange(bool connected) override;
 
-    // The last release inside a callback hands the destruction to a thread of its
-    // own: the receive thread cannot join itself.
-    void destroy() override;
-
     // An accepted login saved enterprise ID, user ID and password.
     bool hasSavedLogin();
     std::int32_t nextSeqId();
@@ -78,6 +74,10 @@ public:
                                        std::chrono::milliseconds timeout, IDataPackage& body);
 
 private:
+    // The last release inside a callback hands the destruction to a thread of its
+    // own: the receive thread cannot join itself.
+    void destroy() override;
+
     using Handler = void (TVortaApi::*)(IDataPackage& body, IClientReceive* receiver);
 
     ByteStream buildFrame(std::int32_t commandId, IDataPackage& body);
