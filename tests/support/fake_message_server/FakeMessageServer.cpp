@@ -1,7 +1,5 @@
 #include "tests/support/fake_message_server/FakeMessageServer.h"
 
-#include "platform/net/TcpListener.h"
-
 #include <algorithm>
 
 namespace fixture {
@@ -21,48 +19,25 @@ struct FakeMessageServer::Client {
     std::mutex writeMutex;
 };
 
-FakeMessageServer::FakeMessageServer()
-    : listener_(std::make_unique<platform::net::TcpListener>()), acceptThread_([this] { acceptLoop(); }) {}
+FakeMessageServer::FakeMessageServer() : server_([this](auto connection) { serve(std::move(connection)); }) {}
 
 FakeMessageServer::~FakeMessageServer() {
-    listener_->close();
-    acceptThread_.join();
-    std::vector<std::thread> threads;
-    {
-        std::lock_guard lock(mutex_);
-        for (auto& client : clients_) {
-            std::lock_guard clientLock(client->writeMutex);
-            if (client->connection) client->connection->shutdown();
-        }
-        threads.swap(threads_);
-    }
-    for (auto& t : threads)
-        t.join();
+    server_.stop();
 }
 
 std::uint16_t FakeMessageServer::port() const {
-    return listener_->port();
+    return server_.port();
 }
 
-void FakeMessageServer::acceptLoop() {
-    for (;;) {
-        std::shared_ptr<platform::net::TcpConnection> connection;
-        try {
-            connection = listener_->accept();
-        } catch (const platform::net::NetError&) {
-            return;
-        }
-        connection->setNoDelay();
-        auto client = std::make_shared<Client>();
-        client->connection = std::move(connection);
+void FakeMessageServer::serve(std::shared_ptr<platform::net::TcpConnection> connection) {
+    connection->setNoDelay();
+    auto client = std::make_shared<Client>();
+    client->connection = std::move(connection);
+    {
         std::lock_guard lock(mutex_);
         clients_.push_back(client);
-        threads_.emplace_back([this, client] { serve(client); });
         changed_.notify_all();
     }
-}
-
-void FakeMessageServer::serve(std::shared_ptr<Client> client) {
     try {
         for (;;) {
             ClientFrame frame;
@@ -72,7 +47,7 @@ void FakeMessageServer::serve(std::shared_ptr<Client> client) {
             frame.constant = int32At(frame.raw, 4);
             frame.command = int32At(frame.raw, 8);
             frame.seq = int32At(frame.raw, 12);
-            if (frame.length < static_cast<std::int32_t>(kClientHeader) || frame.length > (1 << 24)) return;
+            if (frame.length < static_cast<std::int32_t>(kClientHeader) || frame.length > (1 << 24)) break;
             frame.body.resize(static_cast<std::size_t>(frame.length) - kClientHeader);
             client->connection->readExact(frame.body.data(), frame.body.size());
             frame.raw.insert(frame.raw.end(), frame.body.begin(), frame.body.end());

@@ -7,6 +7,7 @@
 // or reset the connection.
 
 #include "tests/support/fake_message_server/BodyBuilder.h"
+#include "tests/support/loopback_server/LoopbackServer.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -15,13 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace platform::net {
-class TcpConnection;
-class TcpListener;
-} // namespace platform::net
 
 namespace fixture {
 
@@ -87,13 +82,10 @@ public:
 private:
     struct Client;
 
-    void acceptLoop();
-    void serve(std::shared_ptr<Client> client);
+    void serve(std::shared_ptr<platform::net::TcpConnection> connection);
     void answer(Client& client, const ClientFrame& frame);
     void deliver(Client& client, const Bytes& bytes, const Delivery& delivery);
     std::shared_ptr<Client> newestClient() const;
-
-    std::unique_ptr<platform::net::TcpListener> listener_;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
@@ -104,8 +96,7 @@ private:
     Delivery replyDelivery_;
     std::vector<ClientFrame> frames_;
     std::vector<std::shared_ptr<Client>> clients_;
-    std::vector<std::thread> threads_;
-    std::thread acceptThread_;
+    LoopbackServer server_; // last: its threads use everything above
 };
 
 } // namespace fixture

@@ -1,7 +1,6 @@
 #include "tests/support/socks_proxy/SocksProxy.h"
 
 #include "platform/net/TcpConnect.h"
-#include "platform/net/TcpListener.h"
 
 namespace fixture {
 
@@ -40,45 +39,14 @@ void pump(TcpConnection& from, TcpConnection& to) {
 
 } // namespace
 
-SocksProxy::SocksProxy(Mode mode)
-    : mode_(mode), listener_(std::make_unique<platform::net::TcpListener>()),
-      acceptThread_([this] { acceptLoop(); }) {}
+SocksProxy::SocksProxy(Mode mode) : mode_(mode), server_([this](auto client) { serve(std::move(client)); }) {}
 
 SocksProxy::~SocksProxy() {
-    listener_->close();
-    acceptThread_.join();
-    std::vector<std::thread> threads;
-    {
-        std::lock_guard lock(mutex_);
-        for (auto& c : connections_)
-            c->shutdown();
-        threads.swap(threads_);
-    }
-    for (auto& t : threads)
-        t.join();
+    server_.stop();
 }
 
 std::uint16_t SocksProxy::port() const {
-    return listener_->port();
-}
-
-void SocksProxy::track(const std::shared_ptr<TcpConnection>& connection) {
-    std::lock_guard lock(mutex_);
-    connections_.push_back(connection);
-}
-
-void SocksProxy::acceptLoop() {
-    for (;;) {
-        std::shared_ptr<TcpConnection> client;
-        try {
-            client = listener_->accept();
-        } catch (const platform::net::NetError&) {
-            return;
-        }
-        track(client);
-        std::lock_guard lock(mutex_);
-        threads_.emplace_back([this, client] { serve(client); });
-    }
+    return server_.port();
 }
 
 void SocksProxy::record(const Request& request) {
@@ -176,7 +144,7 @@ void SocksProxy::relay(std::shared_ptr<TcpConnection> client, const Request& req
                        const std::vector<std::uint8_t>& success) {
     std::shared_ptr<TcpConnection> target =
         platform::net::connectTcp(request.host, request.port, std::nullopt, std::chrono::seconds(5));
-    track(target);
+    server_.track(target);
     client->writeAll(success.data(), success.size());
     std::thread back([client, target] { pump(*target, *client); });
     pump(*client, *target);

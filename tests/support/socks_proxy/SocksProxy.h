@@ -4,6 +4,8 @@
 // handshake and then relays, refuses, rejects every SOCKS 5 method (0xFF), or
 // stalls (reads and never answers).
 
+#include "tests/support/loopback_server/LoopbackServer.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -11,13 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace platform::net {
-class TcpConnection;
-class TcpListener;
-} // namespace platform::net
 
 namespace fixture {
 
@@ -43,23 +39,18 @@ public:
     std::optional<Request> waitForRequest(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
 
 private:
-    void acceptLoop();
     void serve(std::shared_ptr<platform::net::TcpConnection> client);
     void socks4(platform::net::TcpConnection& client, Request& request);
     void socks5(platform::net::TcpConnection& client, Request& request);
     void record(const Request& request);
     void relay(std::shared_ptr<platform::net::TcpConnection> client, const Request& request,
                const std::vector<std::uint8_t>& success);
-    void track(const std::shared_ptr<platform::net::TcpConnection>& connection);
 
     const Mode mode_;
-    std::unique_ptr<platform::net::TcpListener> listener_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<Request> requests_;
-    std::vector<std::shared_ptr<platform::net::TcpConnection>> connections_;
-    std::vector<std::thread> threads_;
-    std::thread acceptThread_;
+    LoopbackServer server_; // last: its threads use everything above
 };
 
 } // namespace fixture
