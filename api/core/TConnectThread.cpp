@@ -21,7 +21,9 @@ void TConnectThread::pause() {
 
 void TConnectThread::resume() {
     std::lock_guard lock(mutex_);
+    if (!paused_) return;
     paused_ = false;
+    ++resumes_;
     wake_.notify_all();
 }
 
@@ -39,8 +41,10 @@ void TConnectThread::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !paused_; });
         if (stopping_) return;
-        // A pause or a stop during the interval starts over.
-        if (wake_.wait_for(lock, interval_, [this] { return stopping_ || paused_; })) continue;
+        // A pause, a resume or a stop during the interval starts over.
+        unsigned resumes = resumes_;
+        if (wake_.wait_for(lock, interval_, [&] { return stopping_ || paused_ || resumes_ != resumes; }))
+            continue;
         lock.unlock();
         round();
         lock.lock();

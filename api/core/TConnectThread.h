@@ -43,6 +43,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool paused_;
+    unsigned resumes_ = 0; // so that a pause and resume the thread did not see still restart the interval
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -107,3 +107,16 @@ TEST(Heartbeat, TheLibraryFlavourBeatsOnlyAfterAnAcceptedLogin) {
     ASSERT_EQ(s.api->login("E1", "Op1", "pw"), 1);
     EXPECT_TRUE(s.server.waitForFrame(0x0008, tests));
 }
+
+TEST(Heartbeat, TheLibraryFlavourTestsOneIntervalAfterTheAcceptedLogin) {
+    auto timings = beating();
+    timings.heartbeat = 200ms;
+    ApiSession s(ApiFlavour::Library, timings);
+    s.server.setLoginReply(LoginReply{1, 0, 0, false, "", ""});
+    s.connect();
+    std::this_thread::sleep_for(120ms); // a beat that had started at creation would now be near its end
+    ASSERT_EQ(s.api->login("E1", "Op1", "pw"), 1);
+    auto loggedIn = std::chrono::steady_clock::now();
+    ASSERT_TRUE(s.server.waitForFrame(0x0008));
+    EXPECT_GE(std::chrono::steady_clock::now() - loggedIn, 150ms);
+}
