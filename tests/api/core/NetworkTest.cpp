@@ -116,8 +116,7 @@ TEST(Network, ACallbackMayConnectAgainAfterTheServerClosed) {
     ApiSession s;
     std::atomic<bool> reconnected{false};
     s.receiver->onEvent = [&](const std::string& e) {
-        if (e == "ConnectState 0" && !reconnected.exchange(true))
-            s.api->connect();
+        if (e == "ConnectState 0" && !reconnected.exchange(true)) s.api->connect();
     };
     s.connect();
     s.server.closeConnection();
@@ -131,8 +130,7 @@ TEST(Network, ACallbackMayConnectAgainAfterTheServerClosed) {
 TEST(Network, TheLastReferenceMayGoInsideACallback) {
     ApiSession s;
     s.receiver->onEvent = [&](const std::string& e) {
-        if (e == "KickedOff")
-            s.api = nullptr;
+        if (e == "KickedOff") s.api = nullptr;
     };
     s.connect();
     s.server.push(0x0010, {});
