@@ -1,0 +1,78 @@
+#include "api/core/TConnectThread.h"
+
+#include "api/core/TNetwork.h"
+#include "api/core/TVortaApi.h"
+
+namespace api {
+
+TConnectThread::TConnectThread(TNetwork& network, TVortaApi& api, const ApiTimings& timings, bool startPaused)
+    : network_(network), api_(api), timings_(timings), interval_(timings.heartbeat), paused_(startPaused),
+      thread_([this] { run(); }) {}
+
+TConnectThread::~TConnectThread() {
+    stop();
+}
+
+void TConnectThread::pause() {
+    std::lock_guard lock(mutex_);
+    paused_ = true;
+    wake_.notify_all();
+}
+
+void TConnectThread::resume() {
+    std::lock_guard lock(mutex_);
+    if (!paused_) return;
+    paused_ = false;
+    ++resumes_;
+    wake_.notify_all();
+}
+
+void TConnectThread::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        wake_.notify_all();
+    }
+    if (thread_.joinable()) thread_.join();
+}
+
+void TConnectThread::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !paused_; });
+        if (stopping_) return;
+        // A pause, a resume or a stop during the interval starts over.
+        unsigned resumes = resumes_;
+        if (wake_.wait_for(lock, interval_, [&] { return stopping_ || paused_ || resumes_ != resumes; }))
+            continue;
+        lock.unlock();
+        round();
+        lock.lock();
+    }
+}
+
+void TConnectThread::round() {
+    if (!recovering_) {
+        try {
+            // An answer, whatever it says, and no answer at all both count as
+            // passed; keep-alive on the socket finds a peer that is gone.
+            api_.activeTest();
+            network_.confirmConnected();
+            interval_ = timings_.heartbeat;
+            return;
+        } catch (...) {
+            recovering_ = true;
+        }
+    }
+    interval_ = timings_.retry;
+    try {
+        network_.disconnect();
+        bool reconnected = network_.reconnect();
+        std::int32_t login = api_.reLogin();
+        recovering_ = !reconnected || (api_.hasSavedLogin() && login != 1);
+    } catch (...) {
+        // Still recovering: the next round tries again.
+    }
+}
+
+} // namespace api

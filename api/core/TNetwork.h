@@ -1,0 +1,121 @@
+#pragma once
+
+// The one TCP connection of an API object: connects (directly or through a
+// SOCKS proxy), writes whole frames, runs the receive thread, wakes a request
+// waiting for its reply and hands every other frame to the IDoReceive.
+
+#include "api/core/IDoReceive.h"
+#include "api/hash/TStringHashTrie.h"
+#include "api/wire/ByteStream.h"
+#include "platform/net/TcpConnect.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace api {
+
+struct ServerFrame;
+class TReceiveThread;
+
+// A request that waits for its reply was made on the receive thread, which
+// would have to read that reply itself.
+class EReceiveThreadWait : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class TNetwork {
+public:
+    enum class TStatus { Connected, Disconnecting, Disconnected };
+
+    // `connectionOpened` runs for each new connection, before any status report
+    // and before its first frame is read.
+    TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
+             std::function<void()> connectionOpened);
+    // Disconnects and joins every receive thread; never call it from a callback.
+    ~TNetwork();
+    TNetwork(const TNetwork&) = delete;
+    TNetwork& operator=(const TNetwork&) = delete;
+
+    // True at once when open; else stores host and port and connects. False on any failure.
+    bool connect(const std::string& host, std::int32_t port);
+    // Connects again to the stored host and port unless open; false when that
+    // fails or the receive thread cannot start.
+    bool reconnect();
+    // Wakes and ends the receive thread; the socket closes once it has stopped.
+    // From a callback on the receive thread it returns without waiting for itself.
+    void disconnect();
+    // For good: disconnects, wakes every waiting request (as timed out) and
+    // refuses all further connects and requests, so that the owner's threads end soon.
+    void close();
+    // The whole frame, or an exception (no connection, failed write).
+    void send(const ByteStream& frame);
+    // Sends the frame and waits for a frame with the reply code; empty when none
+    // came in time. Requests for one reply code run one at a time.
+    std::optional<ByteStream> SendStreamSyn(std::int32_t replyCode, const ByteStream& frame,
+                                            std::chrono::milliseconds timeout);
+    // Type 1 SOCKS 4, any other SOCKS 5; applies to every later connect.
+    void setProxy(std::int32_t proxyType, const std::string& host, std::int32_t port,
+                  const std::string& userName, const std::string& password);
+
+    bool connected() const { return connected_.load(); }
+    // True on this network's receive thread, inside a callback.
+    bool onReceiveThread() const;
+    // The heartbeat's test went through: the flag is set again, unless the
+    // connection was closed meanwhile.
+    void confirmConnected();
+
+private:
+    friend class TReceiveThread;
+
+    // Marks the receive thread of this network for the thread's lifetime.
+    class ReceivingScope {
+    public:
+        explicit ReceivingScope(const TNetwork& network);
+        ~ReceivingScope();
+
+    private:
+        const TNetwork* previous_;
+    };
+
+    struct ReplySlot;
+
+    bool open();
+    void DoStatus(TStatus status);
+    ReplySlot& replySlot(std::int32_t replyCode);
+    // Receive thread: one frame, to its waiting request or to the receiver.
+    void deliver(ServerFrame& frame);
+    // Receive thread: its connection failed or was shut down.
+    void readerEnded(const std::shared_ptr<platform::net::TcpConnection>& connection);
+    // Joins a stopped receive thread, or keeps it for later when that is this thread.
+    void retire(std::unique_ptr<TReceiveThread> reader);
+    void joinEnded();
+
+    IDoReceive& receiver_;
+    const std::chrono::milliseconds connectTimeout_;
+    const std::function<void()> connectionOpened_;
+
+    std::mutex connectMutex_; // one connect at a time
+    std::mutex writeMutex_;   // frames never interleave
+    mutable std::mutex stateMutex_;
+    std::string host_;
+    std::int32_t port_ = 0;
+    std::optional<platform::net::SocksProxy> proxy_;
+    std::shared_ptr<platform::net::TcpConnection> connection_;
+    std::unique_ptr<TReceiveThread> reader_;
+    std::vector<std::unique_ptr<TReceiveThread>> stopped_;
+    std::atomic<bool> connected_{false};
+
+    std::atomic<bool> closed_{false};
+    std::mutex replyMutex_;
+    TStringHashTrie replySlots_;
+    std::vector<ReplySlot*> allSlots_; // owned by replySlots_
+};
+
+} // namespace api

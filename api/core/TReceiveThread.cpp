@@ -1,0 +1,33 @@
+#include "api/core/TReceiveThread.h"
+
+#include "api/core/TNetwork.h"
+#include "api/wire/ServerFrameReader.h"
+#include "platform/net/BufferedReader.h"
+
+namespace api {
+
+TReceiveThread::TReceiveThread(TNetwork& owner, std::shared_ptr<platform::net::TcpConnection> connection)
+    : owner_(owner), connection_(std::move(connection)), thread_([this] { run(); }) {}
+
+TReceiveThread::~TReceiveThread() {
+    thread_.join();
+}
+
+void TReceiveThread::run() {
+    TNetwork::ReceivingScope scope(owner_);
+    try {
+        platform::net::BufferedReader reader(*connection_);
+        for (;;) {
+            ServerFrame frame = readServerFrame(reader);
+            if (!frame.dropped) owner_.deliver(frame);
+        }
+    } catch (const std::exception&) {
+        // Closed, reset, shut down or unframeable: this connection is over.
+    }
+    owner_.readerEnded(connection_);
+    // Our share of the connection goes first: the socket closes once nobody reads it.
+    connection_.reset();
+    ended_ = true;
+}
+
+} // namespace api

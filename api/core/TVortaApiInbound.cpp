@@ -1,0 +1,193 @@
+// Server frames that no request waits for: decoded by command code and
+// reported to the receiver. A malformed body ends the handling of its frame
+// and nothing else.
+
+#include "api/core/TVortaApi.h"
+#include "api/wire/Commands.h"
+#include "api/wire/IDataPackage.h"
+
+namespace api {
+
+namespace {
+
+// The smallest encoding of one TEprUser: two empty strings and the flag.
+constexpr std::size_t kMinUserSize = 4 + 4 + 4;
+
+} // namespace
+
+TVortaApi::Handler TVortaApi::handlerFor(std::int32_t commandId) {
+    switch (commandId) {
+    case CMD_BEGIN_CHAT:
+        return &TVortaApi::doBeginChat;
+    case CMD_ASK_FOR_CHAT:
+        return &TVortaApi::doAskForChat;
+    case CMD_MSG:
+        return &TVortaApi::getMsg;
+    case CMD_VISITOR_LOGIN:
+        return &TVortaApi::doVisitorLogin;
+    case CMD_KICKED_OFF:
+        return &TVortaApi::doKickedOff;
+    case CMD_VISITOR_OFF_CHAT:
+        return &TVortaApi::doVisitorOffChat;
+    case CMD_VISITOR_OFF_LINE:
+        return &TVortaApi::doVisitorOffLine;
+    case CMD_TYPING:
+        return &TVortaApi::doVisitorTyping;
+    case CMD_VISITOR_LAST_CHAT:
+        return &TVortaApi::doVisitorLastChat;
+    case CMD_LOAD_USER:
+        return &TVortaApi::doLoadUser;
+    case CMD_USER_LOGIN:
+        return &TVortaApi::doUserLogin;
+    case CMD_USER_LOGOUT:
+        return &TVortaApi::doUserLogout;
+    case CMD_ASK_FOR_CALL:
+        return &TVortaApi::doAskForCall;
+    case CMD_ASK_FOR_CHAT_RESP:
+        return &TVortaApi::doAskForChatRep;
+    case CMD_ASK_FOR_CALL_RESP:
+        return &TVortaApi::doAskForCallRep;
+    default:
+        return nullptr;
+    }
+}
+
+void TVortaApi::DoReceive(std::int32_t commandId, ByteStream& body) {
+    Handler handler = handlerFor(commandId);
+    if (!handler) return;
+    try {
+        auto package = NewDataPackage();
+        package->loadFromStream(body);
+        package->reset();
+        (this->*handler)(*package, receiver().get());
+    } catch (...) {
+        // Malformed body or a failing receiver: this frame is done.
+    }
+}
+
+void TVortaApi::doConnectStatusChange(bool connected) {
+    try {
+        if (auto r = receiver()) r->ConnectState(connected);
+    } catch (...) {
+    }
+}
+
+void TVortaApi::doBeginChat(IDataPackage& body, IClientReceive* receiver) {
+    std::string visitorId = body.readString();
+    std::string eprUserId = body.readString();
+    if (receiver) receiver->VisitorChatting(visitorId, eprUserId);
+}
+
+void TVortaApi::doAskForChat(IDataPackage& body, IClientReceive* receiver) {
+    std::string eprUserId = body.readString();
+    std::string visitorId = body.readString();
+    if (receiver) receiver->ChatRequested(eprUserId, visitorId);
+}
+
+void TVortaApi::getMsg(IDataPackage& body, IClientReceive* receiver) {
+    std::string eprId = body.readString();
+    std::string srcId = body.readString();
+    std::string destId = body.readString();
+    std::string msg = body.readString();
+    std::int32_t msgType = body.readInt();
+    if (receiver) receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
+}
+
+void TVortaApi::doVisitorLogin(IDataPackage& body, IClientReceive* receiver) {
+    std::string visitorId = body.readString();
+    std::string name = body.readString();
+    std::string ip = body.readString();
+    std::string address = body.readString();
+    std::string fromURL = body.readString();
+    std::string toURL = body.readString();
+    std::string remark = body.readString();
+    std::string loginTime = body.readString();
+    std::string extra = body.readString();
+    std::string pageTitle = body.readString();
+    std::int32_t visitCount = settings_.flavour == ApiFlavour::Client ? body.readInt() : 0;
+    if (receiver)
+        receiver->NewVisitor(visitorId, name, ip, address, fromURL, toURL, pageTitle, remark, loginTime,
+                             extra, visitCount);
+}
+
+void TVortaApi::doKickedOff(IDataPackage& /*body: ignored*/, IClientReceive* receiver) {
+    if (receiver) receiver->KickedOff();
+}
+
+void TVortaApi::doVisitorOffChat(IDataPackage& body, IClientReceive* receiver) {
+    std::string visitorId = body.readString();
+    if (receiver) receiver->VisitorClosedChat(visitorId);
+}
+
+void TVortaApi::doVisitorOffLine(IDataPackage& body, IClientReceive* receiver) {
+    std::string visitorId = body.readString();
+    if (receiver) receiver->VisitorLeft(visitorId);
+}
+
+void TVortaApi::doVisitorTyping(IDataPackage& body, IClientReceive* receiver) {
+    body.readString(); // not passed on
+    std::string visitorId = body.readString();
+    std::string eprUserId = body.readString();
+    std::string text = settings_.flavour == ApiFlavour::Client ? body.readString() : std::string();
+    if (receiver) receiver->VisitorTyping(visitorId, eprUserId, text);
+}
+
+void TVortaApi::doVisitorLastChat(IDataPackage& body, IClientReceive* receiver) {
+    std::string visitorId = body.readString();
+    std::string eprUserId = body.readString();
+    std::string chatDate = body.readString();
+    std::string chatMsg = body.readString();
+    if (receiver) receiver->LastChat(visitorId, eprUserId, chatDate, chatMsg);
+}
+
+void TVortaApi::doLoadUser(IDataPackage& body, IClientReceive* receiver) {
+    std::int32_t count = body.readInt();
+    const ByteStream& bytes = body.getStream();
+    if (count < 0 || static_cast<std::size_t>(count) > bytes.remaining() / kMinUserSize)
+        throw EReadError("user count " + std::to_string(count) + " does not fit the body");
+    std::vector<TEprUser> users;
+    users.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        TEprUser user;
+        user.UserID = body.readString();
+        user.UserName = body.readString();
+        user.Online = body.readInt();
+        users.push_back(std::move(user));
+    }
+    if (receiver) receiver->UserList(std::move(users));
+}
+
+void TVortaApi::doUserLogin(IDataPackage& body, IClientReceive* receiver) {
+    std::string userId = body.readString();
+    std::string userName = body.readString();
+    if (receiver) receiver->UserOnline(userId, userName);
+}
+
+void TVortaApi::doUserLogout(IDataPackage& body, IClientReceive* receiver) {
+    std::string userId = body.readString();
+    std::string userName = body.readString();
+    if (receiver) receiver->UserOffline(userId, userName);
+}
+
+void TVortaApi::doAskForCall(IDataPackage& body, IClientReceive* receiver) {
+    std::string first = body.readString();
+    std::string src = body.readString();
+    std::string dest = body.readString();
+    if (receiver) receiver->VoiceRequest(first, src, dest);
+}
+
+void TVortaApi::doAskForChatRep(IDataPackage& body, IClientReceive* receiver) {
+    std::string visitorId = body.readString();
+    std::int32_t answer = body.readInt();
+    if (receiver) receiver->AskForChatReply(visitorId, answer);
+}
+
+void TVortaApi::doAskForCallRep(IDataPackage& body, IClientReceive* receiver) {
+    std::string first = body.readString();
+    std::string src = body.readString();
+    std::string dest = body.readString();
+    std::int32_t answer = body.readInt();
+    if (receiver) receiver->VoiceAnswer(first, src, dest, answer);
+}
+
+} // namespace api

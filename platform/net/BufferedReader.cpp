@@ -1,0 +1,32 @@
+#include "platform/net/BufferedReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::net {
+
+BufferedReader::BufferedReader(TcpConnection& connection, std::size_t capacity)
+    : connection_(connection), buffer_(capacity) {}
+
+void BufferedReader::readExact(void* out, std::size_t size) {
+    auto* target = static_cast<unsigned char*>(out);
+    while (size > 0) {
+        if (begin_ == end_) {
+            // A large remainder goes straight into its destination.
+            if (size >= buffer_.size()) {
+                connection_.readExact(target, size);
+                return;
+            }
+            begin_ = 0;
+            end_ = connection_.readSome(buffer_.data(), buffer_.size());
+            if (end_ == 0) throw ConnectionClosed("connection closed");
+        }
+        std::size_t n = std::min(size, end_ - begin_);
+        std::memcpy(target, buffer_.data() + begin_, n);
+        begin_ += n;
+        target += n;
+        size -= n;
+    }
+}
+
+} // namespace platform::net

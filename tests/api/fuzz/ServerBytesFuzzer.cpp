@@ -1,0 +1,50 @@
+// libFuzzer target: arbitrary server bytes through the frame reader and the
+// inbound dispatch of both flavours. Built and run by scripts/fuzz-api.
+
+#include "api/core/TVortaApi.h"
+#include "api/wire/ServerFrameReader.h"
+#include "tests/support/counting_receiver/CountingReceiver.h"
+
+#include <cstring>
+
+namespace {
+
+struct MemorySource {
+    const std::uint8_t* data;
+    std::size_t left;
+    void readExact(void* out, std::size_t n) {
+        if (n > left) throw std::runtime_error("end of input");
+        if (n == 0) return;
+        std::memcpy(out, data, n);
+        data += n;
+        left -= n;
+    }
+};
+
+api::RefPtr<api::TVortaApi> makeApi(api::ApiFlavour flavour) {
+    api::ApiSettings settings;
+    settings.flavour = flavour;
+    settings.timings.heartbeat = std::chrono::hours(24);
+    api::RefPtr<api::TVortaApi> vorta(new api::TVortaApi(settings));
+    vorta->setClientReceive(new fixture::CountingReceiver);
+    return vorta;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static auto client = makeApi(api::ApiFlavour::Client);
+    static auto library = makeApi(api::ApiFlavour::Library);
+    if (size == 0) return 0;
+    api::TVortaApi& target = (data[0] & 1) ? *library : *client;
+    MemorySource source{data + 1, size - 1};
+    try {
+        for (;;) {
+            api::ServerFrame frame = api::readServerFrame(source);
+            if (!frame.dropped) target.DoReceive(frame.commandId, frame.body);
+        }
+    } catch (const std::exception&) {
+        // End of input, or bytes that cannot be framed: the connection would close.
+    }
+    return 0;
+}

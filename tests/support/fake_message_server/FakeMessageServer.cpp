@@ -1,0 +1,201 @@
+#include "tests/support/fake_message_server/FakeMessageServer.h"
+
+#include <algorithm>
+
+namespace fixture {
+
+namespace {
+
+constexpr std::int32_t kLogin = 0x0001, kLoginResp = 0x1001;
+constexpr std::int32_t kChangePassword = 0x0007, kChangePasswordResp = 0x1007;
+constexpr std::int32_t kActiveTest = 0x0008, kActiveTestResp = 0x1008;
+constexpr std::int32_t k2001 = 0x2001, k2001Resp = 0x2002;
+constexpr std::size_t kClientHeader = 16;
+
+} // namespace
+
+struct FakeMessageServer::Client {
+    std::shared_ptr<platform::net::TcpConnection> connection;
+    std::mutex writeMutex;
+};
+
+FakeMessageServer::FakeMessageServer() : server_([this](auto connection) { serve(std::move(connection)); }) {}
+
+FakeMessageServer::~FakeMessageServer() {
+    server_.stop();
+}
+
+std::uint16_t FakeMessageServer::port() const {
+    return server_.port();
+}
+
+void FakeMessageServer::serve(std::shared_ptr<platform::net::TcpConnection> connection) {
+    connection->setNoDelay();
+    auto client = std::make_shared<Client>();
+    client->connection = std::move(connection);
+    {
+        std::lock_guard lock(mutex_);
+        clients_.push_back(client);
+        changed_.notify_all();
+    }
+    try {
+        for (;;) {
+            ClientFrame frame;
+            frame.raw.resize(kClientHeader);
+            client->connection->readExact(frame.raw.data(), kClientHeader);
+            frame.length = int32At(frame.raw, 0);
+            frame.constant = int32At(frame.raw, 4);
+            frame.command = int32At(frame.raw, 8);
+            frame.seq = int32At(frame.raw, 12);
+            if (frame.length < static_cast<std::int32_t>(kClientHeader) || frame.length > (1 << 24)) break;
+            frame.body.resize(static_cast<std::size_t>(frame.length) - kClientHeader);
+            client->connection->readExact(frame.body.data(), frame.body.size());
+            frame.raw.insert(frame.raw.end(), frame.body.begin(), frame.body.end());
+            {
+                std::lock_guard lock(mutex_);
+                frames_.push_back(frame);
+                changed_.notify_all();
+            }
+            answer(*client, frame);
+        }
+    } catch (const platform::net::NetError&) {
+        // The client went away, or the connection was closed or reset here.
+    }
+    // Closing it now lets an abort go out as a reset.
+    std::lock_guard lock(client->writeMutex);
+    client->connection.reset();
+}
+
+void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
+    std::optional<Bytes> reply;
+    Delivery delivery;
+    {
+        std::lock_guard lock(mutex_);
+        delivery = replyDelivery_;
+        if (frame.command == kLogin && loginReply_) {
+            BodyBuilder body;
+            body.i32(loginReply_->result).i32(loginReply_->userType).i32(loginReply_->unreadLeaveMsgCount);
+            if (loginReply_->withTexts) body.str(loginReply_->text1).str(loginReply_->text2);
+            reply = serverFrame(kLoginResp, body.bytes());
+        } else if (frame.command == kChangePassword && passwordReply_) {
+            reply = serverFrame(kChangePasswordResp, BodyBuilder().i32(*passwordReply_).bytes());
+        } else if (frame.command == kActiveTest && activeTestReply_) {
+            reply = serverFrame(kActiveTestResp, BodyBuilder().i32(*activeTestReply_).bytes());
+        } else if (frame.command == k2001 && answer2001_) {
+            reply = serverFrame(k2001Resp, {});
+        }
+    }
+    if (reply) deliver(client, *reply, delivery);
+}
+
+void FakeMessageServer::deliver(Client& client, const Bytes& bytes, const Delivery& delivery) {
+    std::this_thread::sleep_for(delivery.delay);
+    std::lock_guard lock(client.writeMutex);
+    if (!client.connection) throw platform::net::ConnectionClosed("the client connection is closed");
+    for (int copy = 0; copy < delivery.copies; ++copy) {
+        if (delivery.splitEvery == 0) {
+            client.connection->writeAll(bytes.data(), bytes.size());
+            continue;
+        }
+        for (std::size_t at = 0; at < bytes.size(); at += delivery.splitEvery) {
+            client.connection->writeAll(bytes.data() + at, std::min(delivery.splitEvery, bytes.size() - at));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+}
+
+std::shared_ptr<FakeMessageServer::Client> FakeMessageServer::newestClient() const {
+    std::lock_guard lock(mutex_);
+    if (clients_.empty()) throw std::logic_error("no client has connected");
+    return clients_.back();
+}
+
+void FakeMessageServer::setLoginReply(std::optional<LoginReply> reply) {
+    std::lock_guard lock(mutex_);
+    loginReply_ = std::move(reply);
+}
+
+void FakeMessageServer::setPasswordReply(std::optional<std::int32_t> result) {
+    std::lock_guard lock(mutex_);
+    passwordReply_ = result;
+}
+
+void FakeMessageServer::setActiveTestReply(std::optional<std::int32_t> value) {
+    std::lock_guard lock(mutex_);
+    activeTestReply_ = value;
+}
+
+void FakeMessageServer::setAnswer2001(bool answer) {
+    std::lock_guard lock(mutex_);
+    answer2001_ = answer;
+}
+
+void FakeMessageServer::setReplyDelivery(Delivery delivery) {
+    std::lock_guard lock(mutex_);
+    replyDelivery_ = delivery;
+}
+
+void FakeMessageServer::push(std::int32_t command, const Bytes& body, Delivery delivery) {
+    pushRaw(serverFrame(command, body), delivery);
+}
+
+void FakeMessageServer::pushRaw(const Bytes& bytes, Delivery delivery) {
+    deliver(*newestClient(), bytes, delivery);
+}
+
+void FakeMessageServer::closeConnection() {
+    auto client = newestClient();
+    std::lock_guard lock(client->writeMutex);
+    if (client->connection) client->connection->shutdown();
+}
+
+void FakeMessageServer::resetConnection() {
+    auto client = newestClient();
+    std::lock_guard lock(client->writeMutex);
+    if (client->connection) client->connection->abort();
+}
+
+std::vector<ClientFrame> FakeMessageServer::frames() const {
+    std::lock_guard lock(mutex_);
+    return frames_;
+}
+
+std::vector<ClientFrame> FakeMessageServer::framesOf(std::int32_t command) const {
+    std::vector<ClientFrame> result;
+    for (auto& frame : frames())
+        if (frame.command == command) result.push_back(frame);
+    return result;
+}
+
+void FakeMessageServer::clearFrames() {
+    std::lock_guard lock(mutex_);
+    frames_.clear();
+}
+
+std::optional<ClientFrame> FakeMessageServer::waitForFrame(std::int32_t command, std::size_t nth,
+                                                           std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    std::optional<ClientFrame> found;
+    changed_.wait_for(lock, timeout, [&] {
+        std::size_t seen = 0;
+        for (auto& frame : frames_)
+            if (frame.command == command && seen++ == nth) {
+                found = frame;
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
+
+bool FakeMessageServer::waitForConnections(int count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return static_cast<int>(clients_.size()) >= count; });
+}
+
+int FakeMessageServer::connectionCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(clients_.size());
+}
+
+} // namespace fixture

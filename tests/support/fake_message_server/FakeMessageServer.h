@@ -1,0 +1,102 @@
+#pragma once
+
+// The server side of the message protocol on a loopback port chosen by the
+// kernel: answers login, password change, active test and 0x2001 as told,
+// pushes any frame or raw bytes to the newest client, records every client
+// frame, and can delay, duplicate, split or coalesce what it writes, or close
+// or reset the connection.
+
+#include "tests/support/fake_message_server/BodyBuilder.h"
+#include "tests/support/loopback_server/LoopbackServer.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+struct ClientFrame {
+    std::int32_t length = 0;
+    std::int32_t constant = 0;
+    std::int32_t command = 0;
+    std::int32_t seq = 0;
+    Bytes body;
+    Bytes raw; // the whole frame as it came
+};
+
+// How the server writes one reply or push.
+struct Delivery {
+    std::chrono::milliseconds delay{0};
+    // 0: one write; else writes of this many bytes with a short pause between.
+    std::size_t splitEvery = 0;
+    int copies = 1;
+};
+
+struct LoginReply {
+    std::int32_t result = 1;
+    std::int32_t userType = 0;
+    std::int32_t unreadLeaveMsgCount = 0;
+    bool withTexts = true;
+    std::string text1;
+    std::string text2;
+};
+
+class FakeMessageServer {
+public:
+    FakeMessageServer();
+    ~FakeMessageServer();
+    FakeMessageServer(const FakeMessageServer&) = delete;
+    FakeMessageServer& operator=(const FakeMessageServer&) = delete;
+
+    std::uint16_t port() const;
+
+    // Empty: no answer at all.
+    void setLoginReply(std::optional<LoginReply> reply);
+    void setPasswordReply(std::optional<std::int32_t> result);
+    void setActiveTestReply(std::optional<std::int32_t> value);
+    void setAnswer2001(bool answer);
+    void setReplyDelivery(Delivery delivery);
+
+    // To the newest client connection.
+    void push(std::int32_t command, const Bytes& body, Delivery delivery = {});
+    void pushRaw(const Bytes& bytes, Delivery delivery = {});
+    // Orderly close, or a reset, of the newest client connection.
+    void closeConnection();
+    void resetConnection();
+
+    std::vector<ClientFrame> frames() const;
+    std::vector<ClientFrame> framesOf(std::int32_t command) const;
+    void clearFrames();
+    // The nth (from 0) recorded frame with this command, waiting for it up to the time-out.
+    std::optional<ClientFrame>
+    waitForFrame(std::int32_t command, std::size_t nth = 0,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    bool waitForConnections(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    int connectionCount() const;
+
+private:
+    struct Client;
+
+    void serve(std::shared_ptr<platform::net::TcpConnection> connection);
+    void answer(Client& client, const ClientFrame& frame);
+    void deliver(Client& client, const Bytes& bytes, const Delivery& delivery);
+    std::shared_ptr<Client> newestClient() const;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::optional<LoginReply> loginReply_ = LoginReply{};
+    std::optional<std::int32_t> passwordReply_ = 0;
+    std::optional<std::int32_t> activeTestReply_ = 0;
+    bool answer2001_ = true;
+    Delivery replyDelivery_;
+    std::vector<ClientFrame> frames_;
+    std::vector<std::shared_ptr<Client>> clients_;
+    LoopbackServer server_; // last: its threads use everything above
+};
+
+} // namespace fixture

@@ -1,0 +1,53 @@
+#include "tests/support/loopback_server/LoopbackServer.h"
+
+#include "platform/net/TcpListener.h"
+
+namespace fixture {
+
+LoopbackServer::LoopbackServer(Handler serve)
+    : serve_(std::move(serve)), listener_(std::make_unique<platform::net::TcpListener>()),
+      acceptThread_([this] { acceptLoop(); }) {}
+
+LoopbackServer::~LoopbackServer() {
+    stop();
+}
+
+std::uint16_t LoopbackServer::port() const {
+    return listener_->port();
+}
+
+void LoopbackServer::track(const std::shared_ptr<platform::net::TcpConnection>& connection) {
+    std::lock_guard lock(mutex_);
+    connections_.push_back(connection);
+}
+
+void LoopbackServer::acceptLoop() {
+    for (;;) {
+        std::shared_ptr<platform::net::TcpConnection> client;
+        try {
+            client = listener_->accept();
+        } catch (const platform::net::NetError&) {
+            return;
+        }
+        track(client);
+        std::lock_guard lock(mutex_);
+        threads_.emplace_back([this, client]() mutable { serve_(std::move(client)); });
+    }
+}
+
+void LoopbackServer::stop() {
+    if (!acceptThread_.joinable()) return;
+    listener_->close();
+    acceptThread_.join();
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& weak : connections_)
+            if (auto connection = weak.lock()) connection->shutdown();
+        threads.swap(threads_);
+    }
+    for (auto& t : threads)
+        t.join();
+}
+
+} // namespace fixture
