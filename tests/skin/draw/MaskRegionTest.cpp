@@ -125,3 +125,15 @@ TEST(FrameRegion, CrossedCornersOrNoClientAreaGiveNoRegion) {
     noClient.TCR = {};
     EXPECT_FALSE(skin::BuildFrameRegion(kMaskLook, noClient, roundedMask()).has_value());
 }
+
+TEST(Region, OverlappingRectanglesUniteToTheSamePixels) {
+    std::vector<Rect> overlapping = {{0, 0, 4, 4}, {2, 2, 6, 6}, {5, 0, 6, 1}};
+    platform::gfx::Region region = platform::gfx::Region::fromRects(overlapping);
+    platform::gfx::Region byHand = platform::gfx::Region(Rect{0, 0, 4, 4})
+                                       .united(platform::gfx::Region(Rect{2, 2, 6, 6}))
+                                       .united(platform::gfx::Region(Rect{5, 0, 6, 1}));
+    EXPECT_EQ(region, byHand);
+    EXPECT_TRUE(region.contains({5, 5}));
+    EXPECT_FALSE(region.contains({5, 1}));
+    EXPECT_EQ(region.translated(10, 0).boundingRect(), (Rect{10, 0, 16, 6}));
+}
