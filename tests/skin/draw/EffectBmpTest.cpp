@@ -1,6 +1,7 @@
 #include "PixelArt.h"
 
 #include "skin/draw/EffectBmp.h"
+#include "skin/draw/EffectMaps.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +250,37 @@ TEST(EffectBmp, NoiseMovesEveryChannelOfAPixelByTheSameBoundedAmount) {
             moved |= blue != 100;
         }
     EXPECT_TRUE(moved);
+}
+
+TEST(EffectMaps, EachMorphKindAndInactiveEffectSelectsItsOperation) {
+    const TskEffectBmp self = numbered(6, 2), hot = numbered(6, 2, 200);
+    using Morph = void (TskEffectBmp::*)(const TskEffectBmp&, double);
+    const std::pair<skin::TskMorphKind, Morph> morphs[] = {
+        {skin::mkDefault, &TskEffectBmp::Morph},
+        {skin::mkGradient, &TskEffectBmp::MorphGrad},
+        {skin::mkLeftGradient, &TskEffectBmp::MorphLeftGrad},
+        {skin::mkRightGradient, &TskEffectBmp::MorphRightGrad},
+        {skin::mkLeftSlide, &TskEffectBmp::MorphLeftSlide},
+        {skin::mkRightSlide, &TskEffectBmp::MorphRightSlide},
+        {skin::mkPush, &TskEffectBmp::MorphPush},
+    };
+    for (auto [kind, method] : morphs) {
+        TskEffectBmp byKind = self, direct = self;
+        skin::MorphByKind(byKind, hot, 0.4, kind);
+        (direct.*method)(hot, 0.4);
+        EXPECT_TRUE(samePixels(byKind, direct)) << int(kind);
+    }
+    const std::pair<skin::TskInactiveEffect, void (*)(TskEffectBmp&)> effects[] = {
+        {skin::ieBrightness, [](TskEffectBmp& b) { b.Brightness(0.5); }},
+        {skin::ieDarkness, [](TskEffectBmp& b) { b.Darkness(0.3); }},
+        {skin::ieGrayscale, [](TskEffectBmp& b) { b.Grayscale(); }},
+        {skin::ieSplitBlur, [](TskEffectBmp& b) { b.SplitBlur(1); }},
+        {skin::ieInvert, [](TskEffectBmp& b) { b.Invert(); }},
+    };
+    for (auto [effect, apply] : effects) {
+        TskEffectBmp byEffect = self, direct = self;
+        skin::ApplyInactiveEffect(byEffect, effect);
+        apply(direct);
+        EXPECT_TRUE(samePixels(byEffect, direct)) << int(effect);
+    }
 }
