@@ -84,7 +84,9 @@ void dots(Bitmap& b, const Rect& r, Color c) {
         FillRect(b, {x, y, x + 2, y + 2}, c);
 }
 
-void downArrow(Bitmap& b, const Rect& r, Color c) { Arrow(b, r, akDown, c); }
+void downArrow(Bitmap& b, const Rect& r, Color c) {
+    Arrow(b, r, akDown, c);
+}
 
 // The edit button in both looks, and its hot, pressed and disabled pieces to
 // the right of them.
@@ -94,7 +96,9 @@ struct ButtonPieces {
 ButtonPieces editButton(Bitmap& b, ButtonMark mark) {
     mark(b, kEditButton, kGlyph);
     mark(b, kEditButton.translated(kEditW, 0), kGlyph);
-    auto piece = [](int i) { return Rect::fromSize(2 * kEditW + i * 16, kEditButton.top, 16, kEditButton.height()); };
+    auto piece = [](int i) {
+        return Rect::fromSize(2 * kEditW + i * 16, kEditButton.top, 16, kEditButton.height());
+    };
     ButtonPieces pieces{piece(0), piece(1), piece(2)};
     FillRect(b, pieces.active, kFillHot);
     FillRect(b, pieces.down, kFillDown);
@@ -281,8 +285,12 @@ void addExPanel(SkinWriter& w) {
     // each normal, hot and pressed.
     const GlyphPainter marks[] = {
         DrawCloseGlyph,
-        [](Bitmap& p, int x, int y, Color c) { DrawArrowMark(p, Rect::fromSize(x - 2, y - 3, 16, 16), akLeft, c); },
-        [](Bitmap& p, int x, int y, Color c) { DrawArrowMark(p, Rect::fromSize(x - 2, y - 3, 16, 16), akRight, c); },
+        [](Bitmap& p, int x, int y, Color c) {
+            DrawArrowMark(p, Rect::fromSize(x - 2, y - 3, 16, 16), akLeft, c);
+        },
+        [](Bitmap& p, int x, int y, Color c) {
+            DrawArrowMark(p, Rect::fromSize(x - 2, y - 3, 16, 16), akRight, c);
+        },
         [](Bitmap& p, int x, int y, Color c) { DrawTriangleUpGlyph(p, x - 2, y, c); },
         [](Bitmap& p, int x, int y, Color c) { DrawTriangleDownGlyph(p, x - 2, y - 2, c); },
     };
@@ -346,8 +354,7 @@ void radioMark(Bitmap& b, const Rect& r, bool checked, int state) {
     int cx = r.left + 8, cy = r.top + 8;
     Disc(b, cx, cy, 6, fills[state]);
     Ring(b, cx, cy, 6, checked && state != 2 ? kHighlight : borders[state]);
-    if (checked)
-        Disc(b, cx, cy, 3, state == 2 ? kBorderDisabled : kHighlight);
+    if (checked) Disc(b, cx, cy, 3, state == 2 ? kBorderDisabled : kHighlight);
 }
 
 void addCheckRadio(SkinWriter& w, const char* name, const char* file, MarkPainter mark) {
@@ -435,14 +442,14 @@ void addScrollBar(SkinWriter& w, const char* name, const char* file, bool horizo
     Bitmap b = horizontal ? Bitmap(90, 3 * kBar) : Bitmap(3 * kBar, 90);
     b.fill(kFace);
     FillRect(b, at.along(0, length, 0, kBar), kTrack);
-    if (corner > 0)
-        FillRect(b, at.along(kBarLength, length, 0, kBar), kFace);
+    if (corner > 0) FillRect(b, at.along(kBarLength, length, 0, kBar), kFace);
     Rect up = at.along(0, kBar, 0, kBar), down = at.along(kBarLength - kBar, kBarLength, 0, kBar);
     scrollButton(b, up, kTrack, upArrow);
     scrollButton(b, down, kTrack, downArrow);
     const Color kButtonHot = rgb(0xDA, 0xE0, 0xE8);
     Rect activeUp = at.along(0, kBar, kBar, 2 * kBar), downUp = at.along(kBar, 2 * kBar, kBar, 2 * kBar);
-    Rect activeDown = at.along(2 * kBar, 3 * kBar, kBar, 2 * kBar), downDown = at.along(3 * kBar, 4 * kBar, kBar, 2 * kBar);
+    Rect activeDown = at.along(2 * kBar, 3 * kBar, kBar, 2 * kBar),
+         downDown = at.along(3 * kBar, 4 * kBar, kBar, 2 * kBar);
     scrollButton(b, activeUp, kButtonHot, upArrow);
     scrollButton(b, downUp, kThumbHot, upArrow);
     scrollButton(b, activeDown, kButtonHot, downArrow);
@@ -491,7 +498,9 @@ void addUpDown(SkinWriter& w, const char* name, const char* file, bool horizonta
     };
     Rect upRect = horizontal ? at.along(kS, 2 * kS, 0, kS) : at.along(0, kS, 0, kS);
     Rect downRect = horizontal ? at.along(0, kS, 0, kS) : at.along(kS, 2 * kS, 0, kS);
-    auto moved = [&](const Rect& r, int step) { return horizontal ? r.translated(0, step) : r.translated(step, 0); };
+    auto moved = [&](const Rect& r, int step) {
+        return horizontal ? r.translated(0, step) : r.translated(step, 0);
+    };
     button(upRect, kFill, kBorder, upArrow);
     button(downRect, kFill, kBorder, downArrow);
     button(moved(upRect, kS), kFillHot, kBorderHot, upArrow);

@@ -55,10 +55,12 @@ Bitmap framePicture(CaptionColors colors) {
 }
 
 enum class ButtonState { Normal, Hot, Down, Inactive };
-constexpr ButtonState kStates[] = {ButtonState::Normal, ButtonState::Hot, ButtonState::Down, ButtonState::Inactive};
+constexpr ButtonState kStates[] = {ButtonState::Normal, ButtonState::Hot, ButtonState::Down,
+                                   ButtonState::Inactive};
 
 // One look of a caption button; `firstRow` is the band row of its top.
-void captionButton(Bitmap& b, const Rect& r, ButtonState state, bool closing, int firstRow, GlyphPainter glyph) {
+void captionButton(Bitmap& b, const Rect& r, ButtonState state, bool closing, int firstRow,
+                   GlyphPainter glyph) {
     switch (state) {
     case ButtonState::Normal:
         captionBand(b, r, kActiveCaption, firstRow);
@@ -73,11 +75,12 @@ void captionButton(Bitmap& b, const Rect& r, ButtonState state, bool closing, in
         FillRect(b, r, closing ? kCloseDown : kCaptionDown);
         break;
     }
-    if (glyph)
-        glyph(b, r.left + r.width() / 2 - 5, r.top + r.height() / 2 - 5, kWhite);
+    if (glyph) glyph(b, r.left + r.width() / 2 - 5, r.top + r.height() / 2 - 5, kWhite);
 }
 
-Rect cell(int column, int row, int width, int height) { return Rect::fromSize(column * width, row * height, width, height); }
+Rect cell(int column, int row, int width, int height) {
+    return Rect::fromSize(column * width, row * height, width, height);
+}
 
 // The four looks of a caption button in a row of the picture, from `column` on.
 struct Looks {
@@ -104,7 +107,8 @@ void setLooks(TskDataSkinStdButton& button, int picture, const Looks& looks, Tsk
 }
 
 void addFrame(SkinWriter& w) {
-    w.setFramePictures("frame.bmp", framePicture(kActiveCaption), "frameinactive.bmp", framePicture(kInactiveCaption));
+    w.setFramePictures("frame.bmp", framePicture(kActiveCaption), "frameinactive.bmp",
+                       framePicture(kInactiveCaption));
 
     Bitmap buttons(8 * kCaptionButtonWidth, 3 * kCaptionButtonHeight + 18);
     buttons.fill(kFace);
@@ -236,7 +240,8 @@ void addMenuBar(SkinWriter& w) {
     barItem.morphing = true;
 
     for (int button = 0; button < 4; ++button) {
-        auto& object = w.object<TskDataSkinMainMenuBarButton>(kSystemButtons[button].name, "mainmenubarbutton");
+        auto& object =
+            w.object<TskDataSkinMainMenuBarButton>(kSystemButtons[button].name, "mainmenubarbutton");
         object.activepictureindex = picture;
         object.skinrectinapicture = true;
         object.skinrect = buttonLook(button, 0);

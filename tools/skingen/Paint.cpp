@@ -13,7 +13,9 @@ void Box(Bitmap& picture, const Rect& r, Color fill, Color border, Color outside
 }
 
 namespace {
-int mix(int a, int b, int step, int steps) { return a + (b - a) * step / steps; }
+int mix(int a, int b, int step, int steps) {
+    return a + (b - a) * step / steps;
+}
 } // namespace
 
 void VerticalGradient(Bitmap& picture, const Rect& r, Color top, Color bottom, int firstRow, int bandHeight) {
@@ -44,6 +46,8 @@ void Ring(Bitmap& picture, int cx, int cy, int radius, Color color) {
         }
 }
 
-void Arrow(Bitmap& picture, const Rect& r, int kind, Color color) { skin::DrawArrowMark(picture, r, kind, color); }
+void Arrow(Bitmap& picture, const Rect& r, int kind, Color color) {
+    skin::DrawArrowMark(picture, r, kind, color);
+}
 
 } // namespace skingen

@@ -7,7 +7,8 @@
 
 namespace skingen {
 
-void SkinWriter::setFramePictures(std::string name, Bitmap active, std::string inactiveName, Bitmap inactive) {
+void SkinWriter::setFramePictures(std::string name, Bitmap active, std::string inactiveName,
+                                  Bitmap inactive) {
     frameName_ = std::move(name);
     frame_ = std::move(active);
     inactiveFrameName_ = std::move(inactiveName);
@@ -49,8 +50,7 @@ void SkinWriter::save(const std::filesystem::path& folder) {
         platform::gfx::saveBmpFile(picture, folder / name);
     std::ofstream out(folder / "skin.ini", std::ios::binary | std::ios::trunc);
     out << ini_.text("\r\n");
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + (folder / "skin.ini").string());
+    if (!out.flush()) throw std::runtime_error("cannot write " + (folder / "skin.ini").string());
 }
 
 } // namespace skingen

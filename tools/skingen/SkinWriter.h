@@ -50,7 +50,8 @@ private:
         std::string typeWord;
         std::unique_ptr<Base> description;
     };
-    template <class D, class Base> D& add(std::vector<Entry<Base>>& list, std::string name, std::string typeWord) {
+    template <class D, class Base>
+    D& add(std::vector<Entry<Base>>& list, std::string name, std::string typeWord) {
         auto description = std::make_unique<D>(std::move(name));
         description->LoadFromIni(IniText()); // the defaults of every key
         D& result = *description;
