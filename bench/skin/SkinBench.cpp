@@ -30,28 +30,31 @@ void LoadStoredSkin(benchmark::State& state) {
 }
 BENCHMARK(LoadStoredSkin)->Unit(benchmark::kMillisecond);
 
+// The default skin's frame fitted to an 800 by 600 form.
 struct Frame {
+    skin::SkinFormList forms;
+    skin::TskSkinData data{forms};
     skin::TskFrameLook look;
     skin::TskSideStretch stretch;
     skin::Rect source;
-};
+    skin::TskFrameFit fit;
 
-Frame frameOf(const skin::TskSkinData& d) {
-    return {{d.lefttoppoint, d.righttoppoint, d.leftbottompoint, d.rightbottompoint, d.clientrect},
-            {d.leftstretch, d.rightstretch, d.topstretch, d.bottomstretch},
-            d.Picture.rect()};
-}
+    Frame() {
+        data.LoadCompressedStoredSkin(defaultPackage());
+        const skin::TskSkinData& d = data;
+        look = {d.lefttoppoint, d.righttoppoint, d.leftbottompoint, d.rightbottompoint, d.clientrect};
+        stretch = {d.leftstretch, d.rightstretch, d.topstretch, d.bottomstretch};
+        source = d.Picture.rect();
+        fit = skin::FitFrameLook(look, source.width(), source.height(), 800, 600);
+    }
+};
 
 // The four pieces of the frame, as the form paints them.
 void BuildFramePieces800x600(benchmark::State& state) {
-    skin::SkinFormList forms;
-    skin::TskSkinData data(forms);
-    data.LoadCompressedStoredSkin(defaultPackage());
-    Frame f = frameOf(data);
-    skin::TskFrameFit fit = skin::FitFrameLook(f.look, f.source.width(), f.source.height(), 800, 600);
+    Frame f;
     for (auto _ : state) {
         skin::TskFramePieces pieces;
-        skin::BuildSkinFrameImageEx(f.look, f.stretch, f.source, data.Picture, fit, pieces);
+        skin::BuildSkinFrameImageEx(f.look, f.stretch, f.source, f.data.Picture, f.fit, pieces);
         benchmark::DoNotOptimize(pieces.top.row(0));
     }
 }
@@ -59,14 +62,10 @@ BENCHMARK(BuildFramePieces800x600)->Unit(benchmark::kMicrosecond);
 
 // The same frame in one image with the client area tiled.
 void BuildWholeFrame800x600(benchmark::State& state) {
-    skin::SkinFormList forms;
-    skin::TskSkinData data(forms);
-    data.LoadCompressedStoredSkin(defaultPackage());
-    Frame f = frameOf(data);
-    skin::TskFrameFit fit = skin::FitFrameLook(f.look, f.source.width(), f.source.height(), 800, 600);
+    Frame f;
     skin::Bitmap image;
     for (auto _ : state) {
-        skin::BuildSkinFrameImage(f.look, f.source, data.Picture, image, fit, true, f.stretch);
+        skin::BuildSkinFrameImage(f.look, f.source, f.data.Picture, image, f.fit, true, f.stretch);
         benchmark::DoNotOptimize(image.row(0));
     }
 }
@@ -74,13 +73,9 @@ BENCHMARK(BuildWholeFrame800x600)->Unit(benchmark::kMicrosecond);
 
 // The inactive look of the 800-pixel top piece through the effect buffer.
 void InactiveTopPiece800(benchmark::State& state) {
-    skin::SkinFormList forms;
-    skin::TskSkinData data(forms);
-    data.LoadCompressedStoredSkin(defaultPackage());
-    Frame f = frameOf(data);
-    skin::TskFrameFit fit = skin::FitFrameLook(f.look, f.source.width(), f.source.height(), 800, 600);
+    Frame f;
     skin::TskFramePieces pieces;
-    skin::BuildSkinFrameImageEx(f.look, f.stretch, f.source, data.Picture, fit, pieces);
+    skin::BuildSkinFrameImageEx(f.look, f.stretch, f.source, f.data.Picture, f.fit, pieces);
     for (auto _ : state) {
         skin::TskEffectBmp top(pieces.top);
         skin::ApplyInactiveEffect(top, skin::ieBrightness);

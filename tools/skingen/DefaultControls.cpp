@@ -11,13 +11,19 @@ namespace {
 
 using namespace skin;
 
+// The four corner points of a look that grows both ways, and its client area.
+template <class D> void frame(D& d, Point leftTop, Point rightBottom, Rect client) {
+    d.lefttoppoint = leftTop;
+    d.righttoppoint = {rightBottom.x, leftTop.y};
+    d.leftbottompoint = {leftTop.x, rightBottom.y};
+    d.rightbottompoint = rightBottom;
+    d.clientrect = client;
+}
+
 // Corner points `border` pixels in from each side, and the client area between them.
 void nineRegion(TskDataSkinCustomControl& d, int width, int height, int border) {
-    d.lefttoppoint = {border, border};
-    d.righttoppoint = {width - border, border};
-    d.leftbottompoint = {border, height - border};
-    d.rightbottompoint = {width - border, height - border};
-    d.clientrect = {border, border, width - border, height - border};
+    frame(d, {border, border}, {width - border, height - border},
+          {border, border, width - border, height - border});
 }
 
 // Fixed ends of `left` and `right` pixels and a middle that repeats across:
@@ -140,11 +146,7 @@ void addEdits(SkinWriter& w) {
     d.skinrect = {0, 0, kEditW, kEditH};
     d.activeskinrect = d.skinrect.translated(kEditW, 0);
     // The button keeps its width at the right end as the edit grows.
-    d.lefttoppoint = {3, 3};
-    d.righttoppoint = {kEditButton.left - 1, 3};
-    d.leftbottompoint = {3, kEditH - 3};
-    d.rightbottompoint = {kEditButton.left - 1, kEditH - 3};
-    d.clientrect = {3, 3, kEditButton.left - 1, kEditH - 3};
+    frame(d, {3, 3}, {kEditButton.left - 1, kEditH - 3}, {3, 3, kEditButton.left - 1, kEditH - 3});
     d.buttonrect = kEditButton;
     d.activebuttonrect = pieces.active;
     d.downbuttonrect = pieces.down;
@@ -229,11 +231,7 @@ void addPanels(SkinWriter& w) {
     auto& g = w.control<TskDataSkinPanelControl>("groupbox", "panel");
     g.pictureindex = w.addPicture("groupbox.bmp", std::move(group));
     g.skinrect = {0, 0, 60, 40};
-    g.lefttoppoint = {8, 16};
-    g.righttoppoint = {52, 16};
-    g.leftbottompoint = {8, 36};
-    g.rightbottompoint = {52, 36};
-    g.clientrect = {4, 16, 56, 36};
+    frame(g, {8, 16}, {52, 36}, {4, 16, 56, 36});
     g.captionrect = {8, 0, 52, 15};
     g.alignment = taLeftJustify;
     textFont(g, kHighlight);
@@ -306,11 +304,7 @@ void addExPanel(SkinWriter& w) {
     auto& d = w.control<TskDataSkinExPanelControl>("expanel", "expanel");
     d.pictureindex = w.addPicture("expanel.bmp", std::move(b));
     d.skinrect = {0, 0, 80, 60};
-    d.lefttoppoint = {3, 21};
-    d.righttoppoint = {77, 21};
-    d.leftbottompoint = {3, 57};
-    d.rightbottompoint = {77, 57};
-    d.clientrect = {2, 21, 78, 58};
+    frame(d, {3, 21}, {77, 57}, {2, 21, 78, 58});
     d.captionrect = {4, 0, 76, 20};
     d.rollvskinrect = {0, 60, 80, 80};
     d.rollvcaptionrect = {4, 0, 76, 20};
@@ -536,11 +530,7 @@ void addTab(SkinWriter& w) {
     auto& d = w.control<TskDataSkinTabControl>("tab", "tab");
     d.pictureindex = w.addPicture("tab.bmp", std::move(b));
     d.skinrect = {0, 0, 60, 40};
-    d.lefttoppoint = {3, 3};
-    d.righttoppoint = {57, 3};
-    d.leftbottompoint = {3, 37};
-    d.rightbottompoint = {57, 37};
-    d.clientrect = {3, 3, 57, 37};
+    frame(d, {3, 3}, {57, 37}, {3, 3, 57, 37});
     d.tabrect = tab;
     d.activetabrect = active;
     d.focustabrect = active;

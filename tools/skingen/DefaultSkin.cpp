@@ -150,17 +150,27 @@ void addFrame(SkinWriter& w) {
     caption.alignment = taLeftJustify;
 }
 
+void writeCorners(IniText& ini, const char* section, Point leftTop, Point rightTop, Point leftBottom,
+                  Point rightBottom) {
+    WriteSkinPoint(ini, section, "lefttoppoint", leftTop);
+    WriteSkinPoint(ini, section, "righttoppoint", rightTop);
+    WriteSkinPoint(ini, section, "leftbottompoint", leftBottom);
+    WriteSkinPoint(ini, section, "rightbottompoint", rightBottom);
+}
+
+// Every middle tiled, none stretched.
+void writeTiledSides(IniText& ini, const char* section) {
+    for (const char* key : {"leftstretch", "rightstretch", "topstretch", "bottomstretch"})
+        WriteSkinBool(ini, section, key, false);
+}
+
 void writeFormInfo(IniText& ini) {
     const char* s = "FORMINFO";
-    WriteSkinPoint(ini, s, "lefttoppoint", kLeftTop);
-    WriteSkinPoint(ini, s, "righttoppoint", kRightTop);
-    WriteSkinPoint(ini, s, "leftbottompoint", kLeftBottom);
-    WriteSkinPoint(ini, s, "rightbottompoint", kRightBottom);
+    writeCorners(ini, s, kLeftTop, kRightTop, kLeftBottom, kRightBottom);
     WriteSkinRect(ini, s, "clientrect", kClient);
     ini.writeInteger(s, "bgpictureindex", -1);
     ini.writeInteger(s, "mdibgpictureindex", -1);
-    for (const char* key : {"leftstretch", "rightstretch", "topstretch", "bottomstretch"})
-        WriteSkinBool(ini, s, key, false);
+    writeTiledSides(ini, s);
     WriteSkinRect(ini, s, "maskrectarea", {});
     WriteSkinPoint(ini, s, "hittestlefttoppoint", {12, 12});
     WriteSkinPoint(ini, s, "hittestrighttoppoint", {kFrameWidth - 12, 12});
@@ -281,15 +291,11 @@ void writePopupWindow(IniText& ini, int picture) {
     const char* s = "POPUPWINDOW";
     ini.writeInteger(s, "windowpictureindex", picture);
     ini.writeInteger(s, "maskpictureindex", -1);
-    WriteSkinPoint(ini, s, "lefttoppoint", {3, 3});
-    WriteSkinPoint(ini, s, "righttoppoint", {37, 3});
-    WriteSkinPoint(ini, s, "leftbottompoint", {3, 37});
-    WriteSkinPoint(ini, s, "rightbottompoint", {37, 37});
+    writeCorners(ini, s, {3, 3}, {37, 3}, {3, 37}, {37, 37});
     WriteSkinRect(ini, s, "itemsrect", {3, 3, 37, 37});
     ini.writeInteger(s, "scrollmarkercolor", kGlyph);
     ini.writeInteger(s, "scrollmarkeractivecolor", kHighlight);
-    for (const char* key : {"leftstretch", "rightstretch", "topstretch", "bottomstretch"})
-        WriteSkinBool(ini, s, key, false);
+    writeTiledSides(ini, s);
 }
 
 int addHint(SkinWriter& w) {
@@ -303,17 +309,13 @@ void writeHintWindow(IniText& ini, int picture) {
     const char* s = "HINTWINDOW";
     ini.writeInteger(s, "windowpictureindex", picture);
     ini.writeInteger(s, "maskpictureindex", -1);
-    WriteSkinPoint(ini, s, "lefttoppoint", {3, 3});
-    WriteSkinPoint(ini, s, "righttoppoint", {17, 3});
-    WriteSkinPoint(ini, s, "leftbottompoint", {3, 17});
-    WriteSkinPoint(ini, s, "rightbottompoint", {17, 17});
+    writeCorners(ini, s, {3, 3}, {17, 3}, {3, 17}, {17, 17});
     WriteSkinRect(ini, s, "clientrect", {3, 3, 17, 17});
     ini.writeString(s, "fontname", "Arial");
     ini.writeInteger(s, "fontheight", 14);
     WriteSkinFontStyle(ini, s, "fontstyle", 0);
     ini.writeInteger(s, "fontcolor", kText);
-    for (const char* key : {"leftstretch", "rightstretch", "topstretch", "bottomstretch"})
-        WriteSkinBool(ini, s, key, false);
+    writeTiledSides(ini, s);
 }
 
 void writeColors(IniText& ini) {

@@ -21,6 +21,8 @@ public:
         static char* argv[] = {name, nullptr};
         if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc, argv);
     }
+    // Before the exit handlers run: Qt's own statics are gone by then.
+    void TearDown() override { app_.reset(); }
 
 private:
     std::unique_ptr<QGuiApplication> app_;
