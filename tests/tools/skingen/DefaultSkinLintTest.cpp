@@ -4,6 +4,8 @@
 // pixel, commands and colours are set.
 
 #include "skin/data/TskSkinData.h"
+#include "skin/draw/FrameImages.h"
+#include "skin/draw/ImageBuilders.h"
 
 #include "platform/gfx/Bmp.h"
 #include "platform/ini/IniText.h"
@@ -235,4 +237,59 @@ TEST_F(DefaultSkinLint, SetsAllEightColours) {
         EXPECT_TRUE(ini->value("SKINCOLORS", key).has_value()) << key;
     EXPECT_NE(data->SkinColors.cwindow, data->SkinColors.cwindowtext);
     EXPECT_NE(data->SkinColors.chighlight, data->SkinColors.chighlighttext);
+}
+
+namespace {
+
+// True when no pixel is left black: every build starts from a black bitmap
+// and the default skin draws no pure black, so a black pixel is a gap.
+bool fullyCovered(const Bitmap& b) {
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) == platform::gfx::clBlack) return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(DefaultSkinLint, FormFramesOfEverySizeHaveNoGaps) {
+    TskFrameLook look{data->lefttoppoint, data->righttoppoint, data->leftbottompoint, data->rightbottompoint,
+                      data->clientrect};
+    Rect source = data->Picture.rect();
+    for (auto [w, h] : {std::pair{160, 34}, {300, 200}, {800, 600}, {1921, 1081}}) {
+        TskFramePieces pieces;
+        BuildSkinFrameImageEx(look, {}, source, data->Picture,
+                              FitFrameLook(look, source.width(), source.height(), w, h), pieces);
+        for (const Bitmap* piece : {&pieces.top, &pieces.bottom, &pieces.left, &pieces.right})
+            EXPECT_TRUE(fullyCovered(*piece)) << w << "x" << h;
+        EXPECT_EQ(pieces.top.width(), w);
+        EXPECT_EQ(pieces.top.height() + pieces.left.height() + pieces.bottom.height(), h);
+    }
+}
+
+TEST_F(DefaultSkinLint, ControlLooksOfEverySizeHaveNoGaps) {
+    for (const auto& c : data->CtrlList) {
+        const auto* d = dynamic_cast<const TskDataSkinCustomControl*>(c.get());
+        const Bitmap* picture = data->ActivePicture(c->pictureindex);
+        if (!d || !picture || dynamic_cast<const TskDataSkinUpDownControl*>(d)) continue;
+        const Rect& S = d->skinrect;
+        TskFrameLook look{d->lefttoppoint, d->righttoppoint, d->leftbottompoint, d->rightbottompoint,
+                          d->clientrect};
+        for (int grow : {1, 7, 300}) {
+            Bitmap image;
+            if (d->rightbottompoint.x != 0 && d->rightbottompoint.y != 0) {
+                TskFrameFit fit =
+                    FitFrameLook(look, S.width(), S.height(), S.width() + grow, S.height() + grow);
+                BuildControlFrameImage(look, S, *picture, image, fit, true);
+            } else if (d->righttoppoint.x != 0 || d->righttoppoint.y != 0) {
+                BuildHorzSkinStrip(d->lefttoppoint.x, S.width() - d->righttoppoint.x, image, *picture, S,
+                                   S.width() + grow, d->stretcheffect);
+            } else {
+                BuildVertSkinStrip(d->lefttoppoint.y, S.height() - d->leftbottompoint.y, image, *picture, S,
+                                   S.height() + grow, d->stretcheffect);
+            }
+            EXPECT_FALSE(image.isEmpty()) << c->IDName;
+            EXPECT_TRUE(fullyCovered(image)) << c->IDName << " grown by " << grow;
+        }
+    }
 }
