@@ -115,6 +115,13 @@ ButtonPieces editButton(Bitmap& b, ButtonMark mark) {
     return pieces;
 }
 
+template <class D> void setEditButton(D& d, const ButtonPieces& pieces) {
+    d.buttonrect = kEditButton;
+    d.activebuttonrect = pieces.active;
+    d.downbuttonrect = pieces.down;
+    d.unenabledbuttonrect = pieces.disabled;
+}
+
 void editText(TskDataSkinEditControl& d) {
     textFont(d, kText);
     d.activefontcolor = kText;
@@ -147,10 +154,7 @@ void addEdits(SkinWriter& w) {
     d.activeskinrect = d.skinrect.translated(kEditW, 0);
     // The button keeps its width at the right end as the edit grows.
     frame(d, {3, 3}, {kEditButton.left - 1, kEditH - 3}, {3, 3, kEditButton.left - 1, kEditH - 3});
-    d.buttonrect = kEditButton;
-    d.activebuttonrect = pieces.active;
-    d.downbuttonrect = pieces.down;
-    d.unenabledbuttonrect = pieces.disabled;
+    setEditButton(d, pieces);
     editText(d);
 }
 
@@ -167,6 +171,17 @@ ItemLooks itemLooks(Bitmap& b, int top) {
     return looks;
 }
 
+// Items of a list: dark text, white on the selected and focused item.
+template <class D> void setItems(D& d, const ItemLooks& items) {
+    d.itemrect = items.normal;
+    d.activeitemrect = items.active;
+    d.focusitemrect = items.focus;
+    d.itemleftoffset = d.itemrightoffset = 2;
+    d.itemtextrect = {4, 0, 56, kItemH};
+    textFont(d, kText);
+    d.activefontcolor = d.focusfontcolor = kWhite;
+}
+
 void addComboBox(SkinWriter& w) {
     Bitmap b(180, kEditH + kItemH);
     b.fill(kFace);
@@ -179,18 +194,9 @@ void addComboBox(SkinWriter& w) {
     horizontalStrip(d, kEditW, 3, kEditW - kEditButton.left + 1);
     d.clientrect = {3, 3, kEditButton.left - 1, kEditH - 3};
     d.activeskinrect = d.skinrect.translated(kEditW, 0);
-    d.itemrect = items.normal;
-    d.activeitemrect = items.active;
-    d.focusitemrect = items.focus;
-    d.itemleftoffset = d.itemrightoffset = 2;
-    d.itemtextrect = {4, 0, 56, kItemH};
-    textFont(d, kText);
-    d.focusfontcolor = d.activefontcolor = kWhite;
+    setItems(d, items);
     d.listboxname = "listbox";
-    d.buttonrect = kEditButton;
-    d.activebuttonrect = pieces.active;
-    d.downbuttonrect = pieces.down;
-    d.unenabledbuttonrect = pieces.disabled;
+    setEditButton(d, pieces);
 }
 
 void addListBox(SkinWriter& w) {
@@ -202,13 +208,7 @@ void addListBox(SkinWriter& w) {
     d.pictureindex = w.addPicture("listbox.bmp", std::move(b));
     d.skinrect = {0, 0, 60, 40};
     nineRegion(d, 60, 40, 2);
-    d.itemrect = items.normal;
-    d.activeitemrect = items.active;
-    d.focusitemrect = items.focus;
-    d.itemleftoffset = d.itemrightoffset = 2;
-    d.itemtextrect = {4, 0, 56, kItemH};
-    textFont(d, kText);
-    d.activefontcolor = d.focusfontcolor = kWhite;
+    setItems(d, items);
     d.captionfontname = "Arial";
     d.captionfontheight = 14;
     d.captionfontcolor = kText;
