@@ -38,7 +38,8 @@ public:
     // Copies the whole buffer into the bitmap with its top-left corner at (x, y).
     void Draw(platform::gfx::Bitmap& target, int x, int y) const;
 
-    // Morphs towards `other`; nothing when the sizes differ.
+    // Morphs towards `other` by k, limited to 0..1 (0: this image, 1: the
+    // other); nothing when the sizes differ.
     void Morph(const TskEffectBmp& other, double k);
     void MorphGrad(const TskEffectBmp& other, double k);
     void MorphHGrad(const TskEffectBmp& other, double k);
