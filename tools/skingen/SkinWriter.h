@@ -52,8 +52,7 @@ private:
     };
     template <class D, class Base>
     D& add(std::vector<Entry<Base>>& list, std::string name, std::string typeWord) {
-        auto description = std::make_unique<D>(std::move(name));
-        description->LoadFromIni(IniText()); // the defaults of every key
+        auto description = skin::MakeDefaultDescription<D>(std::move(name));
         D& result = *description;
         list.push_back({std::move(typeWord), std::move(description)});
         return result;
