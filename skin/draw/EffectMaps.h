@@ -1,0 +1,17 @@
+#pragma once
+
+// Which operation of the effect buffer a skin's morph kind or inactive
+// effect stands for, with the strengths the skinned form uses.
+
+#include "EffectBmp.h"
+
+#include "skin/data/SkinValues.h"
+
+namespace skin {
+
+// Morphs `image` towards `hot` by k with the operation of the morph kind.
+void MorphByKind(TskEffectBmp& image, const TskEffectBmp& hot, double k, TskMorphKind kind);
+// Brightness(0.5), Darkness(0.3), Grayscale, AddNoise(50), SplitBlur(1) or Invert.
+void ApplyInactiveEffect(TskEffectBmp& image, TskInactiveEffect effect);
+
+} // namespace skin
