@@ -1,0 +1,180 @@
+#include "Application.h"
+
+#include "Form.h"
+#include "MessageSpy.h"
+#include "QtClock.h"
+#include "QtDesktop.h"
+#include "platform/text/QtText.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace platform::ui {
+
+Application* Application::current_ = nullptr;
+
+Application::Application(int& argc, char** argv) : Component(nullptr), screen_(*this) {
+    if (current_) throw std::logic_error("only one Application may exist");
+    if (!QApplication::instance()) ownQt_ = std::make_unique<QApplication>(argc, argv);
+    dispatcher_ = std::make_unique<QObject>();
+    clock_ = std::make_unique<QtClock>();
+    desktop_ = std::make_unique<QtDesktop>();
+    current_ = this;
+}
+
+Application::~Application() {
+    destroying();
+    destroyComponents();
+    current_ = nullptr;
+}
+
+Application& Application::instance() {
+    if (!current_) throw std::logic_error("no Application: create one before any window");
+    return *current_;
+}
+
+void Application::setTitle(std::string title) {
+    title_ = std::move(title);
+    QApplication::setApplicationDisplayName(text::toQString(title_));
+}
+
+Control* Application::activeControl() const {
+    return activeForm_ ? static_cast<Control*>(activeForm_->activeControl()) : nullptr;
+}
+
+void Application::broadcast(unsigned msg, WPARAM wParam, LPARAM lParam) {
+    std::vector<std::weak_ptr<Component*>> targets;
+    for (Form* form : forms_)
+        targets.push_back(form->lifeToken());
+    for (auto& token : targets)
+        if (auto alive = token.lock()) static_cast<Form*>(*alive)->perform(msg, wParam, lParam);
+}
+
+Application::FilterId Application::addMessageFilter(MessageFilter filter) {
+    filters_.emplace_back(nextFilterId_, std::move(filter));
+    return nextFilterId_++;
+}
+
+void Application::removeMessageFilter(FilterId id) {
+    filters_.erase(std::remove_if(filters_.begin(), filters_.end(), [id](const auto& f) { return f.first == id; }),
+                   filters_.end());
+}
+
+bool Application::filterMessage(Message& message) {
+    auto filters = filters_; // a filter may add or remove filters
+    for (auto it = filters.rbegin(); it != filters.rend(); ++it) {
+        bool handled = false;
+        it->second(message, handled);
+        if (handled || message.msg == WM_NULL) return true;
+    }
+    return false;
+}
+
+void Application::post(std::function<void()> work) {
+    QMetaObject::invokeMethod(dispatcher_.get(), std::move(work), Qt::QueuedConnection);
+}
+
+void Application::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Application::run() {
+    terminated_ = false;
+    if (mainForm_) mainForm_->show();
+    while (!terminated_)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+}
+
+void Application::terminate() {
+    terminated_ = true;
+    // Wakes a loop that waits for events.
+    post([] {});
+}
+
+void Application::minimize() {
+    for (Form* form : forms_)
+        if (form->visible()) form->widget()->showMinimized();
+}
+
+void Application::restore() {
+    for (Form* form : forms_)
+        if (form->visible() && form->widget()->isMinimized()) form->widget()->showNormal();
+}
+
+void Application::setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+
+void Application::setDesktop(std::unique_ptr<Desktop> desktop) { desktop_ = std::move(desktop); }
+
+void Application::setCaptureControl(Control* control) {
+    if (control == captureControl_) return;
+    Control* old = captureControl_;
+    captureControl_ = control;
+    if (old) old->perform(WM_CAPTURECHANGED, 0, toLParam(control));
+}
+
+WinControl* Application::captureWindow() const {
+    if (!captureControl_) return nullptr;
+    if (captureControl_->isWindowed()) return static_cast<WinControl*>(captureControl_);
+    return captureControl_->parent();
+}
+
+void Application::trackMouseControl(Control* underMouse) {
+    if (underMouse == mouseControl_) return;
+    // While a control holds the mouse, only it hears of entering and leaving.
+    auto tells = [this](Control* c) { return c && (!captureControl_ || c == captureControl_); };
+    Control* old = mouseControl_;
+    mouseControl_ = underMouse;
+    std::weak_ptr<Component*> newToken = underMouse ? underMouse->lifeToken() : std::weak_ptr<Component*>();
+    if (tells(old)) old->perform(CM_MOUSELEAVE);
+    if (underMouse && newToken.expired()) return;
+    if (mouseControl_ == underMouse && tells(underMouse)) underMouse->perform(CM_MOUSEENTER);
+}
+
+bool Application::isDoubleClick(const WinControl* window, unsigned buttonMsg, Point p) {
+    std::int64_t now = clock_->nowMs();
+    // The box around the first press inside which the second one counts.
+    constexpr int kDoubleClickBox = 4;
+    bool dbl = lastPress_.window == window && lastPress_.msg == buttonMsg &&
+               now - lastPress_.time <= desktop_->doubleClickTimeMs() &&
+               std::abs(p.x - lastPress_.point.x) <= kDoubleClickBox / 2 &&
+               std::abs(p.y - lastPress_.point.y) <= kDoubleClickBox / 2;
+    // A third press starts over.
+    lastPress_ = dbl ? LastPress{} : LastPress{window, buttonMsg, p, now};
+    return dbl;
+}
+
+void Application::formCreated(Form* form) { forms_.push_back(form); }
+
+void Application::formDestroyed(Form* form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (mainForm_ == form) mainForm_ = nullptr;
+    if (activeForm_ == form) activeForm_ = nullptr;
+}
+
+void Application::setActiveForm(Form* form, unsigned how) {
+    if (form == activeForm_) return;
+    Form* old = activeForm_;
+    activeForm_ = form;
+    std::weak_ptr<Component*> token = form ? form->lifeToken() : std::weak_ptr<Component*>();
+    if (old) old->activeStateChanged(false, WA_INACTIVE);
+    if (form && !token.expired() && activeForm_ == form) form->activeStateChanged(true, how);
+}
+
+void Application::controlDestroyed(Control* control) {
+    if (captureControl_ == control) captureControl_ = nullptr;
+    if (mouseControl_ == control) mouseControl_ = nullptr;
+    if (lastPress_.window == control) lastPress_ = {};
+}
+
+void Application::spyMessage(const Control& target, const Message& message) {
+    for (MessageSpy* spy : spies_)
+        spy->record(target, message);
+}
+
+void Application::addSpy(MessageSpy* spy) { spies_.push_back(spy); }
+
+void Application::removeSpy(MessageSpy* spy) { spies_.erase(std::remove(spies_.begin(), spies_.end(), spy), spies_.end()); }
+
+} // namespace platform::ui

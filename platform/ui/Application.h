@@ -1,0 +1,139 @@
+#pragma once
+
+// The application: the forms in creation order, the active form, the mouse
+// capture and the control under the mouse, message filters, broadcasts,
+// posted work, and the clock and desktop everything else asks.
+
+#include "Clock.h"
+#include "Component.h"
+#include "Messages.h"
+#include "Screen.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+class QObject;
+
+namespace platform::ui {
+
+class Control;
+class Desktop;
+class Form;
+class MessageSpy;
+class WinControl;
+
+using MessageFilter = std::function<void(Message& message, bool& handled)>;
+
+class Application : public Component {
+public:
+    // Creates the Qt application unless one exists.
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    // The one application; fails loudly when there is none.
+    static Application& instance();
+    static Application* current() { return current_; }
+
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title);
+
+    Form* mainForm() const { return mainForm_; }
+    void setMainForm(Form* form) { mainForm_ = form; }
+    // Creates a form owned by the application; the first one becomes the main form.
+    template <class F> F* createForm() {
+        F* form = new F(this);
+        if (!mainForm_) mainForm_ = form;
+        return form;
+    }
+
+    Screen& screen() { return screen_; }
+    const std::vector<Form*>& forms() const { return forms_; }
+    Form* activeForm() const { return activeForm_; }
+    Control* activeControl() const;
+
+    // Sends the message to every form, in creation order, before returning.
+    void broadcast(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // Filters see key and wheel messages before they are dispatched; the
+    // newest filter first. A filter that sets handled (or the message number
+    // to 0) stops the message.
+    using FilterId = int;
+    FilterId addMessageFilter(MessageFilter filter);
+    void removeMessageFilter(FilterId id);
+    bool filterMessage(Message& message);
+
+    int hintPause() const { return hintPause_; }
+    void setHintPause(int ms) { hintPause_ = ms; }
+    int hintHidePause() const { return hintHidePause_; }
+    void setHintHidePause(int ms) { hintHidePause_ = ms; }
+    bool showHint() const { return showHint_; }
+    void setShowHint(bool v) { showHint_ = v; }
+
+    // Runs the work on the window thread later; callable from any thread.
+    void post(std::function<void()> work);
+    // Handles what is pending, posted work included, and returns.
+    void processMessages();
+    // Shows the main form and handles messages until terminate().
+    void run();
+    void terminate();
+    bool terminated() const { return terminated_; }
+    void minimize();
+    void restore();
+
+    Clock& clock() { return *clock_; }
+    Desktop& desktop() { return *desktop_; }
+    // Tests put fakes in; the application keeps them.
+    void setClock(std::unique_ptr<Clock> clock);
+    void setDesktop(std::unique_ptr<Desktop> desktop);
+
+    // The control that holds the mouse, and the window that receives its input.
+    Control* captureControl() const { return captureControl_; }
+    void setCaptureControl(Control* control);
+    WinControl* captureWindow() const;
+    // Sends CM_MOUSELEAVE and CM_MOUSEENTER when the control under the mouse changes.
+    void trackMouseControl(Control* underMouse);
+    Control* mouseControl() const { return mouseControl_; }
+    // Whether a press at the point is the second of a double click.
+    bool isDoubleClick(const WinControl* window, unsigned buttonMsg, Point screenPoint);
+
+    // Called by the layer.
+    void formCreated(Form* form);
+    void formDestroyed(Form* form);
+    void setActiveForm(Form* form, unsigned how);
+    void controlDestroyed(Control* control);
+    void spyMessage(const Control& target, const Message& message);
+    void addSpy(MessageSpy* spy);
+    void removeSpy(MessageSpy* spy);
+
+private:
+    static Application* current_;
+    std::unique_ptr<QApplication> ownQt_;
+    std::unique_ptr<QObject> dispatcher_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Desktop> desktop_;
+    Screen screen_;
+    std::string title_;
+    Form* mainForm_ = nullptr;
+    Form* activeForm_ = nullptr;
+    std::vector<Form*> forms_;
+    std::vector<std::pair<FilterId, MessageFilter>> filters_;
+    FilterId nextFilterId_ = 1;
+    std::vector<MessageSpy*> spies_;
+    Control* captureControl_ = nullptr;
+    Control* mouseControl_ = nullptr;
+    struct LastPress {
+        const WinControl* window = nullptr;
+        unsigned msg = 0;
+        Point point;
+        std::int64_t time = 0;
+    } lastPress_;
+    int hintPause_ = 500;
+    int hintHidePause_ = 2500;
+    bool showHint_ = true;
+    bool terminated_ = false;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,172 @@
+#include "DefaultWindowProc.h"
+
+#include "Application.h"
+#include "Canvas.h"
+#include "Form.h"
+#include "Input.h"
+#include "SizeMoveLoop.h"
+#include "WinControl.h"
+
+#include <QCursor>
+#include <QWidget>
+
+namespace platform::ui {
+
+namespace {
+
+Qt::CursorShape cursorShapeOf(Cursor cursor) {
+    switch (cursor) {
+    case Cursor::IBeam: return Qt::IBeamCursor;
+    case Cursor::Wait: return Qt::WaitCursor;
+    case Cursor::Cross: return Qt::CrossCursor;
+    case Cursor::SizeWE: return Qt::SizeHorCursor;
+    case Cursor::SizeNS: return Qt::SizeVerCursor;
+    case Cursor::SizeNWSE: return Qt::SizeFDiagCursor;
+    case Cursor::SizeNESW: return Qt::SizeBDiagCursor;
+    case Cursor::SizeAll: return Qt::SizeAllCursor;
+    case Cursor::HandPoint: return Qt::PointingHandCursor;
+    case Cursor::No: return Qt::ForbiddenCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+Cursor cursorOfHit(int hit) {
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT: return Cursor::SizeWE;
+    case HTTOP:
+    case HTBOTTOM: return Cursor::SizeNS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return Cursor::SizeNWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: return Cursor::SizeNESW;
+    default: return Cursor::Arrow;
+    }
+}
+
+unsigned sizingEdgeOf(int hit) {
+    switch (hit) {
+    case HTLEFT: return WMSZ_LEFT;
+    case HTRIGHT: return WMSZ_RIGHT;
+    case HTTOP: return WMSZ_TOP;
+    case HTTOPLEFT: return WMSZ_TOPLEFT;
+    case HTTOPRIGHT: return WMSZ_TOPRIGHT;
+    case HTBOTTOM: return WMSZ_BOTTOM;
+    case HTBOTTOMLEFT: return WMSZ_BOTTOMLEFT;
+    case HTBOTTOMRIGHT: return WMSZ_BOTTOMRIGHT;
+    default: return 0;
+    }
+}
+
+bool isInputMessage(unsigned msg) {
+    return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL);
+}
+
+void setCursor(WinControl& w, const Message& m) {
+    int hit = loWord(static_cast<std::uintptr_t>(m.lParam));
+    Cursor cursor = cursorOfHit(hit);
+    if (hit == HTCLIENT) {
+        Control* under = Application::instance().mouseControl();
+        if (under && under->parent() == &w && under->cursor() != Cursor::Default) cursor = under->cursor();
+        else if (w.cursor() != Cursor::Default) cursor = w.cursor();
+    }
+    w.widget()->setCursor(cursorShapeOf(cursor));
+}
+
+void systemCommand(WinControl& w, Message& m) {
+    unsigned command = static_cast<unsigned>(m.wParam) & 0xFFF0;
+    auto* form = dynamic_cast<Form*>(&w);
+    Point cursor{xOfLParam(m.lParam), yOfLParam(m.lParam)};
+    switch (command) {
+    case SC_MOVE:
+        runSizeMoveLoop(w, 0, cursor);
+        break;
+    case SC_SIZE:
+        runSizeMoveLoop(w, static_cast<unsigned>(m.wParam) & 0x000F, cursor);
+        break;
+    case SC_CLOSE:
+        w.perform(WM_CLOSE);
+        break;
+    case SC_MINIMIZE:
+        if (form) form->setWindowState(WindowState::Minimized);
+        break;
+    case SC_MAXIMIZE:
+        if (form) form->setWindowState(WindowState::Maximized);
+        break;
+    case SC_RESTORE:
+        if (form) form->setWindowState(WindowState::Normal);
+        break;
+    default:
+        break;
+    }
+}
+
+void nonClientButtonDown(WinControl& w, const Message& m) {
+    if (w.parent()) return; // only top-level windows move and size themselves
+    int hit = static_cast<int>(m.wParam);
+    if (hit == HTCAPTION) {
+        w.perform(WM_SYSCOMMAND, SC_MOVE | static_cast<unsigned>(HTCAPTION), m.lParam);
+    } else if (unsigned edge = sizingEdgeOf(hit)) {
+        auto* form = dynamic_cast<Form*>(&w);
+        if (!form || form->isSizeable()) w.perform(WM_SYSCOMMAND, SC_SIZE | edge, m.lParam);
+    }
+}
+
+void nonClientDoubleClick(WinControl& w, const Message& m) {
+    auto* form = dynamic_cast<Form*>(&w);
+    if (!form || m.wParam != HTCAPTION || !form->isSizeable() || !(form->borderIcons() & biMaximize)) return;
+    form->perform(WM_SYSCOMMAND, form->windowState() == WindowState::Maximized ? SC_RESTORE : SC_MAXIMIZE, m.lParam);
+}
+
+} // namespace
+
+void defaultWindowProc(WinControl& w, Message& m) {
+    if (isInputMessage(m.msg)) noteDefaultReached(w);
+    switch (m.msg) {
+    case WM_NCHITTEST: {
+        Point p = Point{xOfLParam(m.lParam), yOfLParam(m.lParam)} - w.clientOrigin();
+        m.result = w.clientRect().contains(p) ? HTCLIENT : HTNOWHERE;
+        break;
+    }
+    case WM_SETCURSOR:
+        setCursor(w, m);
+        m.result = 1;
+        break;
+    case WM_MOUSEACTIVATE:
+        m.result = w.parent() ? w.parent()->perform(WM_MOUSEACTIVATE, m.wParam, m.lParam) : 0;
+        if (m.result == 0) m.result = MA_ACTIVATE;
+        break;
+    case WM_NCACTIVATE:
+        m.result = 1;
+        break;
+    case WM_ERASEBKGND:
+        if (auto* canvas = fromParam<Canvas>(m.wParam)) canvas->fillRect(w.clientRect(), w.color());
+        m.result = 1;
+        break;
+    case WM_NCLBUTTONDOWN:
+        nonClientButtonDown(w, m);
+        break;
+    case WM_NCLBUTTONDBLCLK:
+        nonClientDoubleClick(w, m);
+        break;
+    case WM_SYSCOMMAND:
+        systemCommand(w, m);
+        break;
+    case WM_SYSKEYDOWN:
+        if (m.wParam == VK_F4 && (m.lParam & KF_ALTDOWN_BIT)) {
+            WinControl* top = &w;
+            while (top->parent())
+                top = top->parent();
+            top->perform(WM_SYSCOMMAND, SC_CLOSE);
+        }
+        break;
+    case WM_MOVING:
+    case WM_SIZING:
+        m.result = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace platform::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+// The desktop the windows live on: monitors with their work areas, the
+// cursor and the user's mouse settings.
+
+#include "Geometry.h"
+
+#include <vector>
+
+namespace platform::ui {
+
+struct Monitor {
+    Rect bounds;   // the whole monitor
+    Rect workArea; // without panels and docks
+    bool primary = false;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // Never empty; the primary monitor first.
+    virtual std::vector<Monitor> monitors() const = 0;
+    virtual Point cursorPos() const = 0;
+    virtual int doubleClickTimeMs() const = 0;
+    // Windows are always dragged with their contents shown.
+    virtual bool dragFullWindows() const { return true; }
+
+    // The monitor holding the point, else the nearest one.
+    Monitor monitorFromPoint(Point p) const;
+    // The monitor sharing the largest area with the rectangle, else the nearest one.
+    Monitor monitorFromRect(const Rect& r) const;
+    // The bounding rectangle of all monitors.
+    Rect desktopArea() const;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,272 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Keyboard.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::ui {
+
+Form::Form(Component* owner) : WinControl(owner) {
+    setInitialVisible(false);
+    setTabStop(false);
+    applyWindowFlags();
+    Application::instance().formCreated(this);
+}
+
+Form::~Form() {
+    destroying();
+    destroyComponents();
+    if (auto* app = Application::current()) app->formDestroyed(this);
+}
+
+void Form::setBorderStyle(BorderStyle style) {
+    if (style == borderStyle_) return;
+    borderStyle_ = style;
+    applyWindowFlags();
+}
+
+void Form::setBorderIcons(BorderIcons icons) {
+    if (icons == borderIcons_) return;
+    borderIcons_ = icons;
+    applyWindowFlags();
+}
+
+void Form::setOwnerDrawnFrame(bool ownerDrawn) {
+    if (ownerDrawn == ownerDrawnFrame_) return;
+    ownerDrawnFrame_ = ownerDrawn;
+    applyWindowFlags();
+    frameChanged();
+}
+
+void Form::applyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (ownerDrawnFrame_ || borderStyle_ == BorderStyle::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        bool tool = borderStyle_ == BorderStyle::ToolWindow || borderStyle_ == BorderStyle::SizeToolWin;
+        bool dialog = borderStyle_ == BorderStyle::Dialog;
+        flags = (tool ? Qt::Tool : dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!tool && !dialog && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+        if (!tool && !dialog && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    QWidget* host = widget();
+    bool shown = host->isVisible();
+    host->setWindowFlags(flags);
+    if (shown) host->show();
+}
+
+void Form::show() {
+    setVisible(true);
+    if (windowState_ != WindowState::Minimized) activate(WA_ACTIVE);
+}
+
+int Form::showModal() {
+    if (visible() || modal_) throw std::logic_error("showModal: the form is already shown");
+    Application& app = Application::instance();
+    auto token = lifeToken();
+    modal_ = true;
+    modalResult_ = mrNone;
+    widget()->setWindowModality(Qt::ApplicationModal);
+    show();
+    int result = mrNone;
+    while (!token.expired() && !app.terminated()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        if (token.expired() || modalResult_ == mrNone) continue;
+        // The close handlers may keep the form open.
+        if (!closeQuery()) {
+            modalResult_ = mrNone;
+            continue;
+        }
+        CloseAction action = CloseAction::Hide;
+        if (onClose) onClose(*this, action);
+        if (token.expired()) break;
+        if (action == CloseAction::None) {
+            modalResult_ = mrNone;
+            continue;
+        }
+        result = modalResult_;
+        if (action == CloseAction::Free) release();
+        break;
+    }
+    if (token.expired()) return result == mrNone ? mrCancel : result;
+    hide();
+    widget()->setWindowModality(Qt::NonModal);
+    modal_ = false;
+    return result == mrNone ? mrCancel : result;
+}
+
+bool Form::closeQuery() {
+    bool canClose = true;
+    if (onCloseQuery) onCloseQuery(*this, canClose);
+    return canClose;
+}
+
+void Form::close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    auto token = lifeToken();
+    if (!closeQuery() || token.expired()) return;
+    CloseAction action = CloseAction::Hide;
+    if (onClose) onClose(*this, action);
+    if (token.expired() || action == CloseAction::None) return;
+    Application& app = Application::instance();
+    if (app.mainForm() == this) {
+        app.terminate();
+        return;
+    }
+    switch (action) {
+    case CloseAction::Hide: hide(); break;
+    case CloseAction::Minimize: setWindowState(WindowState::Minimized); break;
+    case CloseAction::Free: release(); break;
+    case CloseAction::None: break;
+    }
+}
+
+void Form::release() {
+    if (releasing_) return;
+    releasing_ = true;
+    hide();
+    Application::instance().post([token = lifeToken()] {
+        if (auto alive = token.lock()) delete *alive;
+    });
+}
+
+void Form::setActiveControl(WinControl* control) {
+    if (control && control->parentForm() != this) throw std::invalid_argument("setActiveControl: not on this form");
+    if (control && active_ && control->isShowing())
+        control->setFocus();
+    else
+        activeControl_ = control;
+}
+
+void Form::focusedControlChanged(WinControl* control) {
+    if (control == activeControl_) return;
+    WinControl* old = activeControl_;
+    activeControl_ = control;
+    if (old) old->perform(CM_EXIT);
+    perform(CM_FOCUSCHANGED, 0, toLParam(control));
+    if (control && activeControl_ == control) control->perform(CM_ENTER);
+}
+
+void Form::collectFocusable(WinControl* from, std::vector<WinControl*>& list) {
+    for (Control* c : from->controls()) {
+        if (!c->isWindowed() || !c->visible() || !c->enabled()) continue;
+        auto* w = static_cast<WinControl*>(c);
+        if (w->tabStop()) list.push_back(w);
+        collectFocusable(w, list);
+    }
+}
+
+void Form::selectNext(WinControl* from, bool forward) {
+    std::vector<WinControl*> list;
+    collectFocusable(this, list);
+    if (list.empty()) return;
+    auto it = std::find(list.begin(), list.end(), from);
+    std::size_t index;
+    if (it == list.end())
+        index = forward ? 0 : list.size() - 1;
+    else if (forward)
+        index = (static_cast<std::size_t>(it - list.begin()) + 1) % list.size();
+    else
+        index = (static_cast<std::size_t>(it - list.begin()) + list.size() - 1) % list.size();
+    list[index]->setFocus();
+}
+
+bool Form::isShortCut(Message& message) {
+    bool handled = false;
+    if (onShortCut) onShortCut(message, handled);
+    return handled;
+}
+
+void Form::setWindowState(WindowState state) {
+    if (state == windowState_) return;
+    windowState_ = state;
+    applyWindowState();
+}
+
+void Form::applyWindowState() {
+    if (!visible()) return;
+    QWidget* host = widget();
+    switch (windowState_) {
+    case WindowState::Normal: host->showNormal(); break;
+    case WindowState::Minimized: host->showMinimized(); break;
+    case WindowState::Maximized: host->showMaximized(); break;
+    }
+}
+
+void Form::activate(unsigned how) {
+    Application::instance().setActiveForm(this, how);
+    widget()->raise();
+    widget()->activateWindow();
+}
+
+void Form::activeStateChanged(bool active, unsigned how) {
+    if (active == active_) return;
+    active_ = active;
+    auto token = lifeToken();
+    perform(WM_NCACTIVATE, active ? 1 : 0);
+    if (token.expired()) return;
+    perform(WM_ACTIVATE, active ? how : WA_INACTIVE);
+    if (token.expired()) return;
+    if (active && onActivate) onActivate(*this);
+    if (!active && onDeactivate) onDeactivate(*this);
+    if (active && activeControl_ && !activeControl_->focused() && activeControl_->isShowing()) activeControl_->setFocus();
+}
+
+void Form::wndProc(Message& m) {
+    switch (m.msg) {
+    case CM_VISIBLECHANGED:
+        if (m.wParam) {
+            if (onShow) onShow(*this);
+            WinControl::wndProc(m);
+            applyWindowState();
+        } else {
+            WinControl::wndProc(m);
+            if (active_) Application::instance().setActiveForm(nullptr, WA_INACTIVE);
+            if (onHide) onHide(*this);
+        }
+        return;
+    case WM_CLOSE:
+        close();
+        return;
+    case WM_SIZE:
+        if (!isSizeable() && !ownerDrawnFrame_ && borderStyle_ != BorderStyle::None)
+            widget()->setFixedSize(width(), height());
+        else
+            widget()->setMinimumSize(0, 0), widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        break;
+    case CM_DIALOGKEY:
+        switch (m.wParam) {
+        case VK_TAB:
+            selectNext(activeControl_, !(keyDataToShiftState(m.lParam) & ssShift));
+            m.result = 1;
+            return;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            selectNext(activeControl_, m.wParam == VK_RIGHT || m.wParam == VK_DOWN);
+            m.result = 1;
+            return;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    WinControl::wndProc(m);
+}
+
+void Form::paint(Canvas&) {
+    if (onPaint) onPaint(*this);
+}
+
+} // namespace platform::ui

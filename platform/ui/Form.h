@@ -1,0 +1,95 @@
+#pragma once
+
+// A form: a top-level window with a border style and icons, shown normally
+// or modally, closed with a close action, and freed later on request so the
+// handler that closes it can still return through it.
+
+#include "WinControl.h"
+
+namespace platform::ui {
+
+enum class BorderStyle { None, Single, Sizeable, Dialog, ToolWindow, SizeToolWin };
+enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using BorderIcons = unsigned;
+enum class WindowState { Normal, Minimized, Maximized };
+enum class CloseAction { None, Hide, Free, Minimize };
+
+using CloseQueryEvent = std::function<void(Form& sender, bool& canClose)>;
+using CloseEvent = std::function<void(Form& sender, CloseAction& action)>;
+using ShortCutEvent = std::function<void(Message& message, bool& handled)>;
+
+class Form : public WinControl {
+public:
+    explicit Form(Component* owner);
+    ~Form() override;
+
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style);
+    BorderIcons borderIcons() const { return borderIcons_; }
+    void setBorderIcons(BorderIcons icons);
+    bool isSizeable() const { return borderStyle_ == BorderStyle::Sizeable || borderStyle_ == BorderStyle::SizeToolWin; }
+    // A frame drawn by the form's own code: the window gets no frame of the
+    // window system, and WM_NCCALCSIZE decides the non-client area.
+    bool ownerDrawnFrame() const { return ownerDrawnFrame_; }
+    void setOwnerDrawnFrame(bool ownerDrawn);
+
+    // Shows the form and brings it to the front.
+    void show();
+    // Shows the form modally and returns its modal result once set.
+    int showModal();
+    bool isModal() const { return modal_; }
+    int modalResult() const { return modalResult_; }
+    void setModalResult(int result) { modalResult_ = result; }
+    // Asks the close-query handler, then acts on the close action.
+    void close();
+    bool closeQuery();
+    // Frees the form once the messages being handled now are done.
+    void release();
+
+    bool active() const { return active_; }
+    WinControl* activeControl() const { return activeControl_; }
+    void setActiveControl(WinControl* control);
+    // Moves the focus to the next (or previous) control that takes it.
+    void selectNext(WinControl* from, bool forward);
+
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool v) { keyPreview_ = v; }
+    // Key messages are offered here before the control sees them.
+    virtual bool isShortCut(Message& message);
+
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState state);
+
+    ShortCutEvent onShortCut;
+    CloseQueryEvent onCloseQuery;
+    CloseEvent onClose;
+    NotifyEvent onShow, onHide, onActivate, onDeactivate, onPaint;
+
+    // Called by the layer.
+    void activeStateChanged(bool active, unsigned how);
+    void focusedControlChanged(WinControl* control);
+    void activate(unsigned how);
+
+protected:
+    void wndProc(Message& message) override;
+    void paint(Canvas& canvas) override;
+    bool isTopLevelWindow() const override { return true; }
+
+private:
+    void applyWindowFlags();
+    void applyWindowState();
+    void collectFocusable(WinControl* from, std::vector<WinControl*>& list);
+
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    BorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    WindowState windowState_ = WindowState::Normal;
+    WinControl* activeControl_ = nullptr;
+    bool ownerDrawnFrame_ = false;
+    bool active_ = false;
+    bool modal_ = false;
+    bool keyPreview_ = false;
+    bool releasing_ = false;
+    int modalResult_ = mrNone;
+};
+
+} // namespace platform::ui

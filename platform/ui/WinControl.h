@@ -1,0 +1,143 @@
+#pragma once
+
+// A windowed control: it owns a window (a Qt widget host with a client area
+// inside an optional non-client frame), keeps the windowless children it
+// paints and routes the mouse to, and turns the window system's events into
+// the message sequences the controls are written against.
+
+#include "Clock.h"
+#include "Control.h"
+#include "Image.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace platform::ui {
+
+class WindowBridge;
+
+using KeyEvent = std::function<void(Control& sender, unsigned& key, ShiftState shift)>;
+using KeyPressEvent = std::function<void(Control& sender, char& key)>;
+
+class WinControl : public Control {
+public:
+    explicit WinControl(Component* owner);
+    ~WinControl() override;
+
+    bool isWindowed() const override { return true; }
+
+    // Child controls in z-order, bottom first.
+    const std::vector<Control*>& controls() const { return controls_; }
+    // The topmost visible, enabled windowless child at a client point, or null.
+    Control* controlAtPos(Point clientPoint) const;
+    // Sends the message to each child until one answers with a non-zero result.
+    void broadcast(Message& message);
+
+    // The client area: WM_NCCALCSIZE decides where it lies in the window.
+    Rect clientRect() const override { return {0, 0, clientSize_.width, clientSize_.height}; }
+    Point clientOrigin() const override;
+    // The client area's top-left corner in window coordinates.
+    Point clientOffset() const { return clientOffset_; }
+    // The window in screen coordinates.
+    Rect windowRect() const;
+    // Asks for the client area again (WM_NCCALCSIZE) and repaints the frame.
+    void frameChanged();
+
+    void invalidate() override;
+    void repaint() override;
+    void invalidateRect(const Rect& clientArea);
+
+    // The retained picture of the non-client area, in window coordinates;
+    // draw into it through a WindowDC, which shows the result when done.
+    Image& nonClientImage() { return nonClientImage_; }
+    void updateNonClient();
+
+    // The window's shape, as a union of rectangles in window coordinates.
+    void setWindowRegion(const std::vector<Rect>& rectangles);
+    void clearWindowRegion();
+    bool hasWindowRegion() const { return !region_.empty(); }
+    const std::vector<Rect>& windowRegion() const { return region_; }
+
+    // Window timers: WM_TIMER with the id every interval; setting an id again restarts it.
+    void setTimer(unsigned id, int intervalMs);
+    void killTimer(unsigned id);
+    bool hasTimer(unsigned id) const { return timers_.count(id) != 0; }
+
+    void setFocus();
+    bool focused() const;
+    bool canFocus() const;
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool tabStop);
+
+    // Lays out the aligned and anchored children in the client area.
+    void alignControls();
+
+    // The Qt side, for controls of this layer built on Qt widgets: an inner
+    // widget fills the client area and its input passes through the window
+    // procedure first; it gets an event only when the message reached the
+    // default handling. Such controls answer WM_GETDLGCODE for the keys
+    // their widget wants.
+    QWidget* widget() const;
+    QWidget* clientWidget() const;
+    void setInnerWidget(QWidget* inner);
+    // Another widget of the control whose input goes through the window procedure.
+    void translateEventsOf(QWidget* widget);
+
+    KeyEvent onKeyDown, onKeyUp;
+    KeyPressEvent onKeyPress;
+    NotifyEvent onEnter, onExit;
+
+protected:
+    void wndProc(Message& message) override;
+    void defaultHandler(Message& message) override;
+    void applyBounds(const Rect& bounds) override;
+    // Paints the client area (WM_PAINT), then the windowless children.
+    virtual void paintWindow(Canvas& canvas);
+    void paintControls(Canvas& canvas);
+    // True when the key was taken (the key set to 0) by the form's preview or the handler.
+    bool doKeyDown(Message& message);
+    bool doKeyUp(Message& message);
+    bool doKeyPress(Message& message);
+    // A window of its own on the desktop while it has no parent.
+    virtual bool isTopLevelWindow() const { return false; }
+    WindowBridge& bridge() { return *bridge_; }
+    void setInitialVisible(bool visible);
+
+private:
+    friend class Control;
+    friend class WindowBridge;
+    void insertControl(Control* control);
+    void removeControl(Control* control);
+    void routeClientMouse(Message& message);
+    // Moves the window to `bounds` (parent coordinates) and asks for its client area.
+    void placeWindow(const Rect& bounds, bool frameChanged);
+    void sendNonClientPaint();
+    void syncWindowVisibility();
+
+    std::vector<Control*> controls_;
+    std::unique_ptr<WindowBridge> bridge_;
+    Point clientOffset_;
+    Size clientSize_;
+    Image nonClientImage_;
+    std::vector<Rect> region_;
+    std::map<unsigned, Clock::TimerId> timers_;
+    bool aligning_ = false;
+    bool tabStop_ = false;
+};
+
+// Draws into a window's retained non-client image; shows it when destroyed.
+class WindowDC {
+public:
+    explicit WindowDC(WinControl& control);
+    ~WindowDC();
+    Canvas& canvas() { return *canvas_; }
+
+private:
+    WinControl& control_;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+} // namespace platform::ui

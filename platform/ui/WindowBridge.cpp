@@ -1,0 +1,238 @@
+#include "WindowBridge.h"
+
+#include "Application.h"
+#include "Canvas.h"
+#include "Form.h"
+#include "Input.h"
+#include "Keyboard.h"
+#include "QtConvert.h"
+#include "QtKeys.h"
+#include "WinControl.h"
+#include "platform/text/QtText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QWheelEvent>
+
+namespace platform::ui {
+
+HostWidget::HostWidget(WindowBridge& bridge, QWidget* parent) : QWidget(parent), bridge_(bridge) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+}
+
+bool HostWidget::event(QEvent* event) {
+    // A handler may free the control, and this widget with it.
+    QPointer<HostWidget> alive(this);
+    return bridge_.handle(this, event) || !alive || QWidget::event(event);
+}
+
+void HostWidget::paintEvent(QPaintEvent*) { bridge_.paintNonClient(this); }
+
+ClientWidget::ClientWidget(WindowBridge& bridge, QWidget* parent) : QWidget(parent), bridge_(bridge) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool ClientWidget::event(QEvent* event) {
+    QPointer<ClientWidget> alive(this);
+    return bridge_.handle(this, event) || !alive || QWidget::event(event);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) { bridge_.paintClient(this, event->rect()); }
+
+WindowBridge::WindowBridge(WinControl& control)
+    : control_(control), host_(new HostWidget(*this, nullptr)), client_(new ClientWidget(*this, host_)) {
+    host_->hide();
+}
+
+WindowBridge::~WindowBridge() {
+    for (auto& w : translated_)
+        if (w) w->removeEventFilter(this);
+    delete host_; // the client widget and the inner widget with it
+}
+
+void WindowBridge::setParentWidget(QWidget* parent) {
+    // A widget without a parent is a window of its own; keep it hidden until shown.
+    Qt::WindowFlags flags = parent ? Qt::Widget : host_->windowFlags();
+    host_->setParent(parent, flags);
+}
+
+void WindowBridge::setGeometry(const Rect& bounds, Point clientOffset, Size clientSize) {
+    settingGeometry_ = true;
+    host_->setGeometry(toQRect(bounds));
+    client_->setGeometry(clientOffset.x, clientOffset.y, clientSize.width, clientSize.height);
+    if (inner_) inner_->setGeometry(0, 0, clientSize.width, clientSize.height);
+    settingGeometry_ = false;
+}
+
+void WindowBridge::setVisible(bool visible) {
+    if (visible != host_->isVisible()) host_->setVisible(visible);
+}
+
+void WindowBridge::setEnabled(bool enabled) { host_->setEnabled(enabled); }
+
+void WindowBridge::setRegion(const std::vector<Rect>& rectangles) {
+    if (rectangles.empty()) {
+        host_->clearMask();
+        return;
+    }
+    QRegion region;
+    for (const Rect& r : rectangles)
+        region += toQRect(r);
+    host_->setMask(region);
+}
+
+void WindowBridge::setInner(QWidget* inner) {
+    if (inner_) inner_->removeEventFilter(this);
+    inner_ = inner;
+    if (!inner) {
+        client_->setFocusProxy(nullptr);
+        return;
+    }
+    inner->setParent(client_);
+    inner->setGeometry(0, 0, client_->width(), client_->height());
+    inner->show();
+    client_->setFocusProxy(inner);
+    translate(inner);
+}
+
+void WindowBridge::translate(QWidget* widget) {
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
+    translated_.emplace_back(widget);
+}
+
+void WindowBridge::setFocus() { (inner_ ? inner_.data() : client_)->setFocus(Qt::OtherFocusReason); }
+
+bool WindowBridge::hasFocus() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == client_ || focus == host_ || (inner_ && (focus == inner_ || inner_->isAncestorOf(focus))));
+}
+
+bool WindowBridge::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && handle(widget, event);
+}
+
+bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return mouseEvent(receiver, event);
+    case QEvent::Wheel:
+        return wheelEvent(receiver, event);
+    case QEvent::Leave:
+        routeMouseLeave(control_);
+        return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return keyEvent(event);
+    case QEvent::ShortcutOverride:
+        // Keys go through the window procedure, never to Qt short cuts first.
+        event->accept();
+        return true;
+    case QEvent::FocusIn:
+        if (receiver != host_) control_.perform(WM_SETFOCUS);
+        return false;
+    case QEvent::FocusOut:
+        if (receiver != host_) control_.perform(WM_KILLFOCUS);
+        return false;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (receiver == host_ && host_->isWindow() && !settingGeometry_) topLevelGeometryChanged();
+        return false;
+    case QEvent::WindowActivate:
+        if (receiver == host_)
+            if (auto* form = dynamic_cast<Form*>(&control_)) Application::instance().setActiveForm(form, WA_ACTIVE);
+        return false;
+    case QEvent::WindowDeactivate:
+        if (receiver == host_ && Application::instance().activeForm() == &control_)
+            Application::instance().setActiveForm(nullptr, WA_INACTIVE);
+        return false;
+    case QEvent::Close:
+        if (receiver != host_) return false;
+        // The window system's close button: the form decides through its messages.
+        event->ignore();
+        control_.perform(WM_SYSCOMMAND, SC_CLOSE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void WindowBridge::topLevelGeometryChanged() {
+    Rect now = toRect(host_->geometry());
+    if (now != control_.boundsRect()) control_.setBounds(now.left, now.top, now.width(), now.height());
+}
+
+bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {
+    auto* e = static_cast<QMouseEvent*>(event);
+    setKeyboardState(shiftStateOf(e->modifiers()));
+    MouseInput input;
+    switch (event->type()) {
+    case QEvent::MouseMove: input.kind = MouseInput::Kind::Move; break;
+    case QEvent::MouseButtonRelease: input.kind = MouseInput::Kind::Release; break;
+    default: input.kind = MouseInput::Kind::Press; break; // double clicks are told apart by the layer
+    }
+    if (input.kind != MouseInput::Kind::Move) {
+        switch (e->button()) {
+        case Qt::LeftButton: input.button = MouseButton::Left; break;
+        case Qt::RightButton: input.button = MouseButton::Right; break;
+        case Qt::MiddleButton: input.button = MouseButton::Middle; break;
+        default: return false;
+        }
+    }
+    input.keys = mouseKeysOf(e->buttons(), e->modifiers());
+    input.windowPoint = receiver == host_ ? toPoint(e->position().toPoint())
+                                          : toPoint(receiver->mapTo(host_, e->position().toPoint()));
+    return !routeMouse(control_, input);
+}
+
+bool WindowBridge::wheelEvent(QWidget* receiver, QEvent* event) {
+    auto* e = static_cast<QWheelEvent*>(event);
+    setKeyboardState(shiftStateOf(e->modifiers()));
+    WheelInput input;
+    input.delta = e->angleDelta().y();
+    input.keys = mouseKeysOf(e->buttons(), e->modifiers());
+    input.windowPoint = receiver == host_ ? toPoint(e->position().toPoint())
+                                          : toPoint(receiver->mapTo(host_, e->position().toPoint()));
+    return !routeWheel(control_, input);
+}
+
+bool WindowBridge::keyEvent(QEvent* event) {
+    auto* e = static_cast<QKeyEvent*>(event);
+    setKeyboardState(shiftStateOf(e->modifiers()));
+    KeyInput input;
+    input.press = event->type() == QEvent::KeyPress;
+    input.vk = virtualKeyOf(e->key());
+    input.alt = e->modifiers() & Qt::AltModifier;
+    input.autoRepeat = e->isAutoRepeat();
+    if (input.press && !e->text().isEmpty()) input.chars = text::fromQString(e->text());
+    if (input.vk == 0 && input.chars.empty()) return false;
+    return !routeKey(control_, input);
+}
+
+void WindowBridge::paintNonClient(QWidget* host) {
+    if (control_.clientOffset() == Point{} && control_.clientRect().size() == control_.boundsRect().size()) return;
+    QPainter painter(host);
+    painter.drawImage(0, 0, control_.nonClientImage().qimage());
+}
+
+void WindowBridge::paintClient(QWidget* client, const QRect& area) {
+    QPainter painter(client);
+    painter.setClipRect(area);
+    Canvas canvas(painter);
+    auto token = control_.lifeToken();
+    control_.perform(WM_ERASEBKGND, toLParam(&canvas));
+    if (token.expired()) return;
+    control_.perform(WM_PAINT, toLParam(&canvas));
+}
+
+} // namespace platform::ui

@@ -1,0 +1,85 @@
+#pragma once
+
+// The Qt side of a windowed control: the host widget (the whole window, which
+// shows the non-client image) with the client widget inside it, and the
+// translation of their Qt events into input for the window procedure.
+
+#include "Geometry.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace platform::ui {
+
+class WinControl;
+class WindowBridge;
+
+class HostWidget : public QWidget {
+public:
+    HostWidget(WindowBridge& bridge, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WindowBridge& bridge_;
+};
+
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(WindowBridge& bridge, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WindowBridge& bridge_;
+};
+
+class WindowBridge : public QObject {
+public:
+    explicit WindowBridge(WinControl& control);
+    ~WindowBridge() override;
+
+    QWidget* host() const { return host_; }
+    QWidget* client() const { return client_; }
+    QWidget* inner() const { return inner_; }
+
+    void setParentWidget(QWidget* parent);
+    void setGeometry(const Rect& bounds, Point clientOffset, Size clientSize);
+    void setVisible(bool visible);
+    void setEnabled(bool enabled);
+    void setRegion(const std::vector<Rect>& rectangles);
+    void setInner(QWidget* inner);
+    void translate(QWidget* widget);
+    void setFocus();
+    bool hasFocus() const;
+
+    // Events of the host, the client widget and translated widgets; true
+    // when the event was consumed by the window procedure.
+    bool handle(QWidget* receiver, QEvent* event);
+    void paintNonClient(QWidget* host);
+    void paintClient(QWidget* client, const QRect& area);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool mouseEvent(QWidget* receiver, QEvent* event);
+    bool wheelEvent(QWidget* receiver, QEvent* event);
+    bool keyEvent(QEvent* event);
+    void topLevelGeometryChanged();
+
+    WinControl& control_;
+    HostWidget* host_;
+    ClientWidget* client_;
+    QPointer<QWidget> inner_;
+    std::vector<QPointer<QWidget>> translated_;
+    bool settingGeometry_ = false;
+};
+
+} // namespace platform::ui

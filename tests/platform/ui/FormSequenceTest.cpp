@@ -1,0 +1,167 @@
+// Message sequences of a form: sizing with a non-client frame, showing,
+// activation and caption changes.
+
+#include "UiTest.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageSpy.h"
+
+#include <QImage>
+#include <QWidget>
+
+using namespace platform::ui;
+using namespace platform::ui::testing;
+namespace gfx = platform::gfx;
+
+namespace {
+
+// A frame of 3 pixels with a 19-pixel caption, drawn in navy, the way the
+// skinner draws its default frame.
+class FramedForm : public Form {
+public:
+    explicit FramedForm(Component* owner) : Form(owner) {
+        setOwnerDrawnFrame(true);
+        hookWindowProc([this](Message& m, const WindowProc& next) {
+            if (m.msg == WM_NCCALCSIZE) {
+                Rect& r = fromParam<NcCalcSizeParams>(m.lParam)->rgrc[0];
+                r = {r.left + 3, r.top + 22, r.right - 3, r.bottom - 3};
+                return;
+            }
+            if (m.msg == WM_NCPAINT) {
+                WindowDC dc(*this);
+                dc.canvas().fillRect({0, 0, width(), height()}, gfx::clNavy);
+                return;
+            }
+            next(m);
+        });
+        frameChanged();
+        setColor(gfx::clWhite);
+    }
+};
+
+} // namespace
+
+class FormSequenceTest : public UiTest {};
+
+TEST_F(FormSequenceTest, ResizingAShownFormSendsTheSizingSequenceThenPaints) {
+    FramedForm form(nullptr);
+    form.setBounds(10, 10, 200, 150);
+    form.show();
+    app->processMessages();
+
+    MessageSpy spy;
+    form.setBounds(20, 30, 300, 200);
+    form.widget()->repaint();
+    auto seen = names(spy.messagesTo(form));
+    std::vector<std::string> expected{"WM_NCCALCSIZE", "WM_MOVE", "WM_SIZE", "WM_NCPAINT", "WM_ERASEBKGND", "WM_PAINT"};
+    EXPECT_EQ(seen, expected);
+
+    // WM_MOVE and WM_SIZE tell where the client area is and how large.
+    auto move = spy.entries()[1].message;
+    EXPECT_EQ(xOfLParam(move.lParam), 23);
+    EXPECT_EQ(yOfLParam(move.lParam), 52);
+    auto size = spy.entries()[2].message;
+    EXPECT_EQ(xOfLParam(size.lParam), 294);
+    EXPECT_EQ(yOfLParam(size.lParam), 175);
+}
+
+TEST_F(FormSequenceTest, TheClientAreaSitsWhereNcCalcSizePutItInsideTheDrawnFrame) {
+    FramedForm form(nullptr);
+    form.setBounds(100, 50, 300, 200);
+    form.show();
+    app->processMessages();
+
+    EXPECT_EQ(form.clientRect(), (Rect{0, 0, 294, 175}));
+    EXPECT_EQ(form.clientOffset(), (Point{3, 22}));
+    EXPECT_EQ(form.clientOrigin(), (Point{103, 72}));
+    EXPECT_EQ(form.clientWidget()->geometry(), QRect(3, 22, 294, 175));
+
+    QImage shot = form.widget()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(1, 1)), QColor(0, 0, 128)) << "frame";
+    EXPECT_EQ(QColor(shot.pixel(150, 21)), QColor(0, 0, 128)) << "caption";
+    EXPECT_EQ(QColor(shot.pixel(3, 22)), QColor(255, 255, 255)) << "client";
+    EXPECT_EQ(QColor(shot.pixel(297, 197)), QColor(0, 0, 128)) << "bottom right frame";
+}
+
+TEST_F(FormSequenceTest, OwnerDrawnFrameMakesTheWindowFrameless) {
+    Form plain(nullptr);
+    EXPECT_FALSE(plain.widget()->windowFlags() & Qt::FramelessWindowHint);
+    FramedForm skinned(nullptr);
+    EXPECT_TRUE(skinned.widget()->windowFlags() & Qt::FramelessWindowHint);
+    plain.setBorderStyle(BorderStyle::None);
+    EXPECT_TRUE(plain.widget()->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(FormSequenceTest, ShowingActivatesAndHandsTheFocusToTheActiveControl) {
+    Form form(nullptr);
+    form.setBounds(0, 0, 200, 100);
+    WinControl edit(&form);
+    edit.setParent(&form);
+    edit.setBounds(10, 10, 80, 20);
+    edit.setTabStop(true);
+    form.setActiveControl(&edit);
+
+    MessageSpy spy({WM_SHOWWINDOW, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, CM_ENTER});
+    form.show();
+    app->processMessages();
+    EXPECT_EQ(names(spy.messagesTo(form)),
+              (std::vector<std::string>{"WM_SHOWWINDOW", "WM_NCACTIVATE", "WM_ACTIVATE"}));
+    EXPECT_EQ(names(spy.messagesTo(edit)), (std::vector<std::string>{"WM_SETFOCUS"}));
+    EXPECT_TRUE(form.active());
+    EXPECT_EQ(app->activeForm(), &form);
+    EXPECT_EQ(app->activeControl(), &edit);
+}
+
+TEST_F(FormSequenceTest, AClickOnAnInactiveFormAsksWmMouseActivateFirst) {
+    Form first(nullptr), second(nullptr);
+    first.setBounds(0, 0, 100, 100);
+    second.setBounds(200, 0, 100, 100);
+    first.show();
+    second.show();
+    first.activate(WA_ACTIVE);
+    ASSERT_TRUE(first.active());
+
+    MessageSpy spy({WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN});
+    sendMouse(second.clientWidget(), QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(names(spy.messagesTo(first)), (std::vector<std::string>{"WM_NCACTIVATE", "WM_ACTIVATE"}));
+    EXPECT_EQ(names(spy.messagesTo(second)),
+              (std::vector<std::string>{"WM_MOUSEACTIVATE", "WM_NCACTIVATE", "WM_ACTIVATE", "WM_LBUTTONDOWN"}));
+    EXPECT_EQ(spy.entries()[2].message.wParam, 0u) << "the first form goes inactive";
+    EXPECT_EQ(spy.entries().back().message.msg, WM_LBUTTONDOWN);
+    EXPECT_EQ(spy.entries()[spy.entries().size() - 2].message.wParam, WA_CLICKACTIVE);
+    sendMouse(second.clientWidget(), QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(FormSequenceTest, AWindowAnsweringNoActivateAndEatKeepsItsFormInactiveAndLosesTheClick) {
+    Form first(nullptr), popup(nullptr);
+    first.show();
+    popup.show();
+    first.activate(WA_ACTIVE);
+    popup.hookWindowProc([](Message& m, const WindowProc& next) {
+        if (m.msg == WM_MOUSEACTIVATE) {
+            m.result = MA_NOACTIVATEANDEAT;
+            return;
+        }
+        next(m);
+    });
+    MessageSpy spy({WM_LBUTTONDOWN});
+    sendMouse(popup.clientWidget(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(first.active());
+    EXPECT_FALSE(popup.active());
+    EXPECT_TRUE(spy.entries().empty());
+}
+
+TEST_F(FormSequenceTest, CaptionChangeGoesThroughWmSetTextToTheWindowTitle) {
+    Form form(nullptr);
+    std::string seenInHook;
+    form.hookWindowProc([&](Message& m, const WindowProc& next) {
+        next(m);
+        if (m.msg == WM_SETTEXT) seenInHook = form.caption(); // stored by the default processing
+    });
+    MessageSpy spy({WM_SETTEXT, CM_TEXTCHANGED});
+    form.setCaption("\xC1\xC4\xCC\xEC"); // 聊天 in GBK
+    EXPECT_EQ(names(spy.messagesTo(form)), (std::vector<std::string>{"WM_SETTEXT", "CM_TEXTCHANGED"}));
+    EXPECT_EQ(seenInHook, "\xC1\xC4\xCC\xEC");
+    EXPECT_EQ(form.widget()->windowTitle(), QString::fromUtf8("聊天"));
+}

@@ -1,0 +1,101 @@
+#include "UiTest.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cstdio>
+#include <map>
+
+namespace platform::ui::testing {
+
+namespace {
+// The offscreen platform cannot raise windows and says so every time.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains("does not support raise")) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+} // namespace
+
+Application& testApplication() {
+    qInstallMessageHandler(quietMessages);
+    static int argc = 1;
+    static char name[] = "platform_ui_test";
+    static char* argv[] = {name, nullptr};
+    static Application* app = new Application(argc, argv); // lives until the process ends
+    return *app;
+}
+
+void UiTest::SetUp() {
+    app = &testApplication();
+    auto fakeClock = std::make_unique<FakeClock>();
+    clock = fakeClock.get();
+    app->setClock(std::move(fakeClock));
+    auto fakeDesktop = std::make_unique<FakeDesktop>();
+    desktop = fakeDesktop.get();
+    app->setDesktop(std::move(fakeDesktop));
+}
+
+void UiTest::TearDown() { app->processMessages(); }
+
+void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local), QPointF(widget->mapToGlobal(local)), button,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void click(QWidget* widget, QPoint local) {
+    sendMouse(widget, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+}
+
+void postMouse(QWidget* widget, int type, QPoint global, Qt::MouseButtons buttons) {
+    Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QApplication::postEvent(widget, new QMouseEvent(static_cast<QEvent::Type>(type), QPointF(widget->mapFromGlobal(global)),
+                                                     QPointF(global), button, buttons, Qt::NoModifier));
+}
+
+void sendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+void postKey(QWidget* widget, int qtKey) {
+    QApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, qtKey, Qt::NoModifier));
+}
+
+std::string messageName(unsigned msg) {
+    static const std::map<unsigned, std::string> known = {
+        {WM_MOVE, "WM_MOVE"}, {WM_SIZE, "WM_SIZE"}, {WM_ACTIVATE, "WM_ACTIVATE"}, {WM_SETFOCUS, "WM_SETFOCUS"},
+        {WM_KILLFOCUS, "WM_KILLFOCUS"}, {WM_SETTEXT, "WM_SETTEXT"}, {WM_PAINT, "WM_PAINT"}, {WM_CLOSE, "WM_CLOSE"},
+        {WM_ERASEBKGND, "WM_ERASEBKGND"}, {WM_SHOWWINDOW, "WM_SHOWWINDOW"}, {WM_SETCURSOR, "WM_SETCURSOR"},
+        {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"}, {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
+        {WM_NCCALCSIZE, "WM_NCCALCSIZE"}, {WM_NCHITTEST, "WM_NCHITTEST"}, {WM_NCPAINT, "WM_NCPAINT"},
+        {WM_NCACTIVATE, "WM_NCACTIVATE"}, {WM_GETDLGCODE, "WM_GETDLGCODE"}, {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
+        {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"}, {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"}, {WM_KEYDOWN, "WM_KEYDOWN"},
+        {WM_KEYUP, "WM_KEYUP"}, {WM_CHAR, "WM_CHAR"}, {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"}, {WM_SYSKEYUP, "WM_SYSKEYUP"},
+        {WM_SYSCOMMAND, "WM_SYSCOMMAND"}, {WM_TIMER, "WM_TIMER"}, {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+        {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"}, {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+        {WM_MOUSEWHEEL, "WM_MOUSEWHEEL"}, {WM_SIZING, "WM_SIZING"}, {WM_MOVING, "WM_MOVING"},
+        {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"}, {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE"},
+        {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE"}, {CM_DIALOGKEY, "CM_DIALOGKEY"}, {CM_DIALOGCHAR, "CM_DIALOGCHAR"},
+        {CM_FOCUSCHANGED, "CM_FOCUSCHANGED"}, {CM_MOUSEENTER, "CM_MOUSEENTER"}, {CM_MOUSELEAVE, "CM_MOUSELEAVE"},
+        {CM_VISIBLECHANGED, "CM_VISIBLECHANGED"}, {CM_TEXTCHANGED, "CM_TEXTCHANGED"}, {CM_ENTER, "CM_ENTER"},
+        {CM_EXIT, "CM_EXIT"}, {CM_WANTSPECIALKEY, "CM_WANTSPECIALKEY"}};
+    auto it = known.find(msg);
+    if (it != known.end()) return it->second;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%04X", msg);
+    return buffer;
+}
+
+std::vector<std::string> names(const std::vector<unsigned>& messages) {
+    std::vector<std::string> result;
+    for (unsigned m : messages)
+        result.push_back(messageName(m));
+    return result;
+}
+
+} // namespace platform::ui::testing
