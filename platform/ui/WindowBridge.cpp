@@ -35,6 +35,8 @@ void HostWidget::paintEvent(QPaintEvent*) { bridge_.paintNonClient(this); }
 
 ClientWidget::ClientWidget(WindowBridge& bridge, QWidget* parent) : QWidget(parent), bridge_(bridge) {
     setMouseTracking(true);
+    // The mouse was routed once; the parent window must not route it again.
+    setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -103,6 +105,7 @@ void WindowBridge::setInner(QWidget* inner) {
 
 void WindowBridge::translate(QWidget* widget) {
     widget->installEventFilter(this);
+    widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->setMouseTracking(true);
     translated_.emplace_back(widget);
 }
@@ -127,13 +130,18 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     case QEvent::MouseMove:
         return mouseEvent(receiver, event);
     case QEvent::Wheel:
+        event->accept();
         return wheelEvent(receiver, event);
     case QEvent::Leave:
         routeMouseLeave(control_);
         return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return keyEvent(event);
+        // Keys go to the focus; a key a child widget left unused comes back
+        // here by propagation and has been routed already.
+        if (receiver == QApplication::focusWidget() || (!QApplication::focusWidget() && receiver == host_))
+            return keyEvent(event) || receiver == host_ || receiver == client_;
+        return receiver == host_ || receiver == client_;
     case QEvent::ShortcutOverride:
         // Keys go through the window procedure, never to Qt short cuts first.
         event->accept();
@@ -174,6 +182,7 @@ void WindowBridge::topLevelGeometryChanged() {
 
 bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {
     auto* e = static_cast<QMouseEvent*>(event);
+    event->accept();
     setKeyboardState(shiftStateOf(e->modifiers()));
     MouseInput input;
     switch (event->type()) {
@@ -192,7 +201,9 @@ bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {
     input.keys = mouseKeysOf(e->buttons(), e->modifiers());
     input.windowPoint = receiver == host_ ? toPoint(e->position().toPoint())
                                           : toPoint(receiver->mapTo(host_, e->position().toPoint()));
-    return !routeMouse(control_, input);
+    bool reached = routeMouse(control_, input);
+    // Our own widgets have nothing more to do with it.
+    return !reached || receiver == host_ || receiver == client_;
 }
 
 bool WindowBridge::wheelEvent(QWidget* receiver, QEvent* event) {
@@ -203,7 +214,8 @@ bool WindowBridge::wheelEvent(QWidget* receiver, QEvent* event) {
     input.keys = mouseKeysOf(e->buttons(), e->modifiers());
     input.windowPoint = receiver == host_ ? toPoint(e->position().toPoint())
                                           : toPoint(receiver->mapTo(host_, e->position().toPoint()));
-    return !routeWheel(control_, input);
+    bool reached = routeWheel(control_, input);
+    return !reached || receiver == host_ || receiver == client_;
 }
 
 bool WindowBridge::keyEvent(QEvent* event) {

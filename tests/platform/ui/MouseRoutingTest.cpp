@@ -1,0 +1,191 @@
+// The mouse inside a form: non-client messages by hit code, windowless
+// children painted by their parent and receiving the mouse, capture while a
+// button is down, entering and leaving, double clicks by the clock.
+
+#include "UiTest.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageSpy.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+using namespace platform::ui;
+using namespace platform::ui::testing;
+namespace gfx = platform::gfx;
+
+namespace {
+
+// A windowless control that paints itself in one colour.
+class Swatch : public Control {
+public:
+    Swatch(WinControl* parent, std::string name, Rect bounds, gfx::Color color) : Control(parent) {
+        setName(std::move(name));
+        setParent(parent);
+        setBounds(bounds.left, bounds.top, bounds.width(), bounds.height());
+        setColor(color);
+    }
+
+protected:
+    void paint(Canvas& canvas) override { canvas.fillRect(clientRect(), color()); }
+};
+
+struct MouseLog {
+    std::vector<std::string> lines;
+    void watch(Control& c) {
+        c.onMouseDown = [this](Control& s, MouseButton, ShiftState shift, int x, int y) {
+            lines.push_back(s.name() + (shift & ssDouble ? " dbl " : " down ") + std::to_string(x) + "," + std::to_string(y));
+        };
+        c.onMouseMove = [this](Control& s, ShiftState, int x, int y) {
+            lines.push_back(s.name() + " move " + std::to_string(x) + "," + std::to_string(y));
+        };
+        c.onMouseUp = [this](Control& s, MouseButton, ShiftState, int x, int y) {
+            lines.push_back(s.name() + " up " + std::to_string(x) + "," + std::to_string(y));
+        };
+        c.onMouseEnter = [this](Component& s) { lines.push_back(s.name() + " enter"); };
+        c.onMouseLeave = [this](Component& s) { lines.push_back(s.name() + " leave"); };
+        c.onClick = [this](Component& s) { lines.push_back(s.name() + " click"); };
+    }
+};
+
+} // namespace
+
+class MouseRoutingTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        form = std::make_unique<Form>(nullptr);
+        form->setName("form");
+        form->setBounds(100, 100, 200, 120);
+        form->setColor(gfx::clWhite);
+        form->show();
+        app->processMessages();
+    }
+    void move(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+    void press(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
+    void drag(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
+    void release(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+
+    std::unique_ptr<Form> form;
+};
+
+TEST_F(MouseRoutingTest, TheParentPaintsWindowlessChildrenInZOrder) {
+    Swatch bottom(form.get(), "bottom", Rect::fromBounds(10, 10, 60, 40), gfx::clRed);
+    Swatch top(form.get(), "top", Rect::fromBounds(40, 20, 60, 40), gfx::clBlue);
+    QImage shot = form->clientWidget()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(15, 15)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shot.pixel(50, 30)), QColor(Qt::blue)) << "the later child lies on top";
+    EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(Qt::white)) << "erased with the form's colour";
+
+    top.hide();
+    shot = form->clientWidget()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(50, 30)), QColor(Qt::red));
+}
+
+TEST_F(MouseRoutingTest, MovingOverWindowlessChildrenEntersAndLeavesThem) {
+    Swatch a(form.get(), "a", Rect::fromBounds(10, 10, 30, 30), gfx::clRed);
+    Swatch b(form.get(), "b", Rect::fromBounds(60, 10, 30, 30), gfx::clBlue);
+    MouseLog log;
+    log.watch(*form);
+    log.watch(a);
+    log.watch(b);
+    move({5, 5});
+    move({15, 20});
+    move({65, 20});
+    move({5, 5});
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"form enter", "form move 5,5", "form leave", "a enter", "a move 5,10",
+                                                   "a leave", "b enter", "b move 5,10", "b leave", "form enter",
+                                                   "form move 5,5"}));
+    log.lines.clear();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->clientWidget(), &leave);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"form leave"}));
+}
+
+TEST_F(MouseRoutingTest, AWindowlessChildKeepsTheMouseWhileTheButtonIsDown) {
+    Swatch a(form.get(), "a", Rect::fromBounds(10, 10, 30, 30), gfx::clRed);
+    Swatch b(form.get(), "b", Rect::fromBounds(60, 10, 30, 30), gfx::clBlue);
+    MouseLog log;
+    log.watch(a);
+    log.watch(b);
+    move({15, 15});
+    press({15, 15});
+    EXPECT_EQ(app->captureControl(), &a);
+    drag({70, 20}); // over b, still a's
+    drag({20, 20}); // back over a
+    release({70, 20});
+    EXPECT_EQ(app->captureControl(), nullptr);
+    move({70, 20});
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a enter", "a move 5,5", "a down 5,5", "a leave", "a move 60,10",
+                                                   "a enter", "a move 10,10", "a up 60,10", "a leave",
+                                                   "b enter", "b move 10,10"}))
+        << "no click: the button went up outside a";
+}
+
+TEST_F(MouseRoutingTest, AReleaseInsideClicksAndASecondPressInTimeIsADoubleClick) {
+    Swatch a(form.get(), "a", Rect::fromBounds(10, 10, 30, 30), gfx::clRed);
+    MouseLog log;
+    log.watch(a);
+    press({15, 15});
+    release({15, 15});
+    clock->advance(300);
+    press({16, 15});
+    release({16, 15});
+    clock->advance(600);
+    press({16, 15});
+    release({16, 15});
+    std::vector<std::string> downs;
+    for (auto& l : log.lines)
+        if (l.find(" down ") != std::string::npos || l.find(" dbl ") != std::string::npos ||
+            l.find("click") != std::string::npos)
+            downs.push_back(l);
+    EXPECT_EQ(downs, (std::vector<std::string>{"a down 5,5", "a click", "a dbl 6,5", "a click", "a down 6,5", "a click"}));
+}
+
+TEST_F(MouseRoutingTest, TheNonClientAreaGetsHitTestCursorAndNcMessagesWithTheHitCode) {
+    form->hookWindowProc([this](Message& m, const WindowProc& next) {
+        if (m.msg == WM_NCHITTEST) {
+            Point p = Point{xOfLParam(m.lParam), yOfLParam(m.lParam)} - form->windowRect().topLeft();
+            m.result = p.y < 20 ? HTOBJECT : HTCLIENT;
+            return;
+        }
+        next(m);
+    });
+    MessageSpy spy({WM_NCHITTEST, WM_SETCURSOR, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_LBUTTONDOWN});
+    sendMouse(form->clientWidget(), QEvent::MouseButtonPress, {30, 5}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(names(spy.messagesTo(*form)), (std::vector<std::string>{"WM_NCHITTEST", "WM_SETCURSOR", "WM_NCLBUTTONDOWN"}));
+    const auto& e = spy.entries();
+    EXPECT_EQ(xOfLParam(e[0].message.lParam), 130);
+    EXPECT_EQ(yOfLParam(e[0].message.lParam), 105);
+    EXPECT_EQ(loWord(e[1].message.lParam), HTOBJECT);
+    EXPECT_EQ(static_cast<unsigned>(hiWord(e[1].message.lParam)), WM_LBUTTONDOWN);
+    EXPECT_EQ(e[2].message.wParam, static_cast<WPARAM>(HTOBJECT));
+    EXPECT_EQ(xOfLParam(e[2].message.lParam), 130) << "screen coordinates";
+    EXPECT_EQ(app->captureControl(), nullptr) << "a non-client press takes no capture";
+    sendMouse(form->clientWidget(), QEvent::MouseButtonRelease, {30, 5}, Qt::LeftButton, Qt::NoButton);
+
+    spy.clear();
+    press({30, 50});
+    EXPECT_EQ(names(spy.messagesTo(*form)), (std::vector<std::string>{"WM_NCHITTEST", "WM_SETCURSOR", "WM_LBUTTONDOWN"}));
+    release({30, 50});
+}
+
+TEST_F(MouseRoutingTest, AWindowWithTheCaptureGetsClientMessagesFromOtherWindows) {
+    WinControl panel(form.get());
+    panel.setName("panel");
+    panel.setParent(form.get());
+    panel.setBounds(100, 10, 50, 50);
+    MouseLog log;
+    log.watch(*form);
+    log.watch(panel);
+    sendMouse(panel.clientWidget(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(app->captureControl(), &panel);
+    MessageSpy spy({WM_NCHITTEST});
+    drag({10, 10}); // over the form, outside the panel
+    sendMouse(form->clientWidget(), QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(spy.entries().empty()) << "no hit test while captured";
+    EXPECT_EQ(log.lines.back(), "panel up -90,0");
+    EXPECT_EQ(app->captureControl(), nullptr);
+}
