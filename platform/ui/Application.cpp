@@ -60,8 +60,9 @@ Application::FilterId Application::addMessageFilter(MessageFilter filter) {
 }
 
 void Application::removeMessageFilter(FilterId id) {
-    filters_.erase(std::remove_if(filters_.begin(), filters_.end(), [id](const auto& f) { return f.first == id; }),
-                   filters_.end());
+    filters_.erase(
+        std::remove_if(filters_.begin(), filters_.end(), [id](const auto& f) { return f.first == id; }),
+        filters_.end());
 }
 
 bool Application::filterMessage(Message& message) {
@@ -78,7 +79,9 @@ void Application::post(std::function<void()> work) {
     QMetaObject::invokeMethod(dispatcher_.get(), std::move(work), Qt::QueuedConnection);
 }
 
-void Application::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void Application::processMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void Application::run() {
     terminated_ = false;
@@ -103,9 +106,13 @@ void Application::restore() {
         if (form->visible() && form->widget()->isMinimized()) form->widget()->showNormal();
 }
 
-void Application::setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+void Application::setClock(std::unique_ptr<Clock> clock) {
+    clock_ = std::move(clock);
+}
 
-void Application::setDesktop(std::unique_ptr<Desktop> desktop) { desktop_ = std::move(desktop); }
+void Application::setDesktop(std::unique_ptr<Desktop> desktop) {
+    desktop_ = std::move(desktop);
+}
 
 void Application::setCaptureControl(Control* control) {
     if (control == captureControl_) return;
@@ -145,7 +152,9 @@ bool Application::isDoubleClick(const WinControl* window, unsigned buttonMsg, Po
     return dbl;
 }
 
-void Application::formCreated(Form* form) { forms_.push_back(form); }
+void Application::formCreated(Form* form) {
+    forms_.push_back(form);
+}
 
 void Application::formDestroyed(Form* form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
@@ -173,8 +182,12 @@ void Application::spyMessage(const Control& target, const Message& message) {
         spy->record(target, message);
 }
 
-void Application::addSpy(MessageSpy* spy) { spies_.push_back(spy); }
+void Application::addSpy(MessageSpy* spy) {
+    spies_.push_back(spy);
+}
 
-void Application::removeSpy(MessageSpy* spy) { spies_.erase(std::remove(spies_.begin(), spies_.end(), spy), spies_.end()); }
+void Application::removeSpy(MessageSpy* spy) {
+    spies_.erase(std::remove(spies_.begin(), spies_.end(), spy), spies_.end());
+}
 
 } // namespace platform::ui

@@ -11,7 +11,9 @@
 
 namespace platform::ui {
 
-Canvas::Canvas(QPainter& painter) : painter_(&painter) { painter_->setFont(toQFont(font_)); }
+Canvas::Canvas(QPainter& painter) : painter_(&painter) {
+    painter_->setFont(toQFont(font_));
+}
 
 Canvas::Canvas(QImage& image) : ownPainter_(std::make_unique<QPainter>(&image)), painter_(ownPainter_.get()) {
     painter_->setFont(toQFont(font_));
@@ -65,7 +67,9 @@ void Canvas::textOut(int x, int y, std::string_view gbk) {
     painter_->restore();
 }
 
-void Canvas::draw(int x, int y, const Image& image) { painter_->drawImage(x, y, image.qimage()); }
+void Canvas::draw(int x, int y, const Image& image) {
+    painter_->drawImage(x, y, image.qimage());
+}
 
 void Canvas::draw(int x, int y, const Image& image, const Rect& source) {
     painter_->drawImage(QPoint(x, y), image.qimage(), toQRect(source));
@@ -80,12 +84,20 @@ void Canvas::excludeClipRect(const Rect& r) {
     painter_->setClipRegion(current.subtracted(QRegion(toQRect(r))));
 }
 
-void Canvas::intersectClipRect(const Rect& r) { painter_->setClipRect(toQRect(r), Qt::IntersectClip); }
+void Canvas::intersectClipRect(const Rect& r) {
+    painter_->setClipRect(toQRect(r), Qt::IntersectClip);
+}
 
-void Canvas::translate(int dx, int dy) { painter_->translate(dx, dy); }
+void Canvas::translate(int dx, int dy) {
+    painter_->translate(dx, dy);
+}
 
-void Canvas::save() { painter_->save(); }
+void Canvas::save() {
+    painter_->save();
+}
 
-void Canvas::restore() { painter_->restore(); }
+void Canvas::restore() {
+    painter_->restore();
+}
 
 } // namespace platform::ui

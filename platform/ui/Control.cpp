@@ -80,7 +80,8 @@ void Control::applyBounds(const Rect& bounds) {
 
 void Control::setClientSize(int width, int height) {
     Rect client = clientRect();
-    setBounds(left(), top(), this->width() + width - client.width(), this->height() + height - client.height());
+    setBounds(left(), top(), this->width() + width - client.width(),
+              this->height() + height - client.height());
 }
 
 Point Control::clientOrigin() const {
@@ -139,7 +140,9 @@ void Control::setCaption(const std::string& caption) {
     perform(CM_TEXTCHANGED);
 }
 
-void Control::storeCaption(const char* text) { caption_ = text ? text : ""; }
+void Control::storeCaption(const char* text) {
+    caption_ = text ? text : "";
+}
 
 void Control::setFont(const gfx::Font& font) {
     if (font == font_) return;
@@ -223,15 +226,36 @@ void Control::mouseButtonMessage(Message& m) {
     bool down = false;
     bool dbl = false;
     switch (m.msg) {
-    case WM_LBUTTONDOWN: down = true; break;
-    case WM_RBUTTONDOWN: button = MouseButton::Right; down = true; break;
-    case WM_MBUTTONDOWN: button = MouseButton::Middle; down = true; break;
-    case WM_LBUTTONDBLCLK: down = dbl = true; break;
-    case WM_RBUTTONDBLCLK: button = MouseButton::Right; down = dbl = true; break;
-    case WM_MBUTTONDBLCLK: button = MouseButton::Middle; down = dbl = true; break;
-    case WM_RBUTTONUP: button = MouseButton::Right; break;
-    case WM_MBUTTONUP: button = MouseButton::Middle; break;
-    default: break;
+    case WM_LBUTTONDOWN:
+        down = true;
+        break;
+    case WM_RBUTTONDOWN:
+        button = MouseButton::Right;
+        down = true;
+        break;
+    case WM_MBUTTONDOWN:
+        button = MouseButton::Middle;
+        down = true;
+        break;
+    case WM_LBUTTONDBLCLK:
+        down = dbl = true;
+        break;
+    case WM_RBUTTONDBLCLK:
+        button = MouseButton::Right;
+        down = dbl = true;
+        break;
+    case WM_MBUTTONDBLCLK:
+        button = MouseButton::Middle;
+        down = dbl = true;
+        break;
+    case WM_RBUTTONUP:
+        button = MouseButton::Right;
+        break;
+    case WM_MBUTTONUP:
+        button = MouseButton::Middle;
+        break;
+    default:
+        break;
     }
     ShiftState shift = keysToShiftState(m.wParam) | (dbl ? ShiftState{ssDouble} : 0u);
     int x = xOfLParam(m.lParam), y = yOfLParam(m.lParam);

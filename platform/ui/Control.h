@@ -26,10 +26,31 @@ enum Anchor : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using Anchors = unsigned;
 
 enum class MouseButton { Left, Right, Middle };
-enum ShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+enum ShiftFlag : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64
+};
 using ShiftState = unsigned;
 
-enum class Cursor { Default, Arrow, IBeam, Wait, Cross, SizeWE, SizeNS, SizeNWSE, SizeNESW, SizeAll, HandPoint, No };
+enum class Cursor {
+    Default,
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    SizeWE,
+    SizeNS,
+    SizeNWSE,
+    SizeNESW,
+    SizeAll,
+    HandPoint,
+    No
+};
 
 enum ControlStyleFlag : unsigned { csCaptureMouse = 1, csClickEvents = 2, csOpaque = 4, csDoubleClicks = 8 };
 using ControlStyle = unsigned;

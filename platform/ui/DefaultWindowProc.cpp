@@ -16,45 +16,70 @@ namespace {
 
 Qt::CursorShape cursorShapeOf(Cursor cursor) {
     switch (cursor) {
-    case Cursor::IBeam: return Qt::IBeamCursor;
-    case Cursor::Wait: return Qt::WaitCursor;
-    case Cursor::Cross: return Qt::CrossCursor;
-    case Cursor::SizeWE: return Qt::SizeHorCursor;
-    case Cursor::SizeNS: return Qt::SizeVerCursor;
-    case Cursor::SizeNWSE: return Qt::SizeFDiagCursor;
-    case Cursor::SizeNESW: return Qt::SizeBDiagCursor;
-    case Cursor::SizeAll: return Qt::SizeAllCursor;
-    case Cursor::HandPoint: return Qt::PointingHandCursor;
-    case Cursor::No: return Qt::ForbiddenCursor;
-    default: return Qt::ArrowCursor;
+    case Cursor::IBeam:
+        return Qt::IBeamCursor;
+    case Cursor::Wait:
+        return Qt::WaitCursor;
+    case Cursor::Cross:
+        return Qt::CrossCursor;
+    case Cursor::SizeWE:
+        return Qt::SizeHorCursor;
+    case Cursor::SizeNS:
+        return Qt::SizeVerCursor;
+    case Cursor::SizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case Cursor::SizeNESW:
+        return Qt::SizeBDiagCursor;
+    case Cursor::SizeAll:
+        return Qt::SizeAllCursor;
+    case Cursor::HandPoint:
+        return Qt::PointingHandCursor;
+    case Cursor::No:
+        return Qt::ForbiddenCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
 Cursor cursorOfHit(int hit) {
     switch (hit) {
     case HTLEFT:
-    case HTRIGHT: return Cursor::SizeWE;
+    case HTRIGHT:
+        return Cursor::SizeWE;
     case HTTOP:
-    case HTBOTTOM: return Cursor::SizeNS;
+    case HTBOTTOM:
+        return Cursor::SizeNS;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: return Cursor::SizeNWSE;
+    case HTBOTTOMRIGHT:
+        return Cursor::SizeNWSE;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return Cursor::SizeNESW;
-    default: return Cursor::Arrow;
+    case HTBOTTOMLEFT:
+        return Cursor::SizeNESW;
+    default:
+        return Cursor::Arrow;
     }
 }
 
 unsigned sizingEdgeOf(int hit) {
     switch (hit) {
-    case HTLEFT: return WMSZ_LEFT;
-    case HTRIGHT: return WMSZ_RIGHT;
-    case HTTOP: return WMSZ_TOP;
-    case HTTOPLEFT: return WMSZ_TOPLEFT;
-    case HTTOPRIGHT: return WMSZ_TOPRIGHT;
-    case HTBOTTOM: return WMSZ_BOTTOM;
-    case HTBOTTOMLEFT: return WMSZ_BOTTOMLEFT;
-    case HTBOTTOMRIGHT: return WMSZ_BOTTOMRIGHT;
-    default: return 0;
+    case HTLEFT:
+        return WMSZ_LEFT;
+    case HTRIGHT:
+        return WMSZ_RIGHT;
+    case HTTOP:
+        return WMSZ_TOP;
+    case HTTOPLEFT:
+        return WMSZ_TOPLEFT;
+    case HTTOPRIGHT:
+        return WMSZ_TOPRIGHT;
+    case HTBOTTOM:
+        return WMSZ_BOTTOM;
+    case HTBOTTOMLEFT:
+        return WMSZ_BOTTOMLEFT;
+    case HTBOTTOMRIGHT:
+        return WMSZ_BOTTOMRIGHT;
+    default:
+        return 0;
     }
 }
 
@@ -67,8 +92,10 @@ void setCursor(WinControl& w, const Message& m) {
     Cursor cursor = cursorOfHit(hit);
     if (hit == HTCLIENT) {
         Control* under = Application::instance().mouseControl();
-        if (under && under->parent() == &w && under->cursor() != Cursor::Default) cursor = under->cursor();
-        else if (w.cursor() != Cursor::Default) cursor = w.cursor();
+        if (under && under->parent() == &w && under->cursor() != Cursor::Default)
+            cursor = under->cursor();
+        else if (w.cursor() != Cursor::Default)
+            cursor = w.cursor();
     }
     w.widget()->setCursor(cursorShapeOf(cursor));
 }
@@ -115,7 +142,8 @@ void nonClientButtonDown(WinControl& w, const Message& m) {
 void nonClientDoubleClick(WinControl& w, const Message& m) {
     auto* form = dynamic_cast<Form*>(&w);
     if (!form || m.wParam != HTCAPTION || !form->isSizeable() || !(form->borderIcons() & biMaximize)) return;
-    form->perform(WM_SYSCOMMAND, form->windowState() == WindowState::Maximized ? SC_RESTORE : SC_MAXIMIZE, m.lParam);
+    form->perform(WM_SYSCOMMAND, form->windowState() == WindowState::Maximized ? SC_RESTORE : SC_MAXIMIZE,
+                  m.lParam);
 }
 
 } // namespace

@@ -11,7 +11,9 @@ Clock::TimerId FakeClock::startTimer(int intervalMs, std::function<void()> tick)
     return id;
 }
 
-void FakeClock::stopTimer(TimerId id) { timers_.erase(id); }
+void FakeClock::stopTimer(TimerId id) {
+    timers_.erase(id);
+}
 
 void FakeClock::advance(std::int64_t ms) {
     const std::int64_t end = now_ + ms;
@@ -19,7 +21,8 @@ void FakeClock::advance(std::int64_t ms) {
         // The earliest due timer; ties go to the one started first.
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (it->second.due <= end && (next == timers_.end() || it->second.due < next->second.due)) next = it;
+            if (it->second.due <= end && (next == timers_.end() || it->second.due < next->second.due))
+                next = it;
         if (next == timers_.end()) break;
         now_ = next->second.due;
         next->second.due += next->second.interval;

@@ -49,7 +49,10 @@ void Form::applyWindowFlags() {
     } else {
         bool tool = borderStyle_ == BorderStyle::ToolWindow || borderStyle_ == BorderStyle::SizeToolWin;
         bool dialog = borderStyle_ == BorderStyle::Dialog;
-        flags = (tool ? Qt::Tool : dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        flags = (tool     ? Qt::Tool
+                 : dialog ? Qt::Dialog
+                          : Qt::Window) |
+                Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (!tool && !dialog && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
         if (!tool && !dialog && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
@@ -122,10 +125,17 @@ void Form::close() {
         return;
     }
     switch (action) {
-    case CloseAction::Hide: hide(); break;
-    case CloseAction::Minimize: setWindowState(WindowState::Minimized); break;
-    case CloseAction::Free: release(); break;
-    case CloseAction::None: break;
+    case CloseAction::Hide:
+        hide();
+        break;
+    case CloseAction::Minimize:
+        setWindowState(WindowState::Minimized);
+        break;
+    case CloseAction::Free:
+        release();
+        break;
+    case CloseAction::None:
+        break;
     }
 }
 
@@ -139,7 +149,8 @@ void Form::release() {
 }
 
 void Form::setActiveControl(WinControl* control) {
-    if (control && control->parentForm() != this) throw std::invalid_argument("setActiveControl: not on this form");
+    if (control && control->parentForm() != this)
+        throw std::invalid_argument("setActiveControl: not on this form");
     if (control && active_ && control->isShowing())
         control->setFocus();
     else
@@ -195,9 +206,15 @@ void Form::applyWindowState() {
     if (!visible()) return;
     QWidget* host = widget();
     switch (windowState_) {
-    case WindowState::Normal: host->showNormal(); break;
-    case WindowState::Minimized: host->showMinimized(); break;
-    case WindowState::Maximized: host->showMaximized(); break;
+    case WindowState::Normal:
+        host->showNormal();
+        break;
+    case WindowState::Minimized:
+        host->showMinimized();
+        break;
+    case WindowState::Maximized:
+        host->showMaximized();
+        break;
     }
 }
 
@@ -217,7 +234,8 @@ void Form::activeStateChanged(bool active, unsigned how) {
     if (token.expired()) return;
     if (active && onActivate) onActivate(*this);
     if (!active && onDeactivate) onDeactivate(*this);
-    if (active && activeControl_ && !activeControl_->focused() && activeControl_->isShowing()) activeControl_->setFocus();
+    if (active && activeControl_ && !activeControl_->focused() && activeControl_->isShowing())
+        activeControl_->setFocus();
 }
 
 void Form::wndProc(Message& m) {

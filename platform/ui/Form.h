@@ -27,7 +27,9 @@ public:
     void setBorderStyle(BorderStyle style);
     BorderIcons borderIcons() const { return borderIcons_; }
     void setBorderIcons(BorderIcons icons);
-    bool isSizeable() const { return borderStyle_ == BorderStyle::Sizeable || borderStyle_ == BorderStyle::SizeToolWin; }
+    bool isSizeable() const {
+        return borderStyle_ == BorderStyle::Sizeable || borderStyle_ == BorderStyle::SizeToolWin;
+    }
     // A frame drawn by the form's own code: the window gets no frame of the
     // window system, and WM_NCCALCSIZE decides the non-client area.
     bool ownerDrawnFrame() const { return ownerDrawnFrame_; }

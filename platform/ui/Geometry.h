@@ -36,10 +36,13 @@ struct Rect {
     constexpr Size size() const { return {width(), height()}; }
     constexpr bool isEmpty() const { return right <= left || bottom <= top; }
     // Left and top edge inside, right and bottom edge outside.
-    constexpr bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     constexpr Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     constexpr Rect intersected(const Rect& o) const {
-        Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+        Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+               std::min(bottom, o.bottom)};
         return r.isEmpty() ? Rect{} : r;
     }
     bool operator==(const Rect&) const = default;

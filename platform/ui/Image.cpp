@@ -9,7 +9,8 @@ namespace platform::ui {
 Image::Image() : image_(std::make_unique<QImage>()) {}
 
 Image::Image(int width, int height, gfx::Color fill)
-    : image_(std::make_unique<QImage>(std::max(0, width), std::max(0, height), QImage::Format_ARGB32_Premultiplied)) {
+    : image_(std::make_unique<QImage>(std::max(0, width), std::max(0, height),
+                                      QImage::Format_ARGB32_Premultiplied)) {
     image_->fill(toQColor(fill));
 }
 
@@ -22,9 +23,13 @@ Image& Image::operator=(const Image& other) {
     return *this;
 }
 
-int Image::width() const { return image_->width(); }
+int Image::width() const {
+    return image_->width();
+}
 
-int Image::height() const { return image_->height(); }
+int Image::height() const {
+    return image_->height();
+}
 
 gfx::Color Image::pixel(int x, int y) const {
     if (!image_->valid(x, y)) return gfx::clBlack;

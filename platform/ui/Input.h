@@ -15,8 +15,8 @@ class WinControl;
 struct MouseInput {
     enum class Kind { Move, Press, Release } kind = Kind::Move;
     MouseButton button = MouseButton::Left;
-    unsigned keys = 0;   // MK_ flags held after the event
-    Point windowPoint;   // in the receiving window's coordinates
+    unsigned keys = 0; // MK_ flags held after the event
+    Point windowPoint; // in the receiving window's coordinates
 };
 
 struct WheelInput {

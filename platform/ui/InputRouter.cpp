@@ -125,15 +125,17 @@ bool routeMouse(WinControl& receiver, const MouseInput& input) {
         target.perform(WM_SETCURSOR, 0, makeLParam(hit, msg));
         if (token.expired()) return false;
     }
-    Message m = client ? Message{msg, input.keys, makeLParam(clientPoint.x, clientPoint.y)}
-                       : Message{msg - kNonClientOffset, static_cast<WPARAM>(hit), makeLParam(screen.x, screen.y)};
+    Message m =
+        client ? Message{msg, input.keys, makeLParam(clientPoint.x, clientPoint.y)}
+               : Message{msg - kNonClientOffset, static_cast<WPARAM>(hit), makeLParam(screen.x, screen.y)};
     return dispatchInput(target, m);
 }
 
 bool routeWheel(WinControl& receiver, const WheelInput& input) {
     Application& app = Application::instance();
     const Point screen = receiver.windowRect().topLeft() + input.windowPoint;
-    Message m{WM_MOUSEWHEEL, makeWParam(static_cast<int>(input.keys), input.delta), makeLParam(screen.x, screen.y)};
+    Message m{WM_MOUSEWHEEL, makeWParam(static_cast<int>(input.keys), input.delta),
+              makeLParam(screen.x, screen.y)};
     if (app.filterMessage(m)) return false;
     // The wheel turns what has the focus.
     Form* form = receiver.parentForm();

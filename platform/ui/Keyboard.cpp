@@ -6,9 +6,13 @@ namespace {
 ShiftState currentState = 0; // window thread only
 } // namespace
 
-void setKeyboardState(ShiftState state) { currentState = state; }
+void setKeyboardState(ShiftState state) {
+    currentState = state;
+}
 
-ShiftState keyboardState() { return currentState; }
+ShiftState keyboardState() {
+    return currentState;
+}
 
 ShiftState keyDataToShiftState(LPARAM keyData) {
     ShiftState s = currentState & (ssShift | ssCtrl);

@@ -7,7 +7,9 @@
 
 namespace platform::ui {
 
-MessageSpy::MessageSpy(std::vector<unsigned> only) : only_(std::move(only)) { Application::instance().addSpy(this); }
+MessageSpy::MessageSpy(std::vector<unsigned> only) : only_(std::move(only)) {
+    Application::instance().addSpy(this);
+}
 
 MessageSpy::~MessageSpy() {
     if (auto* app = Application::current()) app->removeSpy(this);

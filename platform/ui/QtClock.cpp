@@ -5,7 +5,9 @@
 
 namespace platform::ui {
 
-QtClock::QtClock() { elapsed_.start(); }
+QtClock::QtClock() {
+    elapsed_.start();
+}
 
 QtClock::~QtClock() = default;
 

@@ -11,7 +11,9 @@ QColor toQColor(gfx::Color color) {
     return QColor(gfx::redOf(c), gfx::greenOf(c), gfx::blueOf(c));
 }
 
-gfx::Color fromQColor(const QColor& color) { return gfx::rgb(color.red(), color.green(), color.blue()); }
+gfx::Color fromQColor(const QColor& color) {
+    return gfx::rgb(color.red(), color.green(), color.blue());
+}
 
 QFont toQFont(const gfx::Font& font) {
     QFont f(text::toQString(font.name));

@@ -13,10 +13,18 @@
 
 namespace platform::ui {
 
-inline QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
-inline Rect toRect(const QRect& r) { return Rect::fromBounds(r.x(), r.y(), r.width(), r.height()); }
-inline QPoint toQPoint(Point p) { return QPoint(p.x, p.y); }
-inline Point toPoint(QPoint p) { return {p.x(), p.y()}; }
+inline QRect toQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+inline Rect toRect(const QRect& r) {
+    return Rect::fromBounds(r.x(), r.y(), r.width(), r.height());
+}
+inline QPoint toQPoint(Point p) {
+    return QPoint(p.x, p.y);
+}
+inline Point toPoint(QPoint p) {
+    return {p.x(), p.y()};
+}
 QColor toQColor(gfx::Color color);
 gfx::Color fromQColor(const QColor& color);
 QFont toQFont(const gfx::Font& font);

@@ -8,7 +8,9 @@
 namespace platform::ui {
 
 namespace {
-Rect toRect(const QRect& r) { return Rect::fromBounds(r.x(), r.y(), r.width(), r.height()); }
+Rect toRect(const QRect& r) {
+    return Rect::fromBounds(r.x(), r.y(), r.width(), r.height());
+}
 } // namespace
 
 std::vector<Monitor> QtDesktop::monitors() const {
@@ -27,6 +29,8 @@ Point QtDesktop::cursorPos() const {
     return {p.x(), p.y()};
 }
 
-int QtDesktop::doubleClickTimeMs() const { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+int QtDesktop::doubleClickTimeMs() const {
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
 
 } // namespace platform::ui

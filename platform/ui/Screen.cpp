@@ -4,26 +4,48 @@
 
 namespace platform::ui {
 
-const std::vector<Form*>& Screen::forms() const { return app_.forms(); }
+const std::vector<Form*>& Screen::forms() const {
+    return app_.forms();
+}
 
-Form* Screen::activeForm() const { return app_.activeForm(); }
+Form* Screen::activeForm() const {
+    return app_.activeForm();
+}
 
-Control* Screen::activeControl() const { return app_.activeControl(); }
+Control* Screen::activeControl() const {
+    return app_.activeControl();
+}
 
-std::vector<Monitor> Screen::monitors() const { return app_.desktop().monitors(); }
+std::vector<Monitor> Screen::monitors() const {
+    return app_.desktop().monitors();
+}
 
-Monitor Screen::monitorFromPoint(Point p) const { return app_.desktop().monitorFromPoint(p); }
+Monitor Screen::monitorFromPoint(Point p) const {
+    return app_.desktop().monitorFromPoint(p);
+}
 
-Monitor Screen::monitorFromRect(const Rect& r) const { return app_.desktop().monitorFromRect(r); }
+Monitor Screen::monitorFromRect(const Rect& r) const {
+    return app_.desktop().monitorFromRect(r);
+}
 
-Rect Screen::workAreaRect() const { return monitors().front().workArea; }
+Rect Screen::workAreaRect() const {
+    return monitors().front().workArea;
+}
 
-int Screen::width() const { return monitors().front().bounds.width(); }
+int Screen::width() const {
+    return monitors().front().bounds.width();
+}
 
-int Screen::height() const { return monitors().front().bounds.height(); }
+int Screen::height() const {
+    return monitors().front().bounds.height();
+}
 
-Rect Screen::desktopRect() const { return app_.desktop().desktopArea(); }
+Rect Screen::desktopRect() const {
+    return app_.desktop().desktopArea();
+}
 
-Point Screen::cursorPos() const { return app_.desktop().cursorPos(); }
+Point Screen::cursorPos() const {
+    return app_.desktop().cursorPos();
+}
 
 } // namespace platform::ui

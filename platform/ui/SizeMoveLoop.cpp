@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <algorithm>
+#include <deque>
 
 namespace platform::ui {
 
@@ -19,16 +20,17 @@ class LoopFilter : public QObject {
 public:
     bool done = false;
     bool cancelled = false;
-    bool moved = false;
-    Point cursor;
+    // Cursor positions not yet applied, oldest first; one batch of events may hold several.
+    std::deque<Point> moves;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (done) return false;
         switch (event->type()) {
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
-            cursor = {static_cast<int>(e->globalPosition().x()), static_cast<int>(e->globalPosition().y())};
-            moved = true;
+            moves.push_back(
+                {static_cast<int>(e->globalPosition().x()), static_cast<int>(e->globalPosition().y())});
             // A release we never saw ends the loop too.
             if (!(e->buttons() & Qt::LeftButton)) done = true;
             return true;
@@ -58,10 +60,15 @@ Rect sizedRect(const Rect& start, unsigned edge, Point delta, const MinMaxInfo& 
     bool right = edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT;
     bool top = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
     bool bottom = edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT;
-    auto clampSize = [](int size, int low, int high) { return std::max(low, std::min(size, std::max(low, high))); };
-    if (left) r.left = r.right - clampSize(start.width() - delta.x, limits.minTrackSize.x, limits.maxTrackSize.x);
-    if (right) r.right = r.left + clampSize(start.width() + delta.x, limits.minTrackSize.x, limits.maxTrackSize.x);
-    if (top) r.top = r.bottom - clampSize(start.height() - delta.y, limits.minTrackSize.y, limits.maxTrackSize.y);
+    auto clampSize = [](int size, int low, int high) {
+        return std::max(low, std::min(size, std::max(low, high)));
+    };
+    if (left)
+        r.left = r.right - clampSize(start.width() - delta.x, limits.minTrackSize.x, limits.maxTrackSize.x);
+    if (right)
+        r.right = r.left + clampSize(start.width() + delta.x, limits.minTrackSize.x, limits.maxTrackSize.x);
+    if (top)
+        r.top = r.bottom - clampSize(start.height() - delta.y, limits.minTrackSize.y, limits.maxTrackSize.y);
     if (bottom)
         r.bottom = r.top + clampSize(start.height() + delta.y, limits.minTrackSize.y, limits.maxTrackSize.y);
     return r;
@@ -90,19 +97,20 @@ void runSizeMoveLoop(WinControl& window, unsigned edge, Point start) {
     QCoreApplication::instance()->installEventFilter(&filter);
     while (!filter.done && !token.expired() && window.isShowing() && !app.terminated()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
-        if (!filter.moved || token.expired()) continue;
-        filter.moved = false;
-        Point delta = filter.cursor - start;
-        Rect proposed;
-        if (edge == 0) {
-            proposed = origin.offset(delta.x, delta.y);
-            window.perform(WM_MOVING, 0, toLParam(&proposed));
-        } else {
-            proposed = sizedRect(origin, edge, delta, limits);
-            window.perform(WM_SIZING, edge, toLParam(&proposed));
+        while (!filter.moves.empty() && !token.expired() && !filter.cancelled) {
+            Point delta = filter.moves.front() - start;
+            filter.moves.pop_front();
+            Rect proposed;
+            if (edge == 0) {
+                proposed = origin.offset(delta.x, delta.y);
+                window.perform(WM_MOVING, 0, toLParam(&proposed));
+            } else {
+                proposed = sizedRect(origin, edge, delta, limits);
+                window.perform(WM_SIZING, edge, toLParam(&proposed));
+            }
+            if (token.expired()) break;
+            window.setBounds(proposed.left, proposed.top, proposed.width(), proposed.height());
         }
-        if (token.expired()) break;
-        window.setBounds(proposed.left, proposed.top, proposed.width(), proposed.height());
     }
     QCoreApplication::instance()->removeEventFilter(&filter);
     if (token.expired()) return;

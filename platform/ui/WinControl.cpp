@@ -32,13 +32,21 @@ void WinControl::setInitialVisible(bool visible) {
     syncWindowVisibility();
 }
 
-QWidget* WinControl::widget() const { return bridge_->host(); }
+QWidget* WinControl::widget() const {
+    return bridge_->host();
+}
 
-QWidget* WinControl::clientWidget() const { return bridge_->client(); }
+QWidget* WinControl::clientWidget() const {
+    return bridge_->client();
+}
 
-void WinControl::setInnerWidget(QWidget* inner) { bridge_->setInner(inner); }
+void WinControl::setInnerWidget(QWidget* inner) {
+    bridge_->setInner(inner);
+}
 
-void WinControl::translateEventsOf(QWidget* widget) { bridge_->translate(widget); }
+void WinControl::translateEventsOf(QWidget* widget) {
+    bridge_->translate(widget);
+}
 
 void WinControl::insertControl(Control* control) {
     controls_.push_back(control);
@@ -82,7 +90,9 @@ void WinControl::broadcast(Message& message) {
     }
 }
 
-Point WinControl::clientOrigin() const { return windowRect().topLeft() + clientOffset_; }
+Point WinControl::clientOrigin() const {
+    return windowRect().topLeft() + clientOffset_;
+}
 
 Rect WinControl::windowRect() const {
     Rect r = boundsRect();
@@ -91,9 +101,13 @@ Rect WinControl::windowRect() const {
     return r.offset(origin.x, origin.y);
 }
 
-void WinControl::applyBounds(const Rect& bounds) { placeWindow(bounds, false); }
+void WinControl::applyBounds(const Rect& bounds) {
+    placeWindow(bounds, false);
+}
 
-void WinControl::frameChanged() { placeWindow(boundsRect(), true); }
+void WinControl::frameChanged() {
+    placeWindow(boundsRect(), true);
+}
 
 void WinControl::placeWindow(const Rect& r, bool frameChanged) {
     const Rect old = boundsRect();
@@ -111,8 +125,7 @@ void WinControl::placeWindow(const Rect& r, bool frameChanged) {
     clientSize_ = client.size();
 
     bool windowResized = r.size() != old.size();
-    if (windowResized || nonClientImage_.isEmpty())
-        nonClientImage_ = Image(r.width(), r.height(), color());
+    if (windowResized || nonClientImage_.isEmpty()) nonClientImage_ = Image(r.width(), r.height(), color());
     bridge_->setGeometry(r, clientOffset_, clientSize_);
 
     auto token = lifeToken();
@@ -129,16 +142,22 @@ void WinControl::sendNonClientPaint() {
     if (isShowing()) perform(WM_NCPAINT, 1);
 }
 
-void WinControl::invalidate() { bridge_->client()->update(); }
+void WinControl::invalidate() {
+    bridge_->client()->update();
+}
 
-void WinControl::invalidateRect(const Rect& area) { bridge_->client()->update(area.left, area.top, area.width(), area.height()); }
+void WinControl::invalidateRect(const Rect& area) {
+    bridge_->client()->update(area.left, area.top, area.width(), area.height());
+}
 
 void WinControl::repaint() {
     bridge_->host()->update();
     bridge_->client()->repaint();
 }
 
-void WinControl::updateNonClient() { bridge_->host()->update(); }
+void WinControl::updateNonClient() {
+    bridge_->host()->update();
+}
 
 void WinControl::setWindowRegion(const std::vector<Rect>& rectangles) {
     region_ = rectangles;
@@ -182,14 +201,18 @@ void WinControl::setFocus() {
     bridge_->setFocus();
 }
 
-bool WinControl::focused() const { return bridge_->hasFocus(); }
+bool WinControl::focused() const {
+    return bridge_->hasFocus();
+}
 
 void WinControl::setTabStop(bool tabStop) {
     tabStop_ = tabStop;
     bridge_->client()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void WinControl::syncWindowVisibility() { bridge_->setVisible(visible() && (parent() || isTopLevelWindow())); }
+void WinControl::syncWindowVisibility() {
+    bridge_->setVisible(visible() && (parent() || isTopLevelWindow()));
+}
 
 void WinControl::alignControls() {
     if (aligning_) return;
@@ -201,12 +224,18 @@ void WinControl::alignControls() {
         int dx = parentSize.width - c->anchorParentSize_.width;
         int dy = parentSize.height - c->anchorParentSize_.height;
         int left = a.left, top = a.top, width = a.width(), height = a.height();
-        if ((c->anchors() & akLeft) && (c->anchors() & akRight)) width += dx;
-        else if (c->anchors() & akRight) left += dx;
-        else if (!(c->anchors() & akLeft)) left += dx / 2;
-        if ((c->anchors() & akTop) && (c->anchors() & akBottom)) height += dy;
-        else if (c->anchors() & akBottom) top += dy;
-        else if (!(c->anchors() & akTop)) top += dy / 2;
+        if ((c->anchors() & akLeft) && (c->anchors() & akRight))
+            width += dx;
+        else if (c->anchors() & akRight)
+            left += dx;
+        else if (!(c->anchors() & akLeft))
+            left += dx / 2;
+        if ((c->anchors() & akTop) && (c->anchors() & akBottom))
+            height += dy;
+        else if (c->anchors() & akBottom)
+            top += dy;
+        else if (!(c->anchors() & akTop))
+            top += dy / 2;
         Rect placed = Rect::fromBounds(left, top, std::max(0, width), std::max(0, height));
         if (placed != c->boundsRect()) c->applyBounds(placed);
     }
@@ -218,11 +247,16 @@ void WinControl::alignControls() {
             if (c->align() == kind && c->visible()) list.push_back(c);
         std::stable_sort(list.begin(), list.end(), [kind](Control* a, Control* b) {
             switch (kind) {
-            case Align::Top: return a->top() < b->top();
-            case Align::Bottom: return a->boundsRect().bottom > b->boundsRect().bottom;
-            case Align::Left: return a->left() < b->left();
-            case Align::Right: return a->boundsRect().right > b->boundsRect().right;
-            default: return false;
+            case Align::Top:
+                return a->top() < b->top();
+            case Align::Bottom:
+                return a->boundsRect().bottom > b->boundsRect().bottom;
+            case Align::Left:
+                return a->left() < b->left();
+            case Align::Right:
+                return a->boundsRect().right > b->boundsRect().right;
+            default:
+                return false;
             }
         });
         for (Control* c : list) {
@@ -258,7 +292,9 @@ void WinControl::alignControls() {
     aligning_ = false;
 }
 
-void WinControl::paintWindow(Canvas& canvas) { paint(canvas); }
+void WinControl::paintWindow(Canvas& canvas) {
+    paint(canvas);
+}
 
 void WinControl::paintControls(Canvas& canvas) {
     for (Control* c : controls_) {

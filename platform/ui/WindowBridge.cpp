@@ -31,7 +31,9 @@ bool HostWidget::event(QEvent* event) {
     return bridge_.handle(this, event) || !alive || QWidget::event(event);
 }
 
-void HostWidget::paintEvent(QPaintEvent*) { bridge_.paintNonClient(this); }
+void HostWidget::paintEvent(QPaintEvent*) {
+    bridge_.paintNonClient(this);
+}
 
 ClientWidget::ClientWidget(WindowBridge& bridge, QWidget* parent) : QWidget(parent), bridge_(bridge) {
     setMouseTracking(true);
@@ -45,7 +47,9 @@ bool ClientWidget::event(QEvent* event) {
     return bridge_.handle(this, event) || !alive || QWidget::event(event);
 }
 
-void ClientWidget::paintEvent(QPaintEvent* event) { bridge_.paintClient(this, event->rect()); }
+void ClientWidget::paintEvent(QPaintEvent* event) {
+    bridge_.paintClient(this, event->rect());
+}
 
 WindowBridge::WindowBridge(WinControl& control)
     : control_(control), host_(new HostWidget(*this, nullptr)), client_(new ClientWidget(*this, host_)) {
@@ -76,7 +80,9 @@ void WindowBridge::setVisible(bool visible) {
     if (visible != host_->isVisible()) host_->setVisible(visible);
 }
 
-void WindowBridge::setEnabled(bool enabled) { host_->setEnabled(enabled); }
+void WindowBridge::setEnabled(bool enabled) {
+    host_->setEnabled(enabled);
+}
 
 void WindowBridge::setRegion(const std::vector<Rect>& rectangles) {
     if (rectangles.empty()) {
@@ -110,11 +116,14 @@ void WindowBridge::translate(QWidget* widget) {
     translated_.emplace_back(widget);
 }
 
-void WindowBridge::setFocus() { (inner_ ? inner_.data() : client_)->setFocus(Qt::OtherFocusReason); }
+void WindowBridge::setFocus() {
+    (inner_ ? inner_.data() : client_)->setFocus(Qt::OtherFocusReason);
+}
 
 bool WindowBridge::hasFocus() const {
     QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == client_ || focus == host_ || (inner_ && (focus == inner_ || inner_->isAncestorOf(focus))));
+    return focus && (focus == client_ || focus == host_ ||
+                     (inner_ && (focus == inner_ || inner_->isAncestorOf(focus))));
 }
 
 bool WindowBridge::eventFilter(QObject* watched, QEvent* event) {
@@ -158,7 +167,8 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
         return false;
     case QEvent::WindowActivate:
         if (receiver == host_)
-            if (auto* form = dynamic_cast<Form*>(&control_)) Application::instance().setActiveForm(form, WA_ACTIVE);
+            if (auto* form = dynamic_cast<Form*>(&control_))
+                Application::instance().setActiveForm(form, WA_ACTIVE);
         return false;
     case QEvent::WindowDeactivate:
         if (receiver == host_ && Application::instance().activeForm() == &control_)
@@ -186,16 +196,29 @@ bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {
     setKeyboardState(shiftStateOf(e->modifiers()));
     MouseInput input;
     switch (event->type()) {
-    case QEvent::MouseMove: input.kind = MouseInput::Kind::Move; break;
-    case QEvent::MouseButtonRelease: input.kind = MouseInput::Kind::Release; break;
-    default: input.kind = MouseInput::Kind::Press; break; // double clicks are told apart by the layer
+    case QEvent::MouseMove:
+        input.kind = MouseInput::Kind::Move;
+        break;
+    case QEvent::MouseButtonRelease:
+        input.kind = MouseInput::Kind::Release;
+        break;
+    default:
+        input.kind = MouseInput::Kind::Press;
+        break; // double clicks are told apart by the layer
     }
     if (input.kind != MouseInput::Kind::Move) {
         switch (e->button()) {
-        case Qt::LeftButton: input.button = MouseButton::Left; break;
-        case Qt::RightButton: input.button = MouseButton::Right; break;
-        case Qt::MiddleButton: input.button = MouseButton::Middle; break;
-        default: return false;
+        case Qt::LeftButton:
+            input.button = MouseButton::Left;
+            break;
+        case Qt::RightButton:
+            input.button = MouseButton::Right;
+            break;
+        case Qt::MiddleButton:
+            input.button = MouseButton::Middle;
+            break;
+        default:
+            return false;
         }
     }
     input.keys = mouseKeysOf(e->buttons(), e->modifiers());
@@ -232,7 +255,8 @@ bool WindowBridge::keyEvent(QEvent* event) {
 }
 
 void WindowBridge::paintNonClient(QWidget* host) {
-    if (control_.clientOffset() == Point{} && control_.clientRect().size() == control_.boundsRect().size()) return;
+    if (control_.clientOffset() == Point{} && control_.clientRect().size() == control_.boundsRect().size())
+        return;
     QPainter painter(host);
     painter.drawImage(0, 0, control_.nonClientImage().qimage());
 }

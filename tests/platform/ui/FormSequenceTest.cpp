@@ -54,7 +54,8 @@ TEST_F(FormSequenceTest, ResizingAShownFormSendsTheSizingSequenceThenPaints) {
     form.setBounds(20, 30, 300, 200);
     form.widget()->repaint();
     auto seen = names(spy.messagesTo(form));
-    std::vector<std::string> expected{"WM_NCCALCSIZE", "WM_MOVE", "WM_SIZE", "WM_NCPAINT", "WM_ERASEBKGND", "WM_PAINT"};
+    std::vector<std::string> expected{"WM_NCCALCSIZE", "WM_MOVE",       "WM_SIZE",
+                                      "WM_NCPAINT",    "WM_ERASEBKGND", "WM_PAINT"};
     EXPECT_EQ(seen, expected);
 
     // WM_MOVE and WM_SIZE tell where the client area is and how large.
@@ -125,8 +126,8 @@ TEST_F(FormSequenceTest, AClickOnAnInactiveFormAsksWmMouseActivateFirst) {
     MessageSpy spy({WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN});
     sendMouse(second.clientWidget(), QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(names(spy.messagesTo(first)), (std::vector<std::string>{"WM_NCACTIVATE", "WM_ACTIVATE"}));
-    EXPECT_EQ(names(spy.messagesTo(second)),
-              (std::vector<std::string>{"WM_MOUSEACTIVATE", "WM_NCACTIVATE", "WM_ACTIVATE", "WM_LBUTTONDOWN"}));
+    EXPECT_EQ(names(spy.messagesTo(second)), (std::vector<std::string>{"WM_MOUSEACTIVATE", "WM_NCACTIVATE",
+                                                                       "WM_ACTIVATE", "WM_LBUTTONDOWN"}));
     EXPECT_EQ(spy.entries()[2].message.wParam, 0u) << "the first form goes inactive";
     EXPECT_EQ(spy.entries().back().message.msg, WM_LBUTTONDOWN);
     EXPECT_EQ(spy.entries()[spy.entries().size() - 2].message.wParam, WA_CLICKACTIVE);

@@ -36,7 +36,8 @@ struct MouseLog {
     std::vector<std::string> lines;
     void watch(Control& c) {
         c.onMouseDown = [this](Control& s, MouseButton, ShiftState shift, int x, int y) {
-            lines.push_back(s.name() + (shift & ssDouble ? " dbl " : " down ") + std::to_string(x) + "," + std::to_string(y));
+            lines.push_back(s.name() + (shift & ssDouble ? " dbl " : " down ") + std::to_string(x) + "," +
+                            std::to_string(y));
         };
         c.onMouseMove = [this](Control& s, ShiftState, int x, int y) {
             lines.push_back(s.name() + " move " + std::to_string(x) + "," + std::to_string(y));
@@ -64,9 +65,15 @@ protected:
         app->processMessages();
     }
     void move(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
-    void press(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
-    void drag(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
-    void release(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+    void press(QPoint p) {
+        sendMouse(form->clientWidget(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    }
+    void drag(QPoint p) {
+        sendMouse(form->clientWidget(), QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+    }
+    void release(QPoint p) {
+        sendMouse(form->clientWidget(), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
 
     std::unique_ptr<Form> form;
 };
@@ -95,9 +102,9 @@ TEST_F(MouseRoutingTest, MovingOverWindowlessChildrenEntersAndLeavesThem) {
     move({15, 20});
     move({65, 20});
     move({5, 5});
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"form enter", "form move 5,5", "form leave", "a enter", "a move 5,10",
-                                                   "a leave", "b enter", "b move 5,10", "b leave", "form enter",
-                                                   "form move 5,5"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"form enter", "form move 5,5", "form leave", "a enter",
+                                                   "a move 5,10", "a leave", "b enter", "b move 5,10",
+                                                   "b leave", "form enter", "form move 5,5"}));
     log.lines.clear();
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(form->clientWidget(), &leave);
@@ -118,9 +125,9 @@ TEST_F(MouseRoutingTest, AWindowlessChildKeepsTheMouseWhileTheButtonIsDown) {
     release({70, 20});
     EXPECT_EQ(app->captureControl(), nullptr);
     move({70, 20});
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"a enter", "a move 5,5", "a down 5,5", "a leave", "a move 60,10",
-                                                   "a enter", "a move 10,10", "a up 60,10", "a leave",
-                                                   "b enter", "b move 10,10"}))
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a enter", "a move 5,5", "a down 5,5", "a leave",
+                                                   "a move 60,10", "a enter", "a move 10,10", "a up 60,10",
+                                                   "a leave", "b enter", "b move 10,10"}))
         << "no click: the button went up outside a";
 }
 
@@ -141,7 +148,8 @@ TEST_F(MouseRoutingTest, AReleaseInsideClicksAndASecondPressInTimeIsADoubleClick
         if (l.find(" down ") != std::string::npos || l.find(" dbl ") != std::string::npos ||
             l.find("click") != std::string::npos)
             downs.push_back(l);
-    EXPECT_EQ(downs, (std::vector<std::string>{"a down 5,5", "a click", "a dbl 6,5", "a click", "a down 6,5", "a click"}));
+    EXPECT_EQ(downs, (std::vector<std::string>{"a down 5,5", "a click", "a dbl 6,5", "a click", "a down 6,5",
+                                               "a click"}));
 }
 
 TEST_F(MouseRoutingTest, TheNonClientAreaGetsHitTestCursorAndNcMessagesWithTheHitCode) {
@@ -155,7 +163,8 @@ TEST_F(MouseRoutingTest, TheNonClientAreaGetsHitTestCursorAndNcMessagesWithTheHi
     });
     MessageSpy spy({WM_NCHITTEST, WM_SETCURSOR, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_LBUTTONDOWN});
     sendMouse(form->clientWidget(), QEvent::MouseButtonPress, {30, 5}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(names(spy.messagesTo(*form)), (std::vector<std::string>{"WM_NCHITTEST", "WM_SETCURSOR", "WM_NCLBUTTONDOWN"}));
+    EXPECT_EQ(names(spy.messagesTo(*form)),
+              (std::vector<std::string>{"WM_NCHITTEST", "WM_SETCURSOR", "WM_NCLBUTTONDOWN"}));
     const auto& e = spy.entries();
     EXPECT_EQ(xOfLParam(e[0].message.lParam), 130);
     EXPECT_EQ(yOfLParam(e[0].message.lParam), 105);
@@ -168,7 +177,8 @@ TEST_F(MouseRoutingTest, TheNonClientAreaGetsHitTestCursorAndNcMessagesWithTheHi
 
     spy.clear();
     press({30, 50});
-    EXPECT_EQ(names(spy.messagesTo(*form)), (std::vector<std::string>{"WM_NCHITTEST", "WM_SETCURSOR", "WM_LBUTTONDOWN"}));
+    EXPECT_EQ(names(spy.messagesTo(*form)),
+              (std::vector<std::string>{"WM_NCHITTEST", "WM_SETCURSOR", "WM_LBUTTONDOWN"}));
     release({30, 50});
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <cstdio>
 #include <map>
@@ -36,11 +37,13 @@ void UiTest::SetUp() {
     app->setDesktop(std::move(fakeDesktop));
 }
 
-void UiTest::TearDown() { app->processMessages(); }
+void UiTest::TearDown() {
+    app->processMessages();
+}
 
 void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local), QPointF(widget->mapToGlobal(local)), button,
-                      buttons, Qt::NoModifier);
+    QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local), QPointF(widget->mapToGlobal(local)),
+                      button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -50,9 +53,16 @@ void click(QWidget* widget, QPoint local) {
 }
 
 void postMouse(QWidget* widget, int type, QPoint global, Qt::MouseButtons buttons) {
-    Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QApplication::postEvent(widget, new QMouseEvent(static_cast<QEvent::Type>(type), QPointF(widget->mapFromGlobal(global)),
-                                                     QPointF(global), button, buttons, Qt::NoModifier));
+    // Made when delivered, as the window system does: Qt keeps one shared
+    // state per pointer, so events made ahead would all end at the last position.
+    QPointer<QWidget> target(widget);
+    testApplication().post([target, type, global, buttons] {
+        if (!target) return;
+        Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(target->mapFromGlobal(global)), QPointF(global),
+                          button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    });
 }
 
 void sendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
@@ -67,23 +77,54 @@ void postKey(QWidget* widget, int qtKey) {
 }
 
 std::string messageName(unsigned msg) {
-    static const std::map<unsigned, std::string> known = {
-        {WM_MOVE, "WM_MOVE"}, {WM_SIZE, "WM_SIZE"}, {WM_ACTIVATE, "WM_ACTIVATE"}, {WM_SETFOCUS, "WM_SETFOCUS"},
-        {WM_KILLFOCUS, "WM_KILLFOCUS"}, {WM_SETTEXT, "WM_SETTEXT"}, {WM_PAINT, "WM_PAINT"}, {WM_CLOSE, "WM_CLOSE"},
-        {WM_ERASEBKGND, "WM_ERASEBKGND"}, {WM_SHOWWINDOW, "WM_SHOWWINDOW"}, {WM_SETCURSOR, "WM_SETCURSOR"},
-        {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"}, {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
-        {WM_NCCALCSIZE, "WM_NCCALCSIZE"}, {WM_NCHITTEST, "WM_NCHITTEST"}, {WM_NCPAINT, "WM_NCPAINT"},
-        {WM_NCACTIVATE, "WM_NCACTIVATE"}, {WM_GETDLGCODE, "WM_GETDLGCODE"}, {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
-        {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"}, {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"}, {WM_KEYDOWN, "WM_KEYDOWN"},
-        {WM_KEYUP, "WM_KEYUP"}, {WM_CHAR, "WM_CHAR"}, {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"}, {WM_SYSKEYUP, "WM_SYSKEYUP"},
-        {WM_SYSCOMMAND, "WM_SYSCOMMAND"}, {WM_TIMER, "WM_TIMER"}, {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
-        {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"}, {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
-        {WM_MOUSEWHEEL, "WM_MOUSEWHEEL"}, {WM_SIZING, "WM_SIZING"}, {WM_MOVING, "WM_MOVING"},
-        {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"}, {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE"},
-        {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE"}, {CM_DIALOGKEY, "CM_DIALOGKEY"}, {CM_DIALOGCHAR, "CM_DIALOGCHAR"},
-        {CM_FOCUSCHANGED, "CM_FOCUSCHANGED"}, {CM_MOUSEENTER, "CM_MOUSEENTER"}, {CM_MOUSELEAVE, "CM_MOUSELEAVE"},
-        {CM_VISIBLECHANGED, "CM_VISIBLECHANGED"}, {CM_TEXTCHANGED, "CM_TEXTCHANGED"}, {CM_ENTER, "CM_ENTER"},
-        {CM_EXIT, "CM_EXIT"}, {CM_WANTSPECIALKEY, "CM_WANTSPECIALKEY"}};
+    static const std::map<unsigned, std::string> known = {{WM_MOVE, "WM_MOVE"},
+                                                          {WM_SIZE, "WM_SIZE"},
+                                                          {WM_ACTIVATE, "WM_ACTIVATE"},
+                                                          {WM_SETFOCUS, "WM_SETFOCUS"},
+                                                          {WM_KILLFOCUS, "WM_KILLFOCUS"},
+                                                          {WM_SETTEXT, "WM_SETTEXT"},
+                                                          {WM_PAINT, "WM_PAINT"},
+                                                          {WM_CLOSE, "WM_CLOSE"},
+                                                          {WM_ERASEBKGND, "WM_ERASEBKGND"},
+                                                          {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+                                                          {WM_SETCURSOR, "WM_SETCURSOR"},
+                                                          {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"},
+                                                          {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
+                                                          {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
+                                                          {WM_NCHITTEST, "WM_NCHITTEST"},
+                                                          {WM_NCPAINT, "WM_NCPAINT"},
+                                                          {WM_NCACTIVATE, "WM_NCACTIVATE"},
+                                                          {WM_GETDLGCODE, "WM_GETDLGCODE"},
+                                                          {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE"},
+                                                          {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"},
+                                                          {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"},
+                                                          {WM_KEYDOWN, "WM_KEYDOWN"},
+                                                          {WM_KEYUP, "WM_KEYUP"},
+                                                          {WM_CHAR, "WM_CHAR"},
+                                                          {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
+                                                          {WM_SYSKEYUP, "WM_SYSKEYUP"},
+                                                          {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+                                                          {WM_TIMER, "WM_TIMER"},
+                                                          {WM_MOUSEMOVE, "WM_MOUSEMOVE"},
+                                                          {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+                                                          {WM_LBUTTONUP, "WM_LBUTTONUP"},
+                                                          {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+                                                          {WM_MOUSEWHEEL, "WM_MOUSEWHEEL"},
+                                                          {WM_SIZING, "WM_SIZING"},
+                                                          {WM_MOVING, "WM_MOVING"},
+                                                          {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
+                                                          {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE"},
+                                                          {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE"},
+                                                          {CM_DIALOGKEY, "CM_DIALOGKEY"},
+                                                          {CM_DIALOGCHAR, "CM_DIALOGCHAR"},
+                                                          {CM_FOCUSCHANGED, "CM_FOCUSCHANGED"},
+                                                          {CM_MOUSEENTER, "CM_MOUSEENTER"},
+                                                          {CM_MOUSELEAVE, "CM_MOUSELEAVE"},
+                                                          {CM_VISIBLECHANGED, "CM_VISIBLECHANGED"},
+                                                          {CM_TEXTCHANGED, "CM_TEXTCHANGED"},
+                                                          {CM_ENTER, "CM_ENTER"},
+                                                          {CM_EXIT, "CM_EXIT"},
+                                                          {CM_WANTSPECIALKEY, "CM_WANTSPECIALKEY"}};
     auto it = known.find(msg);
     if (it != known.end()) return it->second;
     char buffer[16];

@@ -35,9 +35,10 @@ protected:
 void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons);
 // Press and release of the left button.
 void click(QWidget* widget, QPoint local);
-// Posts a mouse event with a screen position (for modal loops).
+// Posts a mouse event with a screen position, for modal loops to meet.
 void postMouse(QWidget* widget, int type, QPoint global, Qt::MouseButtons buttons);
-void sendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void sendKey(QWidget* widget, int qtKey, const QString& text,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void postKey(QWidget* widget, int qtKey);
 
 // Message names for readable failures.
