@@ -84,10 +84,11 @@ void Application::processMessages() {
 }
 
 void Application::run() {
-    terminated_ = false;
-    if (mainForm_) mainForm_->show();
+    if (mainForm_ && !terminated_) mainForm_->show();
     while (!terminated_)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    // A terminate() before run() ended this run at once; the next one starts afresh.
+    terminated_ = false;
 }
 
 void Application::terminate() {

@@ -76,7 +76,8 @@ public:
     void post(std::function<void()> work);
     // Handles what is pending, posted work included, and returns.
     void processMessages();
-    // Shows the main form and handles messages until terminate().
+    // Shows the main form and handles messages until terminate(), which may
+    // also come before.
     void run();
     void terminate();
     bool terminated() const { return terminated_; }
