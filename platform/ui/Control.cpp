@@ -54,8 +54,9 @@ void Control::setParent(WinControl* parent) {
         parent_->removeControl(this);
     }
     parent_ = parent;
+    if (parent_) parent_->insertControl(this);
+    if (isWindowed()) static_cast<WinControl*>(this)->syncWindowVisibility();
     if (parent_) {
-        parent_->insertControl(this);
         rememberAnchorDistances();
         requestAlign();
         if (!isWindowed()) invalidate();

@@ -54,7 +54,6 @@ void WinControl::insertControl(Control* control) {
         auto* child = static_cast<WinControl*>(control);
         child->bridge_->setParentWidget(bridge_->client());
         child->bridge_->setGeometry(child->boundsRect(), child->clientOffset_, child->clientSize_);
-        child->syncWindowVisibility();
     }
 }
 
@@ -70,7 +69,7 @@ void WinControl::removeControl(Control* control) {
             }
     }
     child->bridge_->setParentWidget(nullptr);
-    child->syncWindowVisibility();
+    if (child->popup_) child->bridge_->setPopup(true);
 }
 
 Control* WinControl::controlAtPos(Point p) const {
@@ -208,6 +207,13 @@ bool WinControl::focused() const {
 void WinControl::setTabStop(bool tabStop) {
     tabStop_ = tabStop;
     bridge_->client()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void WinControl::setPopup(bool popup) {
+    if (popup == popup_) return;
+    popup_ = popup;
+    bridge_->setPopup(popup);
+    syncWindowVisibility();
 }
 
 void WinControl::syncWindowVisibility() {

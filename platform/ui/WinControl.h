@@ -72,6 +72,12 @@ public:
     bool tabStop() const { return tabStop_; }
     void setTabStop(bool tabStop);
 
+    // A window of its own on the desktop while it has no parent, placed in
+    // screen coordinates, kept on top and shown without taking the
+    // activation: hints, menus, drop-down lists.
+    void setPopup(bool popup);
+    bool isPopup() const { return popup_; }
+
     // Lays out the aligned and anchored children in the client area.
     void alignControls();
 
@@ -102,7 +108,7 @@ protected:
     bool doKeyUp(Message& message);
     bool doKeyPress(Message& message);
     // A window of its own on the desktop while it has no parent.
-    virtual bool isTopLevelWindow() const { return false; }
+    virtual bool isTopLevelWindow() const { return popup_; }
     WindowBridge& bridge() { return *bridge_; }
     void setInitialVisible(bool visible);
 
@@ -126,6 +132,7 @@ private:
     std::map<unsigned, Clock::TimerId> timers_;
     bool aligning_ = false;
     bool tabStop_ = false;
+    bool popup_ = false;
 };
 
 // Draws into a window's retained non-client image; shows it when destroyed.

@@ -63,9 +63,7 @@ WindowBridge::~WindowBridge() {
 }
 
 void WindowBridge::setParentWidget(QWidget* parent) {
-    // A widget without a parent is a window of its own; keep it hidden until shown.
-    Qt::WindowFlags flags = parent ? Qt::Widget : host_->windowFlags();
-    host_->setParent(parent, flags);
+    host_->setParent(parent);
 }
 
 void WindowBridge::setGeometry(const Rect& bounds, Point clientOffset, Size clientSize) {
@@ -78,6 +76,13 @@ void WindowBridge::setGeometry(const Rect& bounds, Point clientOffset, Size clie
 
 void WindowBridge::setVisible(bool visible) {
     if (visible != host_->isVisible()) host_->setVisible(visible);
+}
+
+void WindowBridge::setPopup(bool popup) {
+    // A tool tip window: on top, outside the window manager's activation.
+    Qt::WindowFlags popupFlags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    host_->setWindowFlags(popup ? popupFlags : Qt::Widget);
+    host_->setAttribute(Qt::WA_ShowWithoutActivating, popup);
 }
 
 void WindowBridge::setEnabled(bool enabled) {

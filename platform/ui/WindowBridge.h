@@ -52,6 +52,7 @@ public:
     void setParentWidget(QWidget* parent);
     void setGeometry(const Rect& bounds, Point clientOffset, Size clientSize);
     void setVisible(bool visible);
+    void setPopup(bool popup);
     void setEnabled(bool enabled);
     void setRegion(const std::vector<Rect>& rectangles);
     void setInner(QWidget* inner);

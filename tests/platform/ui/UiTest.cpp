@@ -59,8 +59,8 @@ void postMouse(QWidget* widget, int type, QPoint global, Qt::MouseButtons button
     testApplication().post([target, type, global, buttons] {
         if (!target) return;
         Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(target->mapFromGlobal(global)), QPointF(global),
-                          button, buttons, Qt::NoModifier);
+        QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(target->mapFromGlobal(global)),
+                          QPointF(global), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     });
 }

@@ -1,0 +1,116 @@
+// Aligned and anchored children, popup windows and the screen.
+
+#include "UiTest.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageSpy.h"
+
+#include <QWidget>
+
+using namespace platform::ui;
+using namespace platform::ui::testing;
+
+class LayoutTest : public UiTest {
+protected:
+    Control* child(WinControl& parent, Rect bounds, Align align = Align::None) {
+        auto* c = new Control(&parent);
+        c->setParent(&parent);
+        c->setBounds(bounds.left, bounds.top, bounds.width(), bounds.height());
+        c->setAlign(align);
+        return c;
+    }
+};
+
+TEST_F(LayoutTest, AlignedChildrenShareTheClientAreaTopBottomLeftRightThenClient) {
+    Form form(nullptr);
+    form.setBounds(0, 0, 300, 200);
+    auto* client = child(form, Rect::fromBounds(0, 0, 10, 10), Align::Client);
+    auto* right = child(form, Rect::fromBounds(0, 0, 40, 10), Align::Right);
+    auto* top2 = child(form, Rect::fromBounds(0, 50, 10, 30), Align::Top);
+    auto* top1 = child(form, Rect::fromBounds(0, -1, 10, 20), Align::Top); // above top2: goes first
+    auto* bottom = child(form, Rect::fromBounds(0, 0, 10, 25), Align::Bottom);
+    auto* left = child(form, Rect::fromBounds(0, 0, 50, 10), Align::Left);
+
+    EXPECT_EQ(top1->boundsRect(), (Rect{0, 0, 300, 20}));
+    EXPECT_EQ(top2->boundsRect(), (Rect{0, 20, 300, 50})) << "tops keep their order by position";
+    EXPECT_EQ(bottom->boundsRect(), (Rect{0, 175, 300, 200}));
+    EXPECT_EQ(left->boundsRect(), (Rect{0, 50, 50, 175}));
+    EXPECT_EQ(right->boundsRect(), (Rect{260, 50, 300, 175}));
+    EXPECT_EQ(client->boundsRect(), (Rect{50, 50, 260, 175}));
+
+    form.setBounds(0, 0, 400, 300);
+    EXPECT_EQ(client->boundsRect(), (Rect{50, 50, 360, 275}));
+    top2->hide();
+    EXPECT_EQ(client->boundsRect(), (Rect{50, 20, 360, 275}));
+}
+
+TEST_F(LayoutTest, AnchorsKeepTheDistancesToTheEdgesTheyNameWhenTheParentResizes) {
+    Form form(nullptr);
+    form.setBounds(0, 0, 300, 200);
+    auto* fixed = child(form, Rect::fromBounds(10, 10, 50, 20));
+    auto* corner = child(form, Rect::fromBounds(240, 170, 50, 20));
+    corner->setAnchors(akRight | akBottom);
+    auto* stretch = child(form, Rect::fromBounds(10, 40, 280, 100));
+    stretch->setAnchors(akLeft | akTop | akRight | akBottom);
+    auto* floating = child(form, Rect::fromBounds(100, 40, 100, 20));
+    floating->setAnchors(akTop);
+
+    form.setBounds(0, 0, 400, 260);
+    EXPECT_EQ(fixed->boundsRect(), Rect::fromBounds(10, 10, 50, 20));
+    EXPECT_EQ(corner->boundsRect(), Rect::fromBounds(340, 230, 50, 20));
+    EXPECT_EQ(stretch->boundsRect(), Rect::fromBounds(10, 40, 380, 160));
+    EXPECT_EQ(floating->boundsRect(), Rect::fromBounds(150, 40, 100, 20)) << "centred between the edges";
+}
+
+TEST_F(LayoutTest, AChildWindowFollowsItsBoundsAndItsScreenPositionFollowsTheParents) {
+    Form form(nullptr);
+    form.setBounds(100, 50, 300, 200);
+    WinControl panel(&form);
+    panel.setParent(&form);
+    panel.setBounds(10, 20, 100, 50);
+    EXPECT_EQ(panel.widget()->parentWidget(), form.clientWidget());
+    EXPECT_EQ(panel.widget()->geometry(), QRect(10, 20, 100, 50));
+    EXPECT_EQ(panel.clientOrigin(), (Point{110, 70}));
+    EXPECT_EQ(panel.screenToClient({115, 75}), (Point{5, 5}));
+    panel.setParent(nullptr);
+    EXPECT_FALSE(panel.widget()->isVisible()) << "a control without a parent has no window on the desktop";
+}
+
+TEST_F(LayoutTest, APopupShowsOnTopWithoutTakingTheActivation) {
+    Form form(nullptr);
+    form.show();
+    form.activate(WA_ACTIVE);
+    WinControl popup(nullptr);
+    popup.setPopup(true);
+    popup.setBounds(500, 400, 80, 60);
+    app->processMessages();
+    EXPECT_TRUE(popup.widget()->isVisible());
+    EXPECT_TRUE(popup.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(popup.windowRect(), Rect::fromBounds(500, 400, 80, 60));
+    EXPECT_TRUE(form.active());
+
+    MessageSpy spy({WM_MOUSEACTIVATE, WM_LBUTTONDOWN});
+    popup.hookWindowProc([](Message& m, const WindowProc& next) {
+        if (m.msg == WM_MOUSEACTIVATE) {
+            m.result = MA_NOACTIVATE;
+            return;
+        }
+        next(m);
+    });
+    click(popup.clientWidget(), {5, 5});
+    EXPECT_EQ(names(spy.messagesTo(popup)), (std::vector<std::string>{"WM_MOUSEACTIVATE", "WM_LBUTTONDOWN"}));
+    EXPECT_TRUE(form.active());
+}
+
+TEST_F(LayoutTest, TheScreenAnswersFromTheDesktop) {
+    desktop->setMonitors(
+        {{{0, 0, 1280, 1024}, {0, 0, 1280, 984}, true}, {{-1024, 0, 0, 768}, {-1024, 0, 0, 768}, false}});
+    Screen& screen = app->screen();
+    EXPECT_EQ(screen.workAreaRect(), (Rect{0, 0, 1280, 984}));
+    EXPECT_EQ(screen.width(), 1280);
+    EXPECT_EQ(screen.desktopRect(), (Rect{-1024, 0, 1280, 1024}));
+    EXPECT_FALSE(screen.monitorFromPoint({-10, 10}).primary);
+    EXPECT_FALSE(screen.monitorFromPoint({-2000, 10}).primary) << "nearest monitor";
+    EXPECT_TRUE(screen.monitorFromRect(Rect::fromBounds(-100, 0, 300, 100)).primary)
+        << "most of it on the primary";
+}
