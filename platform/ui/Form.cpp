@@ -161,7 +161,7 @@ void Form::focusedControlChanged(WinControl* control) {
     if (control == activeControl_) return;
     WinControl* old = activeControl_;
     activeControl_ = control;
-    if (old) old->perform(CM_EXIT);
+    if (old && !old->isDestroying()) old->perform(CM_EXIT);
     perform(CM_FOCUSCHANGED, 0, toLParam(control));
     if (control && activeControl_ == control) control->perform(CM_ENTER);
 }

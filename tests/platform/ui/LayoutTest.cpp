@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
 
+#include <QRegion>
 #include <QWidget>
 
 using namespace platform::ui;
@@ -113,4 +114,34 @@ TEST_F(LayoutTest, TheScreenAnswersFromTheDesktop) {
     EXPECT_FALSE(screen.monitorFromPoint({-2000, 10}).primary) << "nearest monitor";
     EXPECT_TRUE(screen.monitorFromRect(Rect::fromBounds(-100, 0, 300, 100)).primary)
         << "most of it on the primary";
+}
+
+TEST_F(LayoutTest, TheWindowRegionBecomesTheWidgetMask) {
+    Form form(nullptr);
+    form.setBounds(0, 0, 100, 80);
+    form.setWindowRegion({{0, 0, 100, 20}, {10, 20, 90, 80}});
+    EXPECT_TRUE(form.hasWindowRegion());
+    QRegion mask = form.widget()->mask();
+    EXPECT_TRUE(mask.contains(QPoint(1, 1)));
+    EXPECT_FALSE(mask.contains(QPoint(5, 50)));
+    EXPECT_TRUE(mask.contains(QPoint(50, 50)));
+    form.clearWindowRegion();
+    EXPECT_TRUE(form.widget()->mask().isEmpty());
+}
+
+TEST_F(LayoutTest, FreeingTheFocusedControlLeavesTheFormWithoutActiveControl) {
+    Form form(nullptr);
+    auto* edit = new WinControl(&form);
+    edit->setParent(&form);
+    edit->setBounds(0, 0, 50, 20);
+    bool exitAfterFree = false;
+    form.setActiveControl(edit);
+    form.show();
+    app->processMessages();
+    ASSERT_EQ(form.activeControl(), edit);
+    edit->onExit = [&](Component&) { exitAfterFree = true; };
+    delete edit;
+    EXPECT_EQ(form.activeControl(), nullptr);
+    EXPECT_FALSE(exitAfterFree) << "a control being freed hears nothing more";
+    EXPECT_TRUE(form.controls().empty());
 }
