@@ -55,7 +55,7 @@ void Control::setParent(WinControl* parent) {
     }
     parent_ = parent;
     if (parent_) parent_->insertControl(this);
-    if (isWindowed()) static_cast<WinControl*>(this)->syncWindowVisibility();
+    parentChanged();
     if (parent_) {
         rememberAnchorDistances();
         requestAlign();
@@ -114,7 +114,6 @@ void Control::requestAlign() {
 void Control::setVisible(bool visible) {
     if (visible == visible_) return;
     if (visible_ && !isWindowed()) invalidate();
-    visibleChanging(visible);
     visible_ = visible;
     if (visible_ && !isWindowed()) invalidate();
     perform(CM_VISIBLECHANGED, visible ? 1 : 0);
@@ -129,7 +128,6 @@ bool Control::isShowing() const {
 
 void Control::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
-    enabledChanging(enabled);
     enabled_ = enabled;
     perform(CM_ENABLEDCHANGED);
     invalidate();

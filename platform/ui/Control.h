@@ -154,8 +154,8 @@ protected:
     virtual void mouseMove(ShiftState shift, int x, int y);
     // Applies new bounds; windowed controls also move their window.
     virtual void applyBounds(const Rect& bounds);
-    virtual void visibleChanging(bool visible) {}
-    virtual void enabledChanging(bool enabled) {}
+    // After the parent changed (to none, too).
+    virtual void parentChanged() {}
     void storeCaption(const char* text);
     // Asks the parent to lay out its aligned and anchored children again.
     void requestAlign();

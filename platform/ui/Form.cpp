@@ -18,6 +18,7 @@ Form::Form(Component* owner) : WinControl(owner) {
 }
 
 Form::~Form() {
+    destroyWindow();
     destroying();
     destroyComponents();
     if (auto* app = Application::current()) app->formDestroyed(this);
@@ -61,6 +62,12 @@ void Form::applyWindowFlags() {
     bool shown = host->isVisible();
     host->setWindowFlags(flags);
     if (shown) host->show();
+}
+
+void Form::parentChanged() {
+    // A form placed on a control is a child window; taken off, a window again.
+    if (!parent()) applyWindowFlags();
+    WinControl::parentChanged();
 }
 
 void Form::show() {
@@ -219,6 +226,11 @@ void Form::applyWindowState() {
 }
 
 void Form::activate(unsigned how) {
+    if (parent()) {
+        // A form placed on a control is active with the form it sits on.
+        if (Form* top = parentForm(); top && top != this) top->activate(how);
+        return;
+    }
     Application::instance().setActiveForm(this, how);
     widget()->raise();
     widget()->activateWindow();

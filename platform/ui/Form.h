@@ -76,6 +76,7 @@ protected:
     void wndProc(Message& message) override;
     void paint(Canvas& canvas) override;
     bool isTopLevelWindow() const override { return true; }
+    void parentChanged() override;
 
 private:
     void applyWindowFlags();

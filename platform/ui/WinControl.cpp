@@ -16,15 +16,22 @@ namespace platform::ui {
 WinControl::WinControl(Component* owner) : Control(owner), bridge_(std::make_unique<WindowBridge>(*this)) {}
 
 WinControl::~WinControl() {
+    destroyWindow();
     destroying();
     destroyComponents();
-    for (auto& [id, timer] : timers_)
-        if (auto* app = Application::current()) app->clock().stopTimer(timer);
-    timers_.clear();
     // Children that belong to other owners stay alive, without a parent.
     while (!controls_.empty())
         controls_.back()->setParent(nullptr);
     setParent(nullptr);
+}
+
+void WinControl::destroyWindow() {
+    if (windowDestroyed_) return;
+    windowDestroyed_ = true;
+    perform(WM_DESTROY);
+    for (auto& [id, timer] : timers_)
+        if (auto* app = Application::current()) app->clock().stopTimer(timer);
+    timers_.clear();
 }
 
 void WinControl::setInitialVisible(bool visible) {
@@ -69,7 +76,11 @@ void WinControl::removeControl(Control* control) {
             }
     }
     child->bridge_->setParentWidget(nullptr);
-    if (child->popup_) child->bridge_->setPopup(true);
+}
+
+void WinControl::parentChanged() {
+    if (!parent() && popup_) bridge_->setPopup(true);
+    syncWindowVisibility();
 }
 
 Control* WinControl::controlAtPos(Point p) const {
@@ -169,6 +180,7 @@ void WinControl::clearWindowRegion() {
 }
 
 void WinControl::setTimer(unsigned id, int intervalMs) {
+    if (windowDestroyed_) return;
     Clock& clock = Application::instance().clock();
     killTimer(id);
     timers_[id] = clock.startTimer(intervalMs, [token = lifeToken(), id] {

@@ -100,6 +100,7 @@ protected:
     void wndProc(Message& message) override;
     void defaultHandler(Message& message) override;
     void applyBounds(const Rect& bounds) override;
+    void parentChanged() override;
     // Paints the client area (WM_PAINT), then the windowless children.
     virtual void paintWindow(Canvas& canvas);
     void paintControls(Canvas& canvas);
@@ -110,6 +111,9 @@ protected:
     // A window of its own on the desktop while it has no parent.
     virtual bool isTopLevelWindow() const { return popup_; }
     WindowBridge& bridge() { return *bridge_; }
+    // Sends WM_DESTROY and stops the window's timers; once. Destructors call
+    // it before freeing owned components, which may still be hooked in.
+    void destroyWindow();
     void setInitialVisible(bool visible);
 
 private:
@@ -133,6 +137,7 @@ private:
     bool aligning_ = false;
     bool tabStop_ = false;
     bool popup_ = false;
+    bool windowDestroyed_ = false;
 };
 
 // Draws into a window's retained non-client image; shows it when destroyed.

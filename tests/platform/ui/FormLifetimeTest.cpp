@@ -47,6 +47,22 @@ TEST_F(FormLifetimeTest, AFormClosedFromInsideItsOwnHookIsFreedOnlyAfterTheHandl
     EXPECT_TRUE(freed);
 }
 
+TEST_F(FormLifetimeTest, FreeingAFormSendsWmDestroyOnceBeforeItsComponentsGo) {
+    bool freed = false;
+    auto* form = new TrackedForm(nullptr, freed);
+    auto* part = new Component(form);
+    std::vector<std::string> log;
+    form->hookWindowProc([&, part](Message& m, const WindowProc& next) {
+        if (m.msg == WM_DESTROY)
+            log.push_back(std::string("destroy, part owned: ") + (part->owner() ? "yes" : "no"));
+        next(m);
+    });
+    form->setTimer(1, 10);
+    delete form;
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy, part owned: yes"}));
+    EXPECT_EQ(clock->activeTimers(), 0u);
+}
+
 TEST_F(FormLifetimeTest, ReleasingTwiceOrFreeingBeforeTheDeferredFreeIsSafe) {
     bool freed = false;
     auto* form = new TrackedForm(nullptr, freed);

@@ -63,7 +63,8 @@ TEST_F(InnerWidgetTest, TypedCharactersReachTheWidgetAfterTheWindowProcedure) {
     type(Qt::Key_A, "a");
     type(Qt::Key_B, "b");
     EXPECT_EQ(edit->edit().text(), "ab");
-    EXPECT_EQ(names(spy.messagesTo(*edit)), (std::vector<std::string>{"WM_KEYDOWN", "WM_CHAR", "WM_KEYDOWN", "WM_CHAR"}))
+    EXPECT_EQ(names(spy.messagesTo(*edit)),
+              (std::vector<std::string>{"WM_KEYDOWN", "WM_CHAR", "WM_KEYDOWN", "WM_CHAR"}))
         << "an edit wants its characters: no dialog char for the form";
     EXPECT_EQ(edit->widget()->geometry(), QRect(10, 10, 150, 24));
     EXPECT_EQ(edit->edit().geometry(), QRect(0, 0, 150, 24));

@@ -145,3 +145,21 @@ TEST_F(LayoutTest, FreeingTheFocusedControlLeavesTheFormWithoutActiveControl) {
     EXPECT_FALSE(exitAfterFree) << "a control being freed hears nothing more";
     EXPECT_TRUE(form.controls().empty());
 }
+
+TEST_F(LayoutTest, AFormPlacedOnAControlIsAChildWindowUntilTakenOff) {
+    Form main(nullptr);
+    main.setBounds(0, 0, 300, 200);
+    main.show();
+    main.activate(WA_ACTIVE);
+    Form page(&main);
+    page.setParent(&main);
+    page.setBounds(0, 0, 100, 100);
+    page.show();
+    EXPECT_FALSE(page.widget()->isWindow());
+    EXPECT_EQ(page.widget()->parentWidget(), main.clientWidget());
+    EXPECT_EQ(app->activeForm(), &main);
+    EXPECT_EQ(page.parentForm(), &main);
+    page.setParent(nullptr);
+    EXPECT_TRUE(page.widget()->isWindow());
+    EXPECT_TRUE(page.widget()->windowFlags() & Qt::Window);
+}
