@@ -324,7 +324,18 @@ enum : unsigned {
     VK_F12,
     VK_F24 = 0x87,
     VK_NUMLOCK = 0x90,
-    VK_SCROLL = 0x91
+    VK_SCROLL = 0x91,
+    VK_OEM_1 = 0xBA,
+    VK_OEM_PLUS = 0xBB,
+    VK_OEM_COMMA = 0xBC,
+    VK_OEM_MINUS = 0xBD,
+    VK_OEM_PERIOD = 0xBE,
+    VK_OEM_2 = 0xBF,
+    VK_OEM_3 = 0xC0,
+    VK_OEM_4 = 0xDB,
+    VK_OEM_5 = 0xDC,
+    VK_OEM_6 = 0xDD,
+    VK_OEM_7 = 0xDE
 };
 
 // Modal results of a form shown modally.

@@ -63,12 +63,40 @@ unsigned virtualKeyOf(int key) {
         return VK_SCROLL;
     case Qt::Key_Asterisk:
         return VK_MULTIPLY;
+    // The punctuation keys of a US keyboard, shifted or not.
     case Qt::Key_Plus:
-        return VK_ADD;
+    case Qt::Key_Equal:
+        return VK_OEM_PLUS;
     case Qt::Key_Minus:
-        return VK_SUBTRACT;
+    case Qt::Key_Underscore:
+        return VK_OEM_MINUS;
     case Qt::Key_Slash:
-        return VK_DIVIDE;
+    case Qt::Key_Question:
+        return VK_OEM_2;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon:
+        return VK_OEM_1;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+        return VK_OEM_COMMA;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+        return VK_OEM_PERIOD;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde:
+        return VK_OEM_3;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+        return VK_OEM_4;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+        return VK_OEM_5;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+        return VK_OEM_6;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl:
+        return VK_OEM_7;
     default:
         return 0;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
+#include "platform/ui/QtKeys.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -170,4 +171,24 @@ TEST_F(KeyboardTest, WheelMessagesPassTheFiltersAndGoToTheFocus) {
     ASSERT_EQ(spy.messagesTo(*edit).size(), 1u);
     EXPECT_EQ(hiWord(spy.entries()[0].message.wParam), 120);
     app->removeMessageFilter(filter);
+}
+
+TEST(VirtualKeyTest, QtKeysMapToThePlatformsCodes) {
+    struct Case {
+        int qt;
+        unsigned vk;
+    } cases[] = {{Qt::Key_A, 'A'},
+                 {Qt::Key_7, '7'},
+                 {Qt::Key_F10, VK_F10},
+                 {Qt::Key_Return, VK_RETURN},
+                 {Qt::Key_Enter, VK_RETURN},
+                 {Qt::Key_Backtab, VK_TAB},
+                 {Qt::Key_Alt, VK_MENU},
+                 {Qt::Key_PageDown, VK_NEXT},
+                 {Qt::Key_Comma, VK_OEM_COMMA},
+                 {Qt::Key_Less, VK_OEM_COMMA},
+                 {Qt::Key_Minus, VK_OEM_MINUS},
+                 {Qt::Key_yen, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(virtualKeyOf(c.qt), c.vk) << std::hex << c.qt;
 }
