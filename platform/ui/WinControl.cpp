@@ -325,20 +325,11 @@ void WinControl::paintControls(Canvas& canvas) {
     }
 }
 
-bool WinControl::doKeyDown(Message& m) {
+bool WinControl::doKey(Message& m, KeyEvent WinControl::*handler) {
     Form* form = parentForm();
-    if (form && form != this && form->keyPreview() && form->doKeyDown(m)) return true;
+    if (form && form != this && form->keyPreview() && form->doKey(m, handler)) return true;
     unsigned key = static_cast<unsigned>(m.wParam);
-    if (onKeyDown) onKeyDown(*this, key, keyDataToShiftState(m.lParam));
-    m.wParam = key;
-    return key == 0;
-}
-
-bool WinControl::doKeyUp(Message& m) {
-    Form* form = parentForm();
-    if (form && form != this && form->keyPreview() && form->doKeyUp(m)) return true;
-    unsigned key = static_cast<unsigned>(m.wParam);
-    if (onKeyUp) onKeyUp(*this, key, keyDataToShiftState(m.lParam));
+    if (this->*handler) (this->*handler)(*this, key, keyDataToShiftState(m.lParam));
     m.wParam = key;
     return key == 0;
 }
@@ -400,11 +391,11 @@ void WinControl::wndProc(Message& m) {
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (!doKeyDown(m)) defaultHandler(m);
+        if (!doKey(m, &WinControl::onKeyDown)) defaultHandler(m);
         return;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-        if (!doKeyUp(m)) defaultHandler(m);
+        if (!doKey(m, &WinControl::onKeyUp)) defaultHandler(m);
         return;
     case WM_CHAR:
         if (!doKeyPress(m)) defaultHandler(m);

@@ -105,8 +105,7 @@ protected:
     virtual void paintWindow(Canvas& canvas);
     void paintControls(Canvas& canvas);
     // True when the key was taken (the key set to 0) by the form's preview or the handler.
-    bool doKeyDown(Message& message);
-    bool doKeyUp(Message& message);
+    bool doKey(Message& message, KeyEvent WinControl::*handler);
     bool doKeyPress(Message& message);
     // A window of its own on the desktop while it has no parent.
     virtual bool isTopLevelWindow() const { return popup_; }

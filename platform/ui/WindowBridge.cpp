@@ -20,39 +20,34 @@
 
 namespace platform::ui {
 
-HostWidget::HostWidget(WindowBridge& bridge, QWidget* parent) : QWidget(parent), bridge_(bridge) {
-    setAttribute(Qt::WA_NoSystemBackground);
+BridgedWidget::BridgedWidget(WindowBridge& bridge, Role role, QWidget* parent)
+    : QWidget(parent), bridge_(bridge), role_(role) {
     setMouseTracking(true);
+    if (role == Role::Host) {
+        setAttribute(Qt::WA_NoSystemBackground);
+    } else {
+        setFocusPolicy(Qt::ClickFocus);
+        // The mouse was routed once; the parent window must not route it again.
+        setAttribute(Qt::WA_NoMousePropagation);
+    }
 }
 
-bool HostWidget::event(QEvent* event) {
+bool BridgedWidget::event(QEvent* event) {
     // A handler may free the control, and this widget with it.
-    QPointer<HostWidget> alive(this);
+    QPointer<BridgedWidget> alive(this);
     return bridge_.handle(this, event) || !alive || QWidget::event(event);
 }
 
-void HostWidget::paintEvent(QPaintEvent*) {
-    bridge_.paintNonClient(this);
-}
-
-ClientWidget::ClientWidget(WindowBridge& bridge, QWidget* parent) : QWidget(parent), bridge_(bridge) {
-    setMouseTracking(true);
-    // The mouse was routed once; the parent window must not route it again.
-    setAttribute(Qt::WA_NoMousePropagation);
-    setFocusPolicy(Qt::ClickFocus);
-}
-
-bool ClientWidget::event(QEvent* event) {
-    QPointer<ClientWidget> alive(this);
-    return bridge_.handle(this, event) || !alive || QWidget::event(event);
-}
-
-void ClientWidget::paintEvent(QPaintEvent* event) {
-    bridge_.paintClient(this, event->rect());
+void BridgedWidget::paintEvent(QPaintEvent* event) {
+    if (role_ == Role::Host)
+        bridge_.paintNonClient(this);
+    else
+        bridge_.paintClient(this, event->rect());
 }
 
 WindowBridge::WindowBridge(WinControl& control)
-    : control_(control), host_(new HostWidget(*this, nullptr)), client_(new ClientWidget(*this, host_)) {
+    : control_(control), host_(new BridgedWidget(*this, BridgedWidget::Role::Host, nullptr)),
+      client_(new BridgedWidget(*this, BridgedWidget::Role::Client, host_)) {
     host_->hide();
 }
 

@@ -16,9 +16,12 @@ namespace platform::ui {
 class WinControl;
 class WindowBridge;
 
-class HostWidget : public QWidget {
+// The host (the whole window, showing the non-client image) and the client
+// widget inside it; both hand their events to the bridge.
+class BridgedWidget : public QWidget {
 public:
-    HostWidget(WindowBridge& bridge, QWidget* parent);
+    enum class Role { Host, Client };
+    BridgedWidget(WindowBridge& bridge, Role role, QWidget* parent);
 
 protected:
     bool event(QEvent* event) override;
@@ -26,18 +29,7 @@ protected:
 
 private:
     WindowBridge& bridge_;
-};
-
-class ClientWidget : public QWidget {
-public:
-    ClientWidget(WindowBridge& bridge, QWidget* parent);
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    WindowBridge& bridge_;
+    Role role_;
 };
 
 class WindowBridge : public QObject {
@@ -76,8 +68,8 @@ private:
     void topLevelGeometryChanged();
 
     WinControl& control_;
-    HostWidget* host_;
-    ClientWidget* client_;
+    BridgedWidget* host_;
+    BridgedWidget* client_;
     QPointer<QWidget> inner_;
     std::vector<QPointer<QWidget>> translated_;
     bool settingGeometry_ = false;
