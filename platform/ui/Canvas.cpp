@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <cstdlib>
 
 namespace platform::ui {
 
@@ -34,18 +35,25 @@ void Canvas::frameRect(const Rect& r, gfx::Color color) {
 }
 
 void Canvas::line(Point from, Point to, gfx::Color color) {
-    if (from == to) return;
-    // Qt draws both end points; the platform leaves out the last one.
-    QPen pen(toQColor(color));
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::FlatCap);
-    painter_->save();
-    painter_->setPen(pen);
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    int dx = (to.x > from.x) - (to.x < from.x);
-    int dy = (to.y > from.y) - (to.y < from.y);
-    painter_->drawLine(from.x, from.y, to.x - dx, to.y - dy);
-    painter_->restore();
+    // Every pixel of the line but the last, as the platform draws it; Qt's
+    // own lines differ in their end points.
+    QColor c = toQColor(color);
+    int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
+    int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    Point p = from;
+    while (p != to) {
+        painter_->fillRect(p.x, p.y, 1, 1, c);
+        int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.y += sy;
+        }
+    }
 }
 
 void Canvas::setFont(const gfx::Font& font) {
