@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Keyboard.h"
+#include "WindowBridge.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -61,6 +62,8 @@ void Form::applyWindowFlags() {
     QWidget* host = widget();
     bool shown = host->isVisible();
     host->setWindowFlags(flags);
+    // The window manager's frame offers no sizing for a fixed border.
+    bridge().setFixedSize(!isSizeable() && !ownerDrawnFrame_ && borderStyle_ != BorderStyle::None);
     if (shown) host->show();
 }
 
@@ -246,7 +249,7 @@ void Form::activeStateChanged(bool active, unsigned how) {
     if (token.expired()) return;
     if (active && onActivate) onActivate(*this);
     if (!active && onDeactivate) onDeactivate(*this);
-    if (active && activeControl_ && !activeControl_->focused() && activeControl_->isShowing())
+    if (active && activeControl_ && !activeControl_->focused() && activeControl_->canFocus())
         activeControl_->setFocus();
 }
 
@@ -266,12 +269,6 @@ void Form::wndProc(Message& m) {
     case WM_CLOSE:
         close();
         return;
-    case WM_SIZE:
-        if (!isSizeable() && !ownerDrawnFrame_ && borderStyle_ != BorderStyle::None)
-            widget()->setFixedSize(width(), height());
-        else
-            widget()->setMinimumSize(0, 0), widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        break;
     case CM_DIALOGKEY:
         switch (m.wParam) {
         case VK_TAB:

@@ -61,8 +61,17 @@ void WindowBridge::setParentWidget(QWidget* parent) {
     host_->setParent(parent);
 }
 
+void WindowBridge::setFixedSize(bool fixed) {
+    fixedSize_ = fixed;
+    if (fixed)
+        host_->setFixedSize(host_->size());
+    else
+        host_->setMinimumSize(0, 0), host_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void WindowBridge::setGeometry(const Rect& bounds, Point clientOffset, Size clientSize) {
     settingGeometry_ = true;
+    if (fixedSize_) host_->setFixedSize(bounds.width(), bounds.height());
     host_->setGeometry(toQRect(bounds));
     client_->setGeometry(clientOffset.x, clientOffset.y, clientSize.width, clientSize.height);
     if (inner_) inner_->setGeometry(0, 0, clientSize.width, clientSize.height);

@@ -45,6 +45,8 @@ public:
     void setGeometry(const Rect& bounds, Point clientOffset, Size clientSize);
     void setVisible(bool visible);
     void setPopup(bool popup);
+    // The user cannot resize the window; the program still can.
+    void setFixedSize(bool fixed);
     void setEnabled(bool enabled);
     void setRegion(const std::vector<Rect>& rectangles);
     void setInner(QWidget* inner);
@@ -73,6 +75,7 @@ private:
     QPointer<QWidget> inner_;
     std::vector<QPointer<QWidget>> translated_;
     bool settingGeometry_ = false;
+    bool fixedSize_ = false;
 };
 
 } // namespace platform::ui

@@ -92,6 +92,14 @@ TEST_F(FormSequenceTest, OwnerDrawnFrameMakesTheWindowFrameless) {
     EXPECT_TRUE(skinned.widget()->windowFlags() & Qt::FramelessWindowHint);
     plain.setBorderStyle(BorderStyle::None);
     EXPECT_TRUE(plain.widget()->windowFlags() & Qt::FramelessWindowHint);
+
+    // A fixed border: the program sizes the window, the user cannot.
+    plain.setBorderStyle(BorderStyle::Dialog);
+    plain.setBounds(0, 0, 150, 90);
+    EXPECT_EQ(plain.widget()->size(), QSize(150, 90));
+    EXPECT_EQ(plain.widget()->minimumSize(), plain.widget()->maximumSize());
+    plain.setBorderStyle(BorderStyle::Sizeable);
+    EXPECT_NE(plain.widget()->minimumSize(), plain.widget()->maximumSize());
 }
 
 TEST_F(FormSequenceTest, ShowingActivatesAndHandsTheFocusToTheActiveControl) {
