@@ -17,7 +17,7 @@ namespace platform::ui {
 
 Application* Application::current_ = nullptr;
 
-Application::Application(int& argc, char** argv) : Component(nullptr), screen_(*this) {
+Application::Application(int& argc, char** argv) : Component(nullptr), screen_(*this), hints_(*this) {
     if (current_) throw std::logic_error("only one Application may exist");
     if (!QApplication::instance()) ownQt_ = std::make_unique<QApplication>(argc, argv);
     dispatcher_ = std::make_unique<QObject>();
@@ -128,7 +128,8 @@ WinControl* Application::captureWindow() const {
     return captureControl_->parent();
 }
 
-void Application::trackMouseControl(Control* underMouse) {
+void Application::trackMouseControl(Control* underMouse, Point cursor) {
+    hints_.mouseOver(underMouse, cursor);
     if (underMouse == mouseControl_) return;
     // While a control holds the mouse, only it hears of entering and leaving.
     auto tells = [this](Control* c) { return c && (!captureControl_ || c == captureControl_); };
@@ -173,6 +174,7 @@ void Application::setActiveForm(Form* form, unsigned how) {
 }
 
 void Application::controlDestroyed(Control* control) {
+    hints_.controlDestroyed(control);
     if (captureControl_ == control) captureControl_ = nullptr;
     if (mouseControl_ == control) mouseControl_ = nullptr;
     if (lastPress_.window == control) lastPress_ = {};

@@ -6,6 +6,7 @@
 
 #include "Clock.h"
 #include "Component.h"
+#include "HintController.h"
 #include "Messages.h"
 #include "Screen.h"
 
@@ -71,6 +72,7 @@ public:
     void setHintHidePause(int ms) { hintHidePause_ = ms; }
     bool showHint() const { return showHint_; }
     void setShowHint(bool v) { showHint_ = v; }
+    HintController& hints() { return hints_; }
 
     // Runs the work on the window thread later; callable from any thread.
     void post(std::function<void()> work);
@@ -94,8 +96,9 @@ public:
     Control* captureControl() const { return captureControl_; }
     void setCaptureControl(Control* control);
     WinControl* captureWindow() const;
-    // Sends CM_MOUSELEAVE and CM_MOUSEENTER when the control under the mouse changes.
-    void trackMouseControl(Control* underMouse);
+    // Sends CM_MOUSELEAVE and CM_MOUSEENTER when the control under the mouse
+    // changes, and lets its hint follow the cursor.
+    void trackMouseControl(Control* underMouse, Point cursor = {});
     Control* mouseControl() const { return mouseControl_; }
     // Whether a press at the point is the second of a double click.
     bool isDoubleClick(const WinControl* window, unsigned buttonMsg, Point screenPoint);
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Desktop> desktop_;
     Screen screen_;
+    HintController hints_;
     std::string title_;
     Form* mainForm_ = nullptr;
     Form* activeForm_ = nullptr;

@@ -143,6 +143,14 @@ void Control::storeCaption(const char* text) {
     caption_ = text ? text : "";
 }
 
+bool Control::effectiveShowHint() const {
+    for (const Control* c = this; c; c = c->parent_) {
+        if (c->showHint_) return true;
+        if (!c->parentShowHint_) return false;
+    }
+    return false;
+}
+
 void Control::setFont(const gfx::Font& font) {
     if (font == font_) return;
     font_ = font;

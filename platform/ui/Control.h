@@ -118,6 +118,10 @@ public:
     void setHint(std::string hint) { hint_ = std::move(hint); }
     bool showHint() const { return showHint_; }
     void setShowHint(bool v) { showHint_ = v; }
+    // Show the hint as the parent does, unless the control says otherwise.
+    bool parentShowHint() const { return parentShowHint_; }
+    void setParentShowHint(bool v) { parentShowHint_ = v; }
+    bool effectiveShowHint() const;
     const gfx::Font& font() const { return font_; }
     void setFont(const gfx::Font& font);
     gfx::Color color() const { return color_; }
@@ -177,6 +181,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool showHint_ = false;
+    bool parentShowHint_ = true;
     std::string caption_;
     std::string hint_;
     gfx::Font font_;

@@ -112,13 +112,14 @@ bool routeMouse(WinControl& receiver, const MouseInput& input) {
 
     unsigned msg = clientMessageOf(input);
     if (input.kind == MouseInput::Kind::Press) {
+        app.hints().cancel();
         if (app.isDoubleClick(&target, msg, screen)) msg += kDoubleClickOffset;
         if (!mouseActivate(target, hit, msg)) return false;
     }
     const bool client = hit == HTCLIENT;
     const Point clientPoint = target.screenToClient(screen);
     if (input.kind == MouseInput::Kind::Move) {
-        app.trackMouseControl(client ? controlUnderMouse(target, clientPoint) : &target);
+        app.trackMouseControl(client ? controlUnderMouse(target, clientPoint) : &target, screen);
         if (token.expired()) return false;
     }
     if (!captured) {
