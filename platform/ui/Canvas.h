@@ -50,8 +50,6 @@ public:
     void save();
     void restore();
 
-    QPainter& painter() { return *painter_; }
-
 private:
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;

@@ -10,10 +10,6 @@ void setKeyboardState(ShiftState state) {
     currentState = state;
 }
 
-ShiftState keyboardState() {
-    return currentState;
-}
-
 ShiftState keyDataToShiftState(LPARAM keyData) {
     ShiftState s = currentState & (ssShift | ssCtrl);
     if (keyData & KF_ALTDOWN_BIT) s |= ssAlt;

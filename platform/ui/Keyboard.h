@@ -11,6 +11,5 @@ namespace platform::ui {
 ShiftState keyDataToShiftState(LPARAM keyData);
 // Recorded by the layer with every input event.
 void setKeyboardState(ShiftState state);
-ShiftState keyboardState();
 
 } // namespace platform::ui

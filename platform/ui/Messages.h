@@ -155,11 +155,9 @@ enum : unsigned {
     CM_TEXTCHANGED = CM_BASE + 18,
     CM_MOUSEENTER = CM_BASE + 19,
     CM_MOUSELEAVE = CM_BASE + 20,
-    CM_SHOWINGCHANGED = CM_BASE + 25,
     CM_ENTER = CM_BASE + 26,
     CM_EXIT = CM_BASE + 27,
-    CM_WANTSPECIALKEY = CM_BASE + 30,
-    CM_RELEASE = CM_BASE + 33
+    CM_WANTSPECIALKEY = CM_BASE + 30
 };
 
 // Control notifications reflected back to the control that caused them.

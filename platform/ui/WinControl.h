@@ -64,7 +64,6 @@ public:
     // Window timers: WM_TIMER with the id every interval; setting an id again restarts it.
     void setTimer(unsigned id, int intervalMs);
     void killTimer(unsigned id);
-    bool hasTimer(unsigned id) const { return timers_.count(id) != 0; }
 
     void setFocus();
     bool focused() const;

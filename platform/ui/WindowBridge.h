@@ -39,7 +39,6 @@ public:
 
     QWidget* host() const { return host_; }
     QWidget* client() const { return client_; }
-    QWidget* inner() const { return inner_; }
 
     void setParentWidget(QWidget* parent);
     void setGeometry(const Rect& bounds, Point clientOffset, Size clientSize);
