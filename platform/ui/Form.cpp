@@ -228,6 +228,18 @@ void Form::applyWindowState() {
     }
 }
 
+void Form::systemWindowStateChanged(WindowState state) {
+    if (state == systemState_) return;
+    WindowState previous = systemState_;
+    systemState_ = windowState_ = state;
+    // Leaving the minimized state brings the client size back.
+    if (state == WindowState::Minimized)
+        perform(WM_SIZE, SIZE_MINIMIZED);
+    else if (previous == WindowState::Minimized)
+        perform(WM_SIZE, state == WindowState::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                makeLParam(clientWidth(), clientHeight()));
+}
+
 void Form::activate(unsigned how) {
     if (parent()) {
         // A form placed on a control is active with the form it sits on.

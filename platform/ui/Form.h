@@ -71,6 +71,8 @@ public:
     void activeStateChanged(bool active, unsigned how);
     void focusedControlChanged(WinControl* control);
     void activate(unsigned how);
+    // The window system minimized, maximized or restored the window.
+    void systemWindowStateChanged(WindowState state);
 
 protected:
     void wndProc(Message& message) override;
@@ -86,6 +88,7 @@ private:
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     BorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     WindowState windowState_ = WindowState::Normal;
+    WindowState systemState_ = WindowState::Normal;
     WinControl* activeControl_ = nullptr;
     bool ownerDrawnFrame_ = false;
     bool active_ = false;

@@ -174,6 +174,13 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     case QEvent::Resize:
         if (receiver == host_ && host_->isWindow() && !settingGeometry_) topLevelGeometryChanged();
         return false;
+    case QEvent::WindowStateChange:
+        if (receiver == host_ && host_->isWindow())
+            if (auto* form = dynamic_cast<Form*>(&control_))
+                form->systemWindowStateChanged(host_->isMinimized()   ? WindowState::Minimized
+                                               : host_->isMaximized() ? WindowState::Maximized
+                                                                      : WindowState::Normal);
+        return false;
     case QEvent::WindowActivate:
         if (receiver == host_)
             if (auto* form = dynamic_cast<Form*>(&control_))

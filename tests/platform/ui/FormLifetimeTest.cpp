@@ -135,3 +135,18 @@ TEST_F(FormLifetimeTest, AModalFormKeepsRunningWhileItsCloseHandlerSaysNone) {
     EXPECT_EQ(dialog.showModal(), mrNo);
     EXPECT_EQ(closes, 2);
 }
+
+TEST_F(FormLifetimeTest, MinimizingTheApplicationTellsItsFormsWithWmSize) {
+    Form form(nullptr);
+    form.setBounds(0, 0, 200, 100);
+    form.show();
+    MessageSpy spy({WM_SIZE});
+    app->minimize();
+    EXPECT_EQ(form.windowState(), WindowState::Minimized);
+    app->restore();
+    EXPECT_EQ(form.windowState(), WindowState::Normal);
+    ASSERT_GE(spy.entries().size(), 2u);
+    EXPECT_EQ(spy.entries()[0].message.wParam, SIZE_MINIMIZED);
+    EXPECT_EQ(spy.entries()[1].message.wParam, SIZE_RESTORED);
+    EXPECT_EQ(xOfLParam(spy.entries()[1].message.lParam), 200);
+}
