@@ -6,6 +6,8 @@
 #include "platform/ui/MessageSpy.h"
 #include "platform/ui/WindowMessages.h"
 
+#include <thread>
+
 using namespace platform::ui;
 using namespace platform::ui::testing;
 
@@ -93,4 +95,23 @@ TEST(FakeClockTest, TimersFireInTimeOrderAndTheClockEndsWhereAsked) {
     clock.advance(100);
     EXPECT_EQ(log, (std::vector<std::string>{"fast@30", "slow@45", "fast@60", "slow@90"}));
     EXPECT_EQ(clock.nowMs(), 100);
+}
+
+TEST_F(TimerAndBroadcastTest, WorkPostedFromAnotherThreadRunsOnTheWindowThreadInOrder) {
+    const auto windowThread = std::this_thread::get_id();
+    std::vector<int> seen;
+    bool otherThread = false;
+    std::thread worker([&] {
+        for (int i = 0; i < 50; ++i)
+            app->post([&, i] {
+                seen.push_back(i);
+                otherThread = otherThread || std::this_thread::get_id() != windowThread;
+            });
+    });
+    worker.join();
+    app->processMessages();
+    ASSERT_EQ(seen.size(), 50u);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(seen[i], i);
+    EXPECT_FALSE(otherThread);
 }
