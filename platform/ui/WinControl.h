@@ -55,7 +55,8 @@ public:
     Image& nonClientImage() { return nonClientImage_; }
     void updateNonClient();
 
-    // The window's shape, as a union of rectangles in window coordinates.
+    // The window's shape, as a union of rectangles in window coordinates; no
+    // rectangles at all remove the shape, as clearWindowRegion() does.
     void setWindowRegion(const std::vector<Rect>& rectangles);
     void clearWindowRegion();
     bool hasWindowRegion() const { return !region_.empty(); }
