@@ -11,6 +11,8 @@ namespace platform::gfx {
 struct Point {
     int x = 0;
     int y = 0;
+    friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
     bool operator==(const Point&) const = default;
 };
 

@@ -1,10 +1,7 @@
 #include "Canvas.h"
 
-#include "Image.h"
 #include "QtConvert.h"
-#include "platform/text/QtText.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -12,13 +9,10 @@
 
 namespace platform::ui {
 
-Canvas::Canvas(QPainter& painter) : painter_(&painter) {
-    painter_->setFont(toQFont(font_));
-}
+Canvas::Canvas(QPainter& painter) : painter_(&painter) {}
 
-Canvas::Canvas(QImage& image) : ownPainter_(std::make_unique<QPainter>(&image)), painter_(ownPainter_.get()) {
-    painter_->setFont(toQFont(font_));
-}
+Canvas::Canvas(gfx::Bitmap& bitmap)
+    : ownPainter_(std::make_unique<QPainter>(&bitmap.image())), painter_(ownPainter_.get()) {}
 
 Canvas::~Canvas() = default;
 
@@ -56,31 +50,12 @@ void Canvas::line(Point from, Point to, gfx::Color color) {
     }
 }
 
-void Canvas::setFont(const gfx::Font& font) {
-    font_ = font;
-    painter_->setFont(toQFont(font));
+void Canvas::draw(int x, int y, const gfx::Bitmap& bitmap) {
+    painter_->drawImage(x, y, bitmap.image());
 }
 
-Size Canvas::textExtent(std::string_view gbk) const {
-    QFontMetrics metrics(painter_->font());
-    QString text = text::toQString(gbk);
-    return {metrics.horizontalAdvance(text), metrics.height()};
-}
-
-void Canvas::textOut(int x, int y, std::string_view gbk) {
-    QFontMetrics metrics(painter_->font());
-    painter_->save();
-    painter_->setPen(toQColor(font_.color));
-    painter_->drawText(x, y + metrics.ascent(), text::toQString(gbk));
-    painter_->restore();
-}
-
-void Canvas::draw(int x, int y, const Image& image) {
-    painter_->drawImage(x, y, image.qimage());
-}
-
-void Canvas::draw(int x, int y, const Image& image, const Rect& source) {
-    painter_->drawImage(QPoint(x, y), image.qimage(), toQRect(source));
+void Canvas::draw(int x, int y, const gfx::Bitmap& bitmap, const Rect& source) {
+    painter_->drawImage(QPoint(x, y), bitmap.image(), toQRect(source));
 }
 
 void Canvas::excludeClipRect(const Rect& r) {

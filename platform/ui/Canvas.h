@@ -5,25 +5,21 @@
 // coordinates of that surface.
 
 #include "Geometry.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
-#include "platform/gfx/Font.h"
 
 #include <memory>
-#include <string_view>
 
 class QPainter;
-class QImage;
 
 namespace platform::ui {
-
-class Image;
 
 class Canvas {
 public:
     // Draws with a painter owned elsewhere (a paint event).
     explicit Canvas(QPainter& painter);
-    // Draws on an image, opening a painter on it for the canvas's lifetime.
-    explicit Canvas(QImage& image);
+    // Draws on a bitmap, opening a painter on it for the canvas's lifetime.
+    explicit Canvas(gfx::Bitmap& bitmap);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -34,14 +30,9 @@ public:
     // From `from` up to, not including, `to`.
     void line(Point from, Point to, gfx::Color color);
 
-    void setFont(const gfx::Font& font);
-    const gfx::Font& font() const { return font_; }
-    Size textExtent(std::string_view gbk) const;
-    // Text in the font's colour with its cell's top-left corner at (x, y).
-    void textOut(int x, int y, std::string_view gbk);
-
-    void draw(int x, int y, const Image& image);
-    void draw(int x, int y, const Image& image, const Rect& source);
+    // Copies a bitmap, or a part of it, with its top-left corner at (x, y).
+    void draw(int x, int y, const gfx::Bitmap& bitmap);
+    void draw(int x, int y, const gfx::Bitmap& bitmap, const Rect& source);
 
     // Clipping and origin; save() and restore() nest.
     void excludeClipRect(const Rect& r);
@@ -53,7 +44,6 @@ public:
 private:
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;
-    gfx::Font font_;
 };
 
 } // namespace platform::ui

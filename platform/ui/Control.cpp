@@ -64,7 +64,7 @@ void Control::setParent(WinControl* parent) {
 }
 
 void Control::setBounds(int left, int top, int width, int height) {
-    Rect r = Rect::fromBounds(left, top, std::max(0, width), std::max(0, height));
+    Rect r = Rect::fromSize(left, top, std::max(0, width), std::max(0, height));
     if (r == bounds_) return;
     applyBounds(r);
     rememberAnchorDistances();
@@ -72,7 +72,7 @@ void Control::setBounds(int left, int top, int width, int height) {
 }
 
 void Control::applyBounds(const Rect& bounds) {
-    bool resizedNow = bounds.size() != bounds_.size();
+    bool resizedNow = sizeOf(bounds) != sizeOf(bounds_);
     if (visible_ && parent_) invalidate();
     bounds_ = bounds;
     if (visible_ && parent_) invalidate();
@@ -103,7 +103,7 @@ void Control::setAnchors(Anchors anchors) {
 
 void Control::rememberAnchorDistances() {
     if (!parent_) return;
-    anchorParentSize_ = parent_->clientRect().size();
+    anchorParentSize_ = sizeOf(parent_->clientRect());
     anchorBounds_ = bounds_;
 }
 

@@ -4,10 +4,8 @@
 
 #include "Geometry.h"
 #include "platform/gfx/Color.h"
-#include "platform/gfx/Font.h"
 
 #include <QColor>
-#include <QFont>
 #include <QPoint>
 #include <QRect>
 
@@ -17,7 +15,7 @@ inline QRect toQRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
 inline Rect toRect(const QRect& r) {
-    return Rect::fromBounds(r.x(), r.y(), r.width(), r.height());
+    return Rect::fromSize(r.x(), r.y(), r.width(), r.height());
 }
 inline QPoint toQPoint(Point p) {
     return QPoint(p.x, p.y);
@@ -26,7 +24,5 @@ inline Point toPoint(QPoint p) {
     return {p.x(), p.y()};
 }
 QColor toQColor(gfx::Color color);
-gfx::Color fromQColor(const QColor& color);
-QFont toQFont(const gfx::Font& font);
 
 } // namespace platform::ui

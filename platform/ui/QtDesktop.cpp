@@ -9,7 +9,7 @@ namespace platform::ui {
 
 namespace {
 Rect toRect(const QRect& r) {
-    return Rect::fromBounds(r.x(), r.y(), r.width(), r.height());
+    return Rect::fromSize(r.x(), r.y(), r.width(), r.height());
 }
 } // namespace
 

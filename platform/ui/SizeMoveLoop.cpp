@@ -102,7 +102,7 @@ void runSizeMoveLoop(WinControl& window, unsigned edge, Point start) {
             filter.moves.pop_front();
             Rect proposed;
             if (edge == 0) {
-                proposed = origin.offset(delta.x, delta.y);
+                proposed = origin.translated(delta.x, delta.y);
                 window.perform(WM_MOVING, 0, toLParam(&proposed));
             } else {
                 proposed = sizedRect(origin, edge, delta, limits);

@@ -108,7 +108,7 @@ Rect WinControl::windowRect() const {
     Rect r = boundsRect();
     if (!parent()) return r;
     Point origin = parent()->clientOrigin();
-    return r.offset(origin.x, origin.y);
+    return r.translated(origin.x, origin.y);
 }
 
 void WinControl::applyBounds(const Rect& bounds) {
@@ -132,10 +132,13 @@ void WinControl::placeWindow(const Rect& r, bool frameChanged) {
     client.right = std::max(client.right, client.left);
     client.bottom = std::max(client.bottom, client.top);
     clientOffset_ = client.topLeft() - r.topLeft();
-    clientSize_ = client.size();
+    clientSize_ = sizeOf(client);
 
-    bool windowResized = r.size() != old.size();
-    if (windowResized || nonClientImage_.isEmpty()) nonClientImage_ = Image(r.width(), r.height(), color());
+    bool windowResized = sizeOf(r) != sizeOf(old);
+    if (windowResized || nonClientImage_.isEmpty()) {
+        nonClientImage_.setSize(r.width(), r.height());
+        nonClientImage_.fill(color());
+    }
     bridge_->setGeometry(r, clientOffset_, clientSize_);
 
     auto token = lifeToken();
@@ -169,13 +172,8 @@ void WinControl::updateNonClient() {
     bridge_->host()->update();
 }
 
-void WinControl::setWindowRegion(const std::vector<Rect>& rectangles) {
-    region_ = rectangles;
-    bridge_->setRegion(region_);
-}
-
-void WinControl::clearWindowRegion() {
-    region_.clear();
+void WinControl::setWindowRegion(const gfx::Region& region) {
+    region_ = region;
     bridge_->setRegion(region_);
 }
 
@@ -254,7 +252,7 @@ void WinControl::alignControls() {
             top += dy;
         else if (!(c->anchors() & akTop))
             top += dy / 2;
-        Rect placed = Rect::fromBounds(left, top, std::max(0, width), std::max(0, height));
+        Rect placed = Rect::fromSize(left, top, std::max(0, width), std::max(0, height));
         if (placed != c->boundsRect()) c->applyBounds(placed);
     }
 
@@ -443,7 +441,7 @@ void WinControl::defaultHandler(Message& m) {
 }
 
 WindowDC::WindowDC(WinControl& control)
-    : control_(control), canvas_(std::make_unique<Canvas>(control.nonClientImage().qimage())) {}
+    : control_(control), canvas_(std::make_unique<Canvas>(control.nonClientImage())) {}
 
 WindowDC::~WindowDC() {
     canvas_.reset();

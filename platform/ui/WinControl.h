@@ -7,7 +7,8 @@
 
 #include "Clock.h"
 #include "Control.h"
-#include "Image.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Region.h"
 
 #include <map>
 #include <memory>
@@ -52,15 +53,15 @@ public:
 
     // The retained picture of the non-client area, in window coordinates;
     // draw into it through a WindowDC, which shows the result when done.
-    Image& nonClientImage() { return nonClientImage_; }
+    gfx::Bitmap& nonClientImage() { return nonClientImage_; }
     void updateNonClient();
 
-    // The window's shape, as a union of rectangles in window coordinates; no
-    // rectangles at all remove the shape, as clearWindowRegion() does.
-    void setWindowRegion(const std::vector<Rect>& rectangles);
-    void clearWindowRegion();
-    bool hasWindowRegion() const { return !region_.empty(); }
-    const std::vector<Rect>& windowRegion() const { return region_; }
+    // The window's shape in window coordinates; an empty region removes
+    // the shape, as clearWindowRegion() does.
+    void setWindowRegion(const gfx::Region& region);
+    void clearWindowRegion() { setWindowRegion({}); }
+    bool hasWindowRegion() const { return !region_.isEmpty(); }
+    const gfx::Region& windowRegion() const { return region_; }
 
     // Window timers: WM_TIMER with the id every interval; setting an id again restarts it.
     void setTimer(unsigned id, int intervalMs);
@@ -130,8 +131,8 @@ private:
     std::unique_ptr<WindowBridge> bridge_;
     Point clientOffset_;
     Size clientSize_;
-    Image nonClientImage_;
-    std::vector<Rect> region_;
+    gfx::Bitmap nonClientImage_;
+    gfx::Region region_;
     std::map<unsigned, Clock::TimerId> timers_;
     bool aligning_ = false;
     bool tabStop_ = false;

@@ -93,15 +93,11 @@ void WindowBridge::setEnabled(bool enabled) {
     host_->setEnabled(enabled);
 }
 
-void WindowBridge::setRegion(const std::vector<Rect>& rectangles) {
-    if (rectangles.empty()) {
+void WindowBridge::setRegion(const gfx::Region& region) {
+    if (region.isEmpty())
         host_->clearMask();
-        return;
-    }
-    QRegion region;
-    for (const Rect& r : rectangles)
-        region += toQRect(r);
-    host_->setMask(region);
+    else
+        host_->setMask(region.qRegion());
 }
 
 void WindowBridge::setInner(QWidget* inner) {
@@ -271,10 +267,10 @@ bool WindowBridge::keyEvent(QEvent* event) {
 }
 
 void WindowBridge::paintNonClient(QWidget* host) {
-    if (control_.clientOffset() == Point{} && control_.clientRect().size() == control_.boundsRect().size())
+    if (control_.clientOffset() == Point{} && sizeOf(control_.clientRect()) == sizeOf(control_.boundsRect()))
         return;
     QPainter painter(host);
-    painter.drawImage(0, 0, control_.nonClientImage().qimage());
+    painter.drawImage(0, 0, control_.nonClientImage().image());
 }
 
 void WindowBridge::paintClient(QWidget* client, const QRect& area) {

@@ -5,6 +5,7 @@
 // translation of their Qt events into input for the window procedure.
 
 #include "Geometry.h"
+#include "platform/gfx/Region.h"
 
 #include <QObject>
 #include <QPointer>
@@ -47,7 +48,7 @@ public:
     // The user cannot resize the window; the program still can.
     void setFixedSize(bool fixed);
     void setEnabled(bool enabled);
-    void setRegion(const std::vector<Rect>& rectangles);
+    void setRegion(const gfx::Region& region);
     void setInner(QWidget* inner);
     void translate(QWidget* widget);
     void setFocus();

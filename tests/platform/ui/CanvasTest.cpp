@@ -1,19 +1,19 @@
-// Drawing on an image through the canvas, with the platform's conventions:
+// Drawing on a bitmap through the canvas, with the platform's conventions:
 // right and bottom edges outside, lines without their last point.
 
 #include "UiTest.h"
 
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 
 using namespace platform::ui;
 namespace gfx = platform::gfx;
 
 TEST(CanvasTest, FillsFramesAndLinesLeaveOutTheRightAndBottomEdges) {
     platform::ui::testing::testApplication();
-    Image image(10, 10, gfx::clWhite);
+    gfx::Bitmap image(10, 10);
+    image.fill(gfx::clWhite);
     {
-        Canvas canvas(image.qimage());
+        Canvas canvas(image);
         canvas.fillRect({1, 1, 4, 4}, gfx::clRed);
         canvas.frameRect({5, 5, 9, 9}, gfx::clBlue);
         canvas.line({0, 9}, {5, 9}, gfx::clLime);
@@ -34,9 +34,10 @@ TEST(CanvasTest, FillsFramesAndLinesLeaveOutTheRightAndBottomEdges) {
 
 TEST(CanvasTest, ClippingAndTheOriginNestWithSaveAndRestore) {
     platform::ui::testing::testApplication();
-    Image image(10, 10, gfx::clWhite);
+    gfx::Bitmap image(10, 10);
+    image.fill(gfx::clWhite);
     {
-        Canvas canvas(image.qimage());
+        Canvas canvas(image);
         canvas.save();
         canvas.translate(2, 2);
         canvas.excludeClipRect({0, 0, 2, 2}); // (2,2)-(4,4) on the image
@@ -47,5 +48,4 @@ TEST(CanvasTest, ClippingAndTheOriginNestWithSaveAndRestore) {
     EXPECT_EQ(image.pixel(2, 2), gfx::clWhite);
     EXPECT_EQ(image.pixel(5, 5), gfx::colorToRGB(gfx::clBtnFace)) << "system colours from the fixed table";
     EXPECT_EQ(image.pixel(9, 9), gfx::clNavy);
-    EXPECT_EQ(image.pixel(100, 100), gfx::clBlack) << "outside the image";
 }

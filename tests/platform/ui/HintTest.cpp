@@ -30,8 +30,8 @@ protected:
         form = std::make_unique<Form>(nullptr);
         form->setBounds(100, 100, 200, 100);
         form->setShowHint(true);
-        send = makeChild("send", Rect::fromBounds(10, 10, 40, 20), "\xB7\xA2\xCB\xCD"); // 发送
-        close = makeChild("close", Rect::fromBounds(60, 10, 40, 20), "close");
+        send = makeChild("send", Rect::fromSize(10, 10, 40, 20), "\xB7\xA2\xCB\xCD"); // 发送
+        close = makeChild("close", Rect::fromSize(60, 10, 40, 20), "close");
         form->show();
     }
     void TearDown() override {

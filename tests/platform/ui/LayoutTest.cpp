@@ -10,6 +10,7 @@
 
 using namespace platform::ui;
 using namespace platform::ui::testing;
+namespace gfx = platform::gfx;
 
 class LayoutTest : public UiTest {
 protected:
@@ -25,12 +26,12 @@ protected:
 TEST_F(LayoutTest, AlignedChildrenShareTheClientAreaTopBottomLeftRightThenClient) {
     Form form(nullptr);
     form.setBounds(0, 0, 300, 200);
-    auto* client = child(form, Rect::fromBounds(0, 0, 10, 10), Align::Client);
-    auto* right = child(form, Rect::fromBounds(0, 0, 40, 10), Align::Right);
-    auto* top2 = child(form, Rect::fromBounds(0, 50, 10, 30), Align::Top);
-    auto* top1 = child(form, Rect::fromBounds(0, -1, 10, 20), Align::Top); // above top2: goes first
-    auto* bottom = child(form, Rect::fromBounds(0, 0, 10, 25), Align::Bottom);
-    auto* left = child(form, Rect::fromBounds(0, 0, 50, 10), Align::Left);
+    auto* client = child(form, Rect::fromSize(0, 0, 10, 10), Align::Client);
+    auto* right = child(form, Rect::fromSize(0, 0, 40, 10), Align::Right);
+    auto* top2 = child(form, Rect::fromSize(0, 50, 10, 30), Align::Top);
+    auto* top1 = child(form, Rect::fromSize(0, -1, 10, 20), Align::Top); // above top2: goes first
+    auto* bottom = child(form, Rect::fromSize(0, 0, 10, 25), Align::Bottom);
+    auto* left = child(form, Rect::fromSize(0, 0, 50, 10), Align::Left);
 
     EXPECT_EQ(top1->boundsRect(), (Rect{0, 0, 300, 20}));
     EXPECT_EQ(top2->boundsRect(), (Rect{0, 20, 300, 50})) << "tops keep their order by position";
@@ -48,19 +49,19 @@ TEST_F(LayoutTest, AlignedChildrenShareTheClientAreaTopBottomLeftRightThenClient
 TEST_F(LayoutTest, AnchorsKeepTheDistancesToTheEdgesTheyNameWhenTheParentResizes) {
     Form form(nullptr);
     form.setBounds(0, 0, 300, 200);
-    auto* fixed = child(form, Rect::fromBounds(10, 10, 50, 20));
-    auto* corner = child(form, Rect::fromBounds(240, 170, 50, 20));
+    auto* fixed = child(form, Rect::fromSize(10, 10, 50, 20));
+    auto* corner = child(form, Rect::fromSize(240, 170, 50, 20));
     corner->setAnchors(akRight | akBottom);
-    auto* stretch = child(form, Rect::fromBounds(10, 40, 280, 100));
+    auto* stretch = child(form, Rect::fromSize(10, 40, 280, 100));
     stretch->setAnchors(akLeft | akTop | akRight | akBottom);
-    auto* floating = child(form, Rect::fromBounds(100, 40, 100, 20));
+    auto* floating = child(form, Rect::fromSize(100, 40, 100, 20));
     floating->setAnchors(akTop);
 
     form.setBounds(0, 0, 400, 260);
-    EXPECT_EQ(fixed->boundsRect(), Rect::fromBounds(10, 10, 50, 20));
-    EXPECT_EQ(corner->boundsRect(), Rect::fromBounds(340, 230, 50, 20));
-    EXPECT_EQ(stretch->boundsRect(), Rect::fromBounds(10, 40, 380, 160));
-    EXPECT_EQ(floating->boundsRect(), Rect::fromBounds(150, 40, 100, 20)) << "centred between the edges";
+    EXPECT_EQ(fixed->boundsRect(), Rect::fromSize(10, 10, 50, 20));
+    EXPECT_EQ(corner->boundsRect(), Rect::fromSize(340, 230, 50, 20));
+    EXPECT_EQ(stretch->boundsRect(), Rect::fromSize(10, 40, 380, 160));
+    EXPECT_EQ(floating->boundsRect(), Rect::fromSize(150, 40, 100, 20)) << "centred between the edges";
 }
 
 TEST_F(LayoutTest, AChildWindowFollowsItsBoundsAndItsScreenPositionFollowsTheParents) {
@@ -87,7 +88,7 @@ TEST_F(LayoutTest, APopupShowsOnTopWithoutTakingTheActivation) {
     app->processMessages();
     EXPECT_TRUE(popup.widget()->isVisible());
     EXPECT_TRUE(popup.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(popup.windowRect(), Rect::fromBounds(500, 400, 80, 60));
+    EXPECT_EQ(popup.windowRect(), Rect::fromSize(500, 400, 80, 60));
     EXPECT_TRUE(form.active());
 
     MessageSpy spy({WM_MOUSEACTIVATE, WM_LBUTTONDOWN});
@@ -112,14 +113,15 @@ TEST_F(LayoutTest, TheScreenAnswersFromTheDesktop) {
     EXPECT_EQ(screen.desktopRect(), (Rect{-1024, 0, 1280, 1024}));
     EXPECT_FALSE(screen.monitorFromPoint({-10, 10}).primary);
     EXPECT_FALSE(screen.monitorFromPoint({-2000, 10}).primary) << "nearest monitor";
-    EXPECT_TRUE(screen.monitorFromRect(Rect::fromBounds(-100, 0, 300, 100)).primary)
+    EXPECT_TRUE(screen.monitorFromRect(Rect::fromSize(-100, 0, 300, 100)).primary)
         << "most of it on the primary";
 }
 
 TEST_F(LayoutTest, TheWindowRegionBecomesTheWidgetMask) {
     Form form(nullptr);
     form.setBounds(0, 0, 100, 80);
-    form.setWindowRegion({{0, 0, 100, 20}, {10, 20, 90, 80}});
+    const Rect shape[] = {{0, 0, 100, 20}, {10, 20, 90, 80}};
+    form.setWindowRegion(gfx::Region::fromRects(shape));
     EXPECT_TRUE(form.hasWindowRegion());
     QRegion mask = form.widget()->mask();
     EXPECT_TRUE(mask.contains(QPoint(1, 1)));

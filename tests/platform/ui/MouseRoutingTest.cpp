@@ -79,8 +79,8 @@ protected:
 };
 
 TEST_F(MouseRoutingTest, TheParentPaintsWindowlessChildrenInZOrder) {
-    Swatch bottom(form.get(), "bottom", Rect::fromBounds(10, 10, 60, 40), gfx::clRed);
-    Swatch top(form.get(), "top", Rect::fromBounds(40, 20, 60, 40), gfx::clBlue);
+    Swatch bottom(form.get(), "bottom", Rect::fromSize(10, 10, 60, 40), gfx::clRed);
+    Swatch top(form.get(), "top", Rect::fromSize(40, 20, 60, 40), gfx::clBlue);
     QImage shot = form->clientWidget()->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(15, 15)), QColor(Qt::red));
     EXPECT_EQ(QColor(shot.pixel(50, 30)), QColor(Qt::blue)) << "the later child lies on top";
@@ -92,8 +92,8 @@ TEST_F(MouseRoutingTest, TheParentPaintsWindowlessChildrenInZOrder) {
 }
 
 TEST_F(MouseRoutingTest, MovingOverWindowlessChildrenEntersAndLeavesThem) {
-    Swatch a(form.get(), "a", Rect::fromBounds(10, 10, 30, 30), gfx::clRed);
-    Swatch b(form.get(), "b", Rect::fromBounds(60, 10, 30, 30), gfx::clBlue);
+    Swatch a(form.get(), "a", Rect::fromSize(10, 10, 30, 30), gfx::clRed);
+    Swatch b(form.get(), "b", Rect::fromSize(60, 10, 30, 30), gfx::clBlue);
     MouseLog log;
     log.watch(*form);
     log.watch(a);
@@ -112,8 +112,8 @@ TEST_F(MouseRoutingTest, MovingOverWindowlessChildrenEntersAndLeavesThem) {
 }
 
 TEST_F(MouseRoutingTest, AWindowlessChildKeepsTheMouseWhileTheButtonIsDown) {
-    Swatch a(form.get(), "a", Rect::fromBounds(10, 10, 30, 30), gfx::clRed);
-    Swatch b(form.get(), "b", Rect::fromBounds(60, 10, 30, 30), gfx::clBlue);
+    Swatch a(form.get(), "a", Rect::fromSize(10, 10, 30, 30), gfx::clRed);
+    Swatch b(form.get(), "b", Rect::fromSize(60, 10, 30, 30), gfx::clBlue);
     MouseLog log;
     log.watch(a);
     log.watch(b);
@@ -132,7 +132,7 @@ TEST_F(MouseRoutingTest, AWindowlessChildKeepsTheMouseWhileTheButtonIsDown) {
 }
 
 TEST_F(MouseRoutingTest, AReleaseInsideClicksAndASecondPressInTimeIsADoubleClick) {
-    Swatch a(form.get(), "a", Rect::fromBounds(10, 10, 30, 30), gfx::clRed);
+    Swatch a(form.get(), "a", Rect::fromSize(10, 10, 30, 30), gfx::clRed);
     MouseLog log;
     log.watch(a);
     press({15, 15});

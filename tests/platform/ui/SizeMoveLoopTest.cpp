@@ -54,7 +54,7 @@ TEST_F(SizeMoveLoopTest, DraggingTheCaptionMovesTheFormWithinWhatWmMovingAllows)
     form.hookWindowProc([](Message& m, const WindowProc& next) {
         if (m.msg == WM_MOVING) {
             Rect& r = *fromParam<Rect>(m.lParam);
-            if (r.left < 50) r = r.offset(50 - r.left, 0);
+            if (r.left < 50) r = r.translated(50 - r.left, 0);
         }
         next(m);
     });
@@ -65,7 +65,7 @@ TEST_F(SizeMoveLoopTest, DraggingTheCaptionMovesTheFormWithinWhatWmMovingAllows)
     releaseAt(form, {170, 160});
     pressAt(form, {20, 10}); // screen (120, 110); returns when the loop ends
 
-    EXPECT_EQ(form.boundsRect(), Rect::fromBounds(150, 150, 200, 150));
+    EXPECT_EQ(form.boundsRect(), Rect::fromSize(150, 150, 200, 150));
     EXPECT_EQ(
         names(spy.messagesTo(form)),
         (std::vector<std::string>{"WM_NCLBUTTONDOWN", "WM_SYSCOMMAND", "WM_ENTERSIZEMOVE", "WM_GETMINMAXINFO",
@@ -95,7 +95,7 @@ TEST_F(SizeMoveLoopTest, SizingKeepsTheMinimumTrackSizeAndTheSizingRectangleDeci
 
     EXPECT_EQ(names(spy.messagesTo(form)),
               (std::vector<std::string>{"WM_SIZING", "WM_SIZE", "WM_SIZING", "WM_SIZE"}));
-    EXPECT_EQ(form.boundsRect(), Rect::fromBounds(100, 100, 252, 200));
+    EXPECT_EQ(form.boundsRect(), Rect::fromSize(100, 100, 252, 200));
 }
 
 TEST_F(SizeMoveLoopTest, EscapeCancelsAndPutsTheFormBack) {
@@ -105,7 +105,7 @@ TEST_F(SizeMoveLoopTest, EscapeCancelsAndPutsTheFormBack) {
     dragTo(form, {300, 300});
     postKey(form.widget(), Qt::Key_Escape);
     pressAt(form, {20, 10});
-    EXPECT_EQ(form.boundsRect(), Rect::fromBounds(100, 100, 200, 150));
+    EXPECT_EQ(form.boundsRect(), Rect::fromSize(100, 100, 200, 150));
     EXPECT_EQ(spy.entries().size(), 1u);
 }
 
