@@ -46,10 +46,11 @@ Control* Application::activeControl() const {
     return activeForm_ ? static_cast<Control*>(activeForm_->activeControl()) : nullptr;
 }
 
-void Application::broadcast(unsigned msg, WPARAM wParam, LPARAM lParam) {
+void Application::broadcast(unsigned msg, WPARAM wParam, LPARAM lParam, Form* first) {
     std::vector<std::weak_ptr<Component*>> targets;
+    if (first) targets.push_back(first->lifeToken());
     for (Form* form : forms_)
-        targets.push_back(form->lifeToken());
+        if (form != first) targets.push_back(form->lifeToken());
     for (auto& token : targets)
         if (auto alive = token.lock()) static_cast<Form*>(*alive)->perform(msg, wParam, lParam);
 }

@@ -55,8 +55,10 @@ public:
     Form* activeForm() const { return activeForm_; }
     Control* activeControl() const;
 
-    // Sends the message to every form, in creation order, before returning.
-    void broadcast(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Sends the message to every form, in creation order, before returning;
+    // `first`, when given, gets it before the others. A form freed on the
+    // way gets nothing more.
+    void broadcast(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0, Form* first = nullptr);
 
     // Filters see key and wheel messages before they are dispatched; the
     // newest filter first. A filter that sets handled (or the message number

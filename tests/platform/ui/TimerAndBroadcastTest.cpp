@@ -62,7 +62,10 @@ TEST_F(TimerAndBroadcastTest, BroadcastReachesEveryFormInCreationOrderBeforeRetu
     constexpr unsigned kSkinChanging = 1225;
     // A form freed by an earlier one during the broadcast is skipped.
     a.hookWindowProc([&](Message& m, const WindowProc& next) {
-        if (m.msg == kSkinChanging) delete late;
+        if (m.msg == kSkinChanging && late) {
+            delete late;
+            late = nullptr;
+        }
         next(m);
     });
     MessageSpy spy({kSkinChanging});
@@ -73,6 +76,13 @@ TEST_F(TimerAndBroadcastTest, BroadcastReachesEveryFormInCreationOrderBeforeRetu
         EXPECT_EQ(e.message.wParam, 42u);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+
+    spy.clear();
+    app->broadcast(kSkinChanging, 42, 0, &c); // the sender's own form first
+    order.clear();
+    for (auto& e : spy.entries())
+        order.push_back(e.targetName);
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "a", "b"}));
 }
 
 TEST_F(TimerAndBroadcastTest, NamedMessagesAreStableAndIgnoreCase) {
