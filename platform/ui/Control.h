@@ -55,6 +55,11 @@ enum class Cursor {
 enum ControlStyleFlag : unsigned { csCaptureMouse = 1, csClickEvents = 2, csOpaque = 4, csDoubleClicks = 8 };
 using ControlStyle = unsigned;
 
+// Passing states of a control. csPaintCopy: the control is painting a copy of
+// itself for another control (the background under a transparent child).
+enum ControlStateFlag : unsigned { csPaintCopy = 1 };
+using ControlState = unsigned;
+
 using NotifyEvent = std::function<void(Component& sender)>;
 using MouseEvent = std::function<void(Control& sender, MouseButton button, ShiftState shift, int x, int y)>;
 using MouseMoveEvent = std::function<void(Control& sender, ShiftState shift, int x, int y)>;
@@ -130,6 +135,8 @@ public:
     void setCursor(Cursor cursor);
     ControlStyle controlStyle() const { return style_; }
     void setControlStyle(ControlStyle style) { style_ = style; }
+    ControlState controlState() const { return state_; }
+    void setControlState(ControlState state) { state_ = state; }
 
     // Repaint requests; windowless controls ask their parent.
     virtual void invalidate();
@@ -188,6 +195,7 @@ private:
     gfx::Color color_ = gfx::clBtnFace;
     Cursor cursor_ = Cursor::Default;
     ControlStyle style_ = csCaptureMouse | csClickEvents | csDoubleClicks;
+    ControlState state_ = 0;
     bool clicked_ = false;
 };
 

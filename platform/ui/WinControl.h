@@ -93,6 +93,9 @@ public:
     // Another widget of the control whose input goes through the window procedure.
     void translateEventsOf(QWidget* widget);
 
+    // Paints the client area alone; WM_PAINT calls it before the windowless children.
+    virtual void paintWindow(Canvas& canvas);
+
     KeyEvent onKeyDown, onKeyUp;
     KeyPressEvent onKeyPress;
     NotifyEvent onEnter, onExit;
@@ -102,8 +105,7 @@ protected:
     void defaultHandler(Message& message) override;
     void applyBounds(const Rect& bounds) override;
     void parentChanged() override;
-    // Paints the client area (WM_PAINT), then the windowless children.
-    virtual void paintWindow(Canvas& canvas);
+    // Paints the windowless children, bottom first.
     void paintControls(Canvas& canvas);
     // True when the key was taken (the key set to 0) by the form's preview or the handler.
     bool doKey(Message& message, KeyEvent WinControl::*handler);
