@@ -118,11 +118,13 @@ protected:
     gfx::Bitmap copyUnder(Control& control, std::optional<Rect> offset = std::nullopt) {
         gfx::Bitmap image(control.width(), control.height());
         image.fill(kUntouched);
-        Canvas canvas(image);
-        if (offset)
-            skin::PaintParentBackgroundAt(&control, *offset, canvas);
-        else
-            skin::PaintParentBackground(&control, canvas);
+        {
+            Canvas canvas(image);
+            if (offset)
+                skin::PaintParentBackgroundAt(&control, *offset, canvas);
+            else
+                skin::PaintParentBackground(&control, canvas);
+        }
         return image;
     }
 
