@@ -1,0 +1,30 @@
+#pragma once
+
+// The engine page behind QtBrowserView: reports navigations, including
+// command links that the URL type cannot hold, and hands pages opened with a
+// target to the default browser.
+
+#include "platform/launch/UrlOpener.h"
+
+#include <QWebEnginePage>
+
+#include <functional>
+#include <string>
+
+namespace platform::web {
+
+class BrowserPage : public QWebEnginePage {
+    Q_OBJECT
+public:
+    // `allow` gets the GBK URL and whether it is the main frame, and answers
+    // whether the navigation may go on.
+    BrowserPage(std::function<bool(std::string, bool)> allow, launch::UrlOpener& opener, QObject* parent);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+
+private:
+    std::function<bool(std::string, bool)> allow_;
+};
+
+} // namespace platform::web
