@@ -3,6 +3,7 @@
 #include "BrowserEngine.h"
 #include "platform/text/QtText.h"
 
+#include <QRandomGenerator>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -28,10 +29,13 @@ void installCommandSchemeHandler(QWebEngineProfile* profile) {
         profile->installUrlSchemeHandler(kCommandScheme, new CommandSchemeHandler(profile));
 }
 
+// Runs in every frame, in our own script world where page content cannot see it.
 // A command link such as "palumo://2&/" is no valid URL for Qt, so a click on
-// one is caught in the page, in our own script world, and turned into
-// "palumo:" + the link's address encoded, which acceptNavigationRequest unwraps.
-const char* const kCommandLinkCatcher = R"(
+// one is caught here and turned into "palumo:" + the link's address encoded,
+// which acceptNavigationRequest unwraps. A frame's finished document is told
+// through the console, signed with the page's secret (%1) so that page content
+// cannot fake it.
+const char* const kFrameScript = R"(
 (function () {
     function catchCommandLink(event) {
         for (var node = event.target; node; node = node.parentNode) {
@@ -46,13 +50,22 @@ const char* const kCommandLinkCatcher = R"(
     }
     document.addEventListener('click', catchCommandLink, true);
     document.addEventListener('auxclick', catchCommandLink, true);
+    if (window !== window.top)
+        window.addEventListener('load', function () { console.debug(%1); });
 })();
 )";
 
-QWebEngineScript commandLinkCatcher() {
+QString randomSecret() {
+    QString secret;
+    for (int i = 0; i < 4; ++i)
+        secret += QString::number(QRandomGenerator::system()->generate(), 16);
+    return secret;
+}
+
+QWebEngineScript frameScript(const QString& frameLoadedMessage) {
     QWebEngineScript script;
-    script.setName(QStringLiteral("command-link-catcher"));
-    script.setSourceCode(QString::fromUtf8(kCommandLinkCatcher));
+    script.setName(QStringLiteral("frame-script"));
+    script.setSourceCode(QString::fromUtf8(kFrameScript).arg('"' + frameLoadedMessage + '"'));
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setRunsOnSubFrames(true);
@@ -72,11 +85,12 @@ QString reportedUrl(const QUrl& url, bool isMainFrame) {
 
 } // namespace
 
-BrowserPage::BrowserPage(std::function<bool(std::string, bool)> allow, launch::UrlOpener& opener,
-                         QObject* parent)
-    : QWebEnginePage(parent), allow_(std::move(allow)) {
+BrowserPage::BrowserPage(std::function<bool(std::string, bool)> allow, std::function<void()> frameLoaded,
+                         launch::UrlOpener& opener, QObject* parent)
+    : QWebEnginePage(parent), allow_(std::move(allow)), frameLoaded_(std::move(frameLoaded)),
+      frameLoadedMessage_("frame-loaded " + randomSecret()) {
     installCommandSchemeHandler(profile());
-    scripts().insert(commandLinkCatcher());
+    scripts().insert(frameScript(frameLoadedMessage_));
     connect(this, &QWebEnginePage::newWindowRequested, this, [&opener](QWebEngineNewWindowRequest& request) {
         opener.open(text::fromQString(request.requestedUrl().toString(QUrl::FullyEncoded)));
     });
@@ -87,6 +101,11 @@ bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool 
     const bool allowed = allow_(text::fromQString(reportedUrl(url, isMainFrame)), isMainFrame);
     // Command links only ever reach the event; there is nothing to load.
     return allowed && url.scheme() != QLatin1String(kCommandScheme);
+}
+
+void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                           const QString&) {
+    if (message == frameLoadedMessage_) frameLoaded_();
 }
 
 } // namespace platform::web

@@ -8,8 +8,8 @@ bool BrowserView::allowNavigation(std::string url, bool mainFrame) {
     return !navigation.cancel;
 }
 
-void BrowserView::notifyLoaded() {
-    if (onLoaded) onLoaded();
+void BrowserView::notifyLoaded(bool mainFrame) {
+    if (onLoaded) onLoaded(mainFrame);
 }
 
 } // namespace platform::web

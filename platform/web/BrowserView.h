@@ -24,8 +24,8 @@ public:
     virtual ~BrowserView() = default;
 
     std::function<void(Navigation&)> onBeforeNavigate;
-    // Once for every finished navigation of the main document.
-    std::function<void()> onLoaded;
+    // Once for every finished navigation, of the main document or of a frame.
+    std::function<void(bool mainFrame)> onLoaded;
 
     // A URL, "about:blank" or an absolute local file path.
     virtual void navigate(std::string_view url) = 0;
@@ -51,7 +51,7 @@ public:
 protected:
     // False when the navigation was cancelled.
     bool allowNavigation(std::string url, bool mainFrame);
-    void notifyLoaded();
+    void notifyLoaded(bool mainFrame);
 };
 
 } // namespace platform::web

@@ -34,7 +34,7 @@ QtBrowserView::QtBrowserView(std::filesystem::path programFolder, launch::UrlOpe
     : programFolder_(std::move(programFolder)), view_(new QWebEngineView(parent)) {
     page_ = new BrowserPage(
         [this](std::string url, bool mainFrame) { return allowNavigation(std::move(url), mainFrame); },
-        opener, view_);
+        [this] { notifyLoaded(false); }, opener, view_);
     view_->setPage(page_);
     QObject::connect(page_, &QWebEnginePage::loadingChanged, view_,
                      [this](const QWebEngineLoadingInfo& info) {
@@ -48,7 +48,7 @@ QtBrowserView::QtBrowserView(std::filesystem::path programFolder, launch::UrlOpe
                          case QWebEngineLoadingInfo::LoadSucceededStatus:
                          case QWebEngineLoadingInfo::LoadFailedStatus:
                              busy_ = false;
-                             notifyLoaded();
+                             notifyLoaded(true);
                              break;
                          }
                      });

@@ -66,7 +66,11 @@ void RecordingBrowserView::finishLoading() {
     if (!loading_) throw std::logic_error("finishLoading without a navigation under way");
     loading_ = false;
     body.clear();
-    notifyLoaded();
+    notifyLoaded(true);
+}
+
+void RecordingBrowserView::finishFrame() {
+    notifyLoaded(false);
 }
 
 bool RecordingBrowserView::clickLink(const std::string& url, bool mainFrame) {

@@ -34,6 +34,8 @@ public:
 
     // The navigation under way ends with a fresh, empty document.
     void finishLoading();
+    // A frame of the document finished loading.
+    void finishFrame();
     // A link in the document; true when the view let it navigate.
     bool clickLink(const std::string& url, bool mainFrame = true);
 

@@ -12,6 +12,7 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -49,7 +50,10 @@ protected:
             navigation.cancel = cancelWhen && cancelWhen(navigation);
             navigations.push_back(navigation);
         };
-        view->onLoaded = [this] { ++loaded; };
+        view->onLoaded = [this](bool mainFrame) {
+            ++loaded;
+            loadedFrames.push_back(mainFrame);
+        };
     }
 
     void writeFile(const QString& name, const QByteArray& content) {
@@ -60,11 +64,15 @@ protected:
 
     std::string pathOf(const QString& name) { return folder.filePath(name).toStdString(); }
 
-    // Navigates and waits for the loaded event.
+    int mainLoaded() const {
+        return static_cast<int>(std::count(loadedFrames.begin(), loadedFrames.end(), true));
+    }
+
+    // Navigates and waits for the main document's loaded event.
     void open(const std::string& url) {
-        const int before = loaded;
+        const int before = mainLoaded();
         view->navigate(url);
-        ASSERT_TRUE(waitFor([&] { return loaded > before; })) << url;
+        ASSERT_TRUE(waitFor([&] { return mainLoaded() > before; })) << url;
     }
 
     QWebEnginePage* page() { return static_cast<QWebEngineView*>(view->widget())->page(); }
@@ -99,6 +107,7 @@ protected:
     std::vector<Navigation> navigations;
     std::function<bool(const Navigation&)> cancelWhen;
     int loaded = 0;
+    std::vector<bool> loadedFrames; // mainFrame of each loaded event
 };
 
 std::vector<std::string> urlsOf(const std::vector<Navigation>& navigations) {
@@ -183,19 +192,33 @@ TEST_F(QtBrowserViewTest, CommandLinkClickIsReportedAndCancelled) {
     EXPECT_TRUE(evaluate("document.getElementById('kept') !== null").toBool());
 }
 
-TEST_F(QtBrowserViewTest, NavigationsOfFramesReachTheEvent) {
-    writeFile("frame.html", "<html><body><a id='l' href='palumo://1&abc'>history</a></body></html>");
-    open("about:blank");
-    view->setBodyHtml("<iframe id='f' src='frame.html'></iframe>");
-    ASSERT_TRUE(waitFor([&] { return navigations.size() == 2; }));
+TEST_F(QtBrowserViewTest, NavigationsOfFramesReachBothEvents) {
+    writeFile("frame.html", "<html><body><a id='l' href='palumo://1&abc'>history</a>"
+                            "<a id='next' href='next.html'>next</a></body></html>");
+    writeFile("next.html", "<html><body>next</body></html>");
+    writeFile("frames.html", "<html><body><iframe id='f' src='frame.html'></iframe></body></html>");
+    open(pathOf("frames.html"));
+    ASSERT_TRUE(waitFor([&] { return loaded == 2; }));
+    EXPECT_EQ(mainLoaded(), 1); // and the frame's
+    ASSERT_EQ(navigations.size(), 2u);
     EXPECT_EQ(navigations[1].url, "file://" + pathOf("frame.html"));
     EXPECT_FALSE(navigations[1].mainFrame);
-    settle(300);
+    // A page script faking the frame's report is not heard.
+    page()->runJavaScript("console.debug('frame-loaded 0')");
+    settle(200);
+    EXPECT_EQ(loaded, 2);
     // A click inside the frame, through the frame's document.
     evaluate("var d = document.getElementById('f').contentDocument; d && d.getElementById('l').click(); !!d");
     ASSERT_TRUE(waitFor([&] { return navigations.size() == 3; }));
     EXPECT_EQ(navigations[2].url, "palumo://1&abc");
     EXPECT_FALSE(navigations[2].mainFrame);
+    // A link inside the frame loads the frame only.
+    evaluate("document.getElementById('f').contentDocument.getElementById('next').click()");
+    ASSERT_TRUE(waitFor([&] { return loaded == 3; }));
+    EXPECT_EQ(navigations.back().url, "file://" + pathOf("next.html"));
+    EXPECT_FALSE(loadedFrames.back());
+    settle(200);
+    EXPECT_EQ(loaded, 3);
 }
 
 TEST_F(QtBrowserViewTest, LocalImagesOfTheProgramFolderLoad) {

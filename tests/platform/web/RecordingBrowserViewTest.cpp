@@ -8,12 +8,12 @@ using Call = RecordingBrowserView::Call;
 TEST(RecordingBrowserView, NavigationRunsThroughTheEventsLikeTheRealView) {
     RecordingBrowserView view;
     std::vector<std::string> seen;
-    int loaded = 0;
+    std::vector<bool> loaded;
     view.onBeforeNavigate = [&](Navigation& navigation) {
         seen.push_back(navigation.url);
         navigation.cancel = navigation.url.starts_with("palumo:");
     };
-    view.onLoaded = [&] { ++loaded; };
+    view.onLoaded = [&](bool mainFrame) { loaded.push_back(mainFrame); };
 
     view.navigate("about:blank");
     EXPECT_TRUE(view.busy());
@@ -25,7 +25,8 @@ TEST(RecordingBrowserView, NavigationRunsThroughTheEventsLikeTheRealView) {
     EXPECT_FALSE(view.clickLink("palumo://2&/"));
     EXPECT_TRUE(view.clickLink("http://example.com/", false));
     EXPECT_EQ(seen, (std::vector<std::string>{"about:blank", "palumo://2&/", "http://example.com/"}));
-    EXPECT_EQ(loaded, 1);
+    view.finishFrame();
+    EXPECT_EQ(loaded, (std::vector<bool>{true, false}));
     EXPECT_THROW(view.finishLoading(), std::logic_error);
 }
 
