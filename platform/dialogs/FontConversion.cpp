@@ -6,7 +6,7 @@
 
 namespace platform::dialogs {
 
-QFont toQFont(const gfx::Font& font) {
+QFont toDialogFont(const gfx::Font& font) {
     QFont qt(text::toQString(font.name));
     // A positive height is the cell height; points count from the em height either way.
     qt.setPointSize(std::max(1, std::abs(font.pointSize())));
@@ -17,7 +17,7 @@ QFont toQFont(const gfx::Font& font) {
     return qt;
 }
 
-gfx::Font fromQFont(const QFont& font, const gfx::Font& base) {
+gfx::Font fromDialogFont(const QFont& font, const gfx::Font& base) {
     gfx::Font chosen = base;
     chosen.name = text::fromQString(font.family());
     chosen.setPointSize(font.pointSize());

@@ -9,8 +9,8 @@
 
 namespace platform::dialogs {
 
-QFont toQFont(const gfx::Font& font);
+QFont toDialogFont(const gfx::Font& font);
 // `base` gives what a QFont does not carry: character set and colour.
-gfx::Font fromQFont(const QFont& font, const gfx::Font& base);
+gfx::Font fromDialogFont(const QFont& font, const gfx::Font& base);
 
 } // namespace platform::dialogs

@@ -64,7 +64,7 @@ std::optional<gfx::Font> QtFontDialog::chooseFont(const gfx::Font& initial) {
     chooser->setObjectName("font");
     chooser->setWindowFlags(Qt::Widget);
     chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    chooser->setCurrentFont(toQFont(initial));
+    chooser->setCurrentFont(toDialogFont(initial));
 
     auto* colours = new QComboBox(&dialog);
     colours->setObjectName("colour");
@@ -84,7 +84,7 @@ std::optional<gfx::Font> QtFontDialog::chooseFont(const gfx::Font& initial) {
     layout->addWidget(buttons);
 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    gfx::Font chosen = fromQFont(chooser->currentFont(), initial);
+    gfx::Font chosen = fromDialogFont(chooser->currentFont(), initial);
     // An untouched colour stays as given, a system colour included.
     if (colours->currentIndex() != initialColour) chosen.color = colours->currentData().toInt();
     return chosen;

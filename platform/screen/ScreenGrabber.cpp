@@ -1,15 +1,16 @@
 #include "ScreenGrabber.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 
 namespace platform::screen {
 
-QImage QtScreenGrabber::grab() {
+gfx::Bitmap QtScreenGrabber::grab() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    return gfx::Bitmap(screen->grabWindow(0).toImage());
 }
 
 } // namespace platform::screen

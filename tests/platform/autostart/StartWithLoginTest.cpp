@@ -1,10 +1,10 @@
 #include "platform/autostart/StartWithLogin.h"
+#include "tests/support/temp_dir/TempDirTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 using namespace platform::autostart;
 
@@ -27,11 +27,11 @@ TEST(DesktopExecValue, QuotesSoThePathComesBackWhole) {
         EXPECT_EQ(desktopExecValue(c.program), c.exec) << c.program;
 }
 
-class XdgAutostartEntryTest : public testing::Test {
+class XdgAutostartEntryTest : public TempDirTest {
 protected:
     void SetUp() override {
-        config = std::filesystem::temp_directory_path() / ("autostart-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(config);
+        TempDirTest::SetUp();
+        config = dir_ / "config";
         const char* old = std::getenv("XDG_CONFIG_HOME");
         saved = old ? std::optional<std::string>(old) : std::nullopt;
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
@@ -42,13 +42,7 @@ protected:
         } else {
             ::unsetenv("XDG_CONFIG_HOME");
         }
-        std::filesystem::remove_all(config);
-    }
-    std::string content(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        TempDirTest::TearDown();
     }
 
     std::filesystem::path config;
@@ -59,10 +53,10 @@ TEST_F(XdgAutostartEntryTest, WritesTheEntryAndKeepsItWhenCleared) {
     XdgAutostartEntry entry("Quorvant");
     EXPECT_EQ(entry.file(), config / "autostart" / "Quorvant.desktop");
     ASSERT_TRUE(entry.setCommand("/opt/my apps/Vexa_Qorn"));
-    EXPECT_EQ(content(entry.file()), "[Desktop Entry]\nType=Application\nName=Quorvant\n"
-                                     "Exec=\"/opt/my apps/Vexa_Qorn\"\nHidden=false\n");
+    EXPECT_EQ(slurp(entry.file()), "[Desktop Entry]\nType=Application\nName=Quorvant\n"
+                                   "Exec=\"/opt/my apps/Vexa_Qorn\"\nHidden=false\n");
     ASSERT_TRUE(entry.setCommand(""));
-    EXPECT_EQ(content(entry.file()), "[Desktop Entry]\nType=Application\nName=Quorvant\nHidden=true\n");
+    EXPECT_EQ(slurp(entry.file()), "[Desktop Entry]\nType=Application\nName=Quorvant\nHidden=true\n");
 }
 
 TEST_F(XdgAutostartEntryTest, ReportsWhatCannotBeWritten) {

@@ -23,13 +23,13 @@ gfx::Font colleagueFont() {
 TEST(FontConversion, KeepsNameStyleAndWholePointSize) {
     gfx::Font font = colleagueFont();
     font.style = gfx::fsBold | gfx::fsUnderline;
-    const QFont qt = toQFont(font);
+    const QFont qt = toDialogFont(font);
     EXPECT_EQ(qt.family(), QString::fromUtf8("宋体"));
     EXPECT_EQ(qt.pointSize(), 10);
     EXPECT_TRUE(qt.bold());
     EXPECT_TRUE(qt.underline());
     EXPECT_FALSE(qt.italic());
-    EXPECT_EQ(fromQFont(qt, font), font);
+    EXPECT_EQ(fromDialogFont(qt, font), font);
 }
 
 TEST(QtFontDialog, GivesTheChosenFontAndColour) {

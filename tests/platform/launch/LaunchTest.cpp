@@ -1,12 +1,9 @@
 #include "platform/launch/UrlOpener.h"
+#include "tests/support/temp_dir/TempDirTest.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace platform::launch;
 
@@ -50,27 +47,24 @@ TEST(DesktopUrlOpener, StartsTheOpenerWithTheAddressAsOneUtf8Argument) {
 
 namespace {
 
-std::string waitForFile(const std::filesystem::path& path) {
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        std::ifstream in(path);
-        std::stringstream content;
-        content << in.rdbuf();
-        if (content.str().find('\n') != std::string::npos) return content.str();
-        QThread::msleep(10);
+class ProcessLauncherTest : public TempDirTest {
+protected:
+    // The file's content once a whole line is in it, polling for at most ten seconds.
+    static std::string waitForLine(const std::filesystem::path& file) {
+        QDeadlineTimer deadline(10000);
+        for (std::string content; !deadline.hasExpired(); QThread::msleep(10))
+            if ((content = slurp(file)).find('\n') != std::string::npos) return content;
+        return {};
     }
-    return {};
-}
+};
 
 } // namespace
 
-TEST(ProcessLauncher, StartsTheProgramWithEachArgumentIntact) {
-    const auto out = std::filesystem::temp_directory_path() / ("launch-test-" + std::to_string(::getpid()));
-    std::filesystem::remove(out);
+TEST_F(ProcessLauncherTest, StartsTheProgramWithEachArgumentIntact) {
+    const auto out = dir_ / "out";
     ProcessLauncher launcher;
     ASSERT_TRUE(launcher.startDetached("/bin/sh", {"-c", "printf '%s|%s\\n' \"$1\" \"$2\" > \"$3\"", "sh",
                                                    "NOT_AUTO_LOGIN", "a \"b\" $c", out.string()}));
-    EXPECT_EQ(waitForFile(out), "NOT_AUTO_LOGIN|a \"b\" $c\n");
-    std::filesystem::remove(out);
+    EXPECT_EQ(waitForLine(out), "NOT_AUTO_LOGIN|a \"b\" $c\n");
     EXPECT_FALSE(launcher.startDetached("/nonexistent/program", {}));
 }

@@ -18,10 +18,10 @@ TEST(QtScreenGrabber, CopiesTheWholeScreenWithWhatIsShown) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    const QImage screen = QtScreenGrabber().grab();
-    ASSERT_FALSE(screen.isNull());
-    EXPECT_EQ(screen.format(), QImage::Format_RGB32);
-    EXPECT_EQ(screen.size(), QGuiApplication::primaryScreen()->size());
+    const platform::gfx::Bitmap screen = QtScreenGrabber().grab();
+    ASSERT_FALSE(screen.isEmpty());
+    EXPECT_EQ(screen.width(), QGuiApplication::primaryScreen()->size().width());
+    EXPECT_EQ(screen.height(), QGuiApplication::primaryScreen()->size().height());
     const QPoint inside = window.mapToGlobal(QPoint(50, 40));
-    EXPECT_EQ(screen.pixel(inside), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(inside.x(), inside.y()), platform::gfx::clRed);
 }
