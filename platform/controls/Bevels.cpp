@@ -30,4 +30,20 @@ void drawCaption(gfx::Bitmap& target, const Rect& r, std::string_view gbk, const
     gfx::drawTextLine(target, shown, gfx::gbkToWide(gbk), {x, r.top + (r.height() - extent.height) / 2}, r);
 }
 
+void drawMasked(Canvas& canvas, int x, int y, const gfx::Bitmap& bitmap, gfx::Color key) {
+    const gfx::Color rgbKey = gfx::colorToRGB(key);
+    // Runs of pixels that are not the key colour, row by row.
+    for (int row = 0; row < bitmap.height(); ++row) {
+        for (int start = 0; start < bitmap.width();) {
+            while (start < bitmap.width() && bitmap.pixel(start, row) == rgbKey)
+                ++start;
+            int end = start;
+            while (end < bitmap.width() && bitmap.pixel(end, row) != rgbKey)
+                ++end;
+            if (end > start) canvas.draw(x + start, y + row, bitmap, {start, row, end, row + 1});
+            start = end;
+        }
+    }
+}
+
 } // namespace platform::ui

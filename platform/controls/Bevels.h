@@ -1,7 +1,8 @@
 #pragma once
 
-// The classic one-pixel raised and lowered edges and the captions of
-// painted controls, which paint into a bitmap of their size and copy it in one step.
+// Painting helpers of the painted controls, which paint into a bitmap of
+// their size and copy it in one step: the classic one-pixel raised and
+// lowered edges, captions, and copies that leave a key colour out.
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
@@ -22,5 +23,7 @@ void drawCaption(gfx::Bitmap& target, const Rect& r, std::string_view gbk, const
                  TextAlign align, bool enabled);
 // Width and height of the text in the font.
 Size captionSize(std::string_view gbk, const gfx::Font& font);
+// Copies the bitmap with its top-left corner at (x, y), leaving out the pixels of the key colour.
+void drawMasked(Canvas& canvas, int x, int y, const gfx::Bitmap& bitmap, gfx::Color key);
 
 } // namespace platform::ui

@@ -1,5 +1,7 @@
 #include "ImageList.h"
 
+#include "Bevels.h"
+
 #include "platform/ui/Canvas.h"
 
 #include <stdexcept>
@@ -34,20 +36,8 @@ void ImageList::draw(Canvas& canvas, int x, int y, int index) const {
     const Entry& entry = images_[index];
     if (entry.transparent == gfx::clNone) {
         canvas.draw(x, y, entry.image);
-        return;
-    }
-    // Runs of pixels that are not the transparent colour, row by row.
-    const gfx::Color key = gfx::colorToRGB(entry.transparent);
-    for (int row = 0; row < entry.image.height(); ++row) {
-        for (int start = 0; start < entry.image.width();) {
-            while (start < entry.image.width() && entry.image.pixel(start, row) == key)
-                ++start;
-            int end = start;
-            while (end < entry.image.width() && entry.image.pixel(end, row) != key)
-                ++end;
-            if (end > start) canvas.draw(x + start, y + row, entry.image, {start, row, end, row + 1});
-            start = end;
-        }
+    } else {
+        drawMasked(canvas, x, y, entry.image, entry.transparent);
     }
 }
 

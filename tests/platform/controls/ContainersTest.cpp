@@ -136,6 +136,46 @@ TEST_F(ContainersTest, LabelTakesTheSizeOfItsText) {
     EXPECT_GT(label->width(), shortWidth);
 }
 
+TEST_F(ContainersTest, WrappedLabelBreaksAtBlanksOrBetweenCharacters) {
+    auto* label = place<Label>(10, 10, 60, 10);
+    label->setWordWrap(true);
+    label->setCaption("aaa bbb ccc ddd eee");
+    const auto lines = label->lines();
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (const auto& line : lines) {
+        EXPECT_LE(captionSize(line, label->font()).width, 60) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, "aaa bbb ccc ddd eee");
+    EXPECT_EQ(label->width(), 60);
+    EXPECT_EQ(label->height(), static_cast<int>(lines.size()) * captionSize(" ", label->font()).height);
+
+    // Chinese text has no blanks: whole two-byte characters per line.
+    label->setCaption("\xC4\xE3\xD3\xD0\xD0\xC2\xB5\xC4\xC1\xF4\xD1\xD4\xD0\xC5\xCF\xA2"); // 你有新的留言信息
+    std::string again;
+    for (const auto& line : label->lines()) {
+        EXPECT_EQ(line.size() % 2, 0u);
+        again += line;
+    }
+    EXPECT_EQ(again, label->caption());
+}
+
+TEST_F(ContainersTest, TransparentLabelLeavesTheBackgroundShowing) {
+    auto* panel = place<Panel>(0, 0, 200, 100);
+    panel->setColor(platform::gfx::clRed);
+    panel->setBevelOuter(BevelCut::None);
+    auto* label = new Label(form.get());
+    label->setParent(panel);
+    label->setBounds(10, 10, 5, 5);
+    label->setCaption("notice");
+    showWith(nullptr);
+    const QPoint corner(label->left() + label->width() - 1, label->top());
+    EXPECT_EQ(panel->widget()->grab().toImage().pixelColor(corner), toQColor(label->color()));
+    label->setTransparent(true);
+    EXPECT_EQ(panel->widget()->grab().toImage().pixelColor(corner), toQColor(platform::gfx::clRed));
+}
+
 TEST_F(ContainersTest, ProgressBarKeepsItsPositionInRange) {
     auto* gauge = place<ProgressBar>(10, 10, 100, 16);
     gauge->setRange(0, 50);
