@@ -74,6 +74,10 @@ std::string wideToGbk(std::u16string_view wide) {
     return text::fromQString(toQ(wide));
 }
 
+QFont qtFontOf(const Font& font) {
+    return resolve(font);
+}
+
 int lineHeight(const Font& font) {
     return QFontMetrics(resolve(font)).height();
 }

@@ -1,0 +1,63 @@
+#include "CheckBox.h"
+
+#include "QtButtons.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace platform::ui {
+
+namespace {
+
+// Radio buttons of a parent sit in separate windows, so Qt cannot keep them
+// exclusive; a click on a checked one must not clear it.
+class RadioWidget : public QRadioButton {
+protected:
+    void nextCheckState() override {
+        if (!isChecked()) setChecked(true);
+    }
+};
+
+} // namespace
+
+CheckableButton::CheckableButton(Component* owner, QAbstractButton* button)
+    : WinControl(owner), button_(button) {
+    setControlStyle(controlStyle() & ~csClickEvents);
+    button->setCheckable(true);
+    button->setAutoExclusive(false);
+    setInnerWidget(button);
+    setTabStop(true);
+    QObject::connect(button, &QAbstractButton::toggled, button, [this](bool on) { checkedChanged(on); });
+}
+
+bool CheckableButton::checked() const {
+    return button_->isChecked();
+}
+
+void CheckableButton::setChecked(bool checked) {
+    button_->setChecked(checked);
+}
+
+void CheckableButton::checkedChanged(bool) {
+    click();
+}
+
+void CheckableButton::wndProc(Message& message) {
+    WinControl::wndProc(message);
+    showOnButton(*button_, *this, message.msg);
+}
+
+CheckBox::CheckBox(Component* owner) : CheckableButton(owner, new QCheckBox) {}
+
+RadioButton::RadioButton(Component* owner) : CheckableButton(owner, new RadioWidget) {}
+
+void RadioButton::checkedChanged(bool checked) {
+    if (checked && parent()) {
+        for (Control* sibling : parent()->controls())
+            if (auto* radio = dynamic_cast<RadioButton*>(sibling); radio && radio != this)
+                radio->setChecked(false);
+    }
+    if (checked) CheckableButton::checkedChanged(checked);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,60 @@
+#include "Edit.h"
+
+#include "platform/gfx/TextRender.h"
+#include "platform/text/QtText.h"
+#include "platform/ui/QtConvert.h"
+
+#include <QLineEdit>
+
+namespace platform::ui {
+
+Edit::Edit(Component* owner) : WinControl(owner), line_(new QLineEdit) {
+    line_->setFrame(false);
+    setInnerWidget(line_);
+    setTabStop(true);
+    QObject::connect(line_, &QLineEdit::textChanged, line_, [this](const QString& qtText) {
+        const std::string gbk = text::fromQString(qtText);
+        if (gbk != caption()) storeCaption(gbk.c_str());
+        if (onChange) onChange(*this);
+    });
+}
+
+bool Edit::readOnly() const {
+    return line_->isReadOnly();
+}
+
+void Edit::setReadOnly(bool readOnly) {
+    line_->setReadOnly(readOnly);
+}
+
+void Edit::setMaxLength(int maxLength) {
+    maxLength_ = maxLength;
+    line_->setMaxLength(maxLength > 0 ? maxLength : 32767);
+}
+
+void Edit::setPasswordChar(char passwordChar) {
+    passwordChar_ = passwordChar;
+    line_->setEchoMode(passwordChar ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void Edit::selectAll() {
+    line_->selectAll();
+}
+
+void Edit::wndProc(Message& message) {
+    WinControl::wndProc(message);
+    switch (message.msg) {
+    case WM_SETTEXT:
+        if (const QString qtText = text::toQString(caption()); qtText != line_->text())
+            line_->setText(qtText);
+        break;
+    case CM_FONTCHANGED:
+        line_->setFont(gfx::qtFontOf(font()));
+        break;
+    case WM_GETDLGCODE:
+        message.result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        break;
+    }
+}
+
+} // namespace platform::ui

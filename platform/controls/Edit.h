@@ -1,0 +1,39 @@
+#pragma once
+
+// One line of text; its text is the control's caption (GBK).
+
+#include "platform/ui/WinControl.h"
+
+class QLineEdit;
+
+namespace platform::ui {
+
+class Edit : public WinControl {
+public:
+    explicit Edit(Component* owner);
+
+    const std::string& text() const { return caption(); }
+    void setText(const std::string& text) { setCaption(text); }
+    bool readOnly() const;
+    void setReadOnly(bool readOnly);
+    // Characters, 0 for no limit.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int maxLength);
+    // Non-zero: every character shows as this one.
+    char passwordChar() const { return passwordChar_; }
+    void setPasswordChar(char passwordChar);
+    void selectAll();
+
+    // Every change of the text, by the operator or by code.
+    NotifyEvent onChange;
+
+protected:
+    void wndProc(Message& message) override;
+
+private:
+    QLineEdit* line_;
+    int maxLength_ = 0;
+    char passwordChar_ = 0;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+// Pictures of one size that tree views, tab sheets, buttons, menus and the
+// tray take by index.
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/ui/Component.h"
+
+#include <vector>
+
+namespace platform::ui {
+
+class Canvas;
+
+class ImageList : public Component {
+public:
+    ImageList(Component* owner, int width = 16, int height = 16);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int count() const { return static_cast<int>(images_.size()); }
+    // Index of the new picture. With a transparent colour, pixels of that
+    // colour are left out when the picture is drawn.
+    int add(const gfx::Bitmap& image, gfx::Color transparent = gfx::clNone);
+    void clear();
+    // std::out_of_range for an index that is not in the list.
+    const gfx::Bitmap& image(int index) const;
+    gfx::Color transparentColor(int index) const;
+    // Draws a picture with its top-left corner at (x, y); an index out of range draws nothing.
+    void draw(Canvas& canvas, int x, int y, int index) const;
+
+private:
+    struct Entry {
+        gfx::Bitmap image;
+        gfx::Color transparent;
+    };
+    int width_;
+    int height_;
+    std::vector<Entry> images_;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+// A caption painted by its parent. With auto size it takes the size of its
+// text (only the height when it wraps words); transparent, it paints the
+// text alone over what lies below.
+
+#include "Bevels.h"
+#include "platform/ui/Control.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+
+enum class TextLayout { Top, Center, Bottom };
+
+class Label : public Control {
+public:
+    explicit Label(Component* owner);
+
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    TextAlign alignment() const { return alignment_; }
+    void setAlignment(TextAlign alignment);
+    // Vertical placement of the text.
+    TextLayout layout() const { return layout_; }
+    void setLayout(TextLayout layout);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool transparent);
+    // Lines broken at blanks, or between characters, to fit the width.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wordWrap);
+    // The lines the caption shows in.
+    std::vector<std::string> lines() const;
+
+protected:
+    void wndProc(Message& message) override;
+    void paint(Canvas& canvas) override;
+
+private:
+    void adjustSize();
+
+    bool autoSize_ = true;
+    TextAlign alignment_ = TextAlign::Left;
+    TextLayout layout_ = TextLayout::Top;
+    bool transparent_ = false;
+    bool wordWrap_ = false;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+// A gauge from min to max.
+
+#include "platform/ui/WinControl.h"
+
+class QProgressBar;
+
+namespace platform::ui {
+
+class ProgressBar : public WinControl {
+public:
+    explicit ProgressBar(Component* owner);
+
+    int min() const;
+    int max() const;
+    void setRange(int min, int max);
+    int position() const;
+    // Clamped to the range.
+    void setPosition(int position);
+
+private:
+    QProgressBar* bar_;
+};
+
+} // namespace platform::ui

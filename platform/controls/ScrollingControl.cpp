@@ -1,0 +1,50 @@
+#include "ScrollingControl.h"
+
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QScrollBar>
+
+#include <stdexcept>
+
+namespace platform::ui {
+
+ScrollingControl::ScrollingControl(Component* owner) : WinControl(owner) {}
+
+QScrollBar* ScrollingControl::bar(ScrollBarKind kind) const {
+    if (!area_) throw std::logic_error("scrolling control without its widget");
+    return kind == ScrollBarKind::Horizontal ? area_->horizontalScrollBar() : area_->verticalScrollBar();
+}
+
+ScrollInfo ScrollingControl::scrollInfo(ScrollBarKind kind) const {
+    const QScrollBar* scroll = bar(kind);
+    return {scroll->minimum(), scroll->maximum() + scroll->pageStep() - 1, scroll->pageStep(),
+            scroll->value()};
+}
+
+void ScrollingControl::setScrollPosition(ScrollBarKind kind, int position) {
+    bar(kind)->setValue(position);
+}
+
+void ScrollingControl::setScrollBars(ScrollStyle style) {
+    scrollBars_ = style;
+    if (!area_) return;
+    const bool horizontal = style == ScrollStyle::Horizontal || style == ScrollStyle::Both;
+    const bool vertical = style == ScrollStyle::Vertical || style == ScrollStyle::Both;
+    area_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void ScrollingControl::setScrollArea(QAbstractScrollArea* area) {
+    area_ = area;
+    area->setFrameShape(QFrame::NoFrame);
+    setInnerWidget(area);
+    translateEventsOf(area->viewport());
+    setScrollBars(scrollBars_);
+    const auto report = [this](unsigned msg) {
+        return [this, msg](int position) { perform(msg, makeWParam(SB_THUMBPOSITION, position)); };
+    };
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area, report(WM_HSCROLL));
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area, report(WM_VSCROLL));
+}
+
+} // namespace platform::ui

@@ -1,0 +1,87 @@
+#pragma once
+
+// A menu item with its sub-items: the tree a main menu or a pop-up menu
+// shows. An item owns its sub-items; the caption "-" makes a separator.
+
+#include "platform/ui/Control.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+
+// A virtual-key code with the modifier bits below, 0 for none.
+using ShortCut = unsigned;
+enum : ShortCut { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
+constexpr ShortCut shortCut(unsigned virtualKey, ShiftState shift) {
+    return (virtualKey & 0xFF) | ((shift & ssShift) ? scShift : 0) | ((shift & ssCtrl) ? scCtrl : 0) |
+           ((shift & ssAlt) ? scAlt : 0);
+}
+
+class MenuItem : public Component {
+public:
+    // Appended to `parent`'s sub-items, which own it; a root item without one.
+    explicit MenuItem(MenuItem* parent, const std::string& caption = {});
+    ~MenuItem() override;
+
+    MenuItem* parentItem() const { return parent_; }
+    int count() const { return static_cast<int>(items_.size()); }
+    // Null for an index out of range.
+    MenuItem* item(int index) const;
+    int indexOf(const MenuItem* item) const;
+    // The first sub-item with this caption, or null.
+    MenuItem* find(const std::string& caption) const;
+    // Frees every sub-item.
+    void clear();
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+    bool isSeparator() const { return caption_ == "-"; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    // Checking a radio item clears the radio items of its group among its siblings.
+    bool checked() const { return checked_; }
+    void setChecked(bool checked);
+    bool radioItem() const { return radioItem_; }
+    void setRadioItem(bool radioItem);
+    int groupIndex() const { return groupIndex_; }
+    void setGroupIndex(int groupIndex);
+    ShortCut shortCut() const { return shortCut_; }
+    void setShortCut(ShortCut shortCut);
+    int imageIndex() const { return imageIndex_; }
+    void setImageIndex(int imageIndex);
+    // Shown in bold; a double click on the tray icon chooses it.
+    bool isDefault() const { return default_; }
+    void setDefault(bool isDefault);
+    const std::string& hint() const { return hint_; }
+    void setHint(const std::string& hint) { hint_ = hint; }
+
+    // The item was chosen: its click event when it is enabled.
+    virtual void click();
+    // The enabled, visible item with this short cut, here or in any enabled, visible sub-menu.
+    MenuItem* findShortCut(ShortCut shortCut);
+
+    NotifyEvent onClick;
+    // Any change of the tree below the root; set on a root item by its menu.
+    std::function<void()> onTreeChanged;
+
+private:
+    void changed();
+
+    MenuItem* parent_;
+    std::vector<MenuItem*> items_;
+    std::string caption_;
+    std::string hint_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool checked_ = false;
+    bool radioItem_ = false;
+    bool default_ = false;
+    int groupIndex_ = 0;
+    int imageIndex_ = -1;
+    ShortCut shortCut_ = 0;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,116 @@
+#include "QtMenus.h"
+
+#include "MenuItem.h"
+#include "platform/controls/QtImages.h"
+#include "platform/text/QtText.h"
+#include "platform/ui/Messages.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+#include <map>
+
+namespace platform::ui {
+
+namespace {
+
+QString keyName(unsigned vk) {
+    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return QString(QChar(vk));
+    if (vk >= VK_F1 && vk <= VK_F1 + 23) return "F" + QString::number(vk - VK_F1 + 1);
+    switch (vk) {
+    case VK_RETURN:
+        return "Enter";
+    case VK_ESCAPE:
+        return "Esc";
+    case VK_SPACE:
+        return "Space";
+    case VK_DELETE:
+        return "Del";
+    case VK_INSERT:
+        return "Ins";
+    case VK_BACK:
+        return "BkSp";
+    case VK_TAB:
+        return "Tab";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString shortCutText(unsigned shortCut) {
+    const QString key = keyName(shortCut & 0xFF);
+    if (key.isEmpty()) return {};
+    QString text;
+    if (shortCut & scCtrl) text += "Ctrl+";
+    if (shortCut & scShift) text += "Shift+";
+    if (shortCut & scAlt) text += "Alt+";
+    return text + key;
+}
+
+QString menuText(const MenuItem& item) {
+    const QString caption = text::toQString(item.caption());
+    const QString keys = shortCutText(item.shortCut());
+    return keys.isEmpty() ? caption : caption + '\t' + keys;
+}
+
+void fillQtMenu(QMenu& menu, const MenuItem& parent, ImageList* images) {
+    // Radio items of a group show as radio marks; the tree itself keeps them exclusive.
+    std::map<int, QActionGroup*> radioGroups;
+    for (int i = 0; i < parent.count(); ++i) {
+        MenuItem* item = parent.item(i);
+        if (!item->visible()) continue;
+        if (item->isSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action;
+        if (item->count() > 0) {
+            QMenu* sub = menu.addMenu(menuText(*item));
+            fillQtMenu(*sub, *item, images);
+            action = sub->menuAction();
+        } else {
+            action = menu.addAction(menuText(*item));
+            action->setData(QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+        }
+        action->setEnabled(item->enabled());
+        action->setCheckable(item->checked() || item->radioItem());
+        if (item->radioItem()) {
+            QActionGroup*& group = radioGroups[item->groupIndex()];
+            if (!group) group = new QActionGroup(&menu);
+            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            action->setActionGroup(group);
+        }
+        action->setChecked(item->checked());
+        action->setIcon(iconOf(images, item->imageIndex()));
+        if (item->isDefault()) {
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+        }
+        if (!item->hint().empty()) action->setStatusTip(text::toQString(item->hint()));
+    }
+}
+
+} // namespace platform::ui
+
+namespace platform::ui {
+
+namespace {
+
+bool inTree(const MenuItem& parent, const MenuItem* wanted) {
+    for (int i = 0; i < parent.count(); ++i)
+        if (parent.item(i) == wanted || inTree(*parent.item(i), wanted)) return true;
+    return false;
+}
+
+} // namespace
+
+MenuItem* chosenItem(const MenuItem& root, const QAction* action) {
+    if (!action || !action->data().isValid()) return nullptr;
+    auto* item = reinterpret_cast<MenuItem*>(action->data().value<quintptr>());
+    return inTree(root, item) ? item : nullptr;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,16 @@
+#include "ScreenGrabber.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+namespace platform::screen {
+
+gfx::Bitmap QtScreenGrabber::grab() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return gfx::Bitmap(screen->grabWindow(0).toImage());
+}
+
+} // namespace platform::screen

@@ -1,0 +1,73 @@
+#include "TrayHost.h"
+
+#include "platform/text/QtText.h"
+#include "platform/ui/Messages.h"
+
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+namespace platform::ui {
+
+std::vector<unsigned> trayMouseMessages(int activationReason) {
+    switch (activationReason) {
+    case QSystemTrayIcon::Trigger:
+        return {WM_LBUTTONDOWN, WM_LBUTTONUP};
+    case QSystemTrayIcon::DoubleClick:
+        // Qt reports the first press of a double click as a Trigger before this.
+        return {WM_LBUTTONDBLCLK, WM_LBUTTONUP};
+    case QSystemTrayIcon::Context:
+        return {WM_RBUTTONDOWN, WM_RBUTTONUP};
+    case QSystemTrayIcon::MiddleClick:
+        return {WM_MBUTTONDOWN, WM_MBUTTONUP};
+    default:
+        return {};
+    }
+}
+
+struct QtTrayHost::Icon {
+    QSystemTrayIcon tray;
+};
+
+QtTrayHost::QtTrayHost() : icon_(std::make_unique<Icon>()) {
+    QObject::connect(&icon_->tray, &QSystemTrayIcon::activated, &icon_->tray,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         for (unsigned message : trayMouseMessages(reason))
+                             report(message);
+                     });
+}
+
+QtTrayHost::~QtTrayHost() = default;
+
+bool QtTrayHost::available() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool QtTrayHost::add(const gfx::Bitmap& icon, const std::string& tip) {
+    modify(icon, tip);
+    // Qt keeps the icon and docks it should a tray appear later.
+    icon_->tray.show();
+    return available() && icon_->tray.isVisible();
+}
+
+bool QtTrayHost::modify(const gfx::Bitmap& icon, const std::string& tip) {
+    icon_->tray.setIcon(QIcon(QPixmap::fromImage(icon.image())));
+    icon_->tray.setToolTip(text::toQString(tip));
+    return available() && icon_->tray.isVisible();
+}
+
+void QtTrayHost::remove() {
+    icon_->tray.hide();
+}
+
+bool FakeTrayHost::add(const gfx::Bitmap& image, const std::string& text) {
+    shown = desktopHasTray;
+    return modify(image, text);
+}
+
+bool FakeTrayHost::modify(const gfx::Bitmap& image, const std::string& text) {
+    icon = image;
+    tip = text;
+    return shown;
+}
+
+} // namespace platform::ui

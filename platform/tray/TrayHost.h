@@ -1,0 +1,70 @@
+#pragma once
+
+// The desktop's notification area: one icon with a tip, and what the mouse
+// does on it, reported as the platform's mouse messages (WM_LBUTTONDOWN,
+// WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, ...). Without a tray on
+// the desktop every call still succeeds as far as the program is concerned:
+// it simply has no icon.
+
+#include "platform/gfx/Bitmap.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+
+class TrayHost {
+public:
+    virtual ~TrayHost() = default;
+
+    // False when the desktop has no tray to show the icon in.
+    virtual bool available() const = 0;
+    // Tip text is GBK. Each answers whether the icon is shown now.
+    virtual bool add(const gfx::Bitmap& icon, const std::string& tip) = 0;
+    virtual bool modify(const gfx::Bitmap& icon, const std::string& tip) = 0;
+    virtual void remove() = 0;
+
+    std::function<void(unsigned mouseMessage)> onMouse;
+
+protected:
+    void report(unsigned mouseMessage) {
+        if (onMouse) onMouse(mouseMessage);
+    }
+};
+
+// Over Qt's system tray icon; needs the QApplication.
+class QtTrayHost : public TrayHost {
+public:
+    QtTrayHost();
+    ~QtTrayHost() override;
+
+    bool available() const override;
+    bool add(const gfx::Bitmap& icon, const std::string& tip) override;
+    bool modify(const gfx::Bitmap& icon, const std::string& tip) override;
+    void remove() override;
+
+private:
+    struct Icon;
+    std::unique_ptr<Icon> icon_;
+};
+
+// The mouse messages a tray activation of Qt stands for (QSystemTrayIcon::ActivationReason).
+std::vector<unsigned> trayMouseMessages(int activationReason);
+
+class FakeTrayHost : public TrayHost {
+public:
+    bool desktopHasTray = true;
+    bool shown = false;
+    gfx::Bitmap icon;
+    std::string tip;
+
+    bool available() const override { return desktopHasTray; }
+    bool add(const gfx::Bitmap& image, const std::string& text) override;
+    bool modify(const gfx::Bitmap& image, const std::string& text) override;
+    void remove() override { shown = false; }
+    // The operator's mouse on the icon.
+    void mouse(unsigned mouseMessage) { report(mouseMessage); }
+};
+
+} // namespace platform::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+// Set-up the browser engine needs before the QApplication exists.
+
+namespace platform::web {
+
+// The scheme of the client's in-page command links ("palumo://2&/").
+inline constexpr const char* kCommandScheme = "palumo";
+
+// Registers the command scheme and lets the engine share GL contexts.
+// Call once, before the QApplication is created.
+void prepareBrowserEngine();
+
+} // namespace platform::web

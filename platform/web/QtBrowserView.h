@@ -1,0 +1,55 @@
+#pragma once
+
+// The browser view over the Qt web engine. Call prepareBrowserEngine()
+// before the QApplication exists. widget() is the view to place in a window.
+
+#include "BrowserView.h"
+#include "platform/launch/UrlOpener.h"
+
+#include <QPointer>
+
+#include <filesystem>
+
+class QWebEngineView;
+class QWidget;
+
+namespace platform::web {
+
+class BrowserPage;
+
+class QtBrowserView : public BrowserView {
+public:
+    // "about:blank" opens an empty document whose base is `programFolder`, so
+    // HTML written into it loads images beside the program. Pages opened
+    // with a target go to `opener`.
+    QtBrowserView(std::filesystem::path programFolder, launch::UrlOpener& opener, QWidget* parent = nullptr);
+    ~QtBrowserView() override;
+    QtBrowserView(const QtBrowserView&) = delete;
+    QtBrowserView& operator=(const QtBrowserView&) = delete;
+
+    QWidget* widget() const;
+
+    void navigate(std::string_view url) override;
+    void setBodyHtml(std::string_view html) override;
+    void appendHtml(std::string_view html) override;
+    void setBodyFontSize(int pixels) override;
+    void scrollToEnd() override;
+    void runScript(std::string_view function, const std::vector<std::string>& arguments) override;
+    void goBack() override;
+    void goForward() override;
+    void refresh() override;
+    void stop() override;
+    bool busy() const override { return busy_; }
+    void setPageScriptsEnabled(bool enabled) override;
+
+private:
+    // Runs in our own script world, which page content cannot see.
+    void runOwnScript(const std::string& utf8Script);
+
+    std::filesystem::path programFolder_;
+    QPointer<QWebEngineView> view_;
+    BrowserPage* page_ = nullptr;
+    bool busy_ = false;
+};
+
+} // namespace platform::web

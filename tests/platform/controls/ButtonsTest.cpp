@@ -1,0 +1,108 @@
+#include "ControlsTest.h"
+
+#include "platform/controls/Button.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/SpeedButton.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace platform::ui;
+using namespace platform::ui::testing;
+
+namespace {
+
+using ButtonsTest = ControlsTest;
+
+TEST_F(ButtonsTest, ButtonClicksOnceAndSetsTheFormsModalResult) {
+    auto* ok = place<Button>(10, 10, 80, 25);
+    ok->setCaption("\xC8\xB7\xB6\xA8"); // 确定
+    ok->setModalResult(mrOk);
+    int clicks = 0;
+    ok->onClick = [&](Component&) { ++clicks; };
+    showWith(nullptr);
+    EXPECT_EQ(qtWidget<QPushButton>(*ok)->text(), QString::fromUtf8("确定"));
+    click(qtWidget<QPushButton>(*ok), QPoint(40, 12));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form->modalResult(), mrOk);
+}
+
+TEST_F(ButtonsTest, EnterAndEscPressTheDefaultAndCancelButtons) {
+    auto* edit = place<Edit>(10, 50, 80, 20);
+    auto* ok = place<Button>(10, 10, 80, 25);
+    auto* cancel = place<Button>(100, 10, 80, 25);
+    ok->setDefault(true);
+    cancel->setCancel(true);
+    std::string pressed;
+    ok->onClick = [&](Component&) { pressed += "ok "; };
+    cancel->onClick = [&](Component&) { pressed += "cancel "; };
+    showWith(edit);
+    ASSERT_TRUE(edit->focused());
+    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    sendKey(QApplication::focusWidget(), Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(pressed, "ok cancel ");
+    ok->setEnabled(false);
+    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    EXPECT_EQ(pressed, "ok cancel ");
+}
+
+TEST_F(ButtonsTest, CheckBoxReportsEachChangeOfItsMark) {
+    auto* box = place<CheckBox>(10, 10, 120, 20);
+    int clicks = 0;
+    box->onClick = [&](Component&) { ++clicks; };
+    box->setChecked(true);
+    box->setChecked(true);
+    EXPECT_EQ(clicks, 1);
+    showWith(nullptr);
+    click(qtWidget<QCheckBox>(*box), QPoint(5, 10));
+    EXPECT_FALSE(box->checked());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonsTest, RadioButtonsOfOneParentAreExclusive) {
+    auto* enter = place<RadioButton>(10, 10, 150, 20);
+    auto* ctrlEnter = place<RadioButton>(10, 40, 150, 20);
+    enter->setChecked(true);
+    int clicks = 0;
+    ctrlEnter->onClick = [&](Component&) { ++clicks; };
+    showWith(nullptr);
+    click(qtWidget<QRadioButton>(*ctrlEnter), QPoint(5, 10));
+    EXPECT_TRUE(ctrlEnter->checked());
+    EXPECT_FALSE(enter->checked());
+    EXPECT_EQ(clicks, 1);
+    // A click on the checked one keeps it checked and reports nothing.
+    click(qtWidget<QRadioButton>(*ctrlEnter), QPoint(5, 10));
+    EXPECT_TRUE(ctrlEnter->checked());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonsTest, SpeedButtonsOfAGroupStayDownOneAtATime) {
+    auto* visitors = place<SpeedButton>(10, 10, 80, 25);
+    auto* colleagues = place<SpeedButton>(100, 10, 80, 25);
+    auto* other = place<SpeedButton>(190, 10, 80, 25);
+    for (SpeedButton* b : {visitors, colleagues})
+        b->setGroupIndex(1);
+    visitors->setDown(true);
+    int clicks = 0;
+    colleagues->onClick = [&](Component&) { ++clicks; };
+    showWith(nullptr);
+    click(qtWidget<QToolButton>(*colleagues), QPoint(40, 12));
+    EXPECT_TRUE(colleagues->down());
+    EXPECT_FALSE(visitors->down());
+    EXPECT_EQ(clicks, 1);
+    // Clicking the down button of a group keeps it down unless all may be up.
+    click(qtWidget<QToolButton>(*colleagues), QPoint(40, 12));
+    EXPECT_TRUE(colleagues->down());
+    colleagues->setAllowAllUp(true);
+    click(qtWidget<QToolButton>(*colleagues), QPoint(40, 12));
+    EXPECT_FALSE(colleagues->down());
+    EXPECT_EQ(clicks, 3);
+    // Without a group a button never stays down.
+    click(qtWidget<QToolButton>(*other), QPoint(40, 12));
+    EXPECT_FALSE(other->down());
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "ControlsTest.h"
+
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/controls/Splitter.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/ui/QtConvert.h"
+
+#include <QEvent>
+#include <QTabBar>
+
+using namespace platform::ui;
+using namespace platform::ui::testing;
+
+namespace {
+
+using ContainersTest = ControlsTest;
+
+TEST_F(ContainersTest, PageControlShowsOnePageAndReportsTabChoices) {
+    auto* pages = place<PageControl>(0, 0, 300, 200);
+    auto* visitors = new TabSheet(form.get());
+    visitors->setCaption("\xB7\xC3\xBF\xCD"); // 访客
+    visitors->setPageControl(pages);
+    auto* colleagues = new TabSheet(form.get());
+    colleagues->setPageControl(pages);
+    EXPECT_EQ(pages->pageCount(), 2);
+    EXPECT_EQ(pages->activePage(), visitors);
+    EXPECT_TRUE(visitors->visible());
+    EXPECT_FALSE(colleagues->visible());
+    int changes = 0;
+    pages->onChange = [&](Component&) { ++changes; };
+    showWith(nullptr);
+
+    auto* tabs = qtWidget<QTabBar>(*pages);
+    EXPECT_EQ(tabs->tabText(0), QString::fromUtf8("访客"));
+    click(tabs, tabs->tabRect(1).center());
+    EXPECT_EQ(pages->activePage(), colleagues);
+    EXPECT_FALSE(visitors->visible());
+    EXPECT_EQ(changes, 1);
+    pages->setActivePageIndex(0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_GT(visitors->top(), 0);
+
+    // With every tab hidden the pages take the whole control, as the main window's do.
+    visitors->setTabVisible(false);
+    colleagues->setTabVisible(false);
+    EXPECT_TRUE(tabs->isHidden());
+    EXPECT_EQ(visitors->boundsRect(), Rect::fromSize(0, 0, pages->clientWidth(), pages->clientHeight()));
+    delete colleagues;
+    EXPECT_EQ(pages->pageCount(), 1);
+}
+
+TEST_F(ContainersTest, PanelPaintsItsRaisedBevel) {
+    auto* panel = place<Panel>(10, 10, 60, 30);
+    showWith(nullptr);
+    const QImage picture = panel->widget()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(0, 0), toQColor(platform::gfx::clBtnHighlight));
+    EXPECT_EQ(picture.pixelColor(59, 29), toQColor(platform::gfx::clBtnShadow));
+    EXPECT_EQ(picture.pixelColor(5, 5), toQColor(panel->color()));
+    panel->setBevelOuter(BevelCut::Lowered);
+    const QImage lowered = panel->widget()->grab().toImage();
+    EXPECT_EQ(lowered.pixelColor(0, 0), toQColor(platform::gfx::clBtnShadow));
+}
+
+TEST_F(ContainersTest, GroupBoxAndBevelDrawEtchedLines) {
+    auto* group = place<GroupBox>(10, 10, 120, 80);
+    group->setCaption("\xBB\xF9\xB1\xBE\xD0\xC5\xCF\xA2"); // 基本信息
+    auto* line = place<Bevel>(10, 100, 120, 4);
+    line->setShape(BevelShape::TopLine);
+    showWith(nullptr);
+    const QImage box = group->widget()->grab().toImage();
+    const QImage surface = form->clientWidget()->grab().toImage();
+    // The caption interrupts the frame's top edge; the sides are shadow then highlight.
+    EXPECT_EQ(box.pixelColor(0, 40), toQColor(platform::gfx::clBtnShadow));
+    EXPECT_EQ(box.pixelColor(1, 40), toQColor(platform::gfx::clBtnHighlight));
+    EXPECT_EQ(box.pixelColor(119, 79), toQColor(platform::gfx::clBtnHighlight));
+    EXPECT_EQ(surface.pixelColor(50, 100), toQColor(platform::gfx::clBtnShadow));
+    EXPECT_EQ(surface.pixelColor(50, 101), toQColor(platform::gfx::clBtnHighlight));
+}
+
+TEST_F(ContainersTest, StatusBarsLastPanelReachesTheRightEdge) {
+    auto* status = place<StatusBar>(0, 0, 300, 19);
+    status->addPanel("connected", 100);
+    status->addPanel("Quorvant  (091021)", 50);
+    EXPECT_EQ(status->align(), Align::Bottom);
+    EXPECT_EQ(status->panelRect(0).left, 0);
+    EXPECT_EQ(status->panelRect(1).left, 100);
+    EXPECT_EQ(status->panelRect(1).right, status->clientWidth() - 2);
+    status->setPanelText(0, "offline");
+    EXPECT_EQ(status->panelText(0), "offline");
+    EXPECT_THROW(status->panelText(2), std::out_of_range);
+}
+
+TEST_F(ContainersTest, SplitterResizesTheControlBeforeItWithinLimits) {
+    auto* left = place<Panel>(0, 0, 100, 100);
+    left->setAlign(Align::Left);
+    auto* splitter = place<Splitter>(100, 0, 4, 100);
+    splitter->setMinSize(30);
+    auto* rest = place<Panel>(200, 0, 100, 100);
+    rest->setAlign(Align::Client);
+    int moved = 0;
+    splitter->onMoved = [&](Component&) { ++moved; };
+    showWith(nullptr);
+    ASSERT_EQ(splitter->left(), 100);
+    EXPECT_EQ(splitter->resizedControl(), left);
+
+    QWidget* surface = form->clientWidget();
+    const auto drag = [&](int fromX, int toX) {
+        sendMouse(surface, QEvent::MouseButtonPress, {fromX, 50}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(surface, QEvent::MouseMove, {toX, 50}, Qt::NoButton, Qt::LeftButton);
+        sendMouse(surface, QEvent::MouseButtonRelease, {toX, 50}, Qt::LeftButton, Qt::NoButton);
+    };
+    drag(101, 151);
+    EXPECT_EQ(left->width(), 150);
+    EXPECT_EQ(splitter->left(), 150);
+    EXPECT_EQ(rest->left(), 154);
+    drag(151, 0);
+    EXPECT_EQ(left->width(), 30);
+    drag(31, 1000);
+    EXPECT_EQ(left->width(), form->clientWidth() - splitter->width() - 30);
+    EXPECT_EQ(moved, 3);
+}
+
+TEST_F(ContainersTest, LabelTakesTheSizeOfItsText) {
+    auto* label = place<Label>(10, 10, 5, 5);
+    label->setCaption("short");
+    const int shortWidth = label->width();
+    EXPECT_GT(shortWidth, 5);
+    label->setCaption("a much longer caption");
+    EXPECT_GT(label->width(), shortWidth);
+    label->setAutoSize(false);
+    label->setCaption("x");
+    EXPECT_GT(label->width(), shortWidth);
+}
+
+TEST_F(ContainersTest, WrappedLabelBreaksAtBlanksOrBetweenCharacters) {
+    auto* label = place<Label>(10, 10, 60, 10);
+    label->setWordWrap(true);
+    label->setCaption("aaa bbb ccc ddd eee");
+    const auto lines = label->lines();
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (const auto& line : lines) {
+        EXPECT_LE(captionSize(line, label->font()).width, 60) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, "aaa bbb ccc ddd eee");
+    EXPECT_EQ(label->width(), 60);
+    EXPECT_EQ(label->height(), static_cast<int>(lines.size()) * captionSize(" ", label->font()).height);
+
+    // Chinese text has no blanks: whole two-byte characters per line.
+    label->setCaption("\xC4\xE3\xD3\xD0\xD0\xC2\xB5\xC4\xC1\xF4\xD1\xD4\xD0\xC5\xCF\xA2"); // 你有新的留言信息
+    std::string again;
+    for (const auto& line : label->lines()) {
+        EXPECT_EQ(line.size() % 2, 0u);
+        again += line;
+    }
+    EXPECT_EQ(again, label->caption());
+}
+
+TEST_F(ContainersTest, TransparentLabelLeavesTheBackgroundShowing) {
+    auto* panel = place<Panel>(0, 0, 200, 100);
+    panel->setColor(platform::gfx::clRed);
+    panel->setBevelOuter(BevelCut::None);
+    auto* label = new Label(form.get());
+    label->setParent(panel);
+    label->setBounds(10, 10, 5, 5);
+    label->setCaption("notice");
+    showWith(nullptr);
+    const QPoint corner(label->left() + label->width() - 1, label->top());
+    EXPECT_EQ(panel->widget()->grab().toImage().pixelColor(corner), toQColor(label->color()));
+    label->setTransparent(true);
+    EXPECT_EQ(panel->widget()->grab().toImage().pixelColor(corner), toQColor(platform::gfx::clRed));
+}
+
+TEST_F(ContainersTest, ProgressBarKeepsItsPositionInRange) {
+    auto* gauge = place<ProgressBar>(10, 10, 100, 16);
+    gauge->setRange(0, 50);
+    gauge->setPosition(70);
+    EXPECT_EQ(gauge->position(), 50);
+    gauge->setPosition(-3);
+    EXPECT_EQ(gauge->position(), 0);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "ControlsTest.h"
+
+#include "platform/controls/Edit.h"
+#include "platform/controls/Memo.h"
+#include "platform/ui/MessageSpy.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+
+using namespace platform::ui;
+using namespace platform::ui::testing;
+
+namespace {
+
+using TextControlsTest = ControlsTest;
+
+TEST_F(TextControlsTest, EditKeepsItsCaptionAndWidgetInStep) {
+    auto* edit = place<Edit>(5, 5, 100, 20);
+    int changes = 0;
+    edit->onChange = [&](Component&) { ++changes; };
+    edit->setText("\xD6\xD0 a"); // 中 a
+    EXPECT_EQ(qtWidget<QLineEdit>(*edit)->text(), QString::fromUtf8("中 a"));
+    showWith(edit);
+    ASSERT_TRUE(edit->focused());
+    qtWidget<QLineEdit>(*edit)->end(false);
+    sendKey(QApplication::focusWidget(), Qt::Key_B, "b");
+    EXPECT_EQ(edit->text(), "\xD6\xD0 ab");
+    EXPECT_EQ(changes, 2);
+
+    edit->setReadOnly(true);
+    sendKey(QApplication::focusWidget(), Qt::Key_C, "c");
+    EXPECT_EQ(edit->text(), "\xD6\xD0 ab");
+    edit->setPasswordChar('*');
+    EXPECT_EQ(qtWidget<QLineEdit>(*edit)->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(TextControlsTest, MemoHandsOutWindowsLineBreaksAndLetsKeyPressSwallowEnter) {
+    auto* memo = place<Memo>(5, 5, 200, 100);
+    memo->setText("one\r\ntwo");
+    EXPECT_EQ(qtWidget<QTextEdit>(*memo)->toPlainText(), "one\ntwo");
+    EXPECT_EQ(memo->lines(), (std::vector<std::string>{"one", "two"}));
+    memo->appendLine("three");
+    EXPECT_EQ(memo->text(), "one\r\ntwo\r\nthree");
+
+    showWith(memo);
+    ASSERT_TRUE(memo->focused());
+    memo->setText("");
+    std::string pressed;
+    memo->onKeyPress = [&](Control&, char& key) {
+        pressed += key;
+        if (key == '\r') key = 0; // the chat's "send on Enter"
+    };
+    sendKey(QApplication::focusWidget(), Qt::Key_X, "x");
+    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    EXPECT_EQ(pressed, "x\r");
+    EXPECT_EQ(memo->text(), "x");
+    memo->onKeyPress = nullptr;
+    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    sendKey(QApplication::focusWidget(), Qt::Key_Y, "y");
+    EXPECT_EQ(memo->text(), "x\r\ny");
+}
+
+TEST_F(TextControlsTest, ScrollInformationFollowsThePlatformsConventions) {
+    auto* memo = place<Memo>(5, 5, 200, 60);
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    memo->setText(text);
+    showWith(memo);
+    const QScrollBar* qt = qtWidget<QTextEdit>(*memo)->verticalScrollBar();
+    const ScrollInfo info = memo->scrollInfo(ScrollBarKind::Vertical);
+    ASSERT_GT(info.page, 0);
+    EXPECT_EQ(info.min, 0);
+    EXPECT_EQ(info.max - info.page + 1, qt->maximum()); // the last position
+    EXPECT_EQ(info.position, 0);
+
+    MessageSpy spy({WM_VSCROLL});
+    memo->setScrollPosition(ScrollBarKind::Vertical, 10);
+    EXPECT_EQ(memo->scrollInfo(ScrollBarKind::Vertical).position, 10);
+    ASSERT_EQ(spy.messagesTo(*memo), std::vector<unsigned>{WM_VSCROLL});
+    EXPECT_EQ(loWord(spy.entries()[0].message.wParam), SB_THUMBPOSITION);
+    EXPECT_EQ(hiWord(spy.entries()[0].message.wParam), 10);
+
+    memo->setScrollBars(ScrollStyle::None);
+    EXPECT_EQ(qtWidget<QTextEdit>(*memo)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(qtWidget<QTextEdit>(*memo)->frameShape(), QFrame::NoFrame);
+}
+
+TEST_F(TextControlsTest, RichEditTypesInTheChosenFont) {
+    auto* rich = place<RichEdit>(5, 5, 200, 100);
+    showWith(rich);
+    platform::gfx::Font red;
+    red.height = -16;
+    red.style = platform::gfx::fsBold;
+    red.color = platform::gfx::clRed;
+    rich->setSelectionFont(red);
+    sendKey(QApplication::focusWidget(), Qt::Key_A, "a");
+    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    sendKey(QApplication::focusWidget(), Qt::Key_B, "b");
+    EXPECT_EQ(rich->text(), "a\r\nb");
+    const platform::gfx::Font typed = rich->selectionFont();
+    EXPECT_EQ(typed.height, -16);
+    EXPECT_EQ(typed.style, platform::gfx::fsBold);
+    EXPECT_EQ(typed.color, platform::gfx::clRed);
+}
+
+} // namespace

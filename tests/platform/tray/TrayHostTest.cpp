@@ -1,0 +1,49 @@
+#include "platform/tray/TrayHost.h"
+#include "platform/ui/Messages.h"
+#include "tests/platform/ui/UiTest.h"
+
+#include <QSystemTrayIcon>
+
+using namespace platform::ui;
+using namespace platform::ui::testing;
+
+namespace {
+
+TEST(TrayMouseMessages, AreThePlatformsButtonSequences) {
+    using V = std::vector<unsigned>;
+    EXPECT_EQ(trayMouseMessages(QSystemTrayIcon::Trigger), (V{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(trayMouseMessages(QSystemTrayIcon::DoubleClick), (V{WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+    EXPECT_EQ(trayMouseMessages(QSystemTrayIcon::Context), (V{WM_RBUTTONDOWN, WM_RBUTTONUP}));
+    EXPECT_EQ(trayMouseMessages(QSystemTrayIcon::MiddleClick), (V{WM_MBUTTONDOWN, WM_MBUTTONUP}));
+    EXPECT_EQ(trayMouseMessages(QSystemTrayIcon::Unknown), V{});
+}
+
+using QtTrayHostTest = UiTest;
+
+// The offscreen desktop has no tray, like a desktop without a notification area.
+TEST_F(QtTrayHostTest, WithoutATrayTheProgramGoesOnWithoutAnIcon) {
+    QtTrayHost tray;
+    std::vector<unsigned> seen;
+    tray.onMouse = [&](unsigned message) { seen.push_back(message); };
+    EXPECT_FALSE(tray.available());
+    EXPECT_FALSE(tray.add(platform::gfx::Bitmap(16, 16), "Quorvant"));
+    EXPECT_FALSE(tray.modify(platform::gfx::Bitmap(8, 8), "Quorvant"));
+    tray.remove();
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST(FakeTrayHost, ShowsTheIconOnlyWhereThereIsATray) {
+    FakeTrayHost tray;
+    std::vector<unsigned> seen;
+    tray.onMouse = [&](unsigned message) { seen.push_back(message); };
+    EXPECT_TRUE(tray.add(platform::gfx::Bitmap(16, 16), "tip"));
+    EXPECT_TRUE(tray.shown);
+    tray.mouse(WM_LBUTTONDBLCLK);
+    EXPECT_EQ(seen, std::vector<unsigned>{WM_LBUTTONDBLCLK});
+    tray.remove();
+    tray.desktopHasTray = false;
+    EXPECT_FALSE(tray.add(platform::gfx::Bitmap(16, 16), "tip"));
+    EXPECT_EQ(tray.tip, "tip");
+}
+
+} // namespace
