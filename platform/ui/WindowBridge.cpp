@@ -262,6 +262,8 @@ bool WindowBridge::keyEvent(QEvent* event) {
     input.alt = e->modifiers() & Qt::AltModifier;
     input.autoRepeat = e->isAutoRepeat();
     if (input.press && !e->text().isEmpty()) input.chars = text::fromQString(e->text());
+    // Ctrl+Enter types a line feed on the platform the program was made for, not a return.
+    if (input.press && input.vk == VK_RETURN && (e->modifiers() & Qt::ControlModifier)) input.chars = "\n";
     if (input.vk == 0 && input.chars.empty()) return false;
     return !routeKey(control_, input);
 }

@@ -26,8 +26,10 @@ TEST(CanvasTest, FillsFramesAndLinesLeaveOutTheRightAndBottomEdges) {
     EXPECT_EQ(image.pixel(8, 8), gfx::clBlue);
     EXPECT_EQ(image.pixel(7, 7), gfx::clWhite) << "inside the frame";
     EXPECT_EQ(image.pixel(9, 9), gfx::clWhite);
+    EXPECT_EQ(image.pixel(0, 9), gfx::clLime) << "the line's first point";
     EXPECT_EQ(image.pixel(4, 9), gfx::clLime);
     EXPECT_EQ(image.pixel(5, 9), gfx::clWhite) << "the line's last point";
+    EXPECT_EQ(image.pixel(6, 0), gfx::clNavy);
     EXPECT_EQ(image.pixel(8, 2), gfx::clNavy);
     EXPECT_EQ(image.pixel(9, 3), gfx::clWhite);
 }

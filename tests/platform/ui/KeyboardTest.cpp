@@ -76,6 +76,23 @@ TEST_F(KeyboardTest, ReturnIsOfferedToTheFormAsDialogKeyAndAnAnswerEndsIt) {
     EXPECT_TRUE(spy.messagesTo(*edit).empty()) << "the control never saw the key";
 }
 
+TEST_F(KeyboardTest, CtrlEnterTypesALineFeedAndEnterAReturn) {
+    edit->hookWindowProc([](Message& m, const WindowProc& next) {
+        if (m.msg == WM_GETDLGCODE) {
+            m.result = DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+            return;
+        }
+        next(m);
+    });
+    MessageSpy spy({WM_CHAR});
+    type(Qt::Key_Return, "\r", Qt::ControlModifier);
+    type(Qt::Key_Return, "\r");
+    std::vector<WPARAM> chars;
+    for (auto& e : spy.entries())
+        if (e.targetName == "edit") chars.push_back(e.message.wParam);
+    EXPECT_EQ(chars, (std::vector<WPARAM>{'\n', '\r'}));
+}
+
 TEST_F(KeyboardTest, TabMovesTheFocusUnlessTheControlWantsTabs) {
     type(Qt::Key_Tab, "\t");
     app->processMessages();
