@@ -32,8 +32,8 @@ public:
     void NewVisitor(const char* visitorId, const char* name, const char* ip, const char* address,
                     const char* fromURL, const char* toURL, const char* pageTitle, const char* remark,
                     const char* loginTime, const char* extra) override {
-        print("NewVisitor %s|%s|%s|%s|%s|%s|%s|%s|%s|%s", visitorId, name, ip, address, fromURL, toURL, pageTitle,
-              remark, loginTime, extra);
+        print("NewVisitor %s|%s|%s|%s|%s|%s|%s|%s|%s|%s", visitorId, name, ip, address, fromURL, toURL,
+              pageTitle, remark, loginTime, extra);
     }
     void KickedOff() override {
         print("KickedOff");
@@ -59,7 +59,8 @@ public:
     void VisitorTyping(const char* visitorId, const char* eprUserId) override {
         print("VisitorTyping %s|%s", visitorId, eprUserId);
     }
-    void LastChat(const char* visitorId, const char* eprUserId, const char* chatDate, const char* chatMsg) override {
+    void LastChat(const char* visitorId, const char* eprUserId, const char* chatDate,
+                  const char* chatMsg) override {
         print("LastChat %s|%s|%s|%s", visitorId, eprUserId, chatDate, chatMsg);
     }
     void UserList(cortel::IEprUserList* users) override {
@@ -75,8 +76,7 @@ public:
     }
     void ConnectState(bool connected) override {
         print("ConnectState %d", connected ? 1 : 0);
-        if (!connected)
-            finish();
+        if (!connected) finish();
     }
 
 private:

@@ -108,7 +108,8 @@ public:
     virtual void askForChat(const char* eprId, const char* srcId, const char* destId, const char* msg,
                             std::int32_t kind) = 0;
     virtual void askForCall(const char* eprId, const char* srcId, const char* destId) = 0;
-    virtual void askForCallRep(const char* eprId, const char* srcId, const char* destId, std::int32_t answer) = 0;
+    virtual void askForCallRep(const char* eprId, const char* srcId, const char* destId,
+                               std::int32_t answer) = 0;
     virtual void sendTyping(const char* eprId, const char* srcId, const char* destId) = 0;
     virtual void changeVisitorInfo(const char* eprId, const char* visitorId, const char* name,
                                    const char* remark) = 0;

@@ -7,7 +7,9 @@
 
 namespace cortel {
 
-inline std::string textArg(const char* text) { return text ? text : ""; }
+inline std::string textArg(const char* text) {
+    return text ? text : "";
+}
 
 // The call's result, or `failed` when it throws.
 template <class R, class Call> R guarded(R failed, Call&& call) noexcept {

@@ -8,10 +8,16 @@ thread_local int tDepth = 0;
 
 } // namespace
 
-CallbackScope::CallbackScope() { ++tDepth; }
+CallbackScope::CallbackScope() {
+    ++tDepth;
+}
 
-CallbackScope::~CallbackScope() { --tDepth; }
+CallbackScope::~CallbackScope() {
+    --tDepth;
+}
 
-bool CallbackScope::active() { return tDepth > 0; }
+bool CallbackScope::active() {
+    return tDepth > 0;
+}
 
 } // namespace cortel

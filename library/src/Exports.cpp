@@ -9,21 +9,18 @@
 #include <cstring>
 
 extern "C" void NewVortaApi(cortel::IVortaApi** api) {
-    if (!api)
-        return;
+    if (!api) return;
     cortel::IVortaApi* previous = *api;
     *api = cortel::guarded<cortel::IVortaApi*>(nullptr, [] {
         auto* created = new cortel::TLibraryApi(cortel::libraryTimings());
         created->addRef();
         return created;
     });
-    if (previous)
-        cortel::guarded([previous] { previous->release(); });
+    if (previous) cortel::guarded([previous] { previous->release(); });
 }
 
 extern "C" void MD5Encode(char* result, const char* input) {
-    if (!result)
-        return;
+    if (!result) return;
     cortel::guarded([&] {
         result[0] = '\0';
         std::string hex = api::TMd5Digest().MD5Hex(cortel::textArg(input));

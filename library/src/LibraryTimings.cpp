@@ -2,6 +2,8 @@
 
 namespace cortel {
 
-api::ApiTimings libraryTimings() { return {}; }
+api::ApiTimings libraryTimings() {
+    return {};
+}
 
 } // namespace cortel

@@ -3,8 +3,8 @@
 // The colleague list handed to IClientReceive.UserList: the library's
 // records behind the host's interface.
 
-#include "api/core/IClientReceive.h"
 #include "Cortel.h"
+#include "api/core/IClientReceive.h"
 
 #include <vector>
 

@@ -18,16 +18,14 @@ TLibraryApi::TLibraryApi(const api::ApiTimings& timings)
     : api_(api::NewVortaApi(api::ApiSettings{api::ApiFlavour::Library, timings})) {}
 
 TLibraryApi::~TLibraryApi() {
-    if (!CallbackScope::active())
-        return;
+    if (!CallbackScope::active()) return;
     guarded([this] { std::thread([api = std::move(api_)]() mutable { api = nullptr; }).detach(); });
 }
 
 void TLibraryApi::setClientReceive(cortel::IClientReceive* receiver) {
     guarded([&] {
         api::RefPtr<api::IClientReceive> bridge;
-        if (receiver)
-            bridge = api::RefPtr<api::IClientReceive>(new TReceiverBridge(*receiver));
+        if (receiver) bridge = api::RefPtr<api::IClientReceive>(new TReceiverBridge(*receiver));
         api_->setClientReceive(bridge.get());
     });
 }
@@ -81,7 +79,8 @@ void TLibraryApi::askForCall(const char* eprId, const char* srcId, const char* d
     guarded([&] { api_->askForCall(textArg(eprId), textArg(srcId), textArg(destId)); });
 }
 
-void TLibraryApi::askForCallRep(const char* eprId, const char* srcId, const char* destId, std::int32_t answer) {
+void TLibraryApi::askForCallRep(const char* eprId, const char* srcId, const char* destId,
+                                std::int32_t answer) {
     guarded([&] { api_->askForCallRep(textArg(eprId), textArg(srcId), textArg(destId), answer); });
 }
 
@@ -91,7 +90,8 @@ void TLibraryApi::sendTyping(const char* eprId, const char* srcId, const char* d
 
 void TLibraryApi::changeVisitorInfo(const char* eprId, const char* visitorId, const char* name,
                                     const char* remark) {
-    guarded([&] { api_->changeVisitorInfo(textArg(eprId), textArg(visitorId), textArg(name), textArg(remark)); });
+    guarded(
+        [&] { api_->changeVisitorInfo(textArg(eprId), textArg(visitorId), textArg(name), textArg(remark)); });
 }
 
 void TLibraryApi::addBlackVisitor(const char* eprId, const char* visitorId, const char* reason) {

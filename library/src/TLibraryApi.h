@@ -31,9 +31,11 @@ public:
     void askForChat(const char* eprId, const char* srcId, const char* destId, const char* msg,
                     std::int32_t kind) override;
     void askForCall(const char* eprId, const char* srcId, const char* destId) override;
-    void askForCallRep(const char* eprId, const char* srcId, const char* destId, std::int32_t answer) override;
+    void askForCallRep(const char* eprId, const char* srcId, const char* destId,
+                       std::int32_t answer) override;
     void sendTyping(const char* eprId, const char* srcId, const char* destId) override;
-    void changeVisitorInfo(const char* eprId, const char* visitorId, const char* name, const char* remark) override;
+    void changeVisitorInfo(const char* eprId, const char* visitorId, const char* name,
+                           const char* remark) override;
     void addBlackVisitor(const char* eprId, const char* visitorId, const char* reason) override;
     void closeVisitorSession(const char* eprId, const char* userId, const char* visitorId,
                              std::int32_t value) override;

@@ -19,15 +19,16 @@ template <class Call> void TReceiverBridge::call(Call&& callback) noexcept {
     guarded(callback);
 }
 
-void TReceiverBridge::RecvMessage(const std::string& eprId, const std::string& srcId, const std::string& destId,
-                                  const std::string& msg, std::int32_t msgType) {
+void TReceiverBridge::RecvMessage(const std::string& eprId, const std::string& srcId,
+                                  const std::string& destId, const std::string& msg, std::int32_t msgType) {
     call([&] { host_.RecvMessage(eprId.c_str(), srcId.c_str(), destId.c_str(), msg.c_str(), msgType); });
 }
 
 void TReceiverBridge::NewVisitor(const std::string& visitorId, const std::string& name, const std::string& ip,
-                                 const std::string& address, const std::string& fromURL, const std::string& toURL,
-                                 const std::string& pageTitle, const std::string& remark,
-                                 const std::string& loginTime, const std::string& extra,
+                                 const std::string& address, const std::string& fromURL,
+                                 const std::string& toURL, const std::string& pageTitle,
+                                 const std::string& remark, const std::string& loginTime,
+                                 const std::string& extra,
                                  std::int32_t /*visitCount: not in the library's report*/) {
     call([&] {
         host_.NewVisitor(visitorId.c_str(), name.c_str(), ip.c_str(), address.c_str(), fromURL.c_str(),
@@ -55,7 +56,8 @@ void TReceiverBridge::AskForChatReply(const std::string& visitorId, std::int32_t
     call([&] { host_.AskForChatReply(visitorId.c_str(), answer); });
 }
 
-void TReceiverBridge::VoiceRequest(const std::string& first, const std::string& src, const std::string& dest) {
+void TReceiverBridge::VoiceRequest(const std::string& first, const std::string& src,
+                                   const std::string& dest) {
     call([&] { host_.VoiceRequest(first.c_str(), src.c_str(), dest.c_str()); });
 }
 
