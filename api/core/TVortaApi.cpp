@@ -35,7 +35,7 @@ TVortaApi::~TVortaApi() {
 }
 
 void TVortaApi::destroy() {
-    if (network_.onReceiveThread())
+    if (network_.onReceiveThread() || heartbeat_.isCurrentThread())
         std::thread([this] { delete this; }).detach();
     else
         delete this;
