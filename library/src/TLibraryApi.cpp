@@ -1,10 +1,7 @@
 #include "library/src/TLibraryApi.h"
 
 #include "library/src/Boundary.h"
-#include "library/src/CallbackScope.h"
 #include "library/src/TReceiverBridge.h"
-
-#include <thread>
 
 namespace cortel {
 
@@ -16,11 +13,6 @@ constexpr std::int32_t kUnsent = -1;
 
 TLibraryApi::TLibraryApi(const api::ApiTimings& timings)
     : api_(api::NewVortaApi(api::ApiSettings{api::ApiFlavour::Library, timings})) {}
-
-TLibraryApi::~TLibraryApi() {
-    if (!CallbackScope::active()) return;
-    guarded([this] { std::thread([api = std::move(api_)]() mutable { api = nullptr; }).detach(); });
-}
 
 void TLibraryApi::setClientReceive(cortel::IClientReceive* receiver) {
     guarded([&] {

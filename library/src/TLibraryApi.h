@@ -11,9 +11,6 @@ namespace cortel {
 class TLibraryApi final : public api::RefCount, public cortel::IVortaApi {
 public:
     explicit TLibraryApi(const api::ApiTimings& timings);
-    // Released from inside a callback, the API object ends on a thread of its
-    // own: its threads cannot be joined from one of them.
-    ~TLibraryApi() override;
 
     API_REFCOUNTED
 

@@ -1,7 +1,6 @@
 #include "library/src/TReceiverBridge.h"
 
 #include "library/src/Boundary.h"
-#include "library/src/CallbackScope.h"
 #include "library/src/TEprUserList.h"
 
 namespace cortel {
@@ -15,7 +14,6 @@ TReceiverBridge::~TReceiverBridge() {
 }
 
 template <class Call> void TReceiverBridge::call(Call&& callback) noexcept {
-    CallbackScope scope;
     guarded(callback);
 }
 

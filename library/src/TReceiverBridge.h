@@ -42,7 +42,7 @@ public:
     void ConnectState(bool connected) override;
 
 private:
-    // Runs one callback of the host inside a CallbackScope.
+    // Runs one callback of the host; what it throws stays here.
     template <class Call> void call(Call&& callback) noexcept;
 
     cortel::IClientReceive& host_;

@@ -4,6 +4,7 @@
 
 #include "tests/library/LibrarySession.h"
 
+#include <atomic>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -97,7 +98,7 @@ TEST(LibraryCallbacks, AnExceptionFromTheHostStaysInTheLibrary) {
     EXPECT_EQ(s.api->getBindStatus(), 0);
 }
 
-TEST(LibraryCallbacks, TheHostMayReleaseTheApiInsideACallback) {
+TEST(LibraryCallbacks, TheHostMayReleaseTheApiInsideACallbackOnTheReceiveThread) {
     LibrarySession s;
     s.receiver.onEvent = [&](const std::string& event) {
         if (event.starts_with("KickedOff")) s.api.reset();
@@ -107,4 +108,17 @@ TEST(LibraryCallbacks, TheHostMayReleaseTheApiInsideACallback) {
     // The API object ends: its connection closes and it lets go of the receiver.
     EXPECT_TRUE(eventually([&] { return s.receiver.references() == 0; }));
     EXPECT_TRUE(s.receiver.waitFor("ConnectState 0"));
+}
+
+TEST(LibraryCallbacks, TheHostMayReleaseTheApiInsideACallbackOnTheHeartbeatThread) {
+    LibrarySession s;
+    s.connectAndLogin();
+    std::atomic<bool> closed{false};
+    s.receiver.onEvent = [&](const std::string& event) {
+        // After the server closes, only the heartbeat connects again.
+        if (closed && event == "ConnectState 1") s.api.reset();
+    };
+    closed = true;
+    s.server.closeConnection();
+    EXPECT_TRUE(eventually([&] { return s.receiver.references() == 0; }));
 }
