@@ -49,7 +49,8 @@ protected:
 };
 
 // Implemented by the host. The library holds one reference from
-// setClientReceive until the receiver is replaced or the API object is freed.
+// setClientReceive until the receiver is replaced or the API object is freed,
+// and may release it on any of its threads.
 class IClientReceive : public IInterface {
 public:
     virtual void RecvMessage(const char* eprId, const char* srcId, const char* destId, const char* msg,
