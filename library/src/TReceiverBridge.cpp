@@ -13,13 +13,9 @@ TReceiverBridge::~TReceiverBridge() {
     guarded([this] { host_.release(); });
 }
 
-template <class Call> void TReceiverBridge::call(Call&& callback) noexcept {
-    guarded(callback);
-}
-
 void TReceiverBridge::RecvMessage(const std::string& eprId, const std::string& srcId,
                                   const std::string& destId, const std::string& msg, std::int32_t msgType) {
-    call([&] { host_.RecvMessage(eprId.c_str(), srcId.c_str(), destId.c_str(), msg.c_str(), msgType); });
+    guarded([&] { host_.RecvMessage(eprId.c_str(), srcId.c_str(), destId.c_str(), msg.c_str(), msgType); });
 }
 
 void TReceiverBridge::NewVisitor(const std::string& visitorId, const std::string& name, const std::string& ip,
@@ -28,73 +24,73 @@ void TReceiverBridge::NewVisitor(const std::string& visitorId, const std::string
                                  const std::string& remark, const std::string& loginTime,
                                  const std::string& extra,
                                  std::int32_t /*visitCount: not in the library's report*/) {
-    call([&] {
+    guarded([&] {
         host_.NewVisitor(visitorId.c_str(), name.c_str(), ip.c_str(), address.c_str(), fromURL.c_str(),
                          toURL.c_str(), pageTitle.c_str(), remark.c_str(), loginTime.c_str(), extra.c_str());
     });
 }
 
 void TReceiverBridge::KickedOff() {
-    call([&] { host_.KickedOff(); });
+    guarded([&] { host_.KickedOff(); });
 }
 
 void TReceiverBridge::VisitorClosedChat(const std::string& visitorId) {
-    call([&] { host_.VisitorClosedChat(visitorId.c_str()); });
+    guarded([&] { host_.VisitorClosedChat(visitorId.c_str()); });
 }
 
 void TReceiverBridge::VisitorLeft(const std::string& visitorId) {
-    call([&] { host_.VisitorLeft(visitorId.c_str()); });
+    guarded([&] { host_.VisitorLeft(visitorId.c_str()); });
 }
 
 void TReceiverBridge::ChatRequested(const std::string& EprUserID, const std::string& visitorId) {
-    call([&] { host_.ChatRequested(EprUserID.c_str(), visitorId.c_str()); });
+    guarded([&] { host_.ChatRequested(EprUserID.c_str(), visitorId.c_str()); });
 }
 
 void TReceiverBridge::AskForChatReply(const std::string& visitorId, std::int32_t answer) {
-    call([&] { host_.AskForChatReply(visitorId.c_str(), answer); });
+    guarded([&] { host_.AskForChatReply(visitorId.c_str(), answer); });
 }
 
 void TReceiverBridge::VoiceRequest(const std::string& first, const std::string& src,
                                    const std::string& dest) {
-    call([&] { host_.VoiceRequest(first.c_str(), src.c_str(), dest.c_str()); });
+    guarded([&] { host_.VoiceRequest(first.c_str(), src.c_str(), dest.c_str()); });
 }
 
 void TReceiverBridge::VoiceAnswer(const std::string& first, const std::string& src, const std::string& dest,
                                   std::int32_t answer) {
-    call([&] { host_.VoiceAnswer(first.c_str(), src.c_str(), dest.c_str(), answer); });
+    guarded([&] { host_.VoiceAnswer(first.c_str(), src.c_str(), dest.c_str(), answer); });
 }
 
 void TReceiverBridge::VisitorChatting(const std::string& visitorId, const std::string& eprUserId) {
-    call([&] { host_.VisitorChatting(visitorId.c_str(), eprUserId.c_str()); });
+    guarded([&] { host_.VisitorChatting(visitorId.c_str(), eprUserId.c_str()); });
 }
 
 void TReceiverBridge::VisitorTyping(const std::string& visitorId, const std::string& eprUserId,
                                     const std::string& /*text: not in the library's report*/) {
-    call([&] { host_.VisitorTyping(visitorId.c_str(), eprUserId.c_str()); });
+    guarded([&] { host_.VisitorTyping(visitorId.c_str(), eprUserId.c_str()); });
 }
 
 void TReceiverBridge::LastChat(const std::string& visitorId, const std::string& eprUserId,
                                const std::string& chatDate, const std::string& chatMsg) {
-    call([&] { host_.LastChat(visitorId.c_str(), eprUserId.c_str(), chatDate.c_str(), chatMsg.c_str()); });
+    guarded([&] { host_.LastChat(visitorId.c_str(), eprUserId.c_str(), chatDate.c_str(), chatMsg.c_str()); });
 }
 
 void TReceiverBridge::UserList(std::vector<api::TEprUser> users) {
-    call([&] {
+    guarded([&] {
         api::RefPtr<TEprUserList> list(new TEprUserList(std::move(users)));
         host_.UserList(list.get());
     });
 }
 
 void TReceiverBridge::UserOnline(const std::string& userId, const std::string& UserName) {
-    call([&] { host_.UserOnline(userId.c_str(), UserName.c_str()); });
+    guarded([&] { host_.UserOnline(userId.c_str(), UserName.c_str()); });
 }
 
 void TReceiverBridge::UserOffline(const std::string& userId, const std::string& UserName) {
-    call([&] { host_.UserOffline(userId.c_str(), UserName.c_str()); });
+    guarded([&] { host_.UserOffline(userId.c_str(), UserName.c_str()); });
 }
 
 void TReceiverBridge::ConnectState(bool connected) {
-    call([&] { host_.ConnectState(connected); });
+    guarded([&] { host_.ConnectState(connected); });
 }
 
 } // namespace cortel

@@ -42,9 +42,6 @@ public:
     void ConnectState(bool connected) override;
 
 private:
-    // Runs one callback of the host; what it throws stays here.
-    template <class Call> void call(Call&& callback) noexcept;
-
     cortel::IClientReceive& host_;
 };
 
