@@ -141,7 +141,7 @@ using MD5EncodeProc = void (*)(char* result, const char* input);
 extern "C" {
 
 // Stores a new API object, with one reference, in *api (null when it cannot
-// be created); an interface already held there is released.
+// be created). *api must be null or hold an interface: that one is released.
 __attribute__((visibility("default"))) void NewVortaApi(cortel::IVortaApi** api);
 
 // The MD5 digest of the input's bytes into result, which holds kMd5HexSize chars.
