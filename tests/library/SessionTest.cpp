@@ -74,7 +74,7 @@ TEST(LibrarySession, LoginHeartbeatCallbacksServerCloseAndNewLogin) {
     // disconnect pauses the heartbeat until the next accepted login.
     s.api->disconnect();
     EXPECT_EQ(s.api->getBindStatus(), 1);
-    std::this_thread::sleep_for(50ms); // a round in flight may still end
+    std::this_thread::sleep_for(kHeartbeat); // a round in flight may still end
     auto testsBefore = s.server.framesOf(0x0008).size();
     int connectionsBefore = s.server.connectionCount();
     std::this_thread::sleep_for(kHeartbeat * 3);
