@@ -27,6 +27,11 @@ void TConnectThread::resume() {
     wake_.notify_all();
 }
 
+bool TConnectThread::isPaused() {
+    std::lock_guard lock(mutex_);
+    return paused_;
+}
+
 void TConnectThread::stop() {
     {
         std::lock_guard lock(mutex_);
@@ -38,9 +43,15 @@ void TConnectThread::stop() {
 
 void TConnectThread::run() {
     std::unique_lock lock(mutex_);
+    unsigned resumesSeen = resumes_;
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !paused_; });
         if (stopping_) return;
+        if (resumes_ != resumesSeen) {
+            // A failure from before a pause is stale: after it, test first.
+            recovering_ = false;
+            resumesSeen = resumes_;
+        }
         // A pause, a resume or a stop during the interval starts over.
         unsigned resumes = resumes_;
         if (wake_.wait_for(lock, interval_, [&] { return stopping_ || paused_ || resumes_ != resumes; }))
@@ -68,6 +79,11 @@ void TConnectThread::round() {
     try {
         network_.disconnect();
         bool reconnected = network_.reconnect();
+        // A disconnect by the API's user during this round stands.
+        if (isPaused()) {
+            network_.disconnect();
+            return;
+        }
         std::int32_t login = api_.reLogin();
         recovering_ = !reconnected || (api_.hasSavedLogin() && login != 1);
     } catch (...) {

@@ -29,10 +29,12 @@ public:
     void resume();
     // Ends the thread and joins it.
     void stop();
+    bool isCurrentThread() const { return thread_.get_id() == std::this_thread::get_id(); }
 
 private:
     void run();
     void round();
+    bool isPaused();
 
     TNetwork& network_;
     TVortaApi& api_;

@@ -35,7 +35,7 @@ TVortaApi::~TVortaApi() {
 }
 
 void TVortaApi::destroy() {
-    if (network_.onReceiveThread())
+    if (network_.onReceiveThread() || heartbeat_.isCurrentThread())
         std::thread([this] { delete this; }).detach();
     else
         delete this;
@@ -131,7 +131,10 @@ std::int32_t TVortaApi::login(const std::string& eprId, const std::string& userI
                 password_ = password;
             }
         }
-        if (result == kLoginAccepted && settings_.flavour == ApiFlavour::Library) heartbeat_.resume();
+        // The heartbeat's own re-login must not undo a pause made meanwhile.
+        if (result == kLoginAccepted && settings_.flavour == ApiFlavour::Library &&
+            !heartbeat_.isCurrentThread())
+            heartbeat_.resume();
         return result;
     } catch (...) {
         return kLoginError;

@@ -75,7 +75,7 @@ public:
 
 private:
     // The last release inside a callback hands the destruction to a thread of its
-    // own: the receive thread cannot join itself.
+    // own: neither the receive nor the heartbeat thread can join itself.
     void destroy() override;
 
     using Handler = void (TVortaApi::*)(IDataPackage& body, IClientReceive* receiver);
