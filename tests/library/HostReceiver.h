@@ -5,30 +5,18 @@
 // can run a hook inside a callback.
 
 #include "Cortel.h"
+#include "tests/support/event_log/EventLog.h"
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <initializer_list>
-#include <mutex>
-#include <string>
-#include <vector>
 
-class HostReceiver final : public cortel::IClientReceive {
+class HostReceiver final : public cortel::IClientReceive, public EventLog {
 public:
-    // Runs inside each callback, after it is recorded.
-    std::function<void(const std::string& event)> onEvent;
     // What UserList received, kept by a reference of the host's own.
     cortel::IEprUserList* keptUsers = nullptr;
 
     ~HostReceiver();
 
     int references() const { return references_.load(); }
-    std::vector<std::string> events() const;
-    // Waits until an event starting with `prefix` has been recorded.
-    bool waitFor(const std::string& prefix,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
 
     void addRef() override { ++references_; }
     void release() override { --references_; }
@@ -55,10 +43,5 @@ public:
     void ConnectState(bool connected) override;
 
 private:
-    void record(const char* name, std::initializer_list<std::string> fields);
-
     std::atomic<int> references_{0};
-    mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
-    std::vector<std::string> events_;
 };

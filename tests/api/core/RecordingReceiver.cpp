@@ -2,40 +2,11 @@
 
 using std::to_string;
 
-void RecordingReceiver::record(const std::string& name, std::initializer_list<std::string> fields) {
-    std::string line = name;
-    const char* separator = " ";
-    for (const auto& field : fields) {
-        line += separator + field;
-        separator = "|";
-    }
-    {
-        std::lock_guard lock(mutex_);
-        events_.push_back(line);
-        changed_.notify_all();
-    }
-    if (onEvent) onEvent(line);
-}
-
-std::vector<std::string> RecordingReceiver::events() const {
-    std::lock_guard lock(mutex_);
-    return events_;
-}
-
 std::vector<std::string> RecordingReceiver::frameEvents() const {
     std::vector<std::string> result;
     for (auto& e : events())
         if (e.rfind("ConnectState", 0) != 0) result.push_back(e);
     return result;
-}
-
-bool RecordingReceiver::waitFor(const std::string& prefix, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] {
-        for (auto& e : events_)
-            if (e.rfind(prefix, 0) == 0) return true;
-        return false;
-    });
 }
 
 void RecordingReceiver::RecvMessage(const std::string& eprId, const std::string& srcId,

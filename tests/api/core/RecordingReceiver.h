@@ -4,27 +4,17 @@
 // ("RecvMessage e|u|v|hi|1") and can run a hook inside the callback.
 
 #include "api/core/IClientReceive.h"
+#include "tests/support/event_log/EventLog.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
-class RecordingReceiver final : public api::RefCount, public api::IClientReceive {
+class RecordingReceiver final : public api::RefCount, public api::IClientReceive, public EventLog {
 public:
     API_REFCOUNTED
 
-    // Runs on the receive thread after each callback is recorded.
-    std::function<void(const std::string& event)> onEvent;
-
-    std::vector<std::string> events() const;
     // Events other than ConnectState.
     std::vector<std::string> frameEvents() const;
-    // Waits until an event starting with `prefix` has been recorded.
-    bool waitFor(const std::string& prefix,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
 
     void RecvMessage(const std::string& eprId, const std::string& srcId, const std::string& destId,
                      const std::string& msg, std::int32_t msgType) override;
@@ -49,11 +39,4 @@ public:
     void UserOnline(const std::string& userId, const std::string& UserName) override;
     void UserOffline(const std::string& userId, const std::string& UserName) override;
     void ConnectState(bool connected) override;
-
-private:
-    void record(const std::string& name, std::initializer_list<std::string> fields);
-
-    mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
-    std::vector<std::string> events_;
 };
