@@ -1,17 +1,19 @@
 #include "ProgramLauncher.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStringList>
+#include "platform/proc/Detached.h"
+
+#include <exception>
 
 namespace platform::launch {
 
 bool ProcessLauncher::startDetached(const std::filesystem::path& program,
                                     const std::vector<std::string>& arguments) {
-    QStringList args;
-    for (const auto& argument : arguments)
-        args << QFile::decodeName(QByteArray::fromStdString(argument));
-    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(program.native())), args);
+    try {
+        proc::startDetached(program, arguments, std::filesystem::current_path());
+        return true;
+    } catch (const std::exception&) { // ProcError, or a working folder that is gone
+        return false;
+    }
 }
 
 } // namespace platform::launch

@@ -20,9 +20,8 @@ namespace {
     ::_exit(127);
 }
 
-// The shell's own process: a session of its own, quiet streams, no inherited
-// descriptors beyond them.
-[[noreturn]] void execShell(int reportFd, const char* script, const char* workingDir) {
+// The program's own process: quiet streams, no inherited descriptors beyond them.
+[[noreturn]] void execProgram(int reportFd, char* const* argv, const char* workingDir) {
     if (::chdir(workingDir) != 0) reportAndExit(reportFd, errno);
     int null = ::open("/dev/null", O_RDWR);
     if (null < 0) reportAndExit(reportFd, errno);
@@ -33,18 +32,27 @@ namespace {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execl("/bin/sh", "sh", script, static_cast<char*>(nullptr));
+    ::execvp(argv[0], argv);
     reportAndExit(reportFd, errno);
 }
 
 } // namespace
 
-void startDetachedScript(const std::filesystem::path& script, const std::filesystem::path& workingDir) {
-    const std::string what = "cannot start /bin/sh on " + script.string();
+void startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                   const std::filesystem::path& workingDir) {
+    const std::string what = "cannot start " + program.string();
+    // Built before fork: the child may only make async-signal-safe calls.
+    std::vector<std::string> words{program.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) throw ProcError(what + ": " + std::strerror(errno));
     // The intermediate child starts the session and leaves at once, so the
-    // shell belongs to init and the caller has nothing to reap later.
+    // program belongs to init and the caller has nothing to reap later.
     pid_t child = ::fork();
     if (child < 0) {
         int error = errno;
@@ -55,9 +63,9 @@ void startDetachedScript(const std::filesystem::path& script, const std::filesys
     if (child == 0) {
         ::close(report[0]);
         if (::setsid() < 0) reportAndExit(report[1], errno);
-        pid_t shell = ::fork();
-        if (shell < 0) reportAndExit(report[1], errno);
-        if (shell == 0) execShell(report[1], script.c_str(), workingDir.c_str());
+        pid_t grandchild = ::fork();
+        if (grandchild < 0) reportAndExit(report[1], errno);
+        if (grandchild == 0) execProgram(report[1], argv.data(), workingDir.c_str());
         ::_exit(0);
     }
     ::close(report[1]);
@@ -71,6 +79,10 @@ void startDetachedScript(const std::filesystem::path& script, const std::filesys
     while (n < 0 && errno == EINTR);
     ::close(report[0]);
     if (n == sizeof error) throw ProcError(what + ": " + std::strerror(error));
+}
+
+void startDetachedScript(const std::filesystem::path& script, const std::filesystem::path& workingDir) {
+    startDetached("/bin/sh", {script.string()}, workingDir);
 }
 
 } // namespace platform::proc

@@ -3,13 +3,20 @@
 // Starting work that outlives the caller, without a window and without waiting.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace platform::proc {
 
-// Runs `/bin/sh script` in a new session with `workingDir` as its current
-// directory and the standard streams on /dev/null. Returns once the shell has
-// started; never waits for it and leaves no child to reap. ProcError when the
-// shell cannot be started.
+// Runs `program` (a path, or a name looked up in PATH) with `arguments`, each
+// passed as one argument, in a new session with `workingDir` as its current
+// directory and the standard streams on /dev/null. Returns once the program
+// has started; never waits for it and leaves no child to reap. ProcError when
+// it cannot be started.
+void startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                   const std::filesystem::path& workingDir);
+
+// startDetached of `/bin/sh script`.
 void startDetachedScript(const std::filesystem::path& script, const std::filesystem::path& workingDir);
 
 } // namespace platform::proc
