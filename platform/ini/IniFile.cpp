@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-using ini_syntax::keyValue;
-using ini_syntax::npos;
 using ini_syntax::trim;
 
 std::string errorText(const std::string& what, const std::filesystem::path& path, int error) {
@@ -69,109 +67,68 @@ std::optional<int> parseIniInteger(std::string_view text) {
 IniFile::IniFile(std::filesystem::path path, mode_t newFileMode)
     : path_(std::move(path)), newFileMode_(newFileMode) {}
 
-const std::vector<std::string>& IniFile::lines() const {
+const IniText& IniFile::current() const {
     Stamp now;
     struct stat st;
     if (::stat(path_.c_str(), &st) == 0)
         now = {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
     if (stamp_ && *stamp_ == now)
-        return lines_;
-    lines_.clear();
+        return text_;
+    text_ = IniText();
     newline_ = "\n";
     std::ifstream in(path_, std::ios::binary);
     if (in) {
         std::ostringstream content;
         content << in.rdbuf();
-        bool crlf = false;
-        lines_ = ini_syntax::splitLines(content.str(), &crlf);
-        if (crlf)
+        const std::string bytes = content.str();
+        text_ = IniText(bytes);
+        if (bytes.find("\r\n") != std::string::npos)
             newline_ = "\r\n";
     }
     stamp_ = now;
-    return lines_;
-}
-
-std::size_t IniFile::findSection(std::string_view section) const {
-    return ini_syntax::findSection(lines(), section);
-}
-
-std::size_t IniFile::sectionEnd(std::size_t header) const { return ini_syntax::sectionEnd(lines(), header); }
-
-std::size_t IniFile::findKey(std::size_t header, std::string_view key) const {
-    return ini_syntax::findKey(lines(), header, key);
+    return text_;
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
     std::lock_guard lock(mutex_);
-    std::size_t header = findSection(section);
-    if (header == npos)
-        return std::nullopt;
-    std::size_t at = findKey(header, key);
-    if (at == npos)
-        return std::nullopt;
-    return std::string(ini_syntax::unquote(keyValue(lines()[at])->second));
+    return current().value(section, key);
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view def) const {
-    auto v = value(section, key);
-    return v ? *v : std::string(def);
+    std::lock_guard lock(mutex_);
+    return current().readString(section, key, def);
 }
 
 int IniFile::readInteger(std::string_view section, std::string_view key, int def) const {
-    auto v = value(section, key);
-    if (!v)
-        return def;
-    return parseIniInteger(*v).value_or(def);
+    std::lock_guard lock(mutex_);
+    return current().readInteger(section, key, def);
 }
 
 bool IniFile::readBool(std::string_view section, std::string_view key, bool def) const {
-    return readInteger(section, key, def ? 1 : 0) != 0;
+    std::lock_guard lock(mutex_);
+    return current().readBool(section, key, def);
 }
 
 bool IniFile::sectionExists(std::string_view section) const {
     std::lock_guard lock(mutex_);
-    return findSection(section) != npos;
+    return current().sectionExists(section);
 }
 
 std::vector<std::string> IniFile::sections() const {
     std::lock_guard lock(mutex_);
-    std::vector<std::string> names;
-    for (const auto& line : lines())
-        if (auto name = ini_syntax::sectionName(line))
-            names.emplace_back(*name);
-    return names;
+    return current().sections();
 }
 
 std::vector<std::string> IniFile::keys(std::string_view section) const {
     std::lock_guard lock(mutex_);
-    std::vector<std::string> names;
-    std::size_t header = findSection(section);
-    if (header == npos)
-        return names;
-    for (std::size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
-        if (auto kv = keyValue(lines()[i]))
-            names.emplace_back(kv->first);
-    return names;
+    return current().keys(section);
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
-    std::vector<std::string> all = lines();
-    std::string line = std::string(key) + "=" + std::string(value);
-    std::size_t header = findSection(section);
-    if (header == npos) {
-        all.push_back("[" + std::string(section) + "]");
-        all.push_back(std::move(line));
-    } else if (std::size_t at = findKey(header, key); at != npos) {
-        all[at] = std::move(line);
-    } else {
-        // After the section's last non-blank line, so blank separators stay below.
-        std::size_t end = sectionEnd(header);
-        while (end > header + 1 && trim(all[end - 1]).empty())
-            --end;
-        all.insert(all.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
-    }
-    store(std::move(all));
+    IniText changed = current();
+    changed.writeString(section, key, value);
+    store(changed);
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
@@ -184,32 +141,20 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
     std::lock_guard lock(mutex_);
-    std::size_t header = findSection(section);
-    if (header == npos)
-        return;
-    std::size_t at = findKey(header, key);
-    if (at == npos)
-        return;
-    std::vector<std::string> all = lines();
-    all.erase(all.begin() + static_cast<std::ptrdiff_t>(at));
-    store(std::move(all));
+    IniText changed = current();
+    if (changed.deleteKey(section, key))
+        store(changed);
 }
 
 void IniFile::eraseSection(std::string_view section) {
     std::lock_guard lock(mutex_);
-    std::size_t header = findSection(section);
-    if (header == npos)
-        return;
-    std::size_t end = sectionEnd(header);
-    std::vector<std::string> all = lines();
-    all.erase(all.begin() + static_cast<std::ptrdiff_t>(header), all.begin() + static_cast<std::ptrdiff_t>(end));
-    store(std::move(all));
+    IniText changed = current();
+    if (changed.eraseSection(section))
+        store(changed);
 }
 
-void IniFile::store(std::vector<std::string> all) {
-    std::string text;
-    for (const auto& line : all)
-        text.append(line).append(newline_);
+void IniFile::store(const IniText& changed) {
+    std::string text = changed.text(newline_);
 
     mode_t mode = newFileMode_;
     struct stat st;

@@ -5,6 +5,8 @@
 // straight to disk (atomically, keeping all other lines), and every read sees
 // the file as it is now. Text is GBK bytes, untouched.
 
+#include "IniText.h"
+
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -57,17 +59,14 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
-    // The file's lines, re-read whenever the file changed on disk.
-    const std::vector<std::string>& lines() const;
-    void store(std::vector<std::string> lines);
-    std::size_t findSection(std::string_view section) const;
-    std::size_t sectionEnd(std::size_t header) const;
-    std::size_t findKey(std::size_t header, std::string_view key) const;
+    // The file's text, re-read whenever the file changed on disk; callers hold mutex_.
+    const IniText& current() const;
+    void store(const IniText& text);
 
     std::filesystem::path path_;
     mode_t newFileMode_;
-    mutable std::recursive_mutex mutex_;
-    mutable std::vector<std::string> lines_;
+    mutable std::mutex mutex_;
+    mutable IniText text_;
     mutable std::optional<Stamp> stamp_;
     mutable std::string newline_ = "\n";
 };

@@ -55,24 +55,12 @@ std::size_t sectionEnd(const std::vector<std::string>& lines, std::size_t header
     return i;
 }
 
-std::size_t findKey(const std::vector<std::string>& lines, std::size_t header, std::string_view key) {
-    for (std::size_t i = header + 1, end = sectionEnd(lines, header); i < end; ++i) {
-        auto kv = keyValue(lines[i]);
-        if (kv && text::equalsNoCase(kv->first, key)) return i;
-    }
-    return npos;
-}
-
-std::vector<std::string> splitLines(std::string_view text, bool* crlf) {
+std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
-    if (crlf) *crlf = false;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-            if (crlf) *crlf = true;
-        }
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.emplace_back(line);
         text.remove_prefix(end == npos ? text.size() : end + 1);
     }

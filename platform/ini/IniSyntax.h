@@ -22,14 +22,12 @@ std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::strin
 // Like the profile functions, one pair of enclosing quotes is dropped.
 std::string_view unquote(std::string_view value);
 
-// Line indexes: the first "[section]" line, the line after its last line,
-// and the first line of `key` inside it; npos when absent.
+// Line indexes: the first "[section]" line (npos when absent) and the line
+// after its last line.
 std::size_t findSection(const std::vector<std::string>& lines, std::string_view section);
 std::size_t sectionEnd(const std::vector<std::string>& lines, std::size_t header);
-std::size_t findKey(const std::vector<std::string>& lines, std::size_t header, std::string_view key);
 
-// Splits at line feeds, dropping a carriage return before each; tells
-// whether any line ended in CR LF.
-std::vector<std::string> splitLines(std::string_view text, bool* crlf = nullptr);
+// Splits at line feeds, dropping a carriage return before each.
+std::vector<std::string> splitLines(std::string_view text);
 
 } // namespace platform::ini_syntax

@@ -72,8 +72,19 @@ int IniText::readInteger(std::string_view section, std::string_view key, int def
     return v ? parseIniInteger(*v).value_or(def) : def;
 }
 
+bool IniText::readBool(std::string_view section, std::string_view key, bool def) const {
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
 bool IniText::sectionExists(std::string_view section) const {
     return findSection(section) != npos;
+}
+
+std::vector<std::string> IniText::sections() const {
+    std::vector<std::string> names;
+    for (const auto& line : lines_)
+        if (auto name = ini_syntax::sectionName(line)) names.emplace_back(*name);
+    return names;
 }
 
 std::vector<std::string> IniText::keys(std::string_view section) const {
@@ -130,13 +141,22 @@ void IniText::writeInteger(std::string_view section, std::string_view key, int v
     writeString(section, key, std::to_string(value));
 }
 
-void IniText::eraseSection(std::string_view section) {
+bool IniText::deleteKey(std::string_view section, std::string_view key) {
+    std::size_t at = findKey(section, key);
+    if (at == npos) return false;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+    indexed_ = false;
+    return true;
+}
+
+bool IniText::eraseSection(std::string_view section) {
     std::size_t header = findSection(section);
-    if (header == npos) return;
+    if (header == npos) return false;
     std::size_t end = ini_syntax::sectionEnd(lines_, header);
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(end));
     indexed_ = false;
+    return true;
 }
 
 std::string IniText::text(std::string_view newline) const {

@@ -25,12 +25,18 @@ public:
     std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
     // Decimal, "$hex" or "0xhex" with an optional sign; anything else gives `def`.
     int readInteger(std::string_view section, std::string_view key, int def) const;
+    // Non-zero integer is true; a value that is not an integer gives `def`.
+    bool readBool(std::string_view section, std::string_view key, bool def) const;
     bool sectionExists(std::string_view section) const;
+    // Section names in file order.
+    std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
 
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int value);
-    void eraseSection(std::string_view section);
+    // False when there was no such key or section: nothing changed.
+    bool deleteKey(std::string_view section, std::string_view key);
+    bool eraseSection(std::string_view section);
 
     const std::vector<std::string>& lines() const { return lines_; }
     // The lines, each followed by `newline`.
