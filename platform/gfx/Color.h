@@ -11,24 +11,60 @@ namespace platform::gfx {
 
 using Color = std::int32_t;
 
-constexpr Color rgb(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
-constexpr int redOf(Color c) { return c & 0xFF; }
-constexpr int greenOf(Color c) { return (c >> 8) & 0xFF; }
-constexpr int blueOf(Color c) { return (c >> 16) & 0xFF; }
+constexpr Color rgb(int r, int g, int b) {
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}
+constexpr int redOf(Color c) {
+    return c & 0xFF;
+}
+constexpr int greenOf(Color c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int blueOf(Color c) {
+    return (c >> 16) & 0xFF;
+}
 
 constexpr Color kSystemColorFlag = static_cast<Color>(0xFF000000u);
-constexpr bool isSystemColor(Color c) { return (static_cast<std::uint32_t>(c) >> 24) == 0xFF; }
-constexpr Color systemColor(int index) { return kSystemColorFlag | (index & 0xFF); }
+constexpr bool isSystemColor(Color c) {
+    return (static_cast<std::uint32_t>(c) >> 24) == 0xFF;
+}
+constexpr Color systemColor(int index) {
+    return kSystemColorFlag | (index & 0xFF);
+}
 
 // System colour indexes of the platform.
 enum SystemColorIndex {
-    COLOR_SCROLLBAR = 0, COLOR_BACKGROUND, COLOR_ACTIVECAPTION, COLOR_INACTIVECAPTION, COLOR_MENU,
-    COLOR_WINDOW, COLOR_WINDOWFRAME, COLOR_MENUTEXT, COLOR_WINDOWTEXT, COLOR_CAPTIONTEXT,
-    COLOR_ACTIVEBORDER, COLOR_INACTIVEBORDER, COLOR_APPWORKSPACE, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT,
-    COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_GRAYTEXT, COLOR_BTNTEXT, COLOR_INACTIVECAPTIONTEXT,
-    COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT, COLOR_INFOTEXT, COLOR_INFOBK,
-    COLOR_HOTLIGHT = 26, COLOR_GRADIENTACTIVECAPTION, COLOR_GRADIENTINACTIVECAPTION, COLOR_MENUHILIGHT,
-    COLOR_MENUBAR, kSystemColorCount
+    COLOR_SCROLLBAR = 0,
+    COLOR_BACKGROUND,
+    COLOR_ACTIVECAPTION,
+    COLOR_INACTIVECAPTION,
+    COLOR_MENU,
+    COLOR_WINDOW,
+    COLOR_WINDOWFRAME,
+    COLOR_MENUTEXT,
+    COLOR_WINDOWTEXT,
+    COLOR_CAPTIONTEXT,
+    COLOR_ACTIVEBORDER,
+    COLOR_INACTIVEBORDER,
+    COLOR_APPWORKSPACE,
+    COLOR_HIGHLIGHT,
+    COLOR_HIGHLIGHTTEXT,
+    COLOR_BTNFACE,
+    COLOR_BTNSHADOW,
+    COLOR_GRAYTEXT,
+    COLOR_BTNTEXT,
+    COLOR_INACTIVECAPTIONTEXT,
+    COLOR_BTNHIGHLIGHT,
+    COLOR_3DDKSHADOW,
+    COLOR_3DLIGHT,
+    COLOR_INFOTEXT,
+    COLOR_INFOBK,
+    COLOR_HOTLIGHT = 26,
+    COLOR_GRADIENTACTIVECAPTION,
+    COLOR_GRADIENTINACTIVECAPTION,
+    COLOR_MENUHILIGHT,
+    COLOR_MENUBAR,
+    kSystemColorCount
 };
 
 // Named colours with the platform's names.
@@ -45,16 +81,18 @@ constexpr Color clScrollBar = systemColor(COLOR_SCROLLBAR), clBackground = syste
                 clInactiveCaption = systemColor(COLOR_INACTIVECAPTION), clMenu = systemColor(COLOR_MENU),
                 clWindow = systemColor(COLOR_WINDOW), clWindowFrame = systemColor(COLOR_WINDOWFRAME),
                 clMenuText = systemColor(COLOR_MENUTEXT), clWindowText = systemColor(COLOR_WINDOWTEXT),
-                clCaptionText = systemColor(COLOR_CAPTIONTEXT), clActiveBorder = systemColor(COLOR_ACTIVEBORDER),
+                clCaptionText = systemColor(COLOR_CAPTIONTEXT),
+                clActiveBorder = systemColor(COLOR_ACTIVEBORDER),
                 clInactiveBorder = systemColor(COLOR_INACTIVEBORDER),
                 clAppWorkSpace = systemColor(COLOR_APPWORKSPACE), clHighlight = systemColor(COLOR_HIGHLIGHT),
                 clHighlightText = systemColor(COLOR_HIGHLIGHTTEXT), clBtnFace = systemColor(COLOR_BTNFACE),
                 clBtnShadow = systemColor(COLOR_BTNSHADOW), clGrayText = systemColor(COLOR_GRAYTEXT),
                 clBtnText = systemColor(COLOR_BTNTEXT),
                 clInactiveCaptionText = systemColor(COLOR_INACTIVECAPTIONTEXT),
-                clBtnHighlight = systemColor(COLOR_BTNHIGHLIGHT), cl3DDkShadow = systemColor(COLOR_3DDKSHADOW),
-                cl3DLight = systemColor(COLOR_3DLIGHT), clInfoText = systemColor(COLOR_INFOTEXT),
-                clInfoBk = systemColor(COLOR_INFOBK), clHotLight = systemColor(COLOR_HOTLIGHT),
+                clBtnHighlight = systemColor(COLOR_BTNHIGHLIGHT),
+                cl3DDkShadow = systemColor(COLOR_3DDKSHADOW), cl3DLight = systemColor(COLOR_3DLIGHT),
+                clInfoText = systemColor(COLOR_INFOTEXT), clInfoBk = systemColor(COLOR_INFOBK),
+                clHotLight = systemColor(COLOR_HOTLIGHT),
                 clGradientActiveCaption = systemColor(COLOR_GRADIENTACTIVECAPTION),
                 clGradientInactiveCaption = systemColor(COLOR_GRADIENTINACTIVECAPTION),
                 clMenuHighlight = systemColor(COLOR_MENUHILIGHT), clMenuBar = systemColor(COLOR_MENUBAR);

@@ -38,8 +38,7 @@ std::optional<int> parseIniInteger(std::string_view text) {
         base = 16;
         t.remove_prefix(2);
     }
-    if (t.empty())
-        return std::nullopt;
+    if (t.empty()) return std::nullopt;
     long long value = 0;
     for (char c : t) {
         int digit;
@@ -52,15 +51,11 @@ std::optional<int> parseIniInteger(std::string_view text) {
         else
             return std::nullopt;
         value = value * base + digit;
-        if (value > 0xFFFFFFFFLL)
-            return std::nullopt;
+        if (value > 0xFFFFFFFFLL) return std::nullopt;
     }
-    if (base == 16 && !negative)
-        return static_cast<int>(static_cast<unsigned>(value)); // "$FFFFFFFF" is -1
-    if (negative)
-        value = -value;
-    if (value < INT_MIN || value > INT_MAX)
-        return std::nullopt;
+    if (base == 16 && !negative) return static_cast<int>(static_cast<unsigned>(value)); // "$FFFFFFFF" is -1
+    if (negative) value = -value;
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -72,8 +67,7 @@ const IniText& IniFile::current() const {
     struct stat st;
     if (::stat(path_.c_str(), &st) == 0)
         now = {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
-    if (stamp_ && *stamp_ == now)
-        return text_;
+    if (stamp_ && *stamp_ == now) return text_;
     text_ = IniText();
     newline_ = "\n";
     std::ifstream in(path_, std::ios::binary);
@@ -82,8 +76,7 @@ const IniText& IniFile::current() const {
         content << in.rdbuf();
         const std::string bytes = content.str();
         text_ = IniText(bytes);
-        if (bytes.find("\r\n") != std::string::npos)
-            newline_ = "\r\n";
+        if (bytes.find("\r\n") != std::string::npos) newline_ = "\r\n";
     }
     stamp_ = now;
     return text_;
@@ -142,15 +135,13 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
     std::lock_guard lock(mutex_);
     IniText changed = current();
-    if (changed.deleteKey(section, key))
-        store(changed);
+    if (changed.deleteKey(section, key)) store(changed);
 }
 
 void IniFile::eraseSection(std::string_view section) {
     std::lock_guard lock(mutex_);
     IniText changed = current();
-    if (changed.eraseSection(section))
-        store(changed);
+    if (changed.eraseSection(section)) store(changed);
 }
 
 void IniFile::store(const IniText& changed) {
@@ -158,20 +149,17 @@ void IniFile::store(const IniText& changed) {
 
     mode_t mode = newFileMode_;
     struct stat st;
-    if (::stat(path_.c_str(), &st) == 0)
-        mode = st.st_mode & 07777;
+    if (::stat(path_.c_str(), &st) == 0) mode = st.st_mode & 07777;
 
     std::filesystem::path temp = path_;
     temp += ".XXXXXX";
     std::string pattern = temp.string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        throw IniError(errorText("cannot write", path_, errno));
+    if (fd < 0) throw IniError(errorText("cannot write", path_, errno));
     bool ok = ::fchmod(fd, mode) == 0;
     for (std::size_t done = 0; ok && done < text.size();) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         ok = n > 0;
         done += ok ? static_cast<std::size_t>(n) : 0;
     }

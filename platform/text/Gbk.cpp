@@ -14,13 +14,11 @@ std::size_t charWidthAt(std::string_view s, std::size_t pos) {
 }
 
 std::string_view cutBytes(std::string_view s, std::size_t maxBytes) {
-    if (s.size() <= maxBytes)
-        return s;
+    if (s.size() <= maxBytes) return s;
     std::size_t end = 0;
     while (end < s.size()) {
         std::size_t width = charWidthAt(s, end);
-        if (end + width > maxBytes)
-            break;
+        if (end + width > maxBytes) break;
         end += width;
     }
     return s.substr(0, end);
@@ -28,15 +26,18 @@ std::string_view cutBytes(std::string_view s, std::size_t maxBytes) {
 
 namespace {
 
-char foldLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char foldUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char foldLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char foldUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 template <typename Fold> std::string foldAscii(std::string_view s, Fold fold) {
     std::string out(s);
     for (std::size_t i = 0; i < out.size();) {
         std::size_t width = charWidthAt(out, i);
-        if (width == 1)
-            out[i] = fold(out[i]);
+        if (width == 1) out[i] = fold(out[i]);
         i += width;
     }
     return out;
@@ -46,14 +47,11 @@ template <typename Fold> std::string foldAscii(std::string_view s, Fold fold) {
 bool matchesAt(std::string_view hay, std::size_t pos, std::string_view needle) {
     std::size_t i = pos, j = 0;
     while (j < needle.size()) {
-        if (i >= hay.size())
-            return false;
+        if (i >= hay.size()) return false;
         std::size_t wh = charWidthAt(hay, i), wn = charWidthAt(needle, j);
-        if (wh != wn)
-            return false;
+        if (wh != wn) return false;
         if (wh == 1) {
-            if (foldLower(hay[i]) != foldLower(needle[j]))
-                return false;
+            if (foldLower(hay[i]) != foldLower(needle[j])) return false;
         } else if (hay.substr(i, 2) != needle.substr(j, 2)) {
             return false;
         }
@@ -65,36 +63,36 @@ bool matchesAt(std::string_view hay, std::size_t pos, std::string_view needle) {
 
 } // namespace
 
-std::string asciiLower(std::string_view s) { return foldAscii(s, foldLower); }
-std::string asciiUpper(std::string_view s) { return foldAscii(s, foldUpper); }
+std::string asciiLower(std::string_view s) {
+    return foldAscii(s, foldLower);
+}
+std::string asciiUpper(std::string_view s) {
+    return foldAscii(s, foldUpper);
+}
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && matchesAt(a, 0, b);
 }
 
 std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::size_t from) {
-    if (from > haystack.size())
-        return std::string_view::npos;
+    if (from > haystack.size()) return std::string_view::npos;
     // Walk character by character from the start so `from` lands on a boundary.
     std::size_t pos = 0;
     while (pos < from)
         pos += charWidthAt(haystack, pos);
     for (; pos + needle.size() <= haystack.size(); pos += charWidthAt(haystack, pos)) {
-        if (matchesAt(haystack, pos, needle))
-            return pos;
+        if (matchesAt(haystack, pos, needle)) return pos;
     }
     return std::string_view::npos;
 }
 
 std::string replaceAllNoCase(std::string_view s, std::string_view from, std::string_view to) {
-    if (from.empty())
-        return std::string(s);
+    if (from.empty()) return std::string(s);
     std::string out;
     std::size_t pos = 0;
     for (;;) {
         std::size_t hit = findNoCase(s, from, pos);
-        if (hit == std::string_view::npos)
-            break;
+        if (hit == std::string_view::npos) break;
         out.append(s.substr(pos, hit - pos)).append(to);
         pos = hit + from.size();
     }

@@ -10,8 +10,12 @@
 namespace platform::text {
 
 // A byte that starts a two-byte character when a valid trail byte follows.
-constexpr bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-constexpr bool isTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+constexpr bool isLeadByte(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
+constexpr bool isTrailByte(unsigned char c) {
+    return c >= 0x40 && c <= 0xFE && c != 0x7F;
+}
 
 // Width in bytes (1 or 2) of the character that starts at `pos`.
 std::size_t charWidthAt(std::string_view s, std::size_t pos);

@@ -9,9 +9,12 @@ TEST(Color, ResolvesSystemColoursFromTheFixedTable) {
     struct Case {
         Color in, out;
     } cases[] = {
-        {clBtnFace, rgb(212, 208, 200)}, {clBtnShadow, rgb(128, 128, 128)},
-        {clWindow, rgb(255, 255, 255)},  {clInfoBk, rgb(255, 255, 225)},
-        {clNavy, 0x800000},              {static_cast<Color>(0x7F123456), 0x123456},
+        {clBtnFace, rgb(212, 208, 200)},
+        {clBtnShadow, rgb(128, 128, 128)},
+        {clWindow, rgb(255, 255, 255)},
+        {clInfoBk, rgb(255, 255, 225)},
+        {clNavy, 0x800000},
+        {static_cast<Color>(0x7F123456), 0x123456},
         {systemColor(200), clBlack},
     };
     for (const auto& c : cases)

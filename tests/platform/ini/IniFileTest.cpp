@@ -61,9 +61,17 @@ TEST_F(IniFileTest, IntegersAndBoolsFallBackToTheDefault) {
         const char* text;
         int expected;
     } cases[] = {
-        {"42", 42},      {" -7 ", -7},      {"$ff", 255},          {"0x10", 16},
-        {"abc", 5},      {"12abc", 5},      {"", 5},               {"$FFFFFFFF", -1},
-        {"99999999999", 5}, {"-", 5},       {"2147483647", 2147483647},
+        {"42", 42},
+        {" -7 ", -7},
+        {"$ff", 255},
+        {"0x10", 16},
+        {"abc", 5},
+        {"12abc", 5},
+        {"", 5},
+        {"$FFFFFFFF", -1},
+        {"99999999999", 5},
+        {"-", 5},
+        {"2147483647", 2147483647},
     };
     IniFile ini(dir_ / "n.ini");
     for (const auto& c : cases) {

@@ -41,8 +41,7 @@ TEST(AutoResetEvent, OneSetReleasesOneOfTwoWaiters) {
     AutoResetEvent event;
     std::atomic<int> released{0};
     auto waitOnce = [&] {
-        if (event.wait(300ms))
-            ++released;
+        if (event.wait(300ms)) ++released;
     };
     std::thread a(waitOnce), b(waitOnce);
     std::this_thread::sleep_for(20ms);

@@ -22,13 +22,13 @@ TEST(GbkCut, NeverSplitsATwoByteCharacter) {
     } cases[] = {
         {"abcdef", 4, "abcd"},
         {"ab", 10, "ab"},
-        {"a" + zhong + "b", 2, "a"},         // the character would straddle the cut
+        {"a" + zhong + "b", 2, "a"}, // the character would straddle the cut
         {"a" + zhong + "b", 3, "a" + zhong},
         {zhong + wen, 3, zhong},
         {zhong + wen, 1, ""},
         {"", 5, ""},
-        {"x\xD6", 2, "x\xD6"},               // a lone lead byte at the end is one byte
-        {"\x81\x7F", 1, "\x81"},             // 0x7F is no trail byte
+        {"x\xD6", 2, "x\xD6"},   // a lone lead byte at the end is one byte
+        {"\x81\x7F", 1, "\x81"}, // 0x7F is no trail byte
     };
     for (const auto& c : cases)
         EXPECT_EQ(cutBytes(c.text, c.max), c.expected) << c.text << " / " << c.max;
@@ -57,7 +57,7 @@ TEST(GbkFind, MatchesOnlyOnCharacterBoundaries) {
     } cases[] = {
         {"Hello World", "WORLD", 0, 6},
         {"abcABC", "abc", 1, 3},
-        {trailA + "a", "a", 0, 2},                 // the trail 'A' of 82 41 is no match
+        {trailA + "a", "a", 0, 2}, // the trail 'A' of 82 41 is no match
         {trailA, "A", 0, std::string::npos},
         {zhong + "<SCRIPT>", "<script>", 0, 2},
         {"\x82\x61", "\x82\x41", 0, std::string::npos}, // two-byte characters compare exactly
@@ -84,16 +84,18 @@ TEST(GbkConvert, RoundTripsAndNeverThrows) {
         {"abc", "abc"},
         {zhong + wen, "\xE4\xB8\xAD\xE6\x96\x87"},
         {"\xCC\xE1\xCA\xBE", "\xE6\x8F\x90\xE7\xA4\xBA"}, // 提示
-        {"\x80", "\xE2\x82\xAC"},                          // code page 936's euro sign
+        {"\x80", "\xE2\x82\xAC"},                         // code page 936's euro sign
     };
     for (const auto& c : cases) {
         EXPECT_EQ(gbkToUtf8(c.gbk), c.utf8);
         EXPECT_EQ(utf8ToGbk(c.utf8), c.gbk);
     }
-    EXPECT_EQ(gbkToUtf8("a\xFF" "b"), "a?b");           // undecodable byte
-    EXPECT_EQ(gbkToUtf8("a\xD6"), "a?");                // cut two-byte character
-    EXPECT_EQ(utf8ToGbk("a\xF0\x9F\x98\x80z"), "a?z");  // an emoji GBK cannot hold
-    EXPECT_EQ(utf8ToGbk("a\xC3z"), "a?z");              // broken UTF-8
+    EXPECT_EQ(gbkToUtf8("a\xFF"
+                        "b"),
+              "a?b");                                  // undecodable byte
+    EXPECT_EQ(gbkToUtf8("a\xD6"), "a?");               // cut two-byte character
+    EXPECT_EQ(utf8ToGbk("a\xF0\x9F\x98\x80z"), "a?z"); // an emoji GBK cannot hold
+    EXPECT_EQ(utf8ToGbk("a\xC3z"), "a?z");             // broken UTF-8
     std::string big(100000, 'x');
     big += zhong;
     EXPECT_EQ(utf8ToGbk(gbkToUtf8(big)), big);
