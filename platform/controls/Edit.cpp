@@ -1,6 +1,6 @@
 #include "Edit.h"
 
-#include "platform/gfx/TextRender.h"
+#include "platform/gfx/QtFont_p.h"
 #include "platform/text/QtText.h"
 #include "platform/ui/QtConvert.h"
 

@@ -1,7 +1,7 @@
 #include "Memo.h"
 
 #include "TextSync.h"
-#include "platform/gfx/TextRender.h"
+#include "platform/gfx/QtFont_p.h"
 #include "platform/ui/QtConvert.h"
 
 #include <QTextEdit>

@@ -2,7 +2,7 @@
 
 #include "ImageList.h"
 #include "QtImages.h"
-#include "platform/gfx/TextRender.h"
+#include "platform/gfx/QtFont_p.h"
 #include "platform/text/QtText.h"
 #include "platform/ui/QtConvert.h"
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QImage;
 class QPainter;
 
 namespace platform::ui {
@@ -42,6 +43,8 @@ public:
     void restore();
 
 private:
+    // The view of the bitmap drawn on; it outlives the painter on it.
+    std::unique_ptr<QImage> bitmapView_;
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;
 };
