@@ -2,10 +2,10 @@
 
 #include "api/core/TReceiveThread.h"
 #include "api/wire/ServerFrameReader.h"
-#include "platform/sync/AutoResetEvent.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace api {
 
@@ -21,10 +21,10 @@ thread_local const TNetwork* tReceivingFor = nullptr;
 } // namespace
 
 struct TNetwork::ReplySlot {
-    std::mutex request; // held from arming to the end of the wait
-    std::mutex bodyMutex;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    bool busy = false; // a request is between arming and the end of its wait
     std::optional<ByteStream> body;
-    platform::AutoResetEvent event;
 };
 
 TNetwork::ReceivingScope::ReceivingScope(const TNetwork& network) : previous_(tReceivingFor) {
@@ -36,8 +36,10 @@ TNetwork::ReceivingScope::~ReceivingScope() {
 }
 
 TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
+                   std::chrono::milliseconds sendTimeout, std::shared_ptr<WaitClock> clock,
                    std::function<void()> connectionOpened)
-    : receiver_(receiver), connectTimeout_(connectTimeout), connectionOpened_(std::move(connectionOpened)),
+    : receiver_(receiver), connectTimeout_(connectTimeout), sendTimeout_(sendTimeout),
+      clock_(std::move(clock)), connectionOpened_(std::move(connectionOpened)),
       replySlots_(false, [](void* slot) { delete static_cast<ReplySlot*>(slot); }) {}
 
 TNetwork::~TNetwork() {
@@ -71,14 +73,21 @@ bool TNetwork::reconnect() {
 void TNetwork::close() {
     closed_ = true;
     disconnect();
-    std::lock_guard lock(replyMutex_);
-    for (ReplySlot* slot : allSlots_)
-        slot->event.set();
+    wakeWaiters();
+}
+
+bool TNetwork::isOpen() const {
+    std::lock_guard lock(stateMutex_);
+    return connection_ != nullptr;
 }
 
 bool TNetwork::open() {
     if (closed_) return false;
     joinEnded();
+    if (isOpen()) return true;
+    // The socket layer resolves and connects in one call: both reports come first.
+    DoStatus(TStatus::Resolving);
+    DoStatus(TStatus::Connecting);
     std::lock_guard connecting(connectMutex_);
     std::string host;
     std::int32_t port;
@@ -121,15 +130,22 @@ bool TNetwork::open() {
 }
 
 void TNetwork::disconnect() {
+    drop(nullptr);
+}
+
+void TNetwork::drop(const std::shared_ptr<platform::net::TcpConnection>& which) {
     joinEnded();
     std::shared_ptr<platform::net::TcpConnection> connection;
     std::unique_ptr<TReceiveThread> reader;
     {
         std::lock_guard lock(stateMutex_);
+        if (which && connection_ != which) return;
         connection = std::move(connection_);
         reader = std::move(reader_);
+        if (connection) ++generation_;
     }
     if (connection) {
+        wakeWaiters();
         DoStatus(TStatus::Disconnecting);
         connection->shutdown();
         connection.reset();
@@ -163,15 +179,41 @@ void TNetwork::joinEnded() {
     }
 }
 
+void TNetwork::wakeWaiters() {
+    std::lock_guard lock(replyMutex_);
+    for (ReplySlot* slot : allSlots_) {
+        std::lock_guard waiting(slot->mutex);
+        slot->wake.notify_all();
+    }
+}
+
 void TNetwork::send(const ByteStream& frame) {
+    write(frame);
+}
+
+TNetwork::Sent TNetwork::write(const ByteStream& frame) {
+    // The kernel's time: a stalled socket is the machine's business, not the test clock's.
+    auto deadline = std::chrono::steady_clock::now() + sendTimeout_;
     std::shared_ptr<platform::net::TcpConnection> connection;
+    Sent sent{};
     {
         std::lock_guard lock(stateMutex_);
         connection = connection_;
+        sent.generation = generation_;
     }
     if (!connection || closed_) throw platform::net::NetError("not connected");
-    std::lock_guard writing(writeMutex_);
-    connection->writeAll(frame.data(), frame.size());
+    std::unique_lock writing(writeMutex_, deadline);
+    try {
+        // A sender stuck on a peer that stopped reading holds the lock at most
+        // until its own deadline, which comes before ours.
+        if (!writing.owns_lock()) throw platform::net::NetError("send timed out waiting for another send");
+        connection->writeAll(frame.data(), frame.size(), deadline);
+    } catch (const platform::net::NetError&) {
+        if (writing.owns_lock()) writing.unlock();
+        drop(connection);
+        throw;
+    }
+    return sent;
 }
 
 TNetwork::ReplySlot& TNetwork::replySlot(std::int32_t replyCode) {
@@ -192,16 +234,28 @@ std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const 
     if (tReceivingFor == this)
         throw EReceiveThreadWait("a request waiting for its reply cannot be made on the receive thread");
     ReplySlot& slot = replySlot(replyCode);
-    std::lock_guard serial(slot.request);
-    {
-        std::lock_guard lock(slot.bodyMutex);
-        slot.body.reset();
+    std::unique_lock lock(slot.mutex);
+    clock_->waitUntil(slot.wake, lock, WaitClock::kNever, [&] { return !slot.busy; });
+    slot.busy = true;
+    slot.body.reset();
+    lock.unlock();
+    auto endTurn = [&] {
+        slot.busy = false;
+        slot.wake.notify_all();
+    };
+    Sent sent{};
+    try {
+        sent = write(frame);
+    } catch (...) {
+        lock.lock();
+        endTurn();
+        throw;
     }
-    slot.event.reset();
-    send(frame);
-    if (!slot.event.wait(timeout)) return std::nullopt;
-    std::lock_guard lock(slot.bodyMutex);
-    return std::move(slot.body); // empty when close() woke us
+    lock.lock();
+    clock_->waitUntil(slot.wake, lock, clock_->now() + timeout,
+                      [&] { return slot.body || generation_ != sent.generation || closed_; });
+    endTurn();
+    return std::exchange(slot.body, std::nullopt);
 }
 
 void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::int32_t port,
@@ -242,11 +296,9 @@ void TNetwork::deliver(ServerFrame& frame) {
     }
     if (found) {
         auto* slot = static_cast<ReplySlot*>(found);
-        {
-            std::lock_guard lock(slot->bodyMutex);
-            slot->body = std::move(frame.body);
-        }
-        slot->event.set();
+        std::lock_guard lock(slot->mutex);
+        slot->body = std::move(frame.body);
+        slot->wake.notify_all();
         return;
     }
     receiver_.DoReceive(frame.commandId, frame.body);
@@ -258,10 +310,13 @@ void TNetwork::readerEnded(const std::shared_ptr<platform::net::TcpConnection>& 
         std::lock_guard lock(stateMutex_);
         if (connection_ == connection) {
             connection_.reset();
+            ++generation_;
             lost = true;
         }
     }
-    if (lost) DoStatus(TStatus::Disconnected);
+    if (!lost) return;
+    wakeWaiters();
+    DoStatus(TStatus::Disconnected);
 }
 
 } // namespace api
