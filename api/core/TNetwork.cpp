@@ -35,6 +35,28 @@ TNetwork::ReceivingScope::~ReceivingScope() {
     tReceivingFor = previous_;
 }
 
+// A sender stuck on a peer that stopped reading keeps the turn at most until
+// its own deadline, which comes before that of any sender waiting behind it.
+class TNetwork::WriteTurn {
+public:
+    WriteTurn(TNetwork& network, std::chrono::steady_clock::time_point deadline) : network_(network) {
+        std::unique_lock lock(network_.writeMutex_);
+        if (!network_.writeFree_.wait_until(lock, deadline, [this] { return !network_.writing_; }))
+            throw platform::net::NetError("send timed out waiting for another send");
+        network_.writing_ = true;
+    }
+    ~WriteTurn() {
+        std::lock_guard lock(network_.writeMutex_);
+        network_.writing_ = false;
+        network_.writeFree_.notify_one();
+    }
+    WriteTurn(const WriteTurn&) = delete;
+    WriteTurn& operator=(const WriteTurn&) = delete;
+
+private:
+    TNetwork& network_;
+};
+
 TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
                    std::chrono::milliseconds sendTimeout, std::shared_ptr<WaitClock> clock,
                    std::function<void()> connectionOpened)
@@ -202,14 +224,10 @@ TNetwork::Sent TNetwork::write(const ByteStream& frame) {
         sent.generation = generation_;
     }
     if (!connection || closed_) throw platform::net::NetError("not connected");
-    std::unique_lock writing(writeMutex_, deadline);
     try {
-        // A sender stuck on a peer that stopped reading holds the lock at most
-        // until its own deadline, which comes before ours.
-        if (!writing.owns_lock()) throw platform::net::NetError("send timed out waiting for another send");
+        WriteTurn turn(*this, deadline);
         connection->writeAll(frame.data(), frame.size(), deadline);
     } catch (const platform::net::NetError&) {
-        if (writing.owns_lock()) writing.unlock();
         drop(connection);
         throw;
     }

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,7 @@ private:
     };
 
     struct ReplySlot;
+    class WriteTurn;
 
     // The connection a frame went out on, by the generation it belongs to.
     struct Sent {
@@ -120,8 +122,12 @@ private:
     const std::shared_ptr<WaitClock> clock_;
     const std::function<void()> connectionOpened_;
 
-    std::mutex connectMutex_;     // one connect at a time
-    std::timed_mutex writeMutex_; // frames never interleave
+    std::mutex connectMutex_; // one connect at a time
+    // Frames never interleave: one write at a time, each waiting its turn up
+    // to its own deadline.
+    std::mutex writeMutex_;
+    std::condition_variable writeFree_;
+    bool writing_ = false;
     mutable std::mutex stateMutex_;
     std::string host_;
     std::int32_t port_ = 0;
