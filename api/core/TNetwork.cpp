@@ -213,15 +213,15 @@ void TNetwork::send(const ByteStream& frame) {
     write(frame);
 }
 
-TNetwork::Sent TNetwork::write(const ByteStream& frame) {
+std::uint64_t TNetwork::write(const ByteStream& frame) {
     // The kernel's time: a stalled socket is the machine's business, not the test clock's.
     auto deadline = std::chrono::steady_clock::now() + sendTimeout_;
     std::shared_ptr<platform::net::TcpConnection> connection;
-    Sent sent{};
+    std::uint64_t generation;
     {
         std::lock_guard lock(stateMutex_);
         connection = connection_;
-        sent.generation = generation_;
+        generation = generation_;
     }
     if (!connection || closed_) throw platform::net::NetError("not connected");
     try {
@@ -231,7 +231,7 @@ TNetwork::Sent TNetwork::write(const ByteStream& frame) {
         drop(connection);
         throw;
     }
-    return sent;
+    return generation;
 }
 
 TNetwork::ReplySlot& TNetwork::replySlot(std::int32_t replyCode) {
@@ -261,9 +261,9 @@ std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const 
         slot.busy = false;
         slot.wake.notify_all();
     };
-    Sent sent{};
+    std::uint64_t sentOn;
     try {
-        sent = write(frame);
+        sentOn = write(frame);
     } catch (...) {
         lock.lock();
         endTurn();
@@ -271,7 +271,7 @@ std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const 
     }
     lock.lock();
     clock_->waitUntil(slot.wake, lock, clock_->now() + timeout,
-                      [&] { return slot.body || generation_ != sent.generation || closed_; });
+                      [&] { return slot.body || generation_ != sentOn || closed_; });
     endTurn();
     return std::exchange(slot.body, std::nullopt);
 }

@@ -94,14 +94,10 @@ private:
     struct ReplySlot;
     class WriteTurn;
 
-    // The connection a frame went out on, by the generation it belongs to.
-    struct Sent {
-        std::uint64_t generation;
-    };
-
     bool open();
     bool isOpen() const;
-    Sent write(const ByteStream& frame);
+    // send(), telling the generation of the connection the frame went out on.
+    std::uint64_t write(const ByteStream& frame);
     // Closes the current connection, or only `which` when that is still current.
     void drop(const std::shared_ptr<platform::net::TcpConnection>& which);
     // Requests waiting for a reply look again: at a lost connection they give up.

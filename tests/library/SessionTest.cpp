@@ -86,7 +86,10 @@ TEST(LibrarySession, LoginHeartbeatCallbacksServerCloseAndNewLogin) {
     mark = s.receiver.mark();
     s.api->disconnect();
     EXPECT_EQ(s.api->getBindStatus(), 1);
-    EXPECT_EQ(s.receiver.events().size() - mark, 2u) << "disconnecting and disconnected";
+    auto events = s.receiver.events();
+    EXPECT_EQ(std::vector<std::string>(events.begin() + static_cast<std::ptrdiff_t>(mark), events.end()),
+              (std::vector<std::string>{"ConnectState 1", "ConnectState 0"}))
+        << "disconnecting and disconnected";
     ASSERT_TRUE(s.clock.settle(1));
     s.clock.advance(kHeartbeat * 3);
     ASSERT_TRUE(s.clock.settle(1));
