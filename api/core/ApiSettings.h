@@ -1,6 +1,9 @@
 #pragma once
 
+#include "api/core/WaitClock.h"
+
 #include <chrono>
+#include <memory>
 
 namespace api {
 
@@ -14,6 +17,8 @@ struct ApiTimings {
     std::chrono::milliseconds heartbeat{60000};
     std::chrono::milliseconds retry{3000};
     std::chrono::milliseconds connect{8000};
+    // A peer that stops reading must not hold a sender for ever.
+    std::chrono::milliseconds send{8000};
     std::chrono::milliseconds loginWait{8000};
     std::chrono::milliseconds changePasswordWait{5000};
     std::chrono::milliseconds request2001Wait{5000};
@@ -23,6 +28,8 @@ struct ApiTimings {
 struct ApiSettings {
     ApiFlavour flavour = ApiFlavour::Client;
     ApiTimings timings;
+    // What the heartbeat and the reply waits measure time with.
+    std::shared_ptr<WaitClock> clock = steadyWaitClock();
 };
 
 } // namespace api

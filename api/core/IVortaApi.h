@@ -19,7 +19,8 @@ namespace api {
 constexpr std::int32_t kLoginAccepted = 1;
 constexpr std::int32_t kLoginRefused = 0;
 constexpr std::int32_t kLoginError = 4;
-// The result of a request whose reply did not come in time.
+// The result of a request whose reply did not come in time, or whose
+// connection was lost while it waited.
 constexpr std::int32_t kReplyTimedOut = 100;
 // changePassword: changed, old password wrong, failed.
 constexpr std::int32_t kPasswordChanged = 0;

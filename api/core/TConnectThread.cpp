@@ -5,9 +5,10 @@
 
 namespace api {
 
-TConnectThread::TConnectThread(TNetwork& network, TVortaApi& api, const ApiTimings& timings, bool startPaused)
-    : network_(network), api_(api), timings_(timings), interval_(timings.heartbeat), paused_(startPaused),
-      thread_([this] { run(); }) {}
+TConnectThread::TConnectThread(TNetwork& network, TVortaApi& api, const ApiTimings& timings,
+                               std::shared_ptr<WaitClock> clock, bool startPaused)
+    : network_(network), api_(api), timings_(timings), clock_(std::move(clock)), interval_(timings.heartbeat),
+      paused_(startPaused), thread_([this] { run(); }) {}
 
 TConnectThread::~TConnectThread() {
     stop();
@@ -45,7 +46,7 @@ void TConnectThread::run() {
     std::unique_lock lock(mutex_);
     unsigned resumesSeen = resumes_;
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !paused_; });
+        clock_->waitUntil(wake_, lock, WaitClock::kNever, [this] { return stopping_ || !paused_; });
         if (stopping_) return;
         if (resumes_ != resumesSeen) {
             // A failure from before a pause is stale: after it, test first.
@@ -54,7 +55,8 @@ void TConnectThread::run() {
         }
         // A pause, a resume or a stop during the interval starts over.
         unsigned resumes = resumes_;
-        if (wake_.wait_for(lock, interval_, [&] { return stopping_ || paused_ || resumes_ != resumes; }))
+        if (clock_->waitUntil(wake_, lock, clock_->now() + interval_,
+                              [&] { return stopping_ || paused_ || resumes_ != resumes; }))
             continue;
         lock.unlock();
         round();

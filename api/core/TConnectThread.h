@@ -6,8 +6,10 @@
 // and joined with it.
 
 #include "api/core/ApiSettings.h"
+#include "api/core/WaitClock.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -18,7 +20,8 @@ class TVortaApi;
 
 class TConnectThread {
 public:
-    TConnectThread(TNetwork& network, TVortaApi& api, const ApiTimings& timings, bool startPaused);
+    TConnectThread(TNetwork& network, TVortaApi& api, const ApiTimings& timings,
+                   std::shared_ptr<WaitClock> clock, bool startPaused);
     ~TConnectThread();
     TConnectThread(const TConnectThread&) = delete;
     TConnectThread& operator=(const TConnectThread&) = delete;
@@ -39,11 +42,12 @@ private:
     TNetwork& network_;
     TVortaApi& api_;
     const ApiTimings timings_;
+    const std::shared_ptr<WaitClock> clock_;
     std::chrono::milliseconds interval_;
     bool recovering_ = false; // the last round failed: the next one recovers again
 
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable_any wake_;
     bool paused_;
     unsigned resumes_ = 0; // so that a pause and resume the thread did not see still restart the interval
     bool stopping_ = false;

@@ -2,10 +2,10 @@
 
 #include "api/core/TReceiveThread.h"
 #include "api/wire/ServerFrameReader.h"
-#include "platform/sync/AutoResetEvent.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace api {
 
@@ -21,10 +21,10 @@ thread_local const TNetwork* tReceivingFor = nullptr;
 } // namespace
 
 struct TNetwork::ReplySlot {
-    std::mutex request; // held from arming to the end of the wait
-    std::mutex bodyMutex;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    bool busy = false; // a request is between arming and the end of its wait
     std::optional<ByteStream> body;
-    platform::AutoResetEvent event;
 };
 
 TNetwork::ReceivingScope::ReceivingScope(const TNetwork& network) : previous_(tReceivingFor) {
@@ -35,9 +35,33 @@ TNetwork::ReceivingScope::~ReceivingScope() {
     tReceivingFor = previous_;
 }
 
+// A sender stuck on a peer that stopped reading keeps the turn at most until
+// its own deadline, which comes before that of any sender waiting behind it.
+class TNetwork::WriteTurn {
+public:
+    WriteTurn(TNetwork& network, std::chrono::steady_clock::time_point deadline) : network_(network) {
+        std::unique_lock lock(network_.writeMutex_);
+        if (!network_.writeFree_.wait_until(lock, deadline, [this] { return !network_.writing_; }))
+            throw platform::net::NetError("send timed out waiting for another send");
+        network_.writing_ = true;
+    }
+    ~WriteTurn() {
+        std::lock_guard lock(network_.writeMutex_);
+        network_.writing_ = false;
+        network_.writeFree_.notify_one();
+    }
+    WriteTurn(const WriteTurn&) = delete;
+    WriteTurn& operator=(const WriteTurn&) = delete;
+
+private:
+    TNetwork& network_;
+};
+
 TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
+                   std::chrono::milliseconds sendTimeout, std::shared_ptr<WaitClock> clock,
                    std::function<void()> connectionOpened)
-    : receiver_(receiver), connectTimeout_(connectTimeout), connectionOpened_(std::move(connectionOpened)),
+    : receiver_(receiver), connectTimeout_(connectTimeout), sendTimeout_(sendTimeout),
+      clock_(std::move(clock)), connectionOpened_(std::move(connectionOpened)),
       replySlots_(false, [](void* slot) { delete static_cast<ReplySlot*>(slot); }) {}
 
 TNetwork::~TNetwork() {
@@ -71,14 +95,21 @@ bool TNetwork::reconnect() {
 void TNetwork::close() {
     closed_ = true;
     disconnect();
-    std::lock_guard lock(replyMutex_);
-    for (ReplySlot* slot : allSlots_)
-        slot->event.set();
+    wakeWaiters();
+}
+
+bool TNetwork::isOpen() const {
+    std::lock_guard lock(stateMutex_);
+    return connection_ != nullptr;
 }
 
 bool TNetwork::open() {
     if (closed_) return false;
     joinEnded();
+    if (isOpen()) return true;
+    // The socket layer resolves and connects in one call: both reports come first.
+    DoStatus(TStatus::Resolving);
+    DoStatus(TStatus::Connecting);
     std::lock_guard connecting(connectMutex_);
     std::string host;
     std::int32_t port;
@@ -121,15 +152,22 @@ bool TNetwork::open() {
 }
 
 void TNetwork::disconnect() {
+    drop(nullptr);
+}
+
+void TNetwork::drop(const std::shared_ptr<platform::net::TcpConnection>& which) {
     joinEnded();
     std::shared_ptr<platform::net::TcpConnection> connection;
     std::unique_ptr<TReceiveThread> reader;
     {
         std::lock_guard lock(stateMutex_);
+        if (which && connection_ != which) return;
         connection = std::move(connection_);
         reader = std::move(reader_);
+        if (connection) ++generation_;
     }
     if (connection) {
+        wakeWaiters();
         DoStatus(TStatus::Disconnecting);
         connection->shutdown();
         connection.reset();
@@ -163,15 +201,37 @@ void TNetwork::joinEnded() {
     }
 }
 
+void TNetwork::wakeWaiters() {
+    std::lock_guard lock(replyMutex_);
+    for (ReplySlot* slot : allSlots_) {
+        std::lock_guard waiting(slot->mutex);
+        slot->wake.notify_all();
+    }
+}
+
 void TNetwork::send(const ByteStream& frame) {
+    write(frame);
+}
+
+std::uint64_t TNetwork::write(const ByteStream& frame) {
+    // The kernel's time: a stalled socket is the machine's business, not the test clock's.
+    auto deadline = std::chrono::steady_clock::now() + sendTimeout_;
     std::shared_ptr<platform::net::TcpConnection> connection;
+    std::uint64_t generation;
     {
         std::lock_guard lock(stateMutex_);
         connection = connection_;
+        generation = generation_;
     }
     if (!connection || closed_) throw platform::net::NetError("not connected");
-    std::lock_guard writing(writeMutex_);
-    connection->writeAll(frame.data(), frame.size());
+    try {
+        WriteTurn turn(*this, deadline);
+        connection->writeAll(frame.data(), frame.size(), deadline);
+    } catch (const platform::net::NetError&) {
+        drop(connection);
+        throw;
+    }
+    return generation;
 }
 
 TNetwork::ReplySlot& TNetwork::replySlot(std::int32_t replyCode) {
@@ -192,16 +252,28 @@ std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const 
     if (tReceivingFor == this)
         throw EReceiveThreadWait("a request waiting for its reply cannot be made on the receive thread");
     ReplySlot& slot = replySlot(replyCode);
-    std::lock_guard serial(slot.request);
-    {
-        std::lock_guard lock(slot.bodyMutex);
-        slot.body.reset();
+    std::unique_lock lock(slot.mutex);
+    clock_->waitUntil(slot.wake, lock, WaitClock::kNever, [&] { return !slot.busy; });
+    slot.busy = true;
+    slot.body.reset();
+    lock.unlock();
+    auto endTurn = [&] {
+        slot.busy = false;
+        slot.wake.notify_all();
+    };
+    std::uint64_t sentOn;
+    try {
+        sentOn = write(frame);
+    } catch (...) {
+        lock.lock();
+        endTurn();
+        throw;
     }
-    slot.event.reset();
-    send(frame);
-    if (!slot.event.wait(timeout)) return std::nullopt;
-    std::lock_guard lock(slot.bodyMutex);
-    return std::move(slot.body); // empty when close() woke us
+    lock.lock();
+    clock_->waitUntil(slot.wake, lock, clock_->now() + timeout,
+                      [&] { return slot.body || generation_ != sentOn || closed_; });
+    endTurn();
+    return std::exchange(slot.body, std::nullopt);
 }
 
 void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::int32_t port,
@@ -242,11 +314,9 @@ void TNetwork::deliver(ServerFrame& frame) {
     }
     if (found) {
         auto* slot = static_cast<ReplySlot*>(found);
-        {
-            std::lock_guard lock(slot->bodyMutex);
-            slot->body = std::move(frame.body);
-        }
-        slot->event.set();
+        std::lock_guard lock(slot->mutex);
+        slot->body = std::move(frame.body);
+        slot->wake.notify_all();
         return;
     }
     receiver_.DoReceive(frame.commandId, frame.body);
@@ -258,10 +328,13 @@ void TNetwork::readerEnded(const std::shared_ptr<platform::net::TcpConnection>& 
         std::lock_guard lock(stateMutex_);
         if (connection_ == connection) {
             connection_.reset();
+            ++generation_;
             lost = true;
         }
     }
-    if (lost) DoStatus(TStatus::Disconnected);
+    if (!lost) return;
+    wakeWaiters();
+    DoStatus(TStatus::Disconnected);
 }
 
 } // namespace api

@@ -5,12 +5,14 @@
 // waiting for its reply and hands every other frame to the IDoReceive.
 
 #include "api/core/IDoReceive.h"
+#include "api/core/WaitClock.h"
 #include "api/hash/TStringHashTrie.h"
 #include "api/wire/ByteStream.h"
 #include "platform/net/TcpConnect.h"
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -32,11 +34,13 @@ public:
 
 class TNetwork {
 public:
-    enum class TStatus { Connected, Disconnecting, Disconnected };
+    enum class TStatus { Resolving, Connecting, Connected, Disconnecting, Disconnected };
 
-    // `connectionOpened` runs for each new connection, before any status report
-    // and before its first frame is read.
+    // `connectionOpened` runs for each new connection, before its "connected"
+    // report and before its first frame is read. Connects and sends are bounded
+    // by the machine's time; reply waits by `clock`.
     TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
+             std::chrono::milliseconds sendTimeout, std::shared_ptr<WaitClock> clock,
              std::function<void()> connectionOpened);
     // Disconnects and joins every receive thread; never call it from a callback.
     ~TNetwork();
@@ -54,10 +58,13 @@ public:
     // For good: disconnects, wakes every waiting request (as timed out) and
     // refuses all further connects and requests, so that the owner's threads end soon.
     void close();
-    // The whole frame, or an exception (no connection, failed write).
+    // The whole frame within the send time-out, or an exception (no connection,
+    // failed or late write); a failed write closes the connection, whose stream
+    // would no longer be framed.
     void send(const ByteStream& frame);
     // Sends the frame and waits for a frame with the reply code; empty when none
-    // came in time. Requests for one reply code run one at a time.
+    // came in time or the connection was lost meanwhile. Requests for one reply
+    // code run one at a time.
     std::optional<ByteStream> SendStreamSyn(std::int32_t replyCode, const ByteStream& frame,
                                             std::chrono::milliseconds timeout);
     // Type 1 SOCKS 4, any other SOCKS 5; applies to every later connect.
@@ -85,8 +92,16 @@ private:
     };
 
     struct ReplySlot;
+    class WriteTurn;
 
     bool open();
+    bool isOpen() const;
+    // send(), telling the generation of the connection the frame went out on.
+    std::uint64_t write(const ByteStream& frame);
+    // Closes the current connection, or only `which` when that is still current.
+    void drop(const std::shared_ptr<platform::net::TcpConnection>& which);
+    // Requests waiting for a reply look again: at a lost connection they give up.
+    void wakeWaiters();
     void DoStatus(TStatus status);
     ReplySlot& replySlot(std::int32_t replyCode);
     // Receive thread: one frame, to its waiting request or to the receiver.
@@ -99,10 +114,16 @@ private:
 
     IDoReceive& receiver_;
     const std::chrono::milliseconds connectTimeout_;
+    const std::chrono::milliseconds sendTimeout_;
+    const std::shared_ptr<WaitClock> clock_;
     const std::function<void()> connectionOpened_;
 
     std::mutex connectMutex_; // one connect at a time
-    std::mutex writeMutex_;   // frames never interleave
+    // Frames never interleave: one write at a time, each waiting its turn up
+    // to its own deadline.
+    std::mutex writeMutex_;
+    std::condition_variable writeFree_;
+    bool writing_ = false;
     mutable std::mutex stateMutex_;
     std::string host_;
     std::int32_t port_ = 0;
@@ -111,6 +132,8 @@ private:
     std::unique_ptr<TReceiveThread> reader_;
     std::vector<std::unique_ptr<TReceiveThread>> stopped_;
     std::atomic<bool> connected_{false};
+    // Changes, under stateMutex_, whenever the current connection is lost.
+    std::atomic<std::uint64_t> generation_{0};
 
     std::atomic<bool> closed_{false};
     std::mutex replyMutex_;

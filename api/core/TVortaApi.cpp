@@ -26,8 +26,10 @@ RefPtr<IVortaApi> NewVortaApi(const ApiSettings& settings) {
 }
 
 TVortaApi::TVortaApi(const ApiSettings& settings)
-    : settings_(settings), network_(*this, settings.timings.connect, [this] { seqId_ = 1; }),
-      heartbeat_(network_, *this, settings.timings, settings.flavour == ApiFlavour::Library) {}
+    : settings_(settings), network_(*this, settings.timings.connect, settings.timings.send, settings.clock,
+                                    [this] { seqId_ = 1; }),
+      heartbeat_(network_, *this, settings.timings, settings.clock, settings.flavour == ApiFlavour::Library) {
+}
 
 TVortaApi::~TVortaApi() {
     network_.close();

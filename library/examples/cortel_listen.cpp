@@ -3,16 +3,30 @@
 //
 //   cortel_listen HOST PORT ENTERPRISE USER PASSWORD
 //
-// Texts are printed as the server sent them (GBK bytes).
+// The server's texts are GBK; they are printed in the terminal's UTF-8.
 
 #include "Cortel.h"
+#include "platform/text/Gbk.h"
 
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 namespace {
+
+std::string utf8(const char* gbk) {
+    return platform::text::gbkToUtf8(gbk ? gbk : "");
+}
+
+// printf's view of an argument: a converted text as its characters, a number as it is.
+template <class T> T printable(T value) {
+    return value;
+}
+const char* printable(const std::string& text) {
+    return text.c_str();
+}
 
 class Printer final : public cortel::IClientReceive {
 public:
@@ -20,68 +34,73 @@ public:
     void addRef() override {}
     void release() override {}
 
+    // Until the connection is lost or this user is logged in elsewhere.
     void waitUntilDone() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return done_; });
+        changed_.wait(lock, [this] { return done_ || !connected_; });
     }
 
     void RecvMessage(const char* eprId, const char* srcId, const char* destId, const char* msg,
                      std::int32_t msgType) override {
-        print("RecvMessage %s|%s|%s|%s|%d", eprId, srcId, destId, msg, msgType);
+        print("RecvMessage %s|%s|%s|%s|%d", utf8(eprId), utf8(srcId), utf8(destId), utf8(msg), msgType);
     }
     void NewVisitor(const char* visitorId, const char* name, const char* ip, const char* address,
                     const char* fromURL, const char* toURL, const char* pageTitle, const char* remark,
                     const char* loginTime, const char* extra) override {
-        print("NewVisitor %s|%s|%s|%s|%s|%s|%s|%s|%s|%s", visitorId, name, ip, address, fromURL, toURL,
-              pageTitle, remark, loginTime, extra);
+        print("NewVisitor %s|%s|%s|%s|%s|%s|%s|%s|%s|%s", utf8(visitorId), utf8(name), utf8(ip),
+              utf8(address), utf8(fromURL), utf8(toURL), utf8(pageTitle), utf8(remark), utf8(loginTime),
+              utf8(extra));
     }
     void KickedOff() override {
         print("KickedOff");
         finish();
     }
-    void VisitorClosedChat(const char* visitorId) override { print("VisitorClosedChat %s", visitorId); }
-    void VisitorLeft(const char* visitorId) override { print("VisitorLeft %s", visitorId); }
+    void VisitorClosedChat(const char* visitorId) override { print("VisitorClosedChat %s", utf8(visitorId)); }
+    void VisitorLeft(const char* visitorId) override { print("VisitorLeft %s", utf8(visitorId)); }
     void ChatRequested(const char* EprUserID, const char* visitorId) override {
-        print("ChatRequested %s|%s", EprUserID, visitorId);
+        print("ChatRequested %s|%s", utf8(EprUserID), utf8(visitorId));
     }
     void AskForChatReply(const char* visitorId, std::int32_t answer) override {
-        print("AskForChatReply %s|%d", visitorId, answer);
+        print("AskForChatReply %s|%d", utf8(visitorId), answer);
     }
     void VoiceRequest(const char* first, const char* src, const char* dest) override {
-        print("VoiceRequest %s|%s|%s", first, src, dest);
+        print("VoiceRequest %s|%s|%s", utf8(first), utf8(src), utf8(dest));
     }
     void VoiceAnswer(const char* first, const char* src, const char* dest, std::int32_t answer) override {
-        print("VoiceAnswer %s|%s|%s|%d", first, src, dest, answer);
+        print("VoiceAnswer %s|%s|%s|%d", utf8(first), utf8(src), utf8(dest), answer);
     }
     void VisitorChatting(const char* visitorId, const char* eprUserId) override {
-        print("VisitorChatting %s|%s", visitorId, eprUserId);
+        print("VisitorChatting %s|%s", utf8(visitorId), utf8(eprUserId));
     }
     void VisitorTyping(const char* visitorId, const char* eprUserId) override {
-        print("VisitorTyping %s|%s", visitorId, eprUserId);
+        print("VisitorTyping %s|%s", utf8(visitorId), utf8(eprUserId));
     }
     void LastChat(const char* visitorId, const char* eprUserId, const char* chatDate,
                   const char* chatMsg) override {
-        print("LastChat %s|%s|%s|%s", visitorId, eprUserId, chatDate, chatMsg);
+        print("LastChat %s|%s|%s|%s", utf8(visitorId), utf8(eprUserId), utf8(chatDate), utf8(chatMsg));
     }
     void UserList(cortel::IEprUserList* users) override {
         print("UserList %d", users->getCount());
         for (std::int32_t i = 0; i < users->getCount(); ++i)
-            print("  %s|%s|%d", users->getUserID(i), users->getUserName(i), users->getOnline(i));
+            print("  %s|%s|%d", utf8(users->getUserID(i)), utf8(users->getUserName(i)), users->getOnline(i));
     }
     void UserOnline(const char* userId, const char* UserName) override {
-        print("UserOnline %s|%s", userId, UserName);
+        print("UserOnline %s|%s", utf8(userId), utf8(UserName));
     }
     void UserOffline(const char* userId, const char* UserName) override {
-        print("UserOffline %s|%s", userId, UserName);
+        print("UserOffline %s|%s", utf8(userId), utf8(UserName));
     }
+    // Connecting reports 0 until it is through, so only a wait after the login ends on 0.
     void ConnectState(bool connected) override {
         print("ConnectState %d", connected ? 1 : 0);
-        if (!connected) finish();
+        std::lock_guard lock(mutex_);
+        connected_ = connected;
+        changed_.notify_all();
     }
 
 private:
-    template <class... Args> void print(const char* format, Args... args) {
-        std::printf(format, args...);
+    template <class... Args> void print(const char* format, const Args&... args) {
+        std::printf(format, printable(args)...);
         std::putchar('\n');
         std::fflush(stdout);
     }
@@ -95,6 +114,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool done_ = false;
+    bool connected_ = false;
 };
 
 } // namespace

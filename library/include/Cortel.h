@@ -74,6 +74,9 @@ public:
     virtual void UserList(IEprUserList* users) = 0;
     virtual void UserOnline(const char* userId, const char* UserName) = 0;
     virtual void UserOffline(const char* userId, const char* UserName) = 0;
+    // Every status report of the connection, with the flag as it then stands:
+    // resolving and connecting false, connected true, disconnecting true,
+    // disconnected false.
     virtual void ConnectState(bool connected) = 0;
 
 protected:
@@ -102,7 +105,8 @@ public:
     virtual void disconnect() = 0;
     // To the server of setServer: 0 connected, 1 failed.
     virtual std::int32_t connect() = 0;
-    // False when the frame went out, true when it could not be sent.
+    // False when the frame went out, true when it could not be sent. A send that
+    // the server does not take within the connect time-out closes the connection.
     virtual bool sendMsg(const char* eprId, const char* srcId, const char* destId, const char* msg,
                          std::int32_t msgType) = 0;
     // The senders below report nothing; a frame that cannot be sent is dropped.

@@ -3,7 +3,7 @@
 #include "Cortel.h"
 #include "api/hash/TMd5Digest.h"
 #include "library/src/Boundary.h"
-#include "library/src/LibraryTimings.h"
+#include "library/src/LibrarySettings.h"
 #include "library/src/TLibraryApi.h"
 
 #include <cstring>
@@ -12,7 +12,7 @@ extern "C" void NewVortaApi(cortel::IVortaApi** api) {
     if (!api) return;
     cortel::IVortaApi* previous = *api;
     *api = cortel::guarded<cortel::IVortaApi*>(nullptr, [] {
-        auto* created = new cortel::TLibraryApi(cortel::libraryTimings());
+        auto* created = new cortel::TLibraryApi(cortel::librarySettings());
         created->addRef();
         return created;
     });

@@ -11,8 +11,7 @@ constexpr std::int32_t kUnsent = -1;
 
 } // namespace
 
-TLibraryApi::TLibraryApi(const api::ApiTimings& timings)
-    : api_(api::NewVortaApi(api::ApiSettings{api::ApiFlavour::Library, timings})) {}
+TLibraryApi::TLibraryApi(const api::ApiSettings& settings) : api_(api::NewVortaApi(settings)) {}
 
 void TLibraryApi::setClientReceive(cortel::IClientReceive* receiver) {
     guarded([&] {

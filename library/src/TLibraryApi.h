@@ -10,7 +10,7 @@ namespace cortel {
 
 class TLibraryApi final : public api::RefCount, public cortel::IVortaApi {
 public:
-    explicit TLibraryApi(const api::ApiTimings& timings);
+    explicit TLibraryApi(const api::ApiSettings& settings);
 
     API_REFCOUNTED
 

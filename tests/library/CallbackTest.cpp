@@ -89,7 +89,7 @@ TEST(LibraryCallbacks, TheLibraryHoldsOneReferenceToTheCurrentReceiverOnly) {
 
 TEST(LibraryCallbacks, AnExceptionFromTheHostStaysInTheLibrary) {
     LibrarySession s;
-    s.receiver.onEvent = [](const std::string&) { throw std::runtime_error("host failure"); };
+    s.receiver.setOnEvent([](const std::string&) { throw std::runtime_error("host failure"); });
     s.connect();
     s.server.push(0x0010, {});
     s.server.push(0x0012, BodyBuilder().str("v1").bytes());
@@ -100,25 +100,29 @@ TEST(LibraryCallbacks, AnExceptionFromTheHostStaysInTheLibrary) {
 
 TEST(LibraryCallbacks, TheHostMayReleaseTheApiInsideACallbackOnTheReceiveThread) {
     LibrarySession s;
-    s.receiver.onEvent = [&](const std::string& event) {
+    s.receiver.setOnEvent([&](const std::string& event) {
         if (event.starts_with("KickedOff")) s.api.reset();
-    };
+    });
     s.connectAndLogin();
+    auto mark = s.receiver.mark();
     s.server.push(0x0010, {});
     // The API object ends: its connection closes and it lets go of the receiver.
     EXPECT_TRUE(eventually([&] { return s.receiver.references() == 0; }));
-    EXPECT_TRUE(s.receiver.waitFor("ConnectState 0"));
+    EXPECT_TRUE(s.receiver.waitFor("ConnectState 0", mark));
 }
 
 TEST(LibraryCallbacks, TheHostMayReleaseTheApiInsideACallbackOnTheHeartbeatThread) {
     LibrarySession s;
     s.connectAndLogin();
     std::atomic<bool> closed{false};
-    s.receiver.onEvent = [&](const std::string& event) {
+    s.receiver.setOnEvent([&](const std::string& event) {
         // After the server closes, only the heartbeat connects again.
         if (closed && event == "ConnectState 1") s.api.reset();
-    };
+    });
     closed = true;
+    auto mark = s.receiver.mark();
     s.server.closeConnection();
+    ASSERT_TRUE(s.receiver.waitFor("ConnectState 0", mark));
+    ASSERT_TRUE(s.clock.runOut(60s));
     EXPECT_TRUE(eventually([&] { return s.receiver.references() == 0; }));
 }

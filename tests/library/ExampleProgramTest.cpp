@@ -40,7 +40,7 @@ TEST(LibraryExample, LogsInPrintsWhatItReceivesAndEndsWhenTheServerCloses) {
         if (line.empty()) break;
         lines.push_back(line);
     }
-    server.push(0x0005, BodyBuilder().str("e").str("v1").str("op1").str("hi").i32(1).bytes());
+    server.push(0x0005, BodyBuilder().str("e").str("v1").str("op1").str("\xc4\xe3\xba\xc3").i32(1).bytes());
     server.push(0x0013, BodyBuilder().str("typed").str("v1").str("op1").bytes());
     lines.push_back(readLine(output));
     lines.push_back(readLine(output));
@@ -50,9 +50,11 @@ TEST(LibraryExample, LogsInPrintsWhatItReceivesAndEndsWhenTheServerCloses) {
     int status = pclose(output);
 
     EXPECT_EQ(lines, (std::vector<std::string>{
+                         "ConnectState 0",
+                         "ConnectState 0",
                          "ConnectState 1",
                          "logged in: user type 2, 5 unread leave messages",
-                         "RecvMessage e|v1|op1|hi|1",
+                         "RecvMessage e|v1|op1|\xe4\xbd\xa0\xe5\xa5\xbd|1", // GBK in, UTF-8 out
                          "VisitorTyping v1|op1",
                          "ConnectState 0",
                      }));

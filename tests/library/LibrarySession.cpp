@@ -1,5 +1,12 @@
 #include "tests/library/LibrarySession.h"
 
+namespace {
+
+// The heartbeat: one wait, always, while the API object lives.
+constexpr std::size_t kHeartbeatWaits = 1;
+
+} // namespace
+
 LibrarySession::LibrarySession() {
     cortel::IVortaApi* created = nullptr;
     library.NewVortaApi(&created);
@@ -18,4 +25,14 @@ void LibrarySession::connect() {
 void LibrarySession::connectAndLogin() {
     connect();
     ASSERT_EQ(api->login("E1", "Op1", "pw"), 1);
+}
+
+bool LibrarySession::flush() {
+    return clock.settle(kHeartbeatWaits) && server.flushed(0x0013, [this] { api->sendTyping("", "", ""); });
+}
+
+bool LibrarySession::idle(std::chrono::milliseconds time) {
+    if (!clock.settle(kHeartbeatWaits)) return false;
+    clock.advance(time);
+    return flush();
 }

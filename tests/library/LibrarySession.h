@@ -1,9 +1,11 @@
 #pragma once
 
-// One API object of the dlopen'ed library (short intervals) talking to its own
-// fake message server, with the host's recording receiver.
+// One API object of the dlopen'ed library (the product's timings on a clock
+// the test moves) talking to its own fake message server, with the host's
+// recording receiver.
 
 #include "tests/library/HostReceiver.h"
+#include "tests/library/LibraryClock.h"
 #include "tests/library/LoadedLibrary.h"
 #include "tests/support/fake_message_server/FakeMessageServer.h"
 
@@ -16,9 +18,15 @@ struct LibrarySession {
     void connect();
     // connect and an accepted login as "E1"/"Op1"/"pw".
     void connectAndLogin();
+    // Waits until the heartbeat waits again and everything the library has
+    // written so far has reached the server; false when either does not happen.
+    bool flush();
+    // Time passes while the heartbeat waits (paused or not), then flush().
+    bool idle(std::chrono::milliseconds time);
 
     fixture::FakeMessageServer server;
-    LoadedLibrary library{CORTEL_SHORT_TIMINGS_LIBRARY};
+    LoadedLibrary library{CORTEL_FAKE_CLOCK_LIBRARY};
     HostReceiver receiver;
     ApiRef api;
+    LibraryClock clock{library}; // of this session's API object, the newest
 };

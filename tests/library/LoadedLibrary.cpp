@@ -19,6 +19,12 @@ LoadedLibrary::LoadedLibrary(const char* path) : handle_(mustLoad(path)) {
     MD5Encode = reinterpret_cast<cortel::MD5EncodeProc>(dlsym(handle_, "MD5Encode"));
 }
 
+void* LoadedLibrary::symbol(const char* name) const {
+    void* found = dlsym(handle_, name);
+    if (!found) throw std::runtime_error(std::string("the library exports no ") + name);
+    return found;
+}
+
 LoadedLibrary::~LoadedLibrary() {
     dlclose(handle_);
 }

@@ -17,6 +17,9 @@ public:
     cortel::NewVortaApiProc NewVortaApi = nullptr;
     cortel::MD5EncodeProc MD5Encode = nullptr;
 
+    // Any other symbol the library exports; std::runtime_error when it has none of that name.
+    void* symbol(const char* name) const;
+
 private:
     void* handle_;
 };

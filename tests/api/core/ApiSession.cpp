@@ -1,18 +1,25 @@
 #include "tests/api/core/ApiSession.h"
 
+#include <future>
+
 using namespace std::chrono_literals;
+
+namespace {
+
+// The heartbeat: one wait, always, while the API object lives.
+constexpr std::size_t kHeartbeatWaits = 1;
+
+} // namespace
 
 api::ApiTimings quietTimings() {
     api::ApiTimings t;
     t.heartbeat = 1h;
     t.retry = 1h;
-    t.connect = 2s;
-    t.loginWait = t.changePasswordWait = t.request2001Wait = t.activeTestWait = 2s;
     return t;
 }
 
 ApiSession::ApiSession(api::ApiFlavour flavour, api::ApiTimings timings)
-    : api(api::NewVortaApi({flavour, timings})) {
+    : api(api::NewVortaApi({flavour, timings, clock})) {
     api->setClientReceive(receiver.get());
 }
 
@@ -26,4 +33,24 @@ void ApiSession::connect() {
 void ApiSession::connectAndLogin() {
     connect();
     ASSERT_EQ(api->login("E1", "Op1", "pw"), api::kLoginAccepted);
+}
+
+bool ApiSession::flush() {
+    return clock->settle(kHeartbeatWaits) && server.flushed(0x0013, [this] { api->sendTyping("", "", ""); });
+}
+
+bool ApiSession::idle(std::chrono::milliseconds time) {
+    if (!clock->settle(kHeartbeatWaits)) return false;
+    clock->advance(time);
+    return flush();
+}
+
+std::int32_t ApiSession::afterWaitRunsOut(std::chrono::milliseconds wait,
+                                          const std::function<std::int32_t()>& request) {
+    auto result = std::async(std::launch::async, request);
+    if (!clock->runOut(wait)) {
+        ADD_FAILURE() << "no wait of " << wait.count() << " ms came";
+        clock->advance(24h); // so that the request ends whatever it waits for
+    }
+    return result.get();
 }

@@ -1,6 +1,8 @@
-#include "tests/api/core/ApiSession.h"
+// The heartbeat against the fake clock: nothing here waits for real time to
+// pass, and every "nothing happened" is checked after the heartbeat has
+// reacted to the time given and everything it wrote has reached the server.
 
-#include <thread>
+#include "tests/api/core/ApiSession.h"
 
 using namespace std::chrono_literals;
 using api::ApiFlavour;
@@ -8,115 +10,155 @@ using fixture::LoginReply;
 
 namespace {
 
-api::ApiTimings beating() {
-    auto t = quietTimings();
-    t.heartbeat = 60ms;
-    t.retry = 30ms;
-    t.activeTestWait = 100ms;
-    t.loginWait = 300ms;
-    return t;
+const api::ApiTimings kTimings; // the intervals and waits of the product
+const auto kInterval = kTimings.heartbeat;
+const auto kRetry = kTimings.retry;
+
+std::vector<std::string> eventsSince(RecordingReceiver& receiver, std::size_t mark) {
+    auto events = receiver.events();
+    return {events.begin() + static_cast<std::ptrdiff_t>(mark), events.end()};
 }
 
 } // namespace
 
 TEST(Heartbeat, TestsEveryIntervalAndASilentServerCausesNoReconnect) {
-    ApiSession s(ApiFlavour::Client, beating());
+    ApiSession s(ApiFlavour::Client, kTimings);
     s.server.setActiveTestReply(std::nullopt);
     s.connect();
-    EXPECT_TRUE(s.server.waitForFrame(0x0008, 3));
+    for (std::size_t round = 0; round < 3; ++round) {
+        ASSERT_TRUE(s.clock->settleOn(kInterval));
+        s.clock->advance(kInterval - 1ms);
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(s.server.framesOf(0x0008).size(), round) << "a test before the interval is over";
+        ASSERT_TRUE(s.clock->runOut(1ms));
+        ASSERT_TRUE(s.server.waitForFrame(0x0008, round));
+        // No answer: the wait runs out, and that counts as a test that went through.
+        ASSERT_TRUE(s.clock->runOut(kTimings.activeTestWait));
+    }
     EXPECT_EQ(s.server.connectionCount(), 1);
     EXPECT_EQ(s.api->getBindStatus(), 0);
 }
 
 TEST(Heartbeat, AfterTheServerClosesItReconnectsAndLogsInAgain) {
-    ApiSession s(ApiFlavour::Client, beating());
+    ApiSession s(ApiFlavour::Client, kTimings);
     s.connectAndLogin();
+    auto mark = s.receiver->mark();
     s.server.closeConnection();
+    ASSERT_TRUE(s.receiver->waitFor("ConnectState 0", mark));
+    ASSERT_TRUE(s.clock->runOut(kInterval));
     ASSERT_TRUE(s.server.waitForConnections(2));
     auto relogin = s.server.waitForFrame(0x0001, 1);
     ASSERT_TRUE(relogin);
     EXPECT_EQ(relogin->seq, 2); // numbering starts over on the new connection
     EXPECT_EQ(relogin->body, s.server.framesOf(0x0001).front().body);
-    // Then tests again, on the new connection, at the normal interval.
-    auto before = s.server.framesOf(0x0008).size();
-    EXPECT_TRUE(s.server.waitForFrame(0x0008, before + 1));
+    // The lost connection, then resolving, connecting and connected.
+    EXPECT_EQ(eventsSince(*s.receiver, mark), (std::vector<std::string>{"ConnectState 0", "ConnectState 0",
+                                                                        "ConnectState 0", "ConnectState 1"}));
+
+    // Tests again after the short interval; after a test that went through, at the normal one.
+    ASSERT_TRUE(s.clock->runOut(kRetry));
+    ASSERT_TRUE(s.server.waitForFrame(0x0008, 0));
+    ASSERT_TRUE(s.clock->settleOn(kInterval));
+    s.clock->advance(kInterval - 1ms);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(s.server.framesOf(0x0008).size(), 1u);
+    ASSERT_TRUE(s.clock->runOut(1ms));
+    EXPECT_TRUE(s.server.waitForFrame(0x0008, 1));
     EXPECT_EQ(s.server.connectionCount(), 2);
-    EXPECT_TRUE(s.receiver->waitFor("ConnectState 0"));
     EXPECT_EQ(s.api->getBindStatus(), 0);
 }
 
 TEST(Heartbeat, WithoutASavedLoginItReconnectsWithoutLoggingIn) {
-    ApiSession s(ApiFlavour::Client, beating());
+    ApiSession s(ApiFlavour::Client, kTimings);
     s.connect();
+    auto mark = s.receiver->mark();
     s.server.resetConnection();
+    ASSERT_TRUE(s.receiver->waitFor("ConnectState 0", mark));
+    ASSERT_TRUE(s.clock->runOut(kInterval));
     ASSERT_TRUE(s.server.waitForConnections(2));
-    EXPECT_TRUE(s.server.waitForFrame(0x0008, 1));
-    EXPECT_TRUE(s.server.framesOf(0x0001).empty());
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(s.clock->runOut(kRetry));
+    ASSERT_TRUE(s.server.waitForFrame(0x0008));
+    EXPECT_TRUE(s.server.framesOf(0x0001).empty()); // a login would have come before the test
+    ASSERT_TRUE(s.clock->runOut(kInterval));
+    ASSERT_TRUE(s.server.waitForFrame(0x0008, 1));
     EXPECT_EQ(s.server.connectionCount(), 2);
 }
 
 TEST(Heartbeat, ARefusedReLoginCountsAsAFailedRound) {
-    ApiSession s(ApiFlavour::Client, beating());
+    ApiSession s(ApiFlavour::Client, kTimings);
     s.connectAndLogin();
     s.server.setLoginReply(LoginReply{0, 0, 0, true, "", ""});
+    auto mark = s.receiver->mark();
     s.server.closeConnection();
-    ASSERT_TRUE(s.server.waitForConnections(3)); // refused: it tries again
+    ASSERT_TRUE(s.receiver->waitFor("ConnectState 0", mark));
+    ASSERT_TRUE(s.clock->runOut(kInterval));
+    ASSERT_TRUE(s.server.waitForFrame(0x0001, 1)); // refused
+    ASSERT_TRUE(s.clock->runOut(kRetry));
+    ASSERT_TRUE(s.server.waitForConnections(3)); // so it tries again
+    ASSERT_TRUE(s.server.waitForFrame(0x0001, 2));
+    ASSERT_TRUE(s.clock->settleOn(kRetry)); // refused again
     s.server.setLoginReply(LoginReply{});
-    // Once a login is accepted, tests go through again and the reconnecting stops.
-    ASSERT_TRUE(s.server.waitForFrame(0x0008, s.server.framesOf(0x0008).size()));
-    int settled = s.server.connectionCount();
-    ASSERT_TRUE(s.server.waitForFrame(0x0008, s.server.framesOf(0x0008).size() + 1));
-    EXPECT_EQ(s.server.connectionCount(), settled);
+    ASSERT_TRUE(s.clock->runOut(kRetry));
+    ASSERT_TRUE(s.server.waitForConnections(4));
+    ASSERT_TRUE(s.server.waitForFrame(0x0001, 3)); // accepted
+    // Tests go through again, and the reconnecting stops.
+    ASSERT_TRUE(s.clock->runOut(kRetry));
+    ASSERT_TRUE(s.server.waitForFrame(0x0008, 0));
+    ASSERT_TRUE(s.clock->runOut(kInterval));
+    ASSERT_TRUE(s.server.waitForFrame(0x0008, 1));
+    EXPECT_EQ(s.server.connectionCount(), 4);
 }
 
 TEST(Heartbeat, DisconnectPausesIt) {
-    ApiSession s(ApiFlavour::Client, beating());
+    ApiSession s(ApiFlavour::Client, kTimings);
     s.connectAndLogin();
+    ASSERT_TRUE(s.clock->runOut(kInterval));
     ASSERT_TRUE(s.server.waitForFrame(0x0008));
     s.api->disconnect();
-    std::this_thread::sleep_for(50ms); // a round in flight may still finish
-    auto tests = s.server.framesOf(0x0008).size();
-    std::this_thread::sleep_for(250ms);
-    EXPECT_EQ(s.server.framesOf(0x0008).size(), tests);
-    EXPECT_EQ(s.server.connectionCount(), 1);
+    ASSERT_TRUE(s.clock->settle(1));
+    s.clock->advance(kInterval * 3);
+    ASSERT_TRUE(s.clock->settle(1));
+    // A heartbeat that went on would have connected again by now.
     EXPECT_EQ(s.api->getBindStatus(), 1);
+    EXPECT_EQ(s.server.connectionCount(), 1);
+    EXPECT_EQ(s.server.framesOf(0x0008).size(), 1u);
 }
 
 TEST(Heartbeat, TheLibraryFlavourBeatsOnlyAfterAnAcceptedLogin) {
-    ApiSession s(ApiFlavour::Library, beating());
+    ApiSession s(ApiFlavour::Library, kTimings);
     s.connect();
-    std::this_thread::sleep_for(250ms);
+    ASSERT_TRUE(s.idle(kInterval * 3));
     EXPECT_TRUE(s.server.framesOf(0x0008).empty());
 
     s.server.setLoginReply(LoginReply{0, 0, 0, false, "", ""});
     EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 0);
-    std::this_thread::sleep_for(150ms);
+    ASSERT_TRUE(s.idle(kInterval * 3));
     EXPECT_TRUE(s.server.framesOf(0x0008).empty());
 
     s.server.setLoginReply(LoginReply{1, 0, 0, false, "", ""});
     ASSERT_EQ(s.api->login("E1", "Op1", "pw"), 1);
-    EXPECT_TRUE(s.server.waitForFrame(0x0008));
+    ASSERT_TRUE(s.clock->runOut(kInterval));
+    ASSERT_TRUE(s.server.waitForFrame(0x0008));
 
     s.api->disconnect();
     ASSERT_EQ(s.api->connect(), 0);
-    std::this_thread::sleep_for(50ms);
-    auto tests = s.server.framesOf(0x0008).size();
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(s.server.framesOf(0x0008).size(), tests);
+    ASSERT_TRUE(s.idle(kInterval * 3));
+    EXPECT_EQ(s.server.framesOf(0x0008).size(), 1u);
     ASSERT_EQ(s.api->login("E1", "Op1", "pw"), 1);
-    EXPECT_TRUE(s.server.waitForFrame(0x0008, tests));
+    ASSERT_TRUE(s.clock->runOut(kInterval));
+    EXPECT_TRUE(s.server.waitForFrame(0x0008, 1));
 }
 
 TEST(Heartbeat, TheLibraryFlavourTestsOneIntervalAfterTheAcceptedLogin) {
-    auto timings = beating();
-    timings.heartbeat = 200ms;
-    ApiSession s(ApiFlavour::Library, timings);
+    ApiSession s(ApiFlavour::Library, kTimings);
     s.server.setLoginReply(LoginReply{1, 0, 0, false, "", ""});
     s.connect();
-    std::this_thread::sleep_for(120ms); // a beat that had started at creation would now be near its end
+    ASSERT_TRUE(s.idle(kInterval - 1s)); // a beat that had started at creation would now be near its end
     ASSERT_EQ(s.api->login("E1", "Op1", "pw"), 1);
-    auto loggedIn = std::chrono::steady_clock::now();
-    ASSERT_TRUE(s.server.waitForFrame(0x0008));
-    EXPECT_GE(std::chrono::steady_clock::now() - loggedIn, 150ms);
+    ASSERT_TRUE(s.clock->settleOn(kInterval));
+    s.clock->advance(kInterval - 1ms);
+    ASSERT_TRUE(s.flush());
+    EXPECT_TRUE(s.server.framesOf(0x0008).empty());
+    ASSERT_TRUE(s.clock->runOut(1ms));
+    EXPECT_TRUE(s.server.waitForFrame(0x0008));
 }

@@ -141,15 +141,16 @@ TEST(Inbound, AnOversizedFrameIsSkippedAndReadingGoesOn) {
     Bytes big(16 * 1024 * 1024 + 1, 'x');
     s.server.push(0x0005, big);
     pushMarker(s.server);
-    ASSERT_TRUE(s.receiver->waitFor("VisitorLeft marker", 10s));
+    ASSERT_TRUE(s.receiver->waitFor("VisitorLeft marker", 0, 10s));
     EXPECT_EQ(s.receiver->frameEvents(), std::vector<std::string>{"VisitorLeft marker"});
 }
 
 TEST(Inbound, ALengthBelowTheHeaderClosesTheConnection) {
     ApiSession s;
     s.connect();
+    auto mark = s.receiver->mark();
     s.server.pushRaw(BodyBuilder().i32(8).i32(0x0005).i32(0).bytes());
-    ASSERT_TRUE(s.receiver->waitFor("ConnectState 0"));
+    ASSERT_TRUE(s.receiver->waitFor("ConnectState 0", mark));
     EXPECT_EQ(s.api->getBindStatus(), 1);
     EXPECT_TRUE(s.receiver->frameEvents().empty());
 }
@@ -167,10 +168,10 @@ TEST(Inbound, WithoutAReceiverFramesAreReadAndDropped) {
 
 TEST(Inbound, AThrowingReceiverLosesOnlyItsFrame) {
     ApiSession s;
-    s.receiver->onEvent = [](const std::string& e) {
+    s.receiver->setOnEvent([](const std::string& e) {
         if (e.rfind("KickedOff", 0) == 0 || e.rfind("RecvMessage", 0) == 0)
             throw std::runtime_error("receiver failed");
-    };
+    });
     s.connect();
     s.server.push(0x0010, {});
     s.server.push(0x0005, BodyBuilder().str("e").str("u").str("v").str("m").i32(1).bytes());

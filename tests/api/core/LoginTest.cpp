@@ -9,11 +9,7 @@ using fixture::LoginReply;
 
 namespace {
 
-api::ApiTimings shortWaits() {
-    auto t = quietTimings();
-    t.loginWait = t.changePasswordWait = t.activeTestWait = t.request2001Wait = 200ms;
-    return t;
-}
+const api::ApiTimings kTimings = quietTimings();
 
 } // namespace
 
@@ -36,10 +32,11 @@ TEST(Login, ResultCodesAndTheReplyValues) {
          100},
     };
     for (const auto& c : cases) {
-        ApiSession s(c.flavour, shortWaits());
+        ApiSession s(c.flavour);
         s.server.setLoginReply(c.reply);
         s.connect();
-        EXPECT_EQ(s.api->login("E1", "Op1", "pw"), c.expected) << c.name;
+        auto login = [&] { return s.api->login("E1", "Op1", "pw"); };
+        EXPECT_EQ(c.reply ? login() : s.afterWaitRunsOut(kTimings.loginWait, login), c.expected) << c.name;
         bool readValues = c.reply && c.expected != 4;
         EXPECT_EQ(s.api->getUserType(), readValues ? 5 : 0) << c.name;
         EXPECT_EQ(s.api->getUnreadLeaveMsgCount(), readValues ? 7 : 0) << c.name;
@@ -56,10 +53,11 @@ TEST(Login, WithoutAConnectionTheResultIsFour) {
 
 TEST(Login, RepliesDelayedSplitOrDuplicatedAreRead) {
     ApiSession s;
-    s.server.setReplyDelivery(Delivery{30ms, 5, 2});
+    s.server.setReplyDelivery(Delivery{5ms, 5, 2});
     s.connect();
     EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 1);
-    std::this_thread::sleep_for(200ms); // the duplicate arrives and is stored with nobody waiting
+    // The duplicate came before this answer, and is stored with nobody waiting.
+    EXPECT_EQ(s.api->activeTest(), 0);
     // The next login arms afresh and gets its own reply.
     s.server.setLoginReply(LoginReply{0, 0, 0, true, "", ""});
     s.server.setReplyDelivery({});
@@ -67,32 +65,60 @@ TEST(Login, RepliesDelayedSplitOrDuplicatedAreRead) {
 }
 
 TEST(Login, ALateReplyDoesNotAnswerTheNextRequest) {
-    ApiSession s(ApiFlavour::Client, shortWaits());
-    s.server.setReplyDelivery(Delivery{300ms});
-    s.connect();
-    EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 100);
-    std::this_thread::sleep_for(300ms); // the late reply arrives now
-    s.server.setReplyDelivery({});
+    ApiSession s;
     s.server.setLoginReply(std::nullopt);
-    EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 100);
+    s.connect();
+    auto login = [&] { return s.api->login("E1", "Op1", "pw"); };
+    EXPECT_EQ(s.afterWaitRunsOut(kTimings.loginWait, login), 100);
+    s.server.push(0x1001, fixture::BodyBuilder().i32(1).i32(0).i32(0).str("").str("").bytes());
+    EXPECT_EQ(s.api->activeTest(), 0); // answered after the late reply, which is now stored
+    EXPECT_EQ(s.afterWaitRunsOut(kTimings.loginWait, login), 100);
 }
 
 TEST(Login, RequestsForOneReplyWaitTheirTurnOthersDoNot) {
-    auto timings = quietTimings();
-    timings.loginWait = 300ms;
-    ApiSession s(ApiFlavour::Client, timings);
+    ApiSession s;
     s.server.setLoginReply(std::nullopt);
     s.connect();
     auto first = std::async(std::launch::async, [&] { return s.api->login("E1", "a", "p"); });
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(s.clock->settle(2)); // the heartbeat and the first login wait
     auto second = std::async(std::launch::async, [&] { return s.api->login("E1", "b", "p"); });
-    auto test = std::async(std::launch::async, [&] { return s.api->activeTest(); });
-    EXPECT_EQ(test.get(), 0); // another reply code goes its own way
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(s.clock->settle(3));
+    // Another reply code goes its own way; its answer also proves that the
+    // server has read everything written before it.
+    EXPECT_EQ(s.api->activeTest(), 0);
     EXPECT_EQ(s.server.framesOf(0x0001).size(), 1u); // the second login waits until the first is done
+    ASSERT_TRUE(s.clock->runOut(kTimings.loginWait));
     EXPECT_EQ(first.get(), 100);
+    ASSERT_TRUE(s.clock->runOut(kTimings.loginWait));
     EXPECT_EQ(second.get(), 100);
-    EXPECT_EQ(s.server.framesOf(0x0001).size(), 2u);
+    EXPECT_TRUE(s.server.waitForFrame(0x0001, 1));
+}
+
+TEST(ReplyWaits, ALostConnectionEndsThemAtOnceAsTimedOut) {
+    struct Case {
+        const char* name;
+        std::function<std::int32_t(api::IVortaApi&)> request;
+    };
+    const Case cases[] = {
+        {"login", [](api::IVortaApi& api) { return api.login("E1", "Op1", "pw"); }},
+        {"changePassword", [](api::IVortaApi& api) { return api.changePassword("pw", "new"); }},
+        {"activeTest", [](api::IVortaApi& api) { return api.activeTest(); }},
+    };
+    for (const auto& c : cases) {
+        ApiSession s;
+        s.server.setLoginReply(std::nullopt);
+        s.server.setPasswordReply(std::nullopt);
+        s.server.setActiveTestReply(std::nullopt);
+        s.connect();
+        auto result = std::async(std::launch::async, [&] { return c.request(*s.api); });
+        ASSERT_TRUE(s.clock->settle(2)) << c.name;
+        s.server.closeConnection();
+        // The clock stands still: only the lost connection can end the wait.
+        bool ended = result.wait_for(5s) == std::future_status::ready;
+        EXPECT_TRUE(ended) << c.name;
+        if (!ended) s.clock->advance(24h);
+        EXPECT_EQ(result.get(), api::kReplyTimedOut) << c.name;
+    }
 }
 
 TEST(Login, ReLoginUsesTheSavedCredentialsOnlyWhenThereAreAny) {
@@ -128,12 +154,14 @@ TEST(Login, TheLibraryFlavourReLogsInEvenWithoutSavedCredentials) {
 }
 
 TEST(ChangePassword, ResultsAndTheSavedPassword) {
-    ApiSession s(ApiFlavour::Client, shortWaits());
+    ApiSession s;
     s.connectAndLogin();
     s.server.setPasswordReply(2);
     EXPECT_EQ(s.api->changePassword("bad", "new"), 2);
     s.server.setPasswordReply(std::nullopt);
-    EXPECT_EQ(s.api->changePassword("pw", "new"), 100);
+    EXPECT_EQ(
+        s.afterWaitRunsOut(kTimings.changePasswordWait, [&] { return s.api->changePassword("pw", "new"); }),
+        100);
     s.server.setPasswordReply(0);
     EXPECT_EQ(s.api->changePassword("pw", "new"), 0);
 
@@ -152,32 +180,33 @@ TEST(ChangePassword, ResultsAndTheSavedPassword) {
 }
 
 TEST(Request2001, SendsAndDropsTheReply) {
-    ApiSession s(ApiFlavour::Client, shortWaits());
+    ApiSession s;
     s.connect();
     EXPECT_EQ(s.api->request2001(), 0);
     s.server.setAnswer2001(false);
-    EXPECT_EQ(s.api->request2001(), 0); // no answer: the frame still went out
-    EXPECT_EQ(s.server.framesOf(0x2001).size(), 2u);
+    // No answer: the frame still went out.
+    EXPECT_EQ(s.afterWaitRunsOut(kTimings.request2001Wait, [&] { return s.api->request2001(); }), 0);
+    EXPECT_TRUE(s.server.waitForFrame(0x2001, 1));
 }
 
 TEST(ActiveTest, ReturnsTheReplyValueOrOneHundred) {
-    ApiSession s(ApiFlavour::Client, shortWaits());
+    ApiSession s;
     s.connect();
     s.server.setActiveTestReply(7);
     EXPECT_EQ(s.api->activeTest(), 7);
     s.server.setActiveTestReply(std::nullopt);
-    EXPECT_EQ(s.api->activeTest(), 100);
+    EXPECT_EQ(s.afterWaitRunsOut(kTimings.activeTestWait, [&] { return s.api->activeTest(); }), 100);
 }
 
 TEST(Login, ARequestFromACallbackFailsAtOnce) {
     ApiSession s;
     std::promise<std::pair<std::int32_t, std::chrono::steady_clock::duration>> result;
-    s.receiver->onEvent = [&](const std::string& e) {
+    s.receiver->setOnEvent([&](const std::string& e) {
         if (e.rfind("VisitorLeft", 0) != 0) return;
         auto start = std::chrono::steady_clock::now();
         std::int32_t r = s.api->login("E1", "Op1", "pw");
         result.set_value({r, std::chrono::steady_clock::now() - start});
-    };
+    });
     s.connect();
     s.server.push(0x0012, fixture::BodyBuilder().str("v").bytes());
     auto future = result.get_future();

@@ -8,15 +8,17 @@ using namespace std::chrono_literals;
 using fixture::BodyBuilder;
 using fixture::SocksProxy;
 
-TEST(Network, BindStatusFollowsTheConnectionAndEveryChangeIsReported) {
+TEST(Network, BindStatusFollowsTheConnectionAndEveryStatusReportIsPassedOn) {
     ApiSession s;
     EXPECT_EQ(s.api->getBindStatus(), 1);
     s.connect();
     EXPECT_EQ(s.api->getBindStatus(), 0);
     s.api->disconnect();
     EXPECT_EQ(s.api->getBindStatus(), 1);
+    // Resolving, connecting, connected; disconnecting, disconnected: each with the flag as it stands.
     EXPECT_EQ(s.receiver->events(),
-              (std::vector<std::string>{"ConnectState 1", "ConnectState 1", "ConnectState 0"}));
+              (std::vector<std::string>{"ConnectState 0", "ConnectState 0", "ConnectState 1",
+                                        "ConnectState 1", "ConnectState 0"}));
 }
 
 TEST(Network, ConnectWhileConnectedKeepsTheFirstServer) {
@@ -47,8 +49,9 @@ TEST(Network, ConnectFailuresReturnOne) {
 TEST(Network, ServerCloseEndsTheReceiveThreadAndALaterDisconnectIsHarmless) {
     ApiSession s;
     s.connect();
+    auto mark = s.receiver->mark();
     s.server.closeConnection();
-    ASSERT_TRUE(s.receiver->waitFor("ConnectState 0"));
+    ASSERT_TRUE(s.receiver->waitFor("ConnectState 0", mark));
     EXPECT_EQ(s.api->getBindStatus(), 1);
     EXPECT_TRUE(s.api->sendMsg("e", "u", "v", "m", 1));
     s.api->disconnect();
@@ -58,12 +61,13 @@ TEST(Network, ServerCloseEndsTheReceiveThreadAndALaterDisconnectIsHarmless) {
 
 TEST(Network, DisconnectFromInsideACallback) {
     ApiSession s;
-    s.receiver->onEvent = [&](const std::string& e) {
+    s.receiver->setOnEvent([&](const std::string& e) {
         if (e == "KickedOff") s.api->disconnect();
-    };
+    });
     s.connect();
+    auto mark = s.receiver->mark();
     s.server.push(0x0010, {});
-    ASSERT_TRUE(s.receiver->waitFor("ConnectState 0"));
+    ASSERT_TRUE(s.receiver->waitFor("ConnectState 0", mark));
     EXPECT_EQ(s.api->getBindStatus(), 1);
     // The object is still whole: it connects and reads again.
     s.connect();
@@ -101,24 +105,54 @@ TEST(Network, ARefusingOrStalledProxyFailsTheConnectByTheDeadline) {
 }
 
 TEST(Network, ReleasingTheApiEndsItsThreadsWithoutWaitingForAPendingReply) {
-    auto done = std::async(std::launch::async, [] {
-        auto timings = quietTimings();
-        timings.heartbeat = 10ms;
-        ApiSession s(api::ApiFlavour::Client, timings);
-        s.server.setActiveTestReply(std::nullopt);
-        s.connect();
-        std::this_thread::sleep_for(30ms);
+    const api::ApiTimings timings;
+    ApiSession s(api::ApiFlavour::Client, timings);
+    s.server.setActiveTestReply(std::nullopt);
+    s.connect();
+    ASSERT_TRUE(s.clock->runOut(timings.heartbeat));
+    ASSERT_TRUE(s.clock->settleOn(timings.activeTestWait)); // the heartbeat waits for an answer
+    auto released = std::async(std::launch::async, [&] { s.api = nullptr; });
+    bool ended = released.wait_for(5s) == std::future_status::ready;
+    if (!ended) s.clock->advance(24h);
+    EXPECT_TRUE(ended);
+}
+
+TEST(Network, APeerThatStopsReadingFailsTheSendByItsDeadlineAndTheHeartbeatReconnects) {
+    api::ApiTimings timings;
+    timings.send = 200ms;
+    ApiSession s(api::ApiFlavour::Client, timings);
+    s.connect();
+    s.server.stopReading();
+    auto mark = s.receiver->mark();
+    const std::string big(1 << 20, 'x');
+    // Whatever the kernel buffers goes out; then a send stalls and must give up.
+    auto sending = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 1000; ++i)
+            if (s.api->sendMsg("e", "u", "v", big, 1)) return true;
+        return false;
     });
-    EXPECT_EQ(done.wait_for(1s), std::future_status::ready); // the reply wait is 2 s
+    bool ended = sending.wait_for(10s) == std::future_status::ready;
+    if (!ended) s.api->disconnect(); // wakes the stalled send, so that the test can end
+    ASSERT_TRUE(ended) << "a send blocked past its deadline";
+    ASSERT_TRUE(sending.get());
+    // The send closed the connection: its stream held part of a frame.
+    EXPECT_TRUE(s.receiver->waitFor("ConnectState 0", mark));
+    EXPECT_EQ(s.api->getBindStatus(), 1);
+
+    ASSERT_TRUE(s.clock->runOut(timings.heartbeat));
+    ASSERT_TRUE(s.clock->settleOn(timings.retry)); // reconnected
+    ASSERT_TRUE(s.server.waitForConnections(2));
+    EXPECT_FALSE(s.api->sendMsg("e", "u", "v", "hi", 1));
+    EXPECT_TRUE(s.server.waitForFrame(0x0005));
 }
 
 TEST(Network, ACallbackMayConnectAgainAfterTheServerClosed) {
     ApiSession s;
-    std::atomic<bool> reconnected{false};
-    s.receiver->onEvent = [&](const std::string& e) {
-        if (e == "ConnectState 0" && !reconnected.exchange(true)) s.api->connect();
-    };
     s.connect();
+    std::atomic<bool> reconnected{false};
+    s.receiver->setOnEvent([&](const std::string& e) {
+        if (e == "ConnectState 0" && !reconnected.exchange(true)) s.api->connect();
+    });
     s.server.closeConnection();
     ASSERT_TRUE(s.server.waitForConnections(2));
     for (int i = 0; i < 2000 && s.api->getBindStatus() != 0; ++i)
@@ -129,11 +163,12 @@ TEST(Network, ACallbackMayConnectAgainAfterTheServerClosed) {
 
 TEST(Network, TheLastReferenceMayGoInsideACallback) {
     ApiSession s;
-    s.receiver->onEvent = [&](const std::string& e) {
+    s.receiver->setOnEvent([&](const std::string& e) {
         if (e == "KickedOff") s.api = nullptr;
-    };
+    });
     s.connect();
+    auto mark = s.receiver->mark();
     s.server.push(0x0010, {});
     // The object closes its connection and reports it on its way out.
-    EXPECT_TRUE(s.receiver->waitFor("ConnectState 0"));
+    EXPECT_TRUE(s.receiver->waitFor("ConnectState 0", mark));
 }

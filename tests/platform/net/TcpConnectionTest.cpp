@@ -81,6 +81,20 @@ TEST(TcpConnection, ReadWithADeadlineTimesOut) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
+// The peer never reads: once the kernel's buffers are full, a write can only wait.
+TEST(TcpConnection, AWriteToAPeerThatStopsReadingFailsByItsDeadline) {
+    Pair p;
+    std::vector<char> chunk(1 << 20, 'x');
+    auto writing = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 1000; ++i)
+            p.client->writeAll(chunk.data(), chunk.size(), std::chrono::steady_clock::now() + 100ms);
+    });
+    bool ended = writing.wait_for(10s) == std::future_status::ready;
+    if (!ended) p.client->shutdown(); // so that the test can end
+    ASSERT_TRUE(ended) << "a write blocked past its deadline";
+    EXPECT_THROW(writing.get(), NetError);
+}
+
 TEST(TcpConnect, RefusedAndUnresolvableTargetsThrow) {
     std::uint16_t closedPort;
     {

@@ -1,5 +1,11 @@
 #include "tests/support/event_log/EventLog.h"
 
+void EventLog::setOnEvent(Hook hook) {
+    auto shared = hook ? std::make_shared<const Hook>(std::move(hook)) : nullptr;
+    std::lock_guard lock(mutex_);
+    onEvent_ = std::move(shared);
+}
+
 void EventLog::record(const std::string& name, std::initializer_list<std::string> fields) {
     std::string line = name;
     const char* separator = " ";
@@ -7,12 +13,15 @@ void EventLog::record(const std::string& name, std::initializer_list<std::string
         line += separator + field;
         separator = "|";
     }
+    std::shared_ptr<const Hook> hook;
     {
         std::lock_guard lock(mutex_);
         events_.push_back(line);
+        hook = onEvent_;
         changed_.notify_all();
     }
-    if (onEvent) onEvent(line);
+    // Outside the lock: a hook may record, or wait for, events of its own.
+    if (hook) (*hook)(line);
 }
 
 std::vector<std::string> EventLog::events() const {
@@ -20,11 +29,17 @@ std::vector<std::string> EventLog::events() const {
     return events_;
 }
 
-bool EventLog::waitFor(const std::string& prefix, std::chrono::milliseconds timeout) const {
+std::size_t EventLog::mark() const {
+    std::lock_guard lock(mutex_);
+    return events_.size();
+}
+
+bool EventLog::waitFor(const std::string& prefix, std::size_t since,
+                       std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] {
-        for (const auto& event : events_)
-            if (event.starts_with(prefix)) return true;
+        for (std::size_t i = since; i < events_.size(); ++i)
+            if (events_[i].starts_with(prefix)) return true;
         return false;
     });
 }

@@ -17,12 +17,24 @@ constexpr std::size_t kClientHeader = 16;
 struct FakeMessageServer::Client {
     std::shared_ptr<platform::net::TcpConnection> connection;
     std::mutex writeMutex;
+    bool reading = true; // guarded by the server's mutex
 };
 
 FakeMessageServer::FakeMessageServer() : server_([this](auto connection) { serve(std::move(connection)); }) {}
 
 FakeMessageServer::~FakeMessageServer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+    }
     server_.stop();
+}
+
+bool FakeMessageServer::mayRead(const Client& client) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopping_ || client.reading; });
+    return !stopping_;
 }
 
 std::uint16_t FakeMessageServer::port() const {
@@ -39,7 +51,7 @@ void FakeMessageServer::serve(std::shared_ptr<platform::net::TcpConnection> conn
         changed_.notify_all();
     }
     try {
-        for (;;) {
+        while (mayRead(*client)) {
             ClientFrame frame;
             frame.raw.resize(kClientHeader);
             client->connection->readExact(frame.raw.data(), kClientHeader);
@@ -149,6 +161,12 @@ void FakeMessageServer::closeConnection() {
     if (client->connection) client->connection->shutdown();
 }
 
+void FakeMessageServer::stopReading() {
+    auto client = newestClient();
+    std::lock_guard lock(mutex_);
+    client->reading = false;
+}
+
 void FakeMessageServer::resetConnection() {
     auto client = newestClient();
     std::lock_guard lock(client->writeMutex);
@@ -191,6 +209,13 @@ std::optional<ClientFrame> FakeMessageServer::waitForFrame(std::int32_t command,
 bool FakeMessageServer::waitForConnections(int count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] { return static_cast<int>(clients_.size()) >= count; });
+}
+
+bool FakeMessageServer::flushed(std::int32_t command, const std::function<void()>& send,
+                                std::chrono::milliseconds timeout) const {
+    std::size_t before = framesOf(command).size();
+    send();
+    return waitForFrame(command, before, timeout).has_value();
 }
 
 int FakeMessageServer::connectionCount() const {

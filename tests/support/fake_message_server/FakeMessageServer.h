@@ -3,8 +3,8 @@
 // The server side of the message protocol on a loopback port chosen by the
 // kernel: answers login, password change, active test and 0x2001 as told,
 // pushes any frame or raw bytes to the newest client, records every client
-// frame, and can delay, duplicate, split or coalesce what it writes, or close
-// or reset the connection.
+// frame, and can delay, duplicate, split or coalesce what it writes, stop
+// reading, or close or reset the connection.
 
 #include "tests/support/fake_message_server/BodyBuilder.h"
 #include "tests/support/loopback_server/LoopbackServer.h"
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -68,6 +69,9 @@ public:
     // Orderly close, or a reset, of the newest client connection.
     void closeConnection();
     void resetConnection();
+    // The newest client connection reads nothing more once the frame it is
+    // reading now is in, so that what the client writes piles up.
+    void stopReading();
 
     std::vector<ClientFrame> frames() const;
     std::vector<ClientFrame> framesOf(std::int32_t command) const;
@@ -77,12 +81,18 @@ public:
     waitForFrame(std::int32_t command, std::size_t nth = 0,
                  std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     bool waitForConnections(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    // Runs `send`, which writes one frame of `command`, and waits until that
+    // frame is recorded: then so is everything written before it on its connection.
+    bool flushed(std::int32_t command, const std::function<void()>& send,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     int connectionCount() const;
 
 private:
     struct Client;
 
     void serve(std::shared_ptr<platform::net::TcpConnection> connection);
+    // False once the server stops; waits while the client is not to be read.
+    bool mayRead(const Client& client);
     void answer(Client& client, const ClientFrame& frame);
     void deliver(Client& client, const Bytes& bytes, const Delivery& delivery);
     std::shared_ptr<Client> newestClient() const;
@@ -96,6 +106,7 @@ private:
     Delivery replyDelivery_;
     std::vector<ClientFrame> frames_;
     std::vector<std::shared_ptr<Client>> clients_;
+    bool stopping_ = false;
     LoopbackServer server_; // last: its threads use everything above
 };
 

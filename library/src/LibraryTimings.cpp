@@ -1,9 +1,0 @@
-#include "library/src/LibraryTimings.h"
-
-namespace cortel {
-
-api::ApiTimings libraryTimings() {
-    return {};
-}
-
-} // namespace cortel
