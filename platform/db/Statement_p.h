@@ -18,7 +18,6 @@ class Statement {
 public:
     // DbError when `sql` does not compile or holds more than one statement.
     Statement(sqlite3* db, std::string_view sql);
-    ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -32,8 +31,13 @@ public:
 private:
     [[noreturn]] void fail(const std::string& what) const;
 
+    struct Finalize {
+        void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+    };
+
     sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
+    // Finalized also when the constructor fails after compiling.
+    std::unique_ptr<sqlite3_stmt, Finalize> stmt_;
     std::string sql_; // UTF-8, for messages
 };
 
