@@ -55,6 +55,8 @@ public:
         } catch (const std::exception& e) {
             // The event loop must go on; the report is lost, the program is not.
             std::cerr << "Vexa_Qorn: a main window handler failed: " << e.what() << '\n';
+        } catch (...) {
+            std::cerr << "Vexa_Qorn: a main window handler failed\n";
         }
     }
 

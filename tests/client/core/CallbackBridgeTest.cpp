@@ -251,6 +251,21 @@ TEST_F(CallbackBridgeTest, ReportsLeftWhenTheDataModuleGoesAreFreedUnhandled) {
     EXPECT_TRUE(handlers.events.empty());
 }
 
+TEST_F(CallbackBridgeTest, AHandlerThatFailsDoesNotStopTheReportsAfterIt) {
+    struct Failing : RecordingHandlers {
+        void WMVisitorStatus(const client::TStatus& s) override {
+            RecordingHandlers::WMVisitorStatus(s);
+            if (s.VisitorID == "bad") throw std::runtime_error("handler failed");
+        }
+    } failing;
+    dm->Bridge().SetHandler(&failing);
+    server.push(0x0012, texts({"bad"}));
+    server.push(0x0012, texts({"v1"}));
+    settle();
+    app().processMessages();
+    EXPECT_EQ(failing.events, (std::vector<std::string>{"VisitorStatus bad||0|", "VisitorStatus v1||0|"}));
+}
+
 TEST_F(CallbackBridgeTest, ACallbackOnTheWindowThreadIsHandledAtOnce) {
     dm->Bridge().ConnectState(false);
     EXPECT_EQ(handlers.events, std::vector<std::string>{"ConnectState 0"});
