@@ -12,7 +12,6 @@ namespace client {
 
 // The files beside the program, under their names on this system.
 inline constexpr std::string_view kCommonDatabaseFile = "Database/common.db";
-inline constexpr std::string_view kUpdaterProgramFile = "UpdateQorn";
 
 // The folder of the program file, with a trailing separator.
 std::filesystem::path GetAppPath();

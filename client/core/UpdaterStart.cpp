@@ -1,7 +1,6 @@
 #include "UpdaterStart.h"
 
-#include "AppFiles.h"
-#include "updater/core/UpdaterFiles.h"
+#include "platform/proc/ProgramNames.h"
 
 #include <string>
 #include <vector>
@@ -10,13 +9,13 @@ namespace client {
 
 bool StartUpdater(UpdaterMoment moment, const std::filesystem::path& appDir,
                   platform::launch::ProgramLauncher& launcher) {
-    const std::filesystem::path updater = appDir / std::filesystem::path(kUpdaterProgramFile);
+    const std::filesystem::path updater = appDir / platform::proc::kUpdaterProgram;
     std::error_code error;
     if (!std::filesystem::exists(updater, error)) return false;
     std::vector<std::string> arguments;
     if (moment == UpdaterMoment::AfterLoop) {
-        if (!std::filesystem::exists(appDir / updater::kScript, error)) return false;
-        arguments.push_back(updater::kRunScriptArgument);
+        if (!std::filesystem::exists(appDir / platform::proc::kUpdateScript, error)) return false;
+        arguments.push_back(platform::proc::kRunUpdateScriptArgument);
     }
     return launcher.startDetached(updater, arguments);
 }

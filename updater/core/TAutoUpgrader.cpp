@@ -85,7 +85,7 @@ void TAutoUpgrader::loadInstalledVersions() {
 
 bool TAutoUpgrader::ProcessRemoteIni(const fs::path& remoteIni, double localVersion) {
     entries_.clear();
-    plan_ = {baseDir_, tempDir_, baseDir_ / kScript, {}, {}};
+    plan_ = {baseDir_, tempDir_, baseDir_ / kUpdateScript, {}, {}};
     IniFile remote(remoteIni);
     remoteVersion_ = parseVersion(remote.readString(kGlobal, "Version", "0")).value_or(0);
     std::string baseUrl = remote.readString(kGlobal, "BaseUrl", "");

@@ -15,8 +15,8 @@ int runUpdateQorn(const fs::path& programDir, const std::vector<std::string>& ar
     auto lock = platform::proc::InstanceLock::tryAcquire(programDir / kLockFile);
     if (!lock) return 0; // another instance is at work; a waiting script stays for the next run
 
-    if (!args.empty() && args.front() == kRunScriptArgument) {
-        fs::path script = programDir / kScript;
+    if (!args.empty() && args.front() == kRunUpdateScriptArgument) {
+        fs::path script = programDir / kUpdateScript;
         if (fs::exists(script)) {
             settings.sleep(settings.scriptDelay);
             platform::proc::startDetachedScript(script, programDir);
