@@ -6,6 +6,8 @@
 #include "platform/gfx/Bmp.h"
 #include "platform/ini/IniFile.h"
 
+#include <new>
+
 namespace skin {
 
 namespace {
@@ -30,6 +32,8 @@ template <class Step> auto asSkinError(Step step) {
         throw SkinError(e.what());
     } catch (const platform::IniError& e) {
         throw SkinError(e.what());
+    } catch (const std::bad_alloc&) {
+        throw SkinError("Not enough memory to load the skin");
     }
 }
 

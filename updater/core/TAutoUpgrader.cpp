@@ -1,11 +1,11 @@
 #include "TAutoUpgrader.h"
 
-#include "InsideFolder.h"
 #include "PlanScript.h"
 #include "UpdaterFiles.h"
 #include "Version.h"
 
 #include "platform/ini/IniFile.h"
+#include "platform/paths/InsideFolder.h"
 #include "platform/text/Gbk.h"
 
 #include <fstream>
@@ -80,7 +80,7 @@ bool TAutoUpgrader::Execute(const fs::path& localIni) {
 
 bool TAutoUpgrader::ownFilesInside(const fs::path& localIni) const {
     for (const fs::path& own : {localIni, remoteFile_, lastFile_, tempDir_, baseDir_ / kScript})
-        if (!resolveInside(baseDir_, own)) return false;
+        if (!platform::paths::resolveInside(baseDir_, own)) return false;
     return true;
 }
 
@@ -137,8 +137,8 @@ std::optional<fs::path> TAutoUpgrader::ResolveTarget(std::string_view dirType, s
     if (type == "REL") {
         // Joined as text: a leading separator in the description must not
         // leave the folder, and neither may ".." or a link.
-        return resolveInside(baseDir_, baseDir_.string() +
-                                           nativePath(replaceAll(std::string(path), "\\", "/")).string());
+        return platform::paths::resolveInside(
+            baseDir_, baseDir_.string() + nativePath(replaceAll(std::string(path), "\\", "/")).string());
     } else if (type == "REG") {
         std::optional<std::string> folder = registry_.readString(dirKey, dir);
         if (!folder) return std::nullopt;

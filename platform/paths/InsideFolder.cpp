@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace updater {
+namespace platform::paths {
 
 namespace fs = std::filesystem;
 
@@ -20,4 +20,4 @@ std::optional<fs::path> resolveInside(const fs::path& folder, const fs::path& pa
     return resolved;
 }
 
-} // namespace updater
+} // namespace platform::paths
