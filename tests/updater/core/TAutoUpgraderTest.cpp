@@ -2,6 +2,7 @@
 #include "updater/core/PlanScript.h"
 
 #include "ProgramFolder.h"
+#include "tests/support/http_fixture/TlsIdentity.h"
 
 #include <map>
 
@@ -359,6 +360,28 @@ TEST_F(TAutoUpgraderTest, EndlessAndTricklingDownloadsEndWithinTheirLimits) {
         EXPECT_FALSE(fs::exists(path("Override.bat")));
         EXPECT_EQ(localVersion(), "1");
     }
+}
+
+// Descriptions and files named by https:// URLs come over verified TLS: from
+// a server whose certificate is not trusted nothing is applied.
+TEST_F(TAutoUpgraderTest, HttpsIsFetchedOnlyFromATrustedServer) {
+    testsupport::TlsIdentity identity(dir_ / "fixture.pem");
+    testsupport::HttpFixture tlsServer(&identity);
+    tlsServer.serve("/files/app", "app over tls");
+    tlsServer.serve("/update.ini", "[Global]\r\nVersion=2\r\n" +
+                                       entry("app", "OVER", "REL", "app.txt", tlsServer.url("/files/app")));
+    write("AutoUpgrade.ini", "[Global]\r\nVersion=1\r\nIniFileUrl=" + tlsServer.url("/update.ini") + "\r\n");
+    DownloadSettings downloads{.timeouts = {.connect = 2000ms, .stall = 2000ms}};
+    TAutoUpgrader untrusting = upgrader(downloads);
+    EXPECT_FALSE(execute(untrusting));
+    EXPECT_FALSE(fs::exists(path("Override.bat")));
+
+    downloads.trust.caFile = identity.certificateFile();
+    TAutoUpgrader trusting = upgrader(downloads);
+    ASSERT_TRUE(execute(trusting));
+    EXPECT_EQ(runScript(), 0);
+    EXPECT_EQ(read("app.txt"), "app over tls");
+    EXPECT_EQ(localVersion(), "2");
 }
 
 // The program folder lies one level below the test's folder, so that what a
