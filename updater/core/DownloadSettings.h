@@ -14,7 +14,7 @@ namespace updater {
 struct DownloadSettings {
     platform::http::Timeouts timeouts{.connect = std::chrono::seconds(30),
                                       .stall = std::chrono::seconds(60),
-                                      .total = std::chrono::minutes(15)};
+                                      .total = std::chrono::minutes(10)};
     platform::http::Trust trust;
     // A description is a small text file.
     std::uint64_t descriptionLimit = 4 * 1024 * 1024;
