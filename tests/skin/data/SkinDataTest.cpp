@@ -229,10 +229,13 @@ TEST_F(SkinDataTest, AFailedLoadKeepsTheSkinInForceAndSendsNothing) {
     SkinFolder(dir_).picture("outside.bmp", 2, 2, rgb(1, 1, 1));
     std::filesystem::create_symlink(dir_ / "outside.bmp", good.folder.dir() / "link.bmp");
     ASSERT_EQ(::mkfifo((good.folder.dir() / "fifo.bmp").c_str(), 0600), 0);
-    std::string oversized = "BM" + std::string(8, '\0') +
-                            std::string("\x36\0\0\0\x28\0\0\0\xFF\x0F\0\0\xFF\x0F\0\0\x01\0\x18\0", 22) +
-                            std::string(32, '\0');
-    good.folder.write("oversized.bmp", oversized);
+    good.folder.picture("oversized.bmp", 2, 2, rgb(1, 1, 1));
+    {
+        std::fstream oversized(good.folder.dir() / "oversized.bmp",
+                               std::ios::in | std::ios::out | std::ios::binary);
+        oversized.seekp(18); // width and height, little-endian: 4095 x 4095
+        oversized.write("\xFF\x0F\0\0\xFF\x0F\0\0", 8);
+    }
     TskSkinData data(forms);
     data.LoadFromFile(good.folder.ini());
     for (const auto& c : cases) {
