@@ -1,8 +1,8 @@
 #pragma once
 
-// Paths that must stay inside a folder (the program folder, a skin). Both `..` parts and
-// symbolic links are resolved before the check, so neither a name read from
-// a file nor a link planted in the folder can lead out of it.
+// Paths that must stay inside a folder (the program folder, a skin). Both
+// `..` parts and symbolic links are resolved before the check, so neither a
+// name read from a file nor a link planted in the folder can lead out of it.
 
 #include <filesystem>
 #include <optional>
