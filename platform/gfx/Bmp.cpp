@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::gfx {
 
@@ -14,6 +17,8 @@ namespace {
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kCoreHeaderSize = 12;
 constexpr std::size_t kInfoHeaderSize = 40;
+// The file header, the largest information header and the bit-field masks.
+constexpr std::size_t kLongestHead = kFileHeaderSize + 124 + 12;
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitFields = 3;
 
@@ -107,6 +112,13 @@ Header readHeader(const Reader& in) {
     return h;
 }
 
+// Where the palette and the pixel rows the header declares end.
+std::size_t imageEnd(const Header& h) {
+    std::size_t stride = (static_cast<std::size_t>(h.width) * h.bits + 31) / 32 * 4;
+    return std::max(h.pixelsAt + stride * static_cast<std::size_t>(h.height),
+                    h.paletteAt + h.paletteEntries * h.paletteEntrySize);
+}
+
 // Scales a bit-field channel to eight bits.
 struct Channel {
     std::uint32_t mask = 0;
@@ -176,8 +188,35 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put16(out, v >> 16);
 }
 
-std::string fileError(const char* what, const std::filesystem::path& path) {
-    return std::string(what) + " \"" + path.string() + "\". " + std::strerror(errno);
+std::string fileError(const char* what, const std::filesystem::path& path, const char* why = nullptr) {
+    return std::string(what) + " \"" + path.string() + "\". " + (why ? why : std::strerror(errno));
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() { ::close(fd_); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The first `count` bytes of the file.
+std::vector<std::uint8_t> readStart(const FileDescriptor& file, std::size_t count,
+                                    const std::filesystem::path& path) {
+    std::vector<std::uint8_t> data(count);
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::pread(file.get(), data.data() + done, count - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw BitmapError(fileError("Cannot read file", path));
+        if (n == 0) throw BitmapError(fileError("Cannot read file", path, "The file is shorter than it was"));
+        done += static_cast<std::size_t>(n);
+    }
+    return data;
 }
 
 } // namespace
@@ -195,17 +234,29 @@ Bitmap readBmp(std::span<const std::uint8_t> data) {
     Reader in(data);
     if (in.u16(0) != 0x4D42) invalid();
     Header h = readHeader(in);
+    if (imageEnd(h) > data.size()) invalid();
     Bitmap out(h.width, h.height);
     decodeRows(in, h, out);
     return out;
 }
 
+// Only a regular file is opened (without blocking, so a FIFO cannot hang the
+// open), and only as much of it is read as its header declares, after
+// checking that the file holds that much.
 Bitmap loadBmpFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path)) throw BitmapError(fileError("Cannot open file", path));
-    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) throw BitmapError(fileError("Cannot read file", path));
-    return readBmp(data);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw BitmapError(fileError("Cannot open file", path));
+    FileDescriptor file(fd);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) throw BitmapError(fileError("Cannot read file", path));
+    if (!S_ISREG(st.st_mode)) throw BitmapError(fileError("Cannot open file", path, "Not a regular file"));
+    const auto size = static_cast<std::size_t>(st.st_size);
+    std::vector<std::uint8_t> head = readStart(file, std::min(size, kLongestHead), path);
+    Reader in(head);
+    if (in.u16(0) != 0x4D42) invalid();
+    std::size_t end = imageEnd(readHeader(in));
+    if (end > size) invalid();
+    return readBmp(readStart(file, end, path));
 }
 
 std::vector<std::uint8_t> encodeBmp24(const Bitmap& bitmap) {

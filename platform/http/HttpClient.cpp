@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,7 +46,10 @@ bool isSuccess(long status) {
 struct BodyTarget {
     CURL* easy;
     Sink sink;
+    std::uint64_t maxBytes = kNoSizeLimit;
+    std::uint64_t taken = 0;
     bool refused = false; // the status was not 2xx, so the body was not taken
+    bool tooLarge = false;
     bool sinkFailed = false;
 };
 
@@ -57,6 +61,11 @@ std::size_t onBody(char* data, std::size_t, std::size_t size, void* user) {
         target->refused = true;
         return 0;
     }
+    if (size > target->maxBytes - target->taken) {
+        target->tooLarge = true;
+        return 0;
+    }
+    target->taken += size;
     if (!target->sink(data, size)) {
         target->sinkFailed = true;
         return 0;
@@ -119,12 +128,22 @@ std::optional<CURLcode> performBounded(CURL* easy, const Timeouts& timeouts) {
 
 class Request {
 public:
-    Request(const std::string& url, const Timeouts& timeouts, Sink sink)
-        : easy_(curl_easy_init()), url_(url), timeouts_(timeouts), body_{easy_.get(), std::move(sink)} {
+    Request(const std::string& url, const Timeouts& timeouts, const Trust& trust, Sink sink,
+            std::uint64_t maxBytes = kNoSizeLimit)
+        : easy_(curl_easy_init()), url_(url),
+          timeouts_(timeouts), body_{easy_.get(), std::move(sink), maxBytes} {
         if (!easy_) throw HttpError("cannot create an HTTP request", 0);
         errorText_[0] = '\0';
         set(CURLOPT_URL, url.c_str());
-        set(CURLOPT_PROTOCOLS_STR, "http");
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!trust.caFile.empty()) set(CURLOPT_CAINFO, trust.caFile.c_str());
+        if (timeouts.total.count() > 0) set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
+        // An announced length over the limit is refused before any byte is taken.
+        if (maxBytes != kNoSizeLimit)
+            set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(
+                                               maxBytes, std::numeric_limits<curl_off_t>::max())));
         set(CURLOPT_PROXY, ""); // never one from the environment
         set(CURLOPT_FOLLOWLOCATION, 0L);
         set(CURLOPT_NOSIGNAL, 1L);
@@ -147,6 +166,10 @@ public:
             throw HttpError("no data for " + std::to_string(timeouts_.stall.count()) + " ms from " + url_, 0);
         if (body_.refused || (*result == CURLE_OK && !isSuccess(status)))
             throw HttpError("HTTP status " + std::to_string(status) + " from " + url_, status);
+        if (body_.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+            throw HttpError("the answer from " + url_ + " is longer than " + std::to_string(body_.maxBytes) +
+                                " bytes",
+                            0);
         if (body_.sinkFailed) throw HttpError("cannot store the answer from " + url_, 0);
         if (*result != CURLE_OK) {
             std::string detail = errorText_[0] ? errorText_ : curl_easy_strerror(*result);
@@ -171,26 +194,30 @@ Sink intoString(std::string& out) {
 
 } // namespace
 
-HttpClient::HttpClient(Timeouts timeouts) : timeouts_(timeouts) {
+HttpClient::HttpClient(Timeouts timeouts, Trust trust) : timeouts_(timeouts), trust_(std::move(trust)) {
     initCurlOnce();
 }
 
-std::string HttpClient::get(const std::string& url) const {
+std::string HttpClient::get(const std::string& url, std::uint64_t maxBytes) const {
     std::string body;
-    Request request(url, timeouts_, intoString(body));
+    Request request(url, timeouts_, trust_, intoString(body), maxBytes);
     request.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     request.perform();
     return body;
 }
 
-void HttpClient::getToFile(const std::string& url, const std::filesystem::path& file) const {
+void HttpClient::getToFile(const std::string& url, const std::filesystem::path& file,
+                           std::uint64_t maxBytes) const {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) throw HttpError("cannot create " + file.string(), 0);
     try {
-        Request request(url, timeouts_, [&out](const char* data, std::size_t size) {
-            out.write(data, static_cast<std::streamsize>(size));
-            return static_cast<bool>(out);
-        });
+        Request request(
+            url, timeouts_, trust_,
+            [&out](const char* data, std::size_t size) {
+                out.write(data, static_cast<std::streamsize>(size));
+                return static_cast<bool>(out);
+            },
+            maxBytes);
         request.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
         request.perform();
         out.close();
@@ -209,7 +236,7 @@ std::string HttpClient::postMultipart(const std::string& url, std::string_view b
     std::unique_ptr<curl_slist, SlistDeleter> headers(curl_slist_append(nullptr, contentType.c_str()));
     if (!headers) throw HttpError("cannot set up the request for " + url, 0);
     std::string answer;
-    Request request(url, timeouts_, intoString(answer));
+    Request request(url, timeouts_, trust_, intoString(answer));
     request.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     request.set(CURLOPT_POST, 1L);
     request.set(CURLOPT_POSTFIELDS, body.data());

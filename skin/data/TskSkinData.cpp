@@ -8,6 +8,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
+#include <new>
+
 namespace skin {
 
 namespace {
@@ -32,6 +34,8 @@ template <class Step> auto asSkinError(Step step) {
         throw SkinError(e.what());
     } catch (const platform::IniError& e) {
         throw SkinError(e.what());
+    } catch (const std::bad_alloc&) {
+        throw SkinError("Not enough memory to load the skin");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Version.h"
 
 #include "platform/ini/IniFile.h"
+#include "platform/paths/InsideFolder.h"
 #include "platform/text/Gbk.h"
 
 #include <fstream>
@@ -49,16 +50,17 @@ void writeFileAtomically(const fs::path& file, const std::string& content) {
 
 } // namespace
 
-TAutoUpgrader::TAutoUpgrader(fs::path baseDir, fs::path tempDir, platform::http::Timeouts timeouts,
-                             WallClock clock)
-    : baseDir_(std::move(baseDir) / ""), tempDir_(std::move(tempDir)), http_(timeouts),
-      tempNames_(tempDir_, std::move(clock)), registry_(baseDir_ / kRegistryFile) {}
+TAutoUpgrader::TAutoUpgrader(fs::path baseDir, fs::path tempDir, DownloadSettings downloads, WallClock clock)
+    : baseDir_(std::move(baseDir) / ""), tempDir_(std::move(tempDir)), downloads_(std::move(downloads)),
+      http_(downloads_.timeouts, downloads_.trust), tempNames_(tempDir_, std::move(clock)),
+      registry_(baseDir_ / kRegistryFile) {}
 
 bool TAutoUpgrader::Execute(const fs::path& localIni) {
     try {
         std::string name = localIni.filename().string();
         remoteFile_ = localIni.parent_path() / (kRemotePrefix + name);
         lastFile_ = localIni.parent_path() / (kLastPrefix + name);
+        if (!ownFilesInside(localIni)) return false;
         loadInstalledVersions();
 
         IniFile local(localIni);
@@ -66,7 +68,7 @@ bool TAutoUpgrader::Execute(const fs::path& localIni) {
         std::string url = local.readString(kGlobal, "IniFileUrl", "");
         if (url.empty()) return false;
         // Nothing is applied from a description that did not arrive whole.
-        if (!Download(url, remoteFile_)) return false;
+        if (!Download(url, remoteFile_, Payload::Description)) return false;
         bool ok = ProcessRemoteIni(remoteFile_, localVersion);
         followRedirect(local, url);
         if (ok) finish(localIni);
@@ -74,6 +76,12 @@ bool TAutoUpgrader::Execute(const fs::path& localIni) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool TAutoUpgrader::ownFilesInside(const fs::path& localIni) const {
+    for (const fs::path& own : {localIni, remoteFile_, lastFile_, tempDir_, baseDir_ / kUpdateScript})
+        if (!platform::paths::resolveInside(baseDir_, own)) return false;
+    return true;
 }
 
 void TAutoUpgrader::loadInstalledVersions() {
@@ -105,7 +113,7 @@ bool TAutoUpgrader::ProcessRemoteIni(const fs::path& remoteIni, double localVers
             remote.readString(section, "TargetDir", ""), remote.readString(section, "TargetPath", ""));
         if (!target) continue;
         fs::path temp = MakeTempName(*target);
-        if (updateType == "OVER" && !Download(url, temp)) return false;
+        if (updateType == "OVER" && !Download(url, temp, Payload::File)) return false;
         entries_.push_back({*target, temp, updateType});
     }
 
@@ -127,8 +135,10 @@ std::optional<fs::path> TAutoUpgrader::ResolveTarget(std::string_view dirType, s
     std::string type = platform::text::asciiUpper(dirType);
     fs::path target;
     if (type == "REL") {
-        // Joined as text: a leading separator in the description must not leave the folder.
-        target = baseDir_.string() + nativePath(replaceAll(std::string(path), "\\", "/")).string();
+        // Joined as text: a leading separator in the description must not
+        // leave the folder, and neither may ".." or a link.
+        return platform::paths::resolveInside(
+            baseDir_, baseDir_.string() + nativePath(replaceAll(std::string(path), "\\", "/")).string());
     } else if (type == "REG") {
         std::optional<std::string> folder = registry_.readString(dirKey, dir);
         if (!folder) return std::nullopt;
@@ -145,17 +155,24 @@ fs::path TAutoUpgrader::MakeTempName(const fs::path& path) {
 }
 
 bool TAutoUpgrader::DownloadFile(const platform::http::HttpClient& http, const std::string& url,
-                                 const fs::path& file) {
+                                 const fs::path& file, std::uint64_t maxBytes) {
     try {
-        http.getToFile(url, file);
+        http.getToFile(url, file, maxBytes);
         return true;
     } catch (const platform::http::HttpError&) {
         return false;
     }
 }
 
-bool TAutoUpgrader::Download(const std::string& url, const fs::path& file) {
-    return DownloadFile(http_, url, file);
+bool TAutoUpgrader::Download(const std::string& url, const fs::path& file, Payload payload) {
+    std::uint64_t limit = downloads_.descriptionLimit;
+    if (payload == Payload::File) {
+        std::error_code ec;
+        fs::space_info space = fs::space(file.parent_path(), ec);
+        if (ec) return false;
+        limit = std::min<std::uint64_t>(downloads_.fileLimit, space.available);
+    }
+    return DownloadFile(http_, url, file, limit);
 }
 
 std::vector<PlanStep> TAutoUpgrader::MakeCopyCommand(const fs::path& temp, const fs::path& target) {
@@ -181,7 +198,8 @@ void TAutoUpgrader::followRedirect(IniFile& local, const std::string& url) {
     next.erase(next.find_last_not_of(" \t") + 1);
     if (next.empty() || next == url) return;
     try {
-        if (Download(next, MakeTempName(local.path()))) local.writeString(kGlobal, "IniFileUrl", next);
+        if (Download(next, MakeTempName(local.path()), Payload::Description))
+            local.writeString(kGlobal, "IniFileUrl", next);
     } catch (const std::exception&) {
         // A redirect that cannot be recorded now is tried again next time.
     }

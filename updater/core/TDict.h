@@ -1,10 +1,12 @@
 #pragma once
 
-// Installed file versions by section name; names compare without regard to case.
+// Installed file versions by section name; names compare without regard to
+// case. An index by lower-cased name keeps a description of many sections
+// from costing quadratic time.
 
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace updater {
 
@@ -15,8 +17,8 @@ public:
     std::string GetValue(std::string_view key) const;
 
 private:
-    std::vector<std::string> keys_;
-    std::vector<std::string> values_;
+    // Values by lower-cased key.
+    std::unordered_map<std::string, std::string> values_;
 };
 
 } // namespace updater

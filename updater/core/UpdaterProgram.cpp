@@ -25,7 +25,7 @@ int runUpdateQorn(const fs::path& programDir, const std::vector<std::string>& ar
     }
 
     fs::path tempDir = programDir / kTempFolder;
-    TAutoUpgrader upgrader(programDir, tempDir, settings.timeouts);
+    TAutoUpgrader upgrader(programDir, tempDir, settings.downloads);
     fs::create_directories(tempDir);
     upgrader.Execute(programDir / kLocalDescription);
     return 0;

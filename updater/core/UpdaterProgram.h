@@ -4,7 +4,7 @@
 // checks for updates, with "RUN_UPDATE_BAT" it starts the script the last
 // check left behind.
 
-#include "platform/http/HttpClient.h"
+#include "DownloadSettings.h"
 
 #include <chrono>
 #include <filesystem>
@@ -21,7 +21,7 @@ struct UpdaterSettings {
     std::function<void(std::chrono::milliseconds)> sleep = [](std::chrono::milliseconds delay) {
         std::this_thread::sleep_for(delay);
     };
-    platform::http::Timeouts timeouts;
+    DownloadSettings downloads;
 };
 
 // `programDir` is the folder of the program file; `args` leave out the

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace platform::gfx;
 
@@ -266,4 +267,26 @@ TEST_F(BmpFileTest, FileErrorsNameTheFile) {
         EXPECT_NE(std::string(e.what()).find("missing.bmp"), std::string::npos);
     }
     EXPECT_THROW(loadBmpFile(dir_), BitmapError);
+}
+
+// Only regular files are opened, and only what the header declares is read,
+// after checking that the file holds it: a FIFO cannot hang the reader, and
+// neither a device nor a huge declared size is read into memory.
+TEST_F(BmpFileTest, ReadsOnlyRegularFilesAndOnlyWhatTheHeaderDeclares) {
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.bmp").c_str(), 0600), 0);
+    Bytes oversized = buildBmp({.width = 30000, .height = 1000, .bits = 24, .rows = {Bytes(12, 0)}});
+    std::ofstream(dir_ / "oversized.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(oversized.data()),
+               static_cast<std::streamsize>(oversized.size()));
+    for (const char* name : {"fifo.bmp", "oversized.bmp", "/dev/zero"}) {
+        std::filesystem::path file = name[0] == '/' ? std::filesystem::path(name) : dir_ / name;
+        EXPECT_THROW(loadBmpFile(file), BitmapError) << name;
+    }
+
+    // A sparse file of 2 GiB behind a small picture.
+    Bitmap b(2, 2);
+    b.fill(clTeal);
+    saveBmpFile(b, dir_ / "sparse.bmp");
+    std::filesystem::resize_file(dir_ / "sparse.bmp", std::uintmax_t{2} << 30);
+    EXPECT_EQ(loadBmpFile(dir_ / "sparse.bmp"), b);
 }

@@ -1,5 +1,6 @@
 #include "platform/http/HttpClient.h"
 #include "tests/support/http_fixture/HttpFixture.h"
+#include "tests/support/http_fixture/TlsIdentity.h"
 #include "tests/support/temp_dir/TempDirTest.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,47 @@ TEST_F(HttpClientTest, FailuresThrowAndLeaveNoFile) {
     }
     for (const auto& request : server_.requests())
         EXPECT_NE(request.target, "/target") << "redirect followed";
+}
+
+// A server that never ends its body, or sends it a byte at a time, is cut off
+// by the size cap or the total deadline, well before the generous stall limit.
+TEST_F(HttpClientTest, SizeCapAndTotalDeadlineEndEndlessAndTricklingBodies) {
+    server_.endless("/endless");
+    server_.trickle("/trickle", 20ms);
+    server_.serve("/big", std::string(5000, 'b'));
+    HttpClient patient{{.connect = 2000ms, .stall = 60000ms, .total = 300ms}};
+    struct Case {
+        const char* path;
+        std::uint64_t maxBytes;
+    } cases[] = {{"/endless", 100000}, {"/trickle", 1000}, {"/big", 4999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        fs::path file = dir_ / "out";
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_THROW(patient.getToFile(server_.url(c.path), file, c.maxBytes), HttpError);
+        EXPECT_THROW(patient.get(server_.url(c.path), c.maxBytes), HttpError);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+        EXPECT_FALSE(fs::exists(file));
+    }
+    EXPECT_EQ(patient.get(server_.url("/big"), 5000), std::string(5000, 'b'));
+}
+
+// https:// is verified against the trusted authorities: the fixture's own
+// certificate is accepted only when the client is told to trust it.
+TEST_F(HttpClientTest, HttpsIsFetchedOnlyFromATrustedServer) {
+    testsupport::TlsIdentity identity(dir_ / "fixture.pem");
+    HttpFixture tlsServer(&identity);
+    tlsServer.serve("/secure.ini", "[Global]\r\nVersion=2\r\n");
+    ASSERT_EQ(tlsServer.url("/").rfind("https://", 0), 0u);
+    const platform::http::Timeouts timeouts{.connect = 2000ms, .stall = 2000ms};
+
+    HttpClient trusting(timeouts, {.caFile = identity.certificateFile()});
+    EXPECT_EQ(trusting.get(tlsServer.url("/secure.ini")), "[Global]\r\nVersion=2\r\n");
+
+    fs::path file = dir_ / "secure.ini";
+    EXPECT_THROW(HttpClient(timeouts).getToFile(tlsServer.url("/secure.ini"), file), HttpError);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(tlsServer.requests().size(), 1u) << "the untrusted client sent its request";
 }
 
 TEST_F(HttpClientTest, RefusedConnectionAndOtherSchemesFail) {

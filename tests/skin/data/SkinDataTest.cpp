@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace skin;
 using namespace skin::test;
 using platform::gfx::Bitmap;
@@ -216,7 +218,24 @@ TEST_F(SkinDataTest, AFailedLoadKeepsTheSkinInForceAndSendsNothing) {
         {"no bitmap", "picture=Frame.BMP", "picture=skin.ini", "Bitmap image is not valid"},
         {"malformed rectangle", "skinrect=1,2,3,4", "skinrect=1,2", "'' is not a valid integer value"},
         {"list count past its entries", "activepicturescount=2", "activepicturescount=3", "Cannot open file"},
+        {"name leading out", "1=P1.bmp", "1=..\\outside.bmp", "outside the skin folder"},
+        {"name leading out and back", "1=P1.bmp", "1=..\\good\\P1.bmp", "outside the skin folder"},
+        {"link leading out", "1=P1.bmp", "1=link.bmp", "outside the skin folder"},
+        {"FIFO", "1=P1.bmp", "1=fifo.bmp", "Not a regular file"},
+        {"oversized declared bitmap", "1=P1.bmp", "1=oversized.bmp", "Bitmap image is not valid"},
     };
+    // Hostile pictures: one outside the folder, reached by name or by link, a
+    // FIFO, and a header declaring far more pixels than the file holds.
+    SkinFolder(dir_).picture("outside.bmp", 2, 2, rgb(1, 1, 1));
+    std::filesystem::create_symlink(dir_ / "outside.bmp", good.folder.dir() / "link.bmp");
+    ASSERT_EQ(::mkfifo((good.folder.dir() / "fifo.bmp").c_str(), 0600), 0);
+    good.folder.picture("oversized.bmp", 2, 2, rgb(1, 1, 1));
+    {
+        std::fstream oversized(good.folder.dir() / "oversized.bmp",
+                               std::ios::in | std::ios::out | std::ios::binary);
+        oversized.seekp(18); // width and height, little-endian: 4095 x 4095
+        oversized.write("\xFF\x0F\0\0\xFF\x0F\0\0", 8);
+    }
     TskSkinData data;
     data.LoadFromFile(good.folder.ini());
     for (const auto& c : cases) {

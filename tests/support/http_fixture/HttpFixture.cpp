@@ -1,12 +1,18 @@
 #include "HttpFixture.h"
 
+#include "TlsIdentity.h"
+
+#include <openssl/ssl.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -22,16 +28,6 @@ constexpr std::size_t kMaxBodyBytes = 64 * 1024 * 1024;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error("http fixture: " + what + ": " + std::strerror(errno));
-}
-
-bool sendAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 std::string_view trim(std::string_view s) {
@@ -53,10 +49,10 @@ std::string statusLine(int code) {
     }
 }
 
-std::string head(int code, std::size_t length, const std::string& extra = {}) {
-    return statusLine(code) +
-           "Content-Type: application/octet-stream\r\nContent-Length: " + std::to_string(length) + "\r\n" +
-           extra + "Connection: close\r\n\r\n";
+std::string head(int code, std::optional<std::size_t> length, const std::string& extra = {}) {
+    std::string lengthLine = length ? "Content-Length: " + std::to_string(*length) + "\r\n" : "";
+    return statusLine(code) + "Content-Type: application/octet-stream\r\n" + lengthLine + extra +
+           "Connection: close\r\n\r\n";
 }
 
 // Parses the request line and headers of `text` (which ends before the blank line).
@@ -83,6 +79,55 @@ std::optional<RecordedRequest> parseHead(std::string_view text) {
 
 } // namespace
 
+// One accepted connection, plain or TLS. Reads wait in short slices so that
+// a stopping fixture is noticed.
+class HttpFixture::Peer {
+public:
+    Peer(int fd, const TlsIdentity* tls) : fd_(fd) {
+        if (!tls) return;
+        // The handshake blocks; a client that never finishes it must not
+        // keep the fixture from ending.
+        timeval limit{5, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        ssl_ = SSL_new(tls->serverContext());
+        if (!ssl_ || SSL_set_fd(ssl_, fd_) != 1 || SSL_accept(ssl_) != 1) broken_ = true;
+    }
+    ~Peer() {
+        if (ssl_) SSL_free(ssl_);
+        ::close(fd_);
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    bool usable() const { return !broken_; }
+
+    // Some bytes; 0 when nothing came within a slice; -1 when the peer went.
+    ssize_t receive(char* buffer, std::size_t size) {
+        if (!ssl_ || SSL_pending(ssl_) == 0) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, kPollSliceMs) <= 0) return 0;
+        }
+        ssize_t n = ssl_ ? SSL_read(ssl_, buffer, static_cast<int>(size)) : ::recv(fd_, buffer, size, 0);
+        return n > 0 ? n : -1;
+    }
+
+    bool sendAll(std::string_view data) {
+        while (!data.empty()) {
+            ssize_t n = ssl_ ? SSL_write(ssl_, data.data(), static_cast<int>(data.size()))
+                             : ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
+            if (n < 0 && !ssl_ && errno == EINTR) continue;
+            if (n <= 0) return false;
+            data.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+    SSL* ssl_ = nullptr;
+    bool broken_ = false;
+};
+
 std::string RecordedRequest::header(std::string_view name) const {
     for (const auto& [key, value] : headers)
         if (key.size() == name.size() && ::strncasecmp(key.data(), name.data(), name.size()) == 0)
@@ -90,7 +135,9 @@ std::string RecordedRequest::header(std::string_view name) const {
     return {};
 }
 
-HttpFixture::HttpFixture() {
+HttpFixture::HttpFixture(const TlsIdentity* tls) : tls_(tls) {
+    // A TLS client that hangs up must not end the test with SIGPIPE.
+    if (tls_) std::signal(SIGPIPE, SIG_IGN);
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listener_ < 0) fail("socket");
     sockaddr_in address{};
@@ -116,7 +163,7 @@ HttpFixture::~HttpFixture() {
 }
 
 std::string HttpFixture::url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) + std::string(path);
 }
 
 void HttpFixture::addRoute(const std::string& path, Route route) {
@@ -140,6 +187,14 @@ void HttpFixture::stall(const std::string& path, std::string prefix) {
     addRoute(path, {.kind = Kind::Stall, .body = std::move(prefix)});
 }
 
+void HttpFixture::endless(const std::string& path) {
+    addRoute(path, {.kind = Kind::Endless, .body = std::string(16 * 1024, 'x')});
+}
+
+void HttpFixture::trickle(const std::string& path, std::chrono::milliseconds interval) {
+    addRoute(path, {.kind = Kind::Trickle, .body = "x", .declaredLength = 1024 * 1024, .interval = interval});
+}
+
 std::vector<RecordedRequest> HttpFixture::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -153,13 +208,13 @@ void HttpFixture::acceptLoop() {
         if (fd < 0) continue;
         std::lock_guard lock(mutex_);
         connections_.emplace_back([this, fd] {
-            handle(fd);
-            ::close(fd);
+            Peer peer(fd, tls_);
+            if (peer.usable()) handle(peer);
         });
     }
 }
 
-void HttpFixture::handle(int fd) {
+void HttpFixture::handle(Peer& peer) {
     std::string data;
     std::size_t headEnd = std::string::npos;
     char buffer[16 * 1024];
@@ -179,19 +234,17 @@ void HttpFixture::handle(int fd) {
                     std::lock_guard lock(mutex_);
                     requests_.push_back(*request);
                 }
-                answer(fd, *request);
+                answer(peer, *request);
                 return;
             }
         }
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, kPollSliceMs) <= 0) continue;
-        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) return;
+        ssize_t n = peer.receive(buffer, sizeof buffer);
+        if (n < 0) return;
         data.append(buffer, static_cast<std::size_t>(n));
     }
 }
 
-void HttpFixture::answer(int fd, const RecordedRequest& request) {
+void HttpFixture::answer(Peer& peer, const RecordedRequest& request) {
     std::string path = request.target.substr(0, request.target.find('?'));
     std::optional<Route> route;
     {
@@ -200,32 +253,43 @@ void HttpFixture::answer(int fd, const RecordedRequest& request) {
     }
     if (!route) {
         std::string page = "<html>not found</html>";
-        sendAll(fd, head(404, page.size()) + page);
+        peer.sendAll(head(404, page.size()) + page);
         return;
     }
     switch (route->kind) {
     case Kind::Page:
-        sendAll(fd, head(200, route->body.size()) + route->body);
+        peer.sendAll(head(200, route->body.size()) + route->body);
         break;
     case Kind::Redirect:
-        sendAll(fd, head(302, route->body.size(), "Location: " + route->location + "\r\n") + route->body);
+        peer.sendAll(head(302, route->body.size(), "Location: " + route->location + "\r\n") + route->body);
         break;
     case Kind::Truncated:
-        sendAll(fd, head(200, route->declaredLength) + route->body);
+        peer.sendAll(head(200, route->declaredLength) + route->body);
         break;
     case Kind::Stall:
-        sendAll(fd, head(200, route->body.size() + 1024) + route->body);
-        waitForCloseOrStop(fd);
+        peer.sendAll(head(200, route->body.size() + 1024) + route->body);
+        waitForCloseOrStop(peer);
+        break;
+    case Kind::Endless:
+        if (peer.sendAll(head(200, std::nullopt))) sendUntilGone(peer, route->body, {});
+        break;
+    case Kind::Trickle:
+        if (peer.sendAll(head(200, route->declaredLength))) sendUntilGone(peer, route->body, route->interval);
         break;
     }
 }
 
-void HttpFixture::waitForCloseOrStop(int fd) const {
+void HttpFixture::waitForCloseOrStop(Peer& peer) const {
     char sink[512];
-    while (!stopping_) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, kPollSliceMs) > 0 && ::recv(fd, sink, sizeof sink, 0) <= 0) return;
-    }
+    while (!stopping_)
+        if (peer.receive(sink, sizeof sink) < 0) return;
+}
+
+void HttpFixture::sendUntilGone(Peer& peer, std::string_view piece, std::chrono::milliseconds pause) const {
+    const auto slice = std::chrono::milliseconds(kPollSliceMs);
+    while (!stopping_ && peer.sendAll(piece))
+        for (auto waited = std::chrono::milliseconds(0); waited < pause && !stopping_; waited += slice)
+            std::this_thread::sleep_for(std::min(slice, pause - waited));
 }
 
 } // namespace testsupport

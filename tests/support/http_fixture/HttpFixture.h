@@ -1,11 +1,13 @@
 #pragma once
 
 // A loopback HTTP server for tests: answers each configured path with a page,
-// a redirect, a body cut short or a stall, answers every other path with 404,
-// and records every request it reads (POST bodies included). The port is
+// a redirect, a body cut short, a stall, a body without end or a trickle,
+// answers every other path with 404, and records every request it reads (POST
+// bodies included). Given a TLS identity it speaks HTTPS instead. The port is
 // chosen by the kernel; one request per connection.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -27,15 +29,18 @@ struct RecordedRequest {
     std::string header(std::string_view name) const;
 };
 
+class TlsIdentity;
+
 class HttpFixture {
 public:
-    HttpFixture();
+    // `tls`, when given, must outlive the fixture.
+    explicit HttpFixture(const TlsIdentity* tls = nullptr);
     ~HttpFixture();
     HttpFixture(const HttpFixture&) = delete;
     HttpFixture& operator=(const HttpFixture&) = delete;
 
     std::uint16_t port() const { return port_; }
-    // "http://127.0.0.1:PORT" followed by `path` (which starts with "/").
+    // "http://127.0.0.1:PORT" (https with TLS) followed by `path` (which starts with "/").
     std::string url(std::string_view path) const;
 
     // 200 with `body`, whatever the method.
@@ -47,25 +52,34 @@ public:
     // 200 announcing more than `prefix`, sending `prefix`, then silence until
     // the client gives up or the fixture ends.
     void stall(const std::string& path, std::string prefix = {});
+    // 200 without a length, then body bytes for as long as the client reads.
+    void endless(const std::string& path);
+    // 200 announcing a megabyte, then one byte every `interval`.
+    void trickle(const std::string& path, std::chrono::milliseconds interval);
 
     std::vector<RecordedRequest> requests() const;
 
 private:
-    enum class Kind { Page, Redirect, Truncated, Stall };
+    enum class Kind { Page, Redirect, Truncated, Stall, Endless, Trickle };
     struct Route {
         Kind kind;
         std::string body{};
         std::string location{};
         std::size_t declaredLength = 0;
+        std::chrono::milliseconds interval{0};
     };
+    class Peer;
 
     void addRoute(const std::string& path, Route route);
     void acceptLoop();
-    void handle(int fd);
-    void answer(int fd, const RecordedRequest& request);
-    // Waits until the peer closes `fd` or the fixture stops.
-    void waitForCloseOrStop(int fd) const;
+    void handle(Peer& peer);
+    void answer(Peer& peer, const RecordedRequest& request);
+    // Waits until the peer closes or the fixture stops.
+    void waitForCloseOrStop(Peer& peer) const;
+    // Sends `piece` again and again, `pause` apart, until the peer goes or the fixture stops.
+    void sendUntilGone(Peer& peer, std::string_view piece, std::chrono::milliseconds pause) const;
 
+    const TlsIdentity* tls_;
     int listener_ = -1;
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};

@@ -1,5 +1,6 @@
 // The HTTP fixture as a program: serves the files below ROOT by their relative
-// paths, plus "/redirect" (302 to "/"), "/truncated" and "/stall", until it
+// paths, plus "/redirect" (302 to "/"), "/truncated", "/stall", "/endless"
+// and "/trickle" (a byte a second), until it
 // receives SIGINT or SIGTERM; then lists the requests it read.
 
 #include "HttpFixture.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     fixture.redirect("/redirect", fixture.url("/"));
     fixture.truncate("/truncated", "part of a body", 1000);
     fixture.stall("/stall");
+    fixture.endless("/endless");
+    fixture.trickle("/trickle", std::chrono::seconds(1));
     std::cout << "listening on " << fixture.url("/") << std::endl;
 
     int received = 0;

@@ -2,6 +2,9 @@
 #include "updater/core/PlanScript.h"
 
 #include "ProgramFolder.h"
+#include "tests/support/http_fixture/TlsIdentity.h"
+
+#include <map>
 
 using namespace updater;
 using namespace std::chrono_literals;
@@ -20,8 +23,9 @@ std::string entry(const std::string& name, const std::string& type, const std::s
 
 class TAutoUpgraderTest : public ProgramFolderTest {
 protected:
-    TAutoUpgrader upgrader() const {
-        return TAutoUpgrader(dir_, dir_ / "UpdateTemp", {.connect = 2000ms, .stall = 200ms});
+    TAutoUpgrader upgrader() const { return upgrader({.timeouts = {.connect = 2000ms, .stall = 200ms}}); }
+    TAutoUpgrader upgrader(DownloadSettings downloads) const {
+        return TAutoUpgrader(dir_, dir_ / "UpdateTemp", std::move(downloads));
     }
 
     bool execute(TAutoUpgrader& up) const { return up.Execute(path("AutoUpgrade.ini")); }
@@ -157,7 +161,11 @@ TEST_F(TAutoUpgraderTest, ResolvesTargetsAsNativePathsInsideAProgramFolderOfAnyN
         std::optional<fs::path> target;
     } cases[] = {
         {"REL", "", "", "sub\\" + chinese, base / "sub/\xE4\xBD\xA0\xE5\xA5\xBD"},
-        {"rel", "", "", "\\x", fs::path(base.string() + "//x")},
+        {"rel", "", "", "\\x", base / "x"},
+        {"REL", "", "", "sub\\..\\y", base / "y"},
+        {"REL", "", "", "..\\x", std::nullopt},
+        {"REL", "", "", "../x", std::nullopt},
+        {"REL", "", "", ".", std::nullopt},
         {"REG", "key", "dir", "%TargetDir%\\a", fs::path("/opt/\xE4\xBD\xA0/a")},
         {"REG", "Key", "Empty", "%TargetDir%/a", fs::path("/a")},
         {"REG", "Key", "Absent", "%TargetDir%/a", std::nullopt},
@@ -318,6 +326,148 @@ TEST_F(TAutoUpgraderTest, OnlyRunEntriesDownloadNothing) {
     EXPECT_EQ(read("ran"), "1\n2\n");
     EXPECT_EQ(localVersion(), "2");
     EXPECT_FALSE(fs::exists(path("UpdateTemp")));
+}
+
+// A server that never ends its answer, or sends it a byte at a time, is cut
+// off by the size cap or the deadline; nothing it sent is left behind.
+TEST_F(TAutoUpgraderTest, EndlessAndTricklingDownloadsEndWithinTheirLimits) {
+    server_.endless("/endless");
+    server_.trickle("/trickle", 20ms);
+    server_.serve("/files/app", "app");
+    const DownloadSettings limits{.timeouts = {.connect = 2000ms, .stall = 60000ms, .total = 300ms},
+                                  .descriptionLimit = 64 * 1024,
+                                  .fileLimit = 64 * 1024};
+    struct Case {
+        const char* description;
+        const char* file;
+    } cases[] = {{"/endless", "/files/app"},
+                 {"/trickle", "/files/app"},
+                 {"/update.ini", "/endless"},
+                 {"/update.ini", "/trickle"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.description) + " " + c.file);
+        write("AutoUpgrade.ini",
+              "[Global]\r\nVersion=1\r\nIniFileUrl=" + server_.url(c.description) + "\r\n");
+        serveRemote("2", entry("app", "OVER", "REL", "app.txt", server_.url(c.file)));
+        TAutoUpgrader up = upgrader(limits);
+        auto start = std::chrono::steady_clock::now();
+
+        EXPECT_FALSE(execute(up));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+        if (std::string(c.description) != "/update.ini")
+            EXPECT_FALSE(fs::exists(path("Remote_AutoUpgrade.ini")));
+        EXPECT_TRUE(fs::is_empty(path("UpdateTemp")));
+        EXPECT_FALSE(fs::exists(path("Override.bat")));
+        EXPECT_EQ(localVersion(), "1");
+    }
+}
+
+// Descriptions and files named by https:// URLs come over verified TLS: from
+// a server whose certificate is not trusted nothing is applied.
+TEST_F(TAutoUpgraderTest, HttpsIsFetchedOnlyFromATrustedServer) {
+    testsupport::TlsIdentity identity(dir_ / "fixture.pem");
+    testsupport::HttpFixture tlsServer(&identity);
+    tlsServer.serve("/files/app", "app over tls");
+    tlsServer.serve("/update.ini", "[Global]\r\nVersion=2\r\n" +
+                                       entry("app", "OVER", "REL", "app.txt", tlsServer.url("/files/app")));
+    write("AutoUpgrade.ini", "[Global]\r\nVersion=1\r\nIniFileUrl=" + tlsServer.url("/update.ini") + "\r\n");
+    DownloadSettings downloads{.timeouts = {.connect = 2000ms, .stall = 2000ms}};
+    TAutoUpgrader untrusting = upgrader(downloads);
+    EXPECT_FALSE(execute(untrusting));
+    EXPECT_FALSE(fs::exists(path("Override.bat")));
+
+    downloads.trust.caFile = identity.certificateFile();
+    TAutoUpgrader trusting = upgrader(downloads);
+    ASSERT_TRUE(execute(trusting));
+    EXPECT_EQ(runScript(), 0);
+    EXPECT_EQ(read("app.txt"), "app over tls");
+    EXPECT_EQ(localVersion(), "2");
+}
+
+// The program folder lies one level below the test's folder, so that what a
+// hostile description might do outside it can be seen.
+class HostileTargetsTest : public TAutoUpgraderTest {
+protected:
+    void SetUp() override {
+        TAutoUpgraderTest::SetUp();
+        outside_ = dir_;
+        dir_ = outside_ / "program";
+        fs::create_directories(dir_ / "UpdateTemp");
+        std::ofstream(outside_ / "victim.txt") << "keep";
+        fs::create_directories(outside_ / "elsewhere");
+        std::ofstream(outside_ / "elsewhere" / "keep2.txt") << "keep too";
+        writeLocal("1");
+    }
+    void TearDown() override {
+        dir_ = outside_;
+        TAutoUpgraderTest::TearDown();
+    }
+
+    // Everything outside the program folder: paths with contents or link targets.
+    std::map<std::string, std::string> outsideListing() const {
+        std::map<std::string, std::string> listing;
+        for (auto it = fs::recursive_directory_iterator(outside_); it != fs::recursive_directory_iterator();
+             ++it) {
+            std::string name = it->path().lexically_relative(outside_).string();
+            if (it->path() == dir_) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            listing[name] = it->is_symlink()     ? "link to " + fs::read_symlink(it->path()).string()
+                            : it->is_directory() ? "folder"
+                                                 : slurp(it->path());
+        }
+        return listing;
+    }
+
+    fs::path outside_;
+};
+
+TEST_F(HostileTargetsTest, RelativeTargetsLeavingTheFolderAreSkippedAndTheRestApplied) {
+    fs::create_directory_symlink(outside_ / "elsewhere", path("out"));
+    write("gone.txt", "remove me");
+    server_.serve("/files/evil", "evil");
+    server_.serve("/files/good", "good");
+    serveRemote("2", entry("e1", "OVER", "REL", "../victim.txt", "%BaseUrl%/evil") +
+                         entry("e2", "OVER", "REL", "..\\planted.txt", "%BaseUrl%/evil") +
+                         entry("e3", "OVER", "REL", "out/new.txt", "%BaseUrl%/evil") +
+                         entry("e4", "OVER", "REL", "sub\\..\\..\\..\\planted.txt", "%BaseUrl%/evil") +
+                         entry("d1", "DEL", "REL", "..\\victim.txt") +
+                         entry("d2", "DEL", "REL", "out/keep2.txt") +
+                         entry("d3", "DEL", "REL", "sub/../../victim.txt") +
+                         entry("r1", "RUN", "REL", "../victim.txt") +
+                         entry("good", "OVER", "REL", "sub\\..\\good.txt", "%BaseUrl%/good") +
+                         entry("gone", "DEL", "REL", "inside/../gone.txt"));
+    const auto before = outsideListing();
+    TAutoUpgrader up = upgrader();
+
+    ASSERT_TRUE(execute(up));
+    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{"/update.ini", "/files/good"}));
+    EXPECT_EQ(runScript(), 0);
+    EXPECT_EQ(outsideListing(), before);
+    EXPECT_EQ(read("good.txt"), "good");
+    EXPECT_FALSE(fs::exists(path("gone.txt")));
+    EXPECT_EQ(localVersion(), "2");
+}
+
+// A link planted in place of one of the folder's own files ends the check
+// before anything is fetched or written.
+TEST_F(HostileTargetsTest, OwnFilesLinkedOutOfTheFolderEndTheCheck) {
+    server_.serve("/files/app", "app");
+    serveRemote("2", entry("app", "OVER", "REL", "app.txt", "%BaseUrl%/app"));
+    for (const char* own : {"UpdateTemp", "Remote_AutoUpgrade.ini", "Last_AutoUpgrade.ini", "Override.bat"}) {
+        SCOPED_TRACE(own);
+        fs::remove_all(path(own));
+        fs::create_symlink(outside_ / "elsewhere", path(own));
+        const auto before = outsideListing();
+        TAutoUpgrader up = upgrader();
+
+        EXPECT_FALSE(execute(up));
+        EXPECT_EQ(outsideListing(), before);
+        EXPECT_TRUE(server_.requests().empty());
+        fs::remove(path(own));
+        fs::create_directories(path("UpdateTemp"));
+    }
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
         serveRemote("1", "");
         write("Override.bat", "pwd > ran.tmp && mv ran.tmp ran\n");
         settings_.sleep = [this](std::chrono::milliseconds delay) { sleeps_.push_back(delay); };
-        settings_.timeouts = {.connect = 2000ms, .stall = 200ms};
+        settings_.downloads.timeouts = {.connect = 2000ms, .stall = 200ms};
     }
 
     int run(std::vector<std::string> args) { return runUpdateQorn(dir_, args, settings_); }
@@ -62,6 +62,24 @@ TEST_F(UpdaterProgramTest, RunUpdateBatWithoutScriptEndsAtOnce) {
     EXPECT_TRUE(sleeps_.empty());
     EXPECT_TRUE(server_.requests().empty());
     EXPECT_FALSE(fs::exists(path("UpdateTemp")));
+}
+
+// A server that keeps the check busy cannot keep the lock: the check ends by
+// its limits and the next start finds the lock free.
+TEST_F(UpdaterProgramTest, CheckAgainstAnEndlessServerEndsAndReleasesTheLock) {
+    server_.endless("/endless");
+    server_.trickle("/trickle", 20ms);
+    settings_.downloads.timeouts = {.connect = 2000ms, .stall = 60000ms, .total = 300ms};
+    settings_.downloads.descriptionLimit = 64 * 1024;
+    for (const char* served : {"/endless", "/trickle"}) {
+        SCOPED_TRACE(served);
+        write("AutoUpgrade.ini", "[Global]\r\nVersion=1\r\nIniFileUrl=" + server_.url(served) + "\r\n");
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(run({}), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+        EXPECT_FALSE(fs::exists(path("Remote_AutoUpgrade.ini")));
+        EXPECT_TRUE(platform::proc::InstanceLock::tryAcquire(path("UpdateQorn.lock")));
+    }
 }
 
 // The real program, copied into the program folder, against a lock held here.
