@@ -183,6 +183,12 @@ TNetwork::ReplySlot& TNetwork::replySlot(std::int32_t replyCode) {
         replySlots_.add(key, slot);
         allSlots_.push_back(slot);
         found = slot;
+        if (std::size_t n = replyCodeCount_.load(); n < replyCodes_.size()) {
+            replyCodes_[n] = replyCode;
+            replyCodeCount_.store(n + 1);
+        } else {
+            replyCodesOverflow_ = true;
+        }
     }
     return *static_cast<ReplySlot*>(found);
 }
@@ -234,9 +240,16 @@ void TNetwork::DoStatus(TStatus status) {
     receiver_.doConnectStatusChange(connected_);
 }
 
+bool TNetwork::hasReplySlot(std::int32_t code) const {
+    std::size_t n = replyCodeCount_.load();
+    for (std::size_t i = 0; i < n; ++i)
+        if (replyCodes_[i] == code) return true;
+    return replyCodesOverflow_.load();
+}
+
 void TNetwork::deliver(ServerFrame& frame) {
     void* found = nullptr;
-    {
+    if (hasReplySlot(frame.commandId)) {
         std::lock_guard lock(replyMutex_);
         replySlots_.find(std::to_string(frame.commandId), found);
     }

@@ -9,6 +9,7 @@
 #include "api/wire/ByteStream.h"
 #include "platform/net/TcpConnect.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -91,6 +92,10 @@ private:
     ReplySlot& replySlot(std::int32_t replyCode);
     // Receive thread: one frame, to its waiting request or to the receiver.
     void deliver(ServerFrame& frame);
+    // Receive thread: about to wait for the peer.
+    void receiveIdle() { receiver_.receiveIdle(); }
+    // Whether a reply event exists for the code, without a lock.
+    bool hasReplySlot(std::int32_t code) const;
     // Receive thread: its connection failed or was shut down.
     void readerEnded(const std::shared_ptr<platform::net::TcpConnection>& connection);
     // Joins a stopped receive thread, or keeps it for later when that is this thread.
@@ -116,6 +121,13 @@ private:
     std::mutex replyMutex_;
     TStringHashTrie replySlots_;
     std::vector<ReplySlot*> allSlots_; // owned by replySlots_
+    // The codes of replySlots_, so that the receive thread can tell a frame
+    // nobody waits for without taking a lock: each entry is written once,
+    // before the count that publishes it. Past the last entry, every code is
+    // looked up.
+    std::array<std::int32_t, 8> replyCodes_{};
+    std::atomic<std::size_t> replyCodeCount_{0};
+    std::atomic<bool> replyCodesOverflow_{false};
 };
 
 } // namespace api

@@ -63,6 +63,7 @@ public:
     // IDoReceive
     void DoReceive(std::int32_t commandId, ByteStream& body) override;
     void doConnectStatusChange(bool connected) override;
+    void receiveIdle() override;
 
     // An accepted login saved enterprise ID, user ID and password.
     bool hasSavedLogin();
@@ -84,6 +85,9 @@ private:
     template <class... Fields> bool sendFields(std::int32_t commandId, const Fields&... fields) noexcept;
     std::string digest(const std::string& userId, const std::string& password) const;
     RefPtr<IClientReceive> receiver();
+    // The receiver as this receive thread holds it between frames: taken
+    // again only after setClientReceive, let go when the thread waits.
+    IClientReceive* heldReceiver();
     static Handler handlerFor(std::int32_t commandId);
 
     void doBeginChat(IDataPackage& body, IClientReceive* receiver);
@@ -119,6 +123,7 @@ private:
 
     std::mutex receiverMutex_;
     RefPtr<IClientReceive> receiver_;
+    std::atomic<std::uint64_t> receiverGeneration_{0}; // counts setClientReceive calls
 
     TNetwork network_;
     TConnectThread heartbeat_;

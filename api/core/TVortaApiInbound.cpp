@@ -4,7 +4,9 @@
 
 #include "api/core/TVortaApi.h"
 #include "api/wire/Commands.h"
-#include "api/wire/IDataPackage.h"
+#include "api/wire/TDataPackage.h"
+
+#include <utility>
 
 namespace api {
 
@@ -12,6 +14,42 @@ namespace {
 
 // The smallest encoding of one TEprUser: two empty strings and the flag.
 constexpr std::size_t kMinUserSize = 4 + 4 + 4;
+
+// A frame's body as a package, for the time of its handling: the package is
+// kept on this thread from frame to frame and holds the frame's bytes
+// without copying them; the bytes go back to their owner afterwards.
+class BorrowedBody {
+public:
+    explicit BorrowedBody(ByteStream& bytes) : bytes_(bytes), package_(std::move(spare)) {
+        if (!package_) package_ = RefPtr<TDataPackage>(new TDataPackage);
+        std::swap(package_->getStream(), bytes_);
+        package_->reset();
+    }
+    ~BorrowedBody() {
+        std::swap(package_->getStream(), bytes_);
+        spare = std::move(package_);
+    }
+    BorrowedBody(const BorrowedBody&) = delete;
+    BorrowedBody& operator=(const BorrowedBody&) = delete;
+
+    IDataPackage& package() { return *package_; }
+
+private:
+    ByteStream& bytes_;
+    RefPtr<TDataPackage> package_;
+    static thread_local RefPtr<TDataPackage> spare;
+};
+
+thread_local RefPtr<TDataPackage> BorrowedBody::spare;
+
+// What a receive thread holds between frames (a thread serves one API object).
+struct HeldReceiver {
+    const TVortaApi* owner = nullptr;
+    std::uint64_t generation = 0;
+    RefPtr<IClientReceive> receiver;
+};
+
+thread_local HeldReceiver tHeld;
 
 } // namespace
 
@@ -52,14 +90,30 @@ TVortaApi::Handler TVortaApi::handlerFor(std::int32_t commandId) {
     }
 }
 
+IClientReceive* TVortaApi::heldReceiver() {
+    if (tHeld.owner != this || tHeld.generation != receiverGeneration_.load()) {
+        std::lock_guard lock(receiverMutex_);
+        tHeld.owner = this;
+        tHeld.generation = receiverGeneration_.load();
+        tHeld.receiver = receiver_;
+    }
+    return tHeld.receiver.get();
+}
+
+void TVortaApi::receiveIdle() {
+    tHeld = HeldReceiver();
+}
+
 void TVortaApi::DoReceive(std::int32_t commandId, ByteStream& body) {
     Handler handler = handlerFor(commandId);
     if (!handler) return;
+    // Off a receive thread (a direct call) the receiver is held for this frame only.
+    RefPtr<IClientReceive> heldForCall;
+    IClientReceive* receiver =
+        network_.onReceiveThread() ? heldReceiver() : (heldForCall = this->receiver()).get();
     try {
-        auto package = NewDataPackage();
-        package->loadFromStream(body);
-        package->reset();
-        (this->*handler)(*package, receiver().get());
+        BorrowedBody borrowed(body);
+        (this->*handler)(borrowed.package(), receiver);
     } catch (...) {
         // Malformed body or a failing receiver: this frame is done.
     }

@@ -22,6 +22,7 @@ public:
     explicit ByteStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
     std::size_t size() const { return bytes_.size(); }
+    std::size_t capacity() const { return bytes_.capacity(); }
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }
     void seek(std::size_t position);
@@ -31,10 +32,27 @@ public:
     void write(const void* data, std::size_t size);
     // Throws EReadError when fewer than `size` bytes are left.
     void read(void* out, std::size_t size);
+    // The next `size` bytes in place, the position moved past them; EReadError
+    // when fewer are left. Valid until the stream changes.
+    const std::uint8_t* take(std::size_t size) {
+        require(size);
+        const std::uint8_t* at = bytes_.data() + position_;
+        position_ += size;
+        return at;
+    }
     // Throws EReadError unless `size` bytes are left; checked before any allocation.
-    void require(std::size_t size) const;
+    void require(std::size_t size) const {
+        if (size > remaining()) throwShortRead(size);
+    }
+
+    // Empty at position 0; the memory is kept for the next content.
+    void clear();
+    // Appends `size` bytes for the caller to fill at once; where they start.
+    std::uint8_t* extend(std::size_t size);
 
 private:
+    [[noreturn]] void throwShortRead(std::size_t size) const;
+
     std::vector<std::uint8_t> bytes_;
     std::size_t position_ = 0;
 };

@@ -28,7 +28,7 @@ void TJavaStream::setStream(std::unique_ptr<ByteStream> buffer) {
 
 std::int32_t TJavaStream::readInt() {
     std::uint32_t raw;
-    buffer_->read(&raw, sizeof raw);
+    std::memcpy(&raw, buffer_->take(sizeof raw), sizeof raw);
     return static_cast<std::int32_t>(toBigEndian(raw));
 }
 
@@ -45,11 +45,9 @@ double TJavaStream::readDouble() {
 }
 
 std::string TJavaStream::readCountedBytes(std::int32_t count) {
-    // Bounded by what is left before anything is allocated.
-    buffer_->require(static_cast<std::size_t>(count));
-    std::string text(static_cast<std::size_t>(count), '\0');
-    buffer_->read(text.data(), text.size());
-    return text;
+    // Bounded by what is left before anything is allocated; one copy.
+    auto size = static_cast<std::size_t>(count);
+    return std::string(reinterpret_cast<const char*>(buffer_->take(size)), size);
 }
 
 std::string TJavaStream::readString() {

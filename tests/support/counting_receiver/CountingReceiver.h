@@ -1,14 +1,14 @@
 #pragma once
 
-// An IClientReceive that only counts its callbacks. The fuzzer and the
-// benchmarks use it.
+// An IClientReceive that only counts its callbacks, with one atomic add, so
+// that a benchmark measures the receive path and not its receiver. The fuzzer
+// and the benchmarks use it.
 
 #include "api/core/IClientReceive.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <thread>
 
 namespace fixture {
 
@@ -17,10 +17,15 @@ public:
     API_REFCOUNTED
 
     long callbacks() const { return callbacks_.load(); }
-    // Waits until at least `count` callbacks have come.
+    // Waits until at least `count` callbacks have come, looking every 50 µs
+    // rather than being woken, which would cost every callback.
     bool waitForCallbacks(long count, std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        return reached_.wait_for(lock, timeout, [&] { return callbacks_.load() >= count; });
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (callbacks_.load(std::memory_order_acquire) < count) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        return true;
     }
 
     void RecvMessage(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
@@ -54,15 +59,9 @@ public:
     void ConnectState(bool) override {}
 
 private:
-    void count() {
-        callbacks_.fetch_add(1);
-        std::lock_guard lock(mutex_);
-        reached_.notify_all();
-    }
+    void count() { callbacks_.fetch_add(1, std::memory_order_release); }
 
     std::atomic<long> callbacks_{0};
-    std::mutex mutex_;
-    std::condition_variable reached_;
 };
 
 } // namespace fixture
