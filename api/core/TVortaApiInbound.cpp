@@ -22,17 +22,17 @@ class BorrowedBody {
 public:
     explicit BorrowedBody(ByteStream& bytes) : bytes_(bytes), package_(std::move(spare)) {
         if (!package_) package_ = RefPtr<TDataPackage>(new TDataPackage);
-        std::swap(package_->getStream(), bytes_);
+        package_->getStream().swap(bytes_);
         package_->reset();
     }
     ~BorrowedBody() {
-        std::swap(package_->getStream(), bytes_);
+        package_->getStream().swap(bytes_);
         spare = std::move(package_);
     }
     BorrowedBody(const BorrowedBody&) = delete;
     BorrowedBody& operator=(const BorrowedBody&) = delete;
 
-    IDataPackage& package() { return *package_; }
+    TDataPackage& package() { return *package_; }
 
 private:
     ByteStream& bytes_;
@@ -126,19 +126,19 @@ void TVortaApi::doConnectStatusChange(bool connected) {
     }
 }
 
-void TVortaApi::doBeginChat(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doBeginChat(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
     if (receiver) receiver->VisitorChatting(visitorId, eprUserId);
 }
 
-void TVortaApi::doAskForChat(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForChat(TDataPackage& body, IClientReceive* receiver) {
     std::string eprUserId = body.readString();
     std::string visitorId = body.readString();
     if (receiver) receiver->ChatRequested(eprUserId, visitorId);
 }
 
-void TVortaApi::getMsg(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::getMsg(TDataPackage& body, IClientReceive* receiver) {
     std::string eprId = body.readString();
     std::string srcId = body.readString();
     std::string destId = body.readString();
@@ -147,7 +147,7 @@ void TVortaApi::getMsg(IDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
 }
 
-void TVortaApi::doVisitorLogin(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorLogin(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string name = body.readString();
     std::string ip = body.readString();
@@ -164,21 +164,21 @@ void TVortaApi::doVisitorLogin(IDataPackage& body, IClientReceive* receiver) {
                              extra, visitCount);
 }
 
-void TVortaApi::doKickedOff(IDataPackage& /*body: ignored*/, IClientReceive* receiver) {
+void TVortaApi::doKickedOff(TDataPackage& /*body: ignored*/, IClientReceive* receiver) {
     if (receiver) receiver->KickedOff();
 }
 
-void TVortaApi::doVisitorOffChat(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorOffChat(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     if (receiver) receiver->VisitorClosedChat(visitorId);
 }
 
-void TVortaApi::doVisitorOffLine(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorOffLine(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     if (receiver) receiver->VisitorLeft(visitorId);
 }
 
-void TVortaApi::doVisitorTyping(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorTyping(TDataPackage& body, IClientReceive* receiver) {
     body.readString(); // not passed on
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
@@ -186,7 +186,7 @@ void TVortaApi::doVisitorTyping(IDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->VisitorTyping(visitorId, eprUserId, text);
 }
 
-void TVortaApi::doVisitorLastChat(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorLastChat(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
     std::string chatDate = body.readString();
@@ -194,7 +194,7 @@ void TVortaApi::doVisitorLastChat(IDataPackage& body, IClientReceive* receiver) 
     if (receiver) receiver->LastChat(visitorId, eprUserId, chatDate, chatMsg);
 }
 
-void TVortaApi::doLoadUser(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doLoadUser(TDataPackage& body, IClientReceive* receiver) {
     std::int32_t count = body.readInt();
     const ByteStream& bytes = body.getStream();
     if (count < 0 || static_cast<std::size_t>(count) > bytes.remaining() / kMinUserSize)
@@ -211,32 +211,32 @@ void TVortaApi::doLoadUser(IDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->UserList(std::move(users));
 }
 
-void TVortaApi::doUserLogin(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doUserLogin(TDataPackage& body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
     if (receiver) receiver->UserOnline(userId, userName);
 }
 
-void TVortaApi::doUserLogout(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doUserLogout(TDataPackage& body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
     if (receiver) receiver->UserOffline(userId, userName);
 }
 
-void TVortaApi::doAskForCall(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForCall(TDataPackage& body, IClientReceive* receiver) {
     std::string first = body.readString();
     std::string src = body.readString();
     std::string dest = body.readString();
     if (receiver) receiver->VoiceRequest(first, src, dest);
 }
 
-void TVortaApi::doAskForChatRep(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForChatRep(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::int32_t answer = body.readInt();
     if (receiver) receiver->AskForChatReply(visitorId, answer);
 }
 
-void TVortaApi::doAskForCallRep(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForCallRep(TDataPackage& body, IClientReceive* receiver) {
     std::string first = body.readString();
     std::string src = body.readString();
     std::string dest = body.readString();

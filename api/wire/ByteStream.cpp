@@ -5,9 +5,8 @@
 
 namespace api {
 
-void ByteStream::seek(std::size_t position) {
-    if (position > bytes_.size()) throw EReadError("seek past the end of the stream");
-    position_ = position;
+void ByteStream::throwBadSeek() {
+    throw EReadError("seek past the end of the stream");
 }
 
 void ByteStream::write(const void* data, std::size_t size) {
@@ -29,6 +28,12 @@ void ByteStream::read(void* out, std::size_t size) {
 void ByteStream::clear() {
     bytes_.clear();
     position_ = 0;
+}
+
+std::uint8_t* ByteStream::assign(std::size_t size) {
+    bytes_.resize(size);
+    position_ = 0;
+    return bytes_.data();
 }
 
 std::uint8_t* ByteStream::extend(std::size_t size) {

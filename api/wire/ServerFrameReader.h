@@ -50,9 +50,8 @@ template <class Source> void readServerFrame(Source& source, ServerFrame& frame)
     // length alone; a body that fits the memory at hand is one read.
     constexpr std::size_t kChunk = 64 * 1024;
     if (frame.body.capacity() > kChunk) frame.body = ByteStream(); // what a large frame left
-    frame.body.clear();
     if (bodySize > kMaxServerBody) {
-        std::uint8_t* scratch = frame.body.extend(kChunk);
+        std::uint8_t* scratch = frame.body.assign(kChunk);
         for (std::size_t left = bodySize; left > 0;) {
             std::size_t n = std::min(left, kChunk);
             source.readExact(scratch, n);
@@ -62,9 +61,14 @@ template <class Source> void readServerFrame(Source& source, ServerFrame& frame)
         frame.dropped = true;
         return;
     }
+    if (bodySize <= kChunk) {
+        source.readExact(frame.body.assign(bodySize), bodySize);
+        return;
+    }
+    frame.body.clear();
     while (frame.body.size() < bodySize) {
         std::size_t at = frame.body.size();
-        std::size_t n = std::min(bodySize - at, std::max({kChunk, at, frame.body.capacity() - at}));
+        std::size_t n = std::min(bodySize - at, std::max(kChunk, at));
         source.readExact(frame.body.extend(n), n);
     }
 }

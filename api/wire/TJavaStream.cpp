@@ -26,12 +26,6 @@ void TJavaStream::setStream(std::unique_ptr<ByteStream> buffer) {
     buffer_ = std::move(buffer);
 }
 
-std::int32_t TJavaStream::readInt() {
-    std::uint32_t raw;
-    std::memcpy(&raw, buffer_->take(sizeof raw), sizeof raw);
-    return static_cast<std::int32_t>(toBigEndian(raw));
-}
-
 std::int32_t TJavaStream::readByte() {
     std::uint8_t b;
     buffer_->read(&b, 1);
@@ -44,25 +38,14 @@ double TJavaStream::readDouble() {
     return std::bit_cast<double>(toBigEndian(raw));
 }
 
-std::string TJavaStream::readCountedBytes(std::int32_t count) {
-    // Bounded by what is left before anything is allocated; one copy.
-    auto size = static_cast<std::size_t>(count);
-    return std::string(reinterpret_cast<const char*>(buffer_->take(size)), size);
-}
-
-std::string TJavaStream::readString() {
-    std::int32_t count = readInt();
-    if (count < 0)
-        throw EJavaStreamError("TJavaStream.readString() exception: string length " + std::to_string(count) +
-                               "is not valid.");
-    return readCountedBytes(count);
+void TJavaStream::throwNegativeLength(std::int32_t count) {
+    throw EJavaStreamError("TJavaStream.readString() exception: string length " + std::to_string(count) +
+                           "is not valid.");
 }
 
 std::string TJavaStream::readString(std::int32_t maxLength) {
     std::int32_t count = readInt();
-    if (count < 0)
-        throw EJavaStreamError("TJavaStream.readString() exception: string length " + std::to_string(count) +
-                               "is not valid.");
+    if (count < 0) throwNegativeLength(count);
     if (count > maxLength)
         throw EJavaStreamError(
             "TJavaStream.readString(max:integer) exception: actrual string len bigger than the expected max "

@@ -20,8 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long kBatch = 100000;
-
 fixture::Bytes messageBatch(long frames) {
     fixture::Bytes body = fixture::BodyBuilder()
                               .str("e1")
@@ -55,6 +53,9 @@ void readAndSplit(platform::net::TcpConnection& connection, std::vector<std::uin
         std::memmove(buffer.data(), buffer.data() + at, pending);
     }
 }
+
+// 8.5 MB a batch: long against the start of the writer thread and the waiter's 100 µs look.
+constexpr long kBatch = 100000;
 
 double secondsOf(Clock::duration d) {
     return std::chrono::duration<double>(d).count();

@@ -1,7 +1,6 @@
 #include "platform/net/BufferedReader.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform::net {
 
@@ -9,7 +8,7 @@ BufferedReader::BufferedReader(TcpConnection& connection, std::size_t capacity,
                                std::function<void()> beforeRead)
     : connection_(connection), beforeRead_(std::move(beforeRead)), buffer_(capacity) {}
 
-void BufferedReader::readExact(void* out, std::size_t size) {
+void BufferedReader::refillAndRead(void* out, std::size_t size) {
     auto* target = static_cast<unsigned char*>(out);
     while (size > 0) {
         if (begin_ == end_) {

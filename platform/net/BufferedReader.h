@@ -6,6 +6,7 @@
 #include "platform/net/TcpConnection.h"
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -20,9 +21,19 @@ public:
                             std::function<void()> beforeRead = {});
 
     // Exactly `size` bytes; ConnectionClosed when the stream ends first.
-    void readExact(void* out, std::size_t size);
+    // Inline when the bytes are at hand, which is the common case.
+    void readExact(void* out, std::size_t size) {
+        if (size <= end_ - begin_) {
+            std::memcpy(out, buffer_.data() + begin_, size);
+            begin_ += size;
+            return;
+        }
+        refillAndRead(out, size);
+    }
 
 private:
+    void refillAndRead(void* out, std::size_t size);
+
     TcpConnection& connection_;
     std::function<void()> beforeRead_;
     std::vector<unsigned char> buffer_;

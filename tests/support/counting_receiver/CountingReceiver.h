@@ -1,7 +1,7 @@
 #pragma once
 
-// An IClientReceive that only counts its callbacks, with one atomic add, so
-// that a benchmark measures the receive path and not its receiver. The fuzzer
+// An IClientReceive that only counts its callbacks in an atomic, so that a
+// benchmark measures the receive path and not its receiver. The fuzzer
 // and the benchmarks use it.
 
 #include "api/core/IClientReceive.h"
@@ -16,14 +16,14 @@ class CountingReceiver final : public api::RefCount, public api::IClientReceive 
 public:
     API_REFCOUNTED
 
-    long callbacks() const { return callbacks_.load(); }
-    // Waits until at least `count` callbacks have come, looking every 50 µs
-    // rather than being woken, which would cost every callback.
+    long callbacks() const { return callbacks_.load(std::memory_order_acquire); }
+    // Waits until at least `count` callbacks have come, looking every 100 µs:
+    // being woken would cost every callback.
     bool waitForCallbacks(long count, std::chrono::milliseconds timeout) {
         auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (callbacks_.load(std::memory_order_acquire) < count) {
+        while (callbacks() < count) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return true;
     }
@@ -59,7 +59,11 @@ public:
     void ConnectState(bool) override {}
 
 private:
-    void count() { callbacks_.fetch_add(1, std::memory_order_release); }
+    // Callbacks come one at a time, from one receive thread: a plain store
+    // publishes the count, without a locked add.
+    void count() {
+        callbacks_.store(callbacks_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    }
 
     std::atomic<long> callbacks_{0};
 };
