@@ -16,9 +16,9 @@ constexpr std::chrono::seconds kKeepAliveIdle{60};
 constexpr std::chrono::seconds kKeepAliveInterval{10};
 constexpr int kKeepAliveProbes = 3;
 
-thread_local const TNetwork* tReceivingFor = nullptr;
-
 } // namespace
+
+thread_local const TNetwork* TNetwork::receivingFor = nullptr;
 
 struct TNetwork::ReplySlot {
     std::mutex request; // held from arming to the end of the wait
@@ -27,12 +27,12 @@ struct TNetwork::ReplySlot {
     platform::AutoResetEvent event;
 };
 
-TNetwork::ReceivingScope::ReceivingScope(const TNetwork& network) : previous_(tReceivingFor) {
-    tReceivingFor = &network;
+TNetwork::ReceivingScope::ReceivingScope(const TNetwork& network) : previous_(receivingFor) {
+    receivingFor = &network;
 }
 
 TNetwork::ReceivingScope::~ReceivingScope() {
-    tReceivingFor = previous_;
+    receivingFor = previous_;
 }
 
 TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
@@ -41,7 +41,7 @@ TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeou
       replySlots_(false, [](void* slot) { delete static_cast<ReplySlot*>(slot); }) {}
 
 TNetwork::~TNetwork() {
-    if (tReceivingFor == this) {
+    if (receivingFor == this) {
         std::fputs("TNetwork destroyed on its own receive thread, which it would have to join\n", stderr);
         std::abort();
     }
@@ -195,7 +195,7 @@ TNetwork::ReplySlot& TNetwork::replySlot(std::int32_t replyCode) {
 
 std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const ByteStream& frame,
                                                   std::chrono::milliseconds timeout) {
-    if (tReceivingFor == this)
+    if (receivingFor == this)
         throw EReceiveThreadWait("a request waiting for its reply cannot be made on the receive thread");
     ReplySlot& slot = replySlot(replyCode);
     std::lock_guard serial(slot.request);
@@ -223,10 +223,6 @@ void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::in
     proxy_ = proxy;
 }
 
-bool TNetwork::onReceiveThread() const {
-    return tReceivingFor == this;
-}
-
 void TNetwork::confirmConnected() {
     std::lock_guard lock(stateMutex_);
     if (connection_) connected_ = true;
@@ -238,13 +234,6 @@ void TNetwork::DoStatus(TStatus status) {
     else if (status == TStatus::Disconnected)
         connected_ = false;
     receiver_.doConnectStatusChange(connected_);
-}
-
-bool TNetwork::hasReplySlot(std::int32_t code) const {
-    std::size_t n = replyCodeCount_.load();
-    for (std::size_t i = 0; i < n; ++i)
-        if (replyCodes_[i] == code) return true;
-    return replyCodesOverflow_.load();
 }
 
 void TNetwork::deliver(ServerFrame& frame) {

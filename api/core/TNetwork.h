@@ -67,7 +67,7 @@ public:
 
     bool connected() const { return connected_.load(); }
     // True on this network's receive thread, inside a callback.
-    bool onReceiveThread() const;
+    bool onReceiveThread() const { return receivingFor == this; }
     // The heartbeat's test went through: the flag is set again, unless the
     // connection was closed meanwhile.
     void confirmConnected();
@@ -87,6 +87,9 @@ private:
 
     struct ReplySlot;
 
+    // The network whose receive thread this is, if any.
+    static thread_local const TNetwork* receivingFor;
+
     bool open();
     void DoStatus(TStatus status);
     ReplySlot& replySlot(std::int32_t replyCode);
@@ -95,7 +98,12 @@ private:
     // Receive thread: about to wait for the peer.
     void receiveIdle() { receiver_.receiveIdle(); }
     // Whether a reply event exists for the code, without a lock.
-    bool hasReplySlot(std::int32_t code) const;
+    bool hasReplySlot(std::int32_t code) const {
+        std::size_t n = replyCodeCount_.load();
+        for (std::size_t i = 0; i < n; ++i)
+            if (replyCodes_[i] == code) return true;
+        return replyCodesOverflow_.load();
+    }
     // Receive thread: its connection failed or was shut down.
     void readerEnded(const std::shared_ptr<platform::net::TcpConnection>& connection);
     // Joins a stopped receive thread, or keeps it for later when that is this thread.
