@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -22,19 +23,20 @@ std::string iniWithKeys(std::int64_t keys) {
 
 // 1x, 4x and 16x the keys, with the growth fitted to a line.
 void atThreeSizes(benchmark::internal::Benchmark* b) {
-    b->Arg(2500)->Arg(10000)->Arg(40000)->Complexity(benchmark::oN);
+    b->Arg(1000)->Arg(4000)->Arg(16000)->Complexity(benchmark::oN);
 }
 
 // Half as many new keys again as the section holds.
 void BM_IniTextNewKeysInTheMiddle(benchmark::State& state) {
     const platform::IniText base(iniWithKeys(state.range(0)));
+    std::optional<platform::IniText> ini;
     for (auto _ : state) {
         state.PauseTiming();
-        platform::IniText ini = base;
+        ini.emplace(base); // the copy and the freeing of the last one are not timed
         state.ResumeTiming();
         for (std::int64_t i = 0; i < state.range(0) / 2; ++i)
-            ini.writeString("middle", "New" + std::to_string(i), "x");
-        benchmark::DoNotOptimize(ini);
+            ini->writeString("middle", "New" + std::to_string(i), "x");
+        benchmark::DoNotOptimize(*ini);
     }
     state.SetComplexityN(state.range(0));
 }

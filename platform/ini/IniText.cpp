@@ -32,6 +32,7 @@ IniText IniText::fromFile(const std::filesystem::path& path) {
 const std::unordered_map<std::string, std::size_t>& IniText::Block::keyIndex() const {
     if (!keys) {
         keys.emplace();
+        keys->reserve(lines.size());
         for (std::size_t i = 1; i < lines.size(); ++i)
             if (auto kv = ini_syntax::keyValue(lines[i])) keys->try_emplace(text::asciiLower(kv->first), i);
     }

@@ -97,6 +97,7 @@ std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::
 std::string replaceAllNoCase(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);
     std::string out;
+    out.reserve(s.size());
     std::size_t pos = 0;
     // A match ends on a character boundary, so the search goes on from there
     // and never walks the text before it again.
