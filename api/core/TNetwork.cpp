@@ -16,9 +16,9 @@ constexpr std::chrono::seconds kKeepAliveIdle{60};
 constexpr std::chrono::seconds kKeepAliveInterval{10};
 constexpr int kKeepAliveProbes = 3;
 
-thread_local const TNetwork* tReceivingFor = nullptr;
-
 } // namespace
+
+thread_local const TNetwork* TNetwork::receivingFor = nullptr;
 
 struct TNetwork::ReplySlot {
     std::mutex mutex;
@@ -27,12 +27,12 @@ struct TNetwork::ReplySlot {
     std::optional<ByteStream> body;
 };
 
-TNetwork::ReceivingScope::ReceivingScope(const TNetwork& network) : previous_(tReceivingFor) {
-    tReceivingFor = &network;
+TNetwork::ReceivingScope::ReceivingScope(const TNetwork& network) : previous_(receivingFor) {
+    receivingFor = &network;
 }
 
 TNetwork::ReceivingScope::~ReceivingScope() {
-    tReceivingFor = previous_;
+    receivingFor = previous_;
 }
 
 // A sender stuck on a peer that stopped reading keeps the turn at most until
@@ -65,7 +65,7 @@ TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeou
       replySlots_(false, [](void* slot) { delete static_cast<ReplySlot*>(slot); }) {}
 
 TNetwork::~TNetwork() {
-    if (tReceivingFor == this) {
+    if (receivingFor == this) {
         std::fputs("TNetwork destroyed on its own receive thread, which it would have to join\n", stderr);
         std::abort();
     }
@@ -243,13 +243,19 @@ TNetwork::ReplySlot& TNetwork::replySlot(std::int32_t replyCode) {
         replySlots_.add(key, slot);
         allSlots_.push_back(slot);
         found = slot;
+        if (std::size_t n = replyCodeCount_.load(); n < replyCodes_.size()) {
+            replyCodes_[n] = replyCode;
+            replyCodeCount_.store(n + 1);
+        } else {
+            replyCodesOverflow_ = true;
+        }
     }
     return *static_cast<ReplySlot*>(found);
 }
 
 std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const ByteStream& frame,
                                                   std::chrono::milliseconds timeout) {
-    if (tReceivingFor == this)
+    if (receivingFor == this)
         throw EReceiveThreadWait("a request waiting for its reply cannot be made on the receive thread");
     ReplySlot& slot = replySlot(replyCode);
     std::unique_lock lock(slot.mutex);
@@ -289,10 +295,6 @@ void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::in
     proxy_ = proxy;
 }
 
-bool TNetwork::onReceiveThread() const {
-    return tReceivingFor == this;
-}
-
 void TNetwork::confirmConnected() {
     std::lock_guard lock(stateMutex_);
     if (connection_) connected_ = true;
@@ -308,7 +310,7 @@ void TNetwork::DoStatus(TStatus status) {
 
 void TNetwork::deliver(ServerFrame& frame) {
     void* found = nullptr;
-    {
+    if (hasReplySlot(frame.commandId)) {
         std::lock_guard lock(replyMutex_);
         replySlots_.find(std::to_string(frame.commandId), found);
     }

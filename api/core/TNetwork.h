@@ -10,6 +10,7 @@
 #include "api/wire/ByteStream.h"
 #include "platform/net/TcpConnect.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -73,7 +74,7 @@ public:
 
     bool connected() const { return connected_.load(); }
     // True on this network's receive thread, inside a callback.
-    bool onReceiveThread() const;
+    bool onReceiveThread() const { return receivingFor == this; }
     // The heartbeat's test went through: the flag is set again, unless the
     // connection was closed meanwhile.
     void confirmConnected();
@@ -94,6 +95,9 @@ private:
     struct ReplySlot;
     class WriteTurn;
 
+    // The network whose receive thread this is, if any.
+    static thread_local const TNetwork* receivingFor;
+
     bool open();
     bool isOpen() const;
     // send(), telling the generation of the connection the frame went out on.
@@ -106,6 +110,15 @@ private:
     ReplySlot& replySlot(std::int32_t replyCode);
     // Receive thread: one frame, to its waiting request or to the receiver.
     void deliver(ServerFrame& frame);
+    // Receive thread: about to wait for the peer.
+    void receiveIdle() { receiver_.receiveIdle(); }
+    // Whether a reply event exists for the code, without a lock.
+    bool hasReplySlot(std::int32_t code) const {
+        std::size_t n = replyCodeCount_.load();
+        for (std::size_t i = 0; i < n; ++i)
+            if (replyCodes_[i] == code) return true;
+        return replyCodesOverflow_.load();
+    }
     // Receive thread: its connection failed or was shut down.
     void readerEnded(const std::shared_ptr<platform::net::TcpConnection>& connection);
     // Joins a stopped receive thread, or keeps it for later when that is this thread.
@@ -139,6 +152,13 @@ private:
     std::mutex replyMutex_;
     TStringHashTrie replySlots_;
     std::vector<ReplySlot*> allSlots_; // owned by replySlots_
+    // The codes of replySlots_, so that the receive thread can tell a frame
+    // nobody waits for without taking a lock: each entry is written once,
+    // before the count that publishes it. Past the last entry, every code is
+    // looked up.
+    std::array<std::int32_t, 8> replyCodes_{};
+    std::atomic<std::size_t> replyCodeCount_{0};
+    std::atomic<bool> replyCodesOverflow_{false};
 };
 
 } // namespace api

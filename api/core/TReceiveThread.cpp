@@ -6,6 +6,12 @@
 
 namespace api {
 
+namespace {
+
+constexpr std::size_t kReadBuffer = 64 * 1024;
+
+} // namespace
+
 TReceiveThread::TReceiveThread(TNetwork& owner, std::shared_ptr<platform::net::TcpConnection> connection)
     : owner_(owner), connection_(std::move(connection)), thread_([this] { run(); }) {}
 
@@ -16,14 +22,16 @@ TReceiveThread::~TReceiveThread() {
 void TReceiveThread::run() {
     TNetwork::ReceivingScope scope(owner_);
     try {
-        platform::net::BufferedReader reader(*connection_);
+        platform::net::BufferedReader reader(*connection_, kReadBuffer, [this] { owner_.receiveIdle(); });
+        ServerFrame frame; // one body buffer for every frame
         for (;;) {
-            ServerFrame frame = readServerFrame(reader);
+            readServerFrame(reader, frame);
             if (!frame.dropped) owner_.deliver(frame);
         }
     } catch (const std::exception&) {
         // Closed, reset, shut down or unframeable: this connection is over.
     }
+    owner_.receiveIdle();
     owner_.readerEnded(connection_);
     // Our share of the connection goes first: the socket closes once nobody reads it.
     connection_.reset();

@@ -97,6 +97,7 @@ std::string TVortaApi::digest(const std::string& userId, const std::string& pass
 void TVortaApi::setClientReceive(IClientReceive* receiver) {
     std::lock_guard lock(receiverMutex_);
     receiver_ = RefPtr<IClientReceive>(receiver);
+    receiverGeneration_.fetch_add(1);
 }
 
 RefPtr<IClientReceive> TVortaApi::receiver() {

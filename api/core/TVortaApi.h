@@ -16,6 +16,7 @@
 namespace api {
 
 class IDataPackage;
+class TDataPackage;
 
 class TVortaApi final : public RefCount, public IVortaApi, public IDoReceive {
 public:
@@ -63,6 +64,7 @@ public:
     // IDoReceive
     void DoReceive(std::int32_t commandId, ByteStream& body) override;
     void doConnectStatusChange(bool connected) override;
+    void receiveIdle() override;
 
     // An accepted login saved enterprise ID, user ID and password.
     bool hasSavedLogin();
@@ -78,29 +80,33 @@ private:
     // own: neither the receive nor the heartbeat thread can join itself.
     void destroy() override;
 
-    using Handler = void (TVortaApi::*)(IDataPackage& body, IClientReceive* receiver);
+    // The handlers read through the package class itself, whose reads are inline.
+    using Handler = void (TVortaApi::*)(TDataPackage& body, IClientReceive* receiver);
 
     ByteStream buildFrame(std::int32_t commandId, IDataPackage& body);
     template <class... Fields> bool sendFields(std::int32_t commandId, const Fields&... fields) noexcept;
     std::string digest(const std::string& userId, const std::string& password) const;
     RefPtr<IClientReceive> receiver();
+    // The receiver as this receive thread holds it between frames: taken
+    // again only after setClientReceive, let go when the thread waits.
+    IClientReceive* heldReceiver();
     static Handler handlerFor(std::int32_t commandId);
 
-    void doBeginChat(IDataPackage& body, IClientReceive* receiver);
-    void doAskForChat(IDataPackage& body, IClientReceive* receiver);
-    void getMsg(IDataPackage& body, IClientReceive* receiver);
-    void doVisitorLogin(IDataPackage& body, IClientReceive* receiver);
-    void doKickedOff(IDataPackage& body, IClientReceive* receiver);
-    void doVisitorOffChat(IDataPackage& body, IClientReceive* receiver);
-    void doVisitorOffLine(IDataPackage& body, IClientReceive* receiver);
-    void doVisitorTyping(IDataPackage& body, IClientReceive* receiver);
-    void doVisitorLastChat(IDataPackage& body, IClientReceive* receiver);
-    void doLoadUser(IDataPackage& body, IClientReceive* receiver);
-    void doUserLogin(IDataPackage& body, IClientReceive* receiver);
-    void doUserLogout(IDataPackage& body, IClientReceive* receiver);
-    void doAskForCall(IDataPackage& body, IClientReceive* receiver);
-    void doAskForChatRep(IDataPackage& body, IClientReceive* receiver);
-    void doAskForCallRep(IDataPackage& body, IClientReceive* receiver);
+    void doBeginChat(TDataPackage& body, IClientReceive* receiver);
+    void doAskForChat(TDataPackage& body, IClientReceive* receiver);
+    void getMsg(TDataPackage& body, IClientReceive* receiver);
+    void doVisitorLogin(TDataPackage& body, IClientReceive* receiver);
+    void doKickedOff(TDataPackage& body, IClientReceive* receiver);
+    void doVisitorOffChat(TDataPackage& body, IClientReceive* receiver);
+    void doVisitorOffLine(TDataPackage& body, IClientReceive* receiver);
+    void doVisitorTyping(TDataPackage& body, IClientReceive* receiver);
+    void doVisitorLastChat(TDataPackage& body, IClientReceive* receiver);
+    void doLoadUser(TDataPackage& body, IClientReceive* receiver);
+    void doUserLogin(TDataPackage& body, IClientReceive* receiver);
+    void doUserLogout(TDataPackage& body, IClientReceive* receiver);
+    void doAskForCall(TDataPackage& body, IClientReceive* receiver);
+    void doAskForChatRep(TDataPackage& body, IClientReceive* receiver);
+    void doAskForCallRep(TDataPackage& body, IClientReceive* receiver);
 
     const ApiSettings settings_;
     std::atomic<std::int32_t> seqId_{0};
@@ -119,6 +125,7 @@ private:
 
     std::mutex receiverMutex_;
     RefPtr<IClientReceive> receiver_;
+    std::atomic<std::uint64_t> receiverGeneration_{0}; // counts setClientReceive calls
 
     TNetwork network_;
     TConnectThread heartbeat_;

@@ -4,7 +4,9 @@
 
 #include "api/core/TVortaApi.h"
 #include "api/wire/Commands.h"
-#include "api/wire/IDataPackage.h"
+#include "api/wire/TDataPackage.h"
+
+#include <utility>
 
 namespace api {
 
@@ -12,6 +14,42 @@ namespace {
 
 // The smallest encoding of one TEprUser: two empty strings and the flag.
 constexpr std::size_t kMinUserSize = 4 + 4 + 4;
+
+// A frame's body as a package, for the time of its handling: the package is
+// kept on this thread from frame to frame and holds the frame's bytes
+// without copying them; the bytes go back to their owner afterwards.
+class BorrowedBody {
+public:
+    explicit BorrowedBody(ByteStream& bytes) : bytes_(bytes), package_(std::move(spare)) {
+        if (!package_) package_ = RefPtr<TDataPackage>(new TDataPackage);
+        package_->getStream().swap(bytes_);
+        package_->reset();
+    }
+    ~BorrowedBody() {
+        package_->getStream().swap(bytes_);
+        spare = std::move(package_);
+    }
+    BorrowedBody(const BorrowedBody&) = delete;
+    BorrowedBody& operator=(const BorrowedBody&) = delete;
+
+    TDataPackage& package() { return *package_; }
+
+private:
+    ByteStream& bytes_;
+    RefPtr<TDataPackage> package_;
+    static thread_local RefPtr<TDataPackage> spare;
+};
+
+thread_local RefPtr<TDataPackage> BorrowedBody::spare;
+
+// What a receive thread holds between frames (a thread serves one API object).
+struct HeldReceiver {
+    const TVortaApi* owner = nullptr;
+    std::uint64_t generation = 0;
+    RefPtr<IClientReceive> receiver;
+};
+
+thread_local HeldReceiver tHeld;
 
 } // namespace
 
@@ -52,14 +90,30 @@ TVortaApi::Handler TVortaApi::handlerFor(std::int32_t commandId) {
     }
 }
 
+IClientReceive* TVortaApi::heldReceiver() {
+    if (tHeld.owner != this || tHeld.generation != receiverGeneration_.load()) {
+        std::lock_guard lock(receiverMutex_);
+        tHeld.owner = this;
+        tHeld.generation = receiverGeneration_.load();
+        tHeld.receiver = receiver_;
+    }
+    return tHeld.receiver.get();
+}
+
+void TVortaApi::receiveIdle() {
+    tHeld = HeldReceiver();
+}
+
 void TVortaApi::DoReceive(std::int32_t commandId, ByteStream& body) {
     Handler handler = handlerFor(commandId);
     if (!handler) return;
+    // Off a receive thread (a direct call) the receiver is held for this frame only.
+    RefPtr<IClientReceive> heldForCall;
+    IClientReceive* receiver =
+        network_.onReceiveThread() ? heldReceiver() : (heldForCall = this->receiver()).get();
     try {
-        auto package = NewDataPackage();
-        package->loadFromStream(body);
-        package->reset();
-        (this->*handler)(*package, receiver().get());
+        BorrowedBody borrowed(body);
+        (this->*handler)(borrowed.package(), receiver);
     } catch (...) {
         // Malformed body or a failing receiver: this frame is done.
     }
@@ -72,19 +126,19 @@ void TVortaApi::doConnectStatusChange(bool connected) {
     }
 }
 
-void TVortaApi::doBeginChat(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doBeginChat(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
     if (receiver) receiver->VisitorChatting(visitorId, eprUserId);
 }
 
-void TVortaApi::doAskForChat(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForChat(TDataPackage& body, IClientReceive* receiver) {
     std::string eprUserId = body.readString();
     std::string visitorId = body.readString();
     if (receiver) receiver->ChatRequested(eprUserId, visitorId);
 }
 
-void TVortaApi::getMsg(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::getMsg(TDataPackage& body, IClientReceive* receiver) {
     std::string eprId = body.readString();
     std::string srcId = body.readString();
     std::string destId = body.readString();
@@ -93,7 +147,7 @@ void TVortaApi::getMsg(IDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
 }
 
-void TVortaApi::doVisitorLogin(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorLogin(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string name = body.readString();
     std::string ip = body.readString();
@@ -110,21 +164,21 @@ void TVortaApi::doVisitorLogin(IDataPackage& body, IClientReceive* receiver) {
                              extra, visitCount);
 }
 
-void TVortaApi::doKickedOff(IDataPackage& /*body: ignored*/, IClientReceive* receiver) {
+void TVortaApi::doKickedOff(TDataPackage& /*body: ignored*/, IClientReceive* receiver) {
     if (receiver) receiver->KickedOff();
 }
 
-void TVortaApi::doVisitorOffChat(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorOffChat(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     if (receiver) receiver->VisitorClosedChat(visitorId);
 }
 
-void TVortaApi::doVisitorOffLine(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorOffLine(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     if (receiver) receiver->VisitorLeft(visitorId);
 }
 
-void TVortaApi::doVisitorTyping(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorTyping(TDataPackage& body, IClientReceive* receiver) {
     body.readString(); // not passed on
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
@@ -132,7 +186,7 @@ void TVortaApi::doVisitorTyping(IDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->VisitorTyping(visitorId, eprUserId, text);
 }
 
-void TVortaApi::doVisitorLastChat(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorLastChat(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
     std::string chatDate = body.readString();
@@ -140,7 +194,7 @@ void TVortaApi::doVisitorLastChat(IDataPackage& body, IClientReceive* receiver) 
     if (receiver) receiver->LastChat(visitorId, eprUserId, chatDate, chatMsg);
 }
 
-void TVortaApi::doLoadUser(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doLoadUser(TDataPackage& body, IClientReceive* receiver) {
     std::int32_t count = body.readInt();
     const ByteStream& bytes = body.getStream();
     if (count < 0 || static_cast<std::size_t>(count) > bytes.remaining() / kMinUserSize)
@@ -157,32 +211,32 @@ void TVortaApi::doLoadUser(IDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->UserList(std::move(users));
 }
 
-void TVortaApi::doUserLogin(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doUserLogin(TDataPackage& body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
     if (receiver) receiver->UserOnline(userId, userName);
 }
 
-void TVortaApi::doUserLogout(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doUserLogout(TDataPackage& body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
     if (receiver) receiver->UserOffline(userId, userName);
 }
 
-void TVortaApi::doAskForCall(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForCall(TDataPackage& body, IClientReceive* receiver) {
     std::string first = body.readString();
     std::string src = body.readString();
     std::string dest = body.readString();
     if (receiver) receiver->VoiceRequest(first, src, dest);
 }
 
-void TVortaApi::doAskForChatRep(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForChatRep(TDataPackage& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::int32_t answer = body.readInt();
     if (receiver) receiver->AskForChatReply(visitorId, answer);
 }
 
-void TVortaApi::doAskForCallRep(IDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForCallRep(TDataPackage& body, IClientReceive* receiver) {
     std::string first = body.readString();
     std::string src = body.readString();
     std::string dest = body.readString();

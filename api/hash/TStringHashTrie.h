@@ -18,6 +18,8 @@ public:
 
     // The key hash: CRC-32 (reflected 0xEDB88320, start 0xFFFFFFFF, no final inversion).
     static std::uint32_t crc32(std::string_view bytes);
+    // The hash of the key with its single-byte ASCII letters upper-cased.
+    static std::uint32_t crc32Upper(std::string_view key);
 
 protected:
     std::uint32_t hashOf(std::string_view key) const override;

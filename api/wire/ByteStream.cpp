@@ -5,9 +5,8 @@
 
 namespace api {
 
-void ByteStream::seek(std::size_t position) {
-    if (position > bytes_.size()) throw EReadError("seek past the end of the stream");
-    position_ = position;
+void ByteStream::throwBadSeek() {
+    throw EReadError("seek past the end of the stream");
 }
 
 void ByteStream::write(const void* data, std::size_t size) {
@@ -17,17 +16,30 @@ void ByteStream::write(const void* data, std::size_t size) {
     position_ += size;
 }
 
-void ByteStream::require(std::size_t size) const {
-    if (size > remaining())
-        throw EReadError("read of " + std::to_string(size) + " bytes with only " +
-                         std::to_string(remaining()) + " left");
+void ByteStream::throwShortRead(std::size_t size) const {
+    throw EReadError("read of " + std::to_string(size) + " bytes with only " + std::to_string(remaining()) +
+                     " left");
 }
 
 void ByteStream::read(void* out, std::size_t size) {
-    require(size);
-    if (size == 0) return;
-    std::memcpy(out, bytes_.data() + position_, size);
-    position_ += size;
+    if (size > 0) std::memcpy(out, take(size), size);
+}
+
+void ByteStream::clear() {
+    bytes_.clear();
+    position_ = 0;
+}
+
+std::uint8_t* ByteStream::assign(std::size_t size) {
+    bytes_.resize(size);
+    position_ = 0;
+    return bytes_.data();
+}
+
+std::uint8_t* ByteStream::extend(std::size_t size) {
+    std::size_t at = bytes_.size();
+    bytes_.resize(at + size);
+    return bytes_.data() + at;
 }
 
 } // namespace api

@@ -6,9 +6,6 @@ RefPtr<IDataPackage> NewDataPackage() {
     return RefPtr<IDataPackage>(new TDataPackage);
 }
 
-void TDataPackage::reset() {
-    stream_.stream().seek(0);
-}
 void TDataPackage::writeInt(std::int32_t value) {
     stream_.writeInt(value);
 }
@@ -36,17 +33,11 @@ void TDataPackage::writeChars(std::string_view text, std::int32_t count) {
 void TDataPackage::write(std::span<const std::uint8_t> bytes) {
     stream_.write(bytes.data(), bytes.size());
 }
-std::int32_t TDataPackage::readInt() {
-    return stream_.readInt();
-}
 std::int32_t TDataPackage::readByte() {
     return stream_.readByte();
 }
 double TDataPackage::readDouble() {
     return stream_.readDouble();
-}
-std::string TDataPackage::readString() {
-    return stream_.readString();
 }
 std::string TDataPackage::readString(std::int32_t maxLength) {
     return stream_.readString(maxLength);

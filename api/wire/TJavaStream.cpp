@@ -26,12 +26,6 @@ void TJavaStream::setStream(std::unique_ptr<ByteStream> buffer) {
     buffer_ = std::move(buffer);
 }
 
-std::int32_t TJavaStream::readInt() {
-    std::uint32_t raw;
-    buffer_->read(&raw, sizeof raw);
-    return static_cast<std::int32_t>(toBigEndian(raw));
-}
-
 std::int32_t TJavaStream::readByte() {
     std::uint8_t b;
     buffer_->read(&b, 1);
@@ -44,27 +38,14 @@ double TJavaStream::readDouble() {
     return std::bit_cast<double>(toBigEndian(raw));
 }
 
-std::string TJavaStream::readCountedBytes(std::int32_t count) {
-    // Bounded by what is left before anything is allocated.
-    buffer_->require(static_cast<std::size_t>(count));
-    std::string text(static_cast<std::size_t>(count), '\0');
-    buffer_->read(text.data(), text.size());
-    return text;
-}
-
-std::string TJavaStream::readString() {
-    std::int32_t count = readInt();
-    if (count < 0)
-        throw EJavaStreamError("TJavaStream.readString() exception: string length " + std::to_string(count) +
-                               "is not valid.");
-    return readCountedBytes(count);
+void TJavaStream::throwNegativeLength(std::int32_t count) {
+    throw EJavaStreamError("TJavaStream.readString() exception: string length " + std::to_string(count) +
+                           "is not valid.");
 }
 
 std::string TJavaStream::readString(std::int32_t maxLength) {
     std::int32_t count = readInt();
-    if (count < 0)
-        throw EJavaStreamError("TJavaStream.readString() exception: string length " + std::to_string(count) +
-                               "is not valid.");
+    if (count < 0) throwNegativeLength(count);
     if (count > maxLength)
         throw EJavaStreamError(
             "TJavaStream.readString(max:integer) exception: actrual string len bigger than the expected max "

@@ -6,7 +6,9 @@
 
 #include "api/wire/ByteStream.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,10 +31,20 @@ public:
     // Takes `buffer` in place of the current one.
     void setStream(std::unique_ptr<ByteStream> buffer);
 
-    std::int32_t readInt();
+    // The two the inbound handlers use on every frame are inline.
+    std::int32_t readInt() {
+        std::uint32_t raw;
+        std::memcpy(&raw, buffer_->take(sizeof raw), sizeof raw);
+        if constexpr (std::endian::native == std::endian::little) raw = __builtin_bswap32(raw);
+        return static_cast<std::int32_t>(raw);
+    }
     std::int32_t readByte();
     double readDouble();
-    std::string readString();
+    std::string readString() {
+        std::int32_t count = readInt();
+        if (count < 0) throwNegativeLength(count);
+        return readCountedBytes(count);
+    }
     std::string readString(std::int32_t maxLength);
 
     void writeInt(std::int32_t value);
@@ -47,7 +59,12 @@ public:
     void writeChars(std::string_view text, std::int32_t count);
 
 private:
-    std::string readCountedBytes(std::int32_t count);
+    // Bounded by what is left before anything is allocated; one copy.
+    std::string readCountedBytes(std::int32_t count) {
+        auto size = static_cast<std::size_t>(count);
+        return std::string(reinterpret_cast<const char*>(buffer_->take(size)), size);
+    }
+    [[noreturn]] static void throwNegativeLength(std::int32_t count);
 
     std::unique_ptr<ByteStream> buffer_;
 };

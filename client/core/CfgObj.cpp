@@ -3,32 +3,20 @@
 #include "Session.h"
 #include "platform/text/Gbk.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
-#include <system_error>
-#include <unistd.h>
 
 namespace client {
 
 namespace {
 
+// The files hold a remembered password.
 constexpr mode_t kOwnerOnly = 0600;
-
-std::filesystem::path createdIfMissing(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
-    if (fd >= 0)
-        ::close(fd);
-    else if (errno != EEXIST)
-        throw std::system_error(errno, std::generic_category(),
-                                "cannot create settings file " + path.string());
-    return path;
-}
 
 } // namespace
 
-TCfgObj::TCfgObj(std::string_view fileName)
-    : fileName_(fileName), ini_(createdIfMissing(AppDir / fileName), kOwnerOnly) {}
+TCfgObj::TCfgObj(std::string_view fileName) : fileName_(fileName), ini_(AppDir / fileName, kOwnerOnly) {
+    ini_.createIfMissing();
+}
 
 std::string TCfgObj::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
     return ini_.readString(section, key, def);

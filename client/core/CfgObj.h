@@ -16,7 +16,7 @@ namespace client {
 class TCfgObj {
 public:
     // The file is AppDir / fileName; a missing file is created empty.
-    // std::system_error when it cannot be created.
+    // platform::IniError (a std::system_error) when it cannot be created.
     explicit TCfgObj(std::string_view fileName);
 
     const std::string& FileName() const { return fileName_; }

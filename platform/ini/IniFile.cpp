@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -13,15 +12,11 @@
 
 namespace platform {
 
-namespace {
-
 using ini_syntax::trim;
 
-std::string errorText(const std::string& what, const std::filesystem::path& path, int error) {
-    return what + " " + path.string() + ": " + std::strerror(error);
+IniFile::Stamp IniFile::stampOf(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
 }
-
-} // namespace
 
 std::optional<int> parseIniInteger(std::string_view text) {
     std::string_view t = trim(text);
@@ -65,8 +60,7 @@ IniFile::IniFile(std::filesystem::path path, mode_t newFileMode)
 const IniText& IniFile::current() const {
     Stamp now;
     struct stat st;
-    if (::stat(path_.c_str(), &st) == 0)
-        now = {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+    if (::stat(path_.c_str(), &st) == 0) now = stampOf(st);
     if (stamp_ && *stamp_ == now) return text_;
     text_ = IniText();
     newline_ = "\n";
@@ -117,11 +111,23 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     return current().keys(section);
 }
 
+template <class Change> void IniFile::change(Change change) {
+    current();
+    if (!change(text_)) return;
+    try {
+        stamp_ = store(text_);
+    } catch (...) {
+        stamp_.reset(); // the file on disk is the truth again
+        throw;
+    }
+}
+
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
-    IniText changed = current();
-    changed.writeString(section, key, value);
-    store(changed);
+    change([&](IniText& text) {
+        text.writeString(section, key, value);
+        return true;
+    });
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
@@ -134,17 +140,27 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
     std::lock_guard lock(mutex_);
-    IniText changed = current();
-    if (changed.deleteKey(section, key)) store(changed);
+    change([&](IniText& text) { return text.deleteKey(section, key); });
 }
 
 void IniFile::eraseSection(std::string_view section) {
     std::lock_guard lock(mutex_);
-    IniText changed = current();
-    if (changed.eraseSection(section)) store(changed);
+    change([&](IniText& text) { return text.eraseSection(section); });
 }
 
-void IniFile::store(const IniText& changed) {
+void IniFile::createIfMissing() {
+    int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode_);
+    if (fd < 0) {
+        if (errno == EEXIST) return;
+        throw IniError(errno, "cannot create " + path_.string());
+    }
+    // The mode as asked, whatever the umask.
+    int error = ::fchmod(fd, newFileMode_) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error != 0) throw IniError(error, "cannot set the mode of " + path_.string());
+}
+
+IniFile::Stamp IniFile::store(const IniText& changed) const {
     std::string text = changed.text(newline_);
 
     mode_t mode = newFileMode_;
@@ -155,7 +171,7 @@ void IniFile::store(const IniText& changed) {
     temp += ".XXXXXX";
     std::string pattern = temp.string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw IniError(errorText("cannot write", path_, errno));
+    if (fd < 0) throw IniError(errno, "cannot write " + path_.string());
     bool ok = ::fchmod(fd, mode) == 0;
     for (std::size_t done = 0; ok && done < text.size();) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -163,6 +179,8 @@ void IniFile::store(const IniText& changed) {
         ok = n > 0;
         done += ok ? static_cast<std::size_t>(n) : 0;
     }
+    // What the file looks like once it has its name: the next read need not parse it again.
+    ok = ok && ::fstat(fd, &st) == 0;
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -174,9 +192,9 @@ void IniFile::store(const IniText& changed) {
     }
     if (!ok) {
         ::unlink(pattern.c_str());
-        throw IniError(errorText("cannot write", path_, error));
+        throw IniError(error, "cannot write " + path_.string());
     }
-    stamp_.reset(); // the next read picks up the new file
+    return stampOf(st);
 }
 
 } // namespace platform

@@ -10,18 +10,20 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace platform {
 
-class IniError : public std::runtime_error {
+// An input/output error on an INI file, with the system's error code.
+class IniError : public std::system_error {
 public:
-    using std::runtime_error::runtime_error;
+    IniError(int error, const std::string& what) : std::system_error(error, std::generic_category(), what) {}
 };
 
 class IniFile {
@@ -31,6 +33,8 @@ public:
     explicit IniFile(std::filesystem::path path, mode_t newFileMode = 0644);
 
     const std::filesystem::path& path() const { return path_; }
+    // Creates the file empty, with the new-file mode, unless it exists; IniError when it cannot.
+    void createIfMissing();
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
@@ -61,7 +65,11 @@ private:
 
     // The file's text, re-read whenever the file changed on disk; callers hold mutex_.
     const IniText& current() const;
-    void store(const IniText& text);
+    // Changes the text in place and writes it; callers hold mutex_.
+    template <class Change> void change(Change change);
+    static Stamp stampOf(const struct stat& st);
+    // Replaces the file with the text; the stamp of the new file.
+    Stamp store(const IniText& text) const;
 
     std::filesystem::path path_;
     mode_t newFileMode_;

@@ -6,9 +6,10 @@ namespace platform::ini_syntax {
 
 namespace {
 
+// Only ";" starts a comment: "#" is an ordinary key character.
 bool isComment(std::string_view line) {
     std::string_view t = trim(line);
-    return !t.empty() && (t.front() == ';' || t.front() == '#');
+    return !t.empty() && t.front() == ';';
 }
 
 } // namespace

@@ -6,15 +6,18 @@
 #include "platform/text/Gbk.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 
-using ini_syntax::npos;
-
-IniText::IniText(std::string_view text) : lines_(ini_syntax::splitLines(text)) {}
+IniText::IniText(std::string_view text) {
+    for (std::string& line : ini_syntax::splitLines(text)) {
+        if (ini_syntax::sectionName(line)) blocks_.emplace_back();
+        blocks_.back().lines.push_back(std::move(line));
+    }
+}
 
 IniText IniText::fromFile(const std::filesystem::path& path) {
     std::error_code ec;
@@ -22,44 +25,58 @@ IniText IniText::fromFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     if (!in || std::filesystem::is_directory(path, ec) || !(content << in.rdbuf()))
-        throw IniError("cannot read " + path.string() + ": " + std::strerror(errno ? errno : EIO));
+        throw IniError(errno ? errno : EIO, "cannot read " + path.string());
     return IniText(content.str());
 }
 
-void IniText::buildIndex() const {
-    sectionIndex_.clear();
-    keyIndex_.clear();
-    std::unordered_map<std::string, std::size_t>* keys = nullptr; // of the section being read, if first
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (auto name = ini_syntax::sectionName(lines_[i])) {
-            std::string lower = text::asciiLower(*name);
-            bool first = sectionIndex_.try_emplace(lower, i).second;
-            keys = first ? &keyIndex_[lower] : nullptr;
-        } else if (auto kv = ini_syntax::keyValue(lines_[i]); kv && keys) {
-            keys->try_emplace(text::asciiLower(kv->first), i);
-        }
+const std::unordered_map<std::string, std::size_t>& IniText::Block::keyIndex() const {
+    if (!keys) {
+        keys.emplace();
+        keys->reserve(lines.size());
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            if (auto kv = ini_syntax::keyValue(lines[i])) keys->try_emplace(text::asciiLower(kv->first), i);
     }
-    indexed_ = true;
+    return *keys;
 }
 
-std::size_t IniText::findSection(std::string_view section) const {
-    if (!indexed_) buildIndex();
-    auto it = sectionIndex_.find(text::asciiLower(section));
-    return it == sectionIndex_.end() ? npos : it->second;
+std::size_t IniText::Block::endOfContent() const {
+    if (!contentEnd) {
+        std::size_t end = lines.size();
+        while (end > 1 && ini_syntax::trim(lines[end - 1]).empty())
+            --end;
+        contentEnd = end;
+    }
+    return *contentEnd;
 }
 
-std::size_t IniText::findKey(std::string_view section, std::string_view key) const {
-    if (!indexed_) buildIndex();
-    auto keys = keyIndex_.find(text::asciiLower(section));
-    if (keys == keyIndex_.end()) return npos;
-    auto it = keys->second.find(text::asciiLower(key));
-    return it == keys->second.end() ? npos : it->second;
+const IniText::Block* IniText::findSection(std::string_view section) const {
+    if (!sectionIndex_) {
+        sectionIndex_.emplace();
+        for (std::size_t i = 1; i < blocks_.size(); ++i)
+            sectionIndex_->try_emplace(text::asciiLower(*ini_syntax::sectionName(blocks_[i].lines.front())),
+                                       i);
+    }
+    auto it = sectionIndex_->find(text::asciiLower(section));
+    return it == sectionIndex_->end() ? nullptr : &blocks_[it->second];
+}
+
+IniText::Block* IniText::findSection(std::string_view section) {
+    return const_cast<Block*>(std::as_const(*this).findSection(section));
+}
+
+std::optional<std::size_t> IniText::findKey(const Block& block, std::string_view key) const {
+    const auto& keys = block.keyIndex();
+    auto it = keys.find(text::asciiLower(key));
+    if (it == keys.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const {
-    std::size_t at = findKey(section, key);
-    if (at == npos) return std::nullopt;
-    return std::string(ini_syntax::unquote(ini_syntax::keyValue(lines_[at])->second));
+    const Block* block = findSection(section);
+    if (!block) return std::nullopt;
+    auto at = findKey(*block, key);
+    if (!at) return std::nullopt;
+    return std::string(ini_syntax::unquote(ini_syntax::keyValue(block->lines[*at])->second));
 }
 
 std::string IniText::readString(std::string_view section, std::string_view key, std::string_view def) const {
@@ -77,64 +94,44 @@ bool IniText::readBool(std::string_view section, std::string_view key, bool def)
 }
 
 bool IniText::sectionExists(std::string_view section) const {
-    return findSection(section) != npos;
+    return findSection(section) != nullptr;
 }
 
 std::vector<std::string> IniText::sections() const {
     std::vector<std::string> names;
-    for (const auto& line : lines_)
-        if (auto name = ini_syntax::sectionName(line)) names.emplace_back(*name);
+    for (std::size_t i = 1; i < blocks_.size(); ++i)
+        names.emplace_back(*ini_syntax::sectionName(blocks_[i].lines.front()));
     return names;
 }
 
 std::vector<std::string> IniText::keys(std::string_view section) const {
     std::vector<std::string> names;
-    std::size_t header = findSection(section);
-    if (header == npos) return names;
-    for (std::size_t i = header + 1, end = ini_syntax::sectionEnd(lines_, header); i < end; ++i)
-        if (auto kv = ini_syntax::keyValue(lines_[i])) names.emplace_back(kv->first);
+    if (const Block* block = findSection(section))
+        for (std::size_t i = 1; i < block->lines.size(); ++i)
+            if (auto kv = ini_syntax::keyValue(block->lines[i])) names.emplace_back(kv->first);
     return names;
 }
 
 void IniText::writeString(std::string_view section, std::string_view key, std::string_view value) {
     std::string line = std::string(key) + "=" + std::string(value);
-    std::size_t header = findSection(section); // the index is current from here on
-    if (header != npos) {
-        if (std::size_t at = findKey(section, key); at != npos) {
-            lines_[at] = std::move(line);
-            return;
-        }
-        // After the section's last non-blank line, so blank separators stay below.
-        std::size_t end = ini_syntax::sectionEnd(lines_, header);
-        while (end > header + 1 && ini_syntax::trim(lines_[end - 1]).empty())
-            --end;
-        bool atEnd = end == lines_.size();
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(end), std::move(line));
-        if (atEnd)
-            indexAppendedLine(header);
-        else
-            indexed_ = false; // lines below moved
+    Block* block = findSection(section);
+    if (!block) {
+        block = &blocks_.emplace_back();
+        block->lines.push_back("[" + std::string(section) + "]");
+        sectionIndex_->try_emplace(text::asciiLower(*ini_syntax::sectionName(block->lines.front())),
+                                   blocks_.size() - 1);
+    }
+    if (auto at = findKey(*block, key)) {
+        block->lines[*at] = std::move(line);
         return;
     }
-    lines_.push_back("[" + std::string(section) + "]");
-    indexAppendedLine(npos);
-    lines_.push_back(std::move(line));
-    indexAppendedLine(lines_.size() - 2);
-}
-
-void IniText::indexAppendedLine(std::size_t header) {
-    std::size_t at = lines_.size() - 1;
-    if (header == npos) {
-        if (auto name = ini_syntax::sectionName(lines_[at]))
-            sectionIndex_.try_emplace(text::asciiLower(*name), at);
-        return;
-    }
-    auto name = ini_syntax::sectionName(lines_[header]);
-    auto kv = ini_syntax::keyValue(lines_[at]);
-    if (!name || !kv) return;
-    std::string lower = text::asciiLower(*name);
-    if (sectionIndex_.at(lower) == header) // only keys of a name's first section are indexed
-        keyIndex_[lower].try_emplace(text::asciiLower(kv->first), at);
+    // After the section's last non-blank line, so blank separators stay below;
+    // only those blank lines move, and no key index with them.
+    std::size_t at = block->endOfContent();
+    block->lines.insert(block->lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    if (auto kv = ini_syntax::keyValue(block->lines[at]))
+        block->keys->try_emplace(text::asciiLower(kv->first), at);
+    block->contentEnd = at + 1;
 }
 
 void IniText::writeInteger(std::string_view section, std::string_view key, int value) {
@@ -142,27 +139,41 @@ void IniText::writeInteger(std::string_view section, std::string_view key, int v
 }
 
 bool IniText::deleteKey(std::string_view section, std::string_view key) {
-    std::size_t at = findKey(section, key);
-    if (at == npos) return false;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
-    indexed_ = false;
+    Block* block = findSection(section);
+    if (!block) return false;
+    auto at = findKey(*block, key);
+    if (!at) return false;
+    block->lines.erase(block->lines.begin() + static_cast<std::ptrdiff_t>(*at));
+    block->keys.reset(); // a later line of the same key may now be the first
+    block->contentEnd.reset();
     return true;
 }
 
 bool IniText::eraseSection(std::string_view section) {
-    std::size_t header = findSection(section);
-    if (header == npos) return false;
-    std::size_t end = ini_syntax::sectionEnd(lines_, header);
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(end));
-    indexed_ = false;
+    const Block* block = findSection(section);
+    if (!block) return false;
+    blocks_.erase(blocks_.begin() + (block - blocks_.data()));
+    sectionIndex_.reset(); // blocks below moved, and a later one of the name may be first now
     return true;
 }
 
+std::vector<std::string> IniText::lines() const {
+    std::vector<std::string> all;
+    for (const Block& block : blocks_)
+        all.insert(all.end(), block.lines.begin(), block.lines.end());
+    return all;
+}
+
 std::string IniText::text(std::string_view newline) const {
+    std::size_t size = 0;
+    for (const Block& block : blocks_)
+        for (const auto& line : block.lines)
+            size += line.size() + newline.size();
     std::string out;
-    for (const auto& line : lines_)
-        out.append(line).append(newline);
+    out.reserve(size);
+    for (const Block& block : blocks_)
+        for (const auto& line : block.lines)
+            out.append(line).append(newline);
     return out;
 }
 

@@ -38,25 +38,35 @@ public:
     bool deleteKey(std::string_view section, std::string_view key);
     bool eraseSection(std::string_view section);
 
-    const std::vector<std::string>& lines() const { return lines_; }
+    // Every line, in file order.
+    std::vector<std::string> lines() const;
     // The lines, each followed by `newline`.
     std::string text(std::string_view newline = "\r\n") const;
 
 private:
-    void buildIndex() const;
-    // Adds the last line to the index: a section header (`header` npos) or a
-    // key of the section whose header is at `header`.
-    void indexAppendedLine(std::size_t header);
-    std::size_t findSection(std::string_view section) const;
-    std::size_t findKey(std::string_view section, std::string_view key) const;
+    // The lines before the first section header, or one section: its header
+    // and the lines up to the next header. A write touches only its block, so
+    // no line index of any other block moves.
+    struct Block {
+        std::vector<std::string> lines;
+        // Lines by lower-case key, first match only; built on first use.
+        mutable std::optional<std::unordered_map<std::string, std::size_t>> keys;
+        // The line after the last non-blank one, once known.
+        mutable std::optional<std::size_t> contentEnd;
 
-    std::vector<std::string> lines_;
-    // Lines by lower-case name, first match only: section headers, and the
-    // keys of each section's first occurrence. Rebuilt after a change, so a
-    // lookup costs no scan of the text.
-    mutable std::unordered_map<std::string, std::size_t> sectionIndex_;
-    mutable std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> keyIndex_;
-    mutable bool indexed_ = false;
+        const std::unordered_map<std::string, std::size_t>& keyIndex() const;
+        std::size_t endOfContent() const;
+    };
+
+    // The first block of a section name, or nullptr.
+    const Block* findSection(std::string_view section) const;
+    Block* findSection(std::string_view section);
+    std::optional<std::size_t> findKey(const Block& block, std::string_view key) const;
+
+    std::vector<Block> blocks_{1};
+    // Block by lower-case section name, first match only; rebuilt only when a
+    // section goes away.
+    mutable std::optional<std::unordered_map<std::string, std::size_t>> sectionIndex_;
 };
 
 } // namespace platform

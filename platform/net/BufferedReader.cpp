@@ -1,17 +1,18 @@
 #include "platform/net/BufferedReader.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace platform::net {
 
-BufferedReader::BufferedReader(TcpConnection& connection, std::size_t capacity)
-    : connection_(connection), buffer_(capacity) {}
+BufferedReader::BufferedReader(TcpConnection& connection, std::size_t capacity,
+                               std::function<void()> beforeRead)
+    : connection_(connection), beforeRead_(std::move(beforeRead)), buffer_(capacity) {}
 
-void BufferedReader::readExact(void* out, std::size_t size) {
+void BufferedReader::refillAndRead(void* out, std::size_t size) {
     auto* target = static_cast<unsigned char*>(out);
     while (size > 0) {
         if (begin_ == end_) {
+            if (beforeRead_) beforeRead_();
             // A large remainder goes straight into its destination.
             if (size >= buffer_.size()) {
                 connection_.readExact(target, size);

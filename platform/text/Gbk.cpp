@@ -74,28 +74,36 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && matchesAt(a, 0, b);
 }
 
+namespace {
+
+// The first match at or after `pos`, which must be a character boundary.
+std::size_t findFromBoundary(std::string_view haystack, std::string_view needle, std::size_t pos) {
+    for (; pos + needle.size() <= haystack.size(); pos += charWidthAt(haystack, pos))
+        if (matchesAt(haystack, pos, needle)) return pos;
+    return std::string_view::npos;
+}
+
+} // namespace
+
 std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::size_t from) {
     if (from > haystack.size()) return std::string_view::npos;
     // Walk character by character from the start so `from` lands on a boundary.
     std::size_t pos = 0;
     while (pos < from)
         pos += charWidthAt(haystack, pos);
-    for (; pos + needle.size() <= haystack.size(); pos += charWidthAt(haystack, pos)) {
-        if (matchesAt(haystack, pos, needle)) return pos;
-    }
-    return std::string_view::npos;
+    return findFromBoundary(haystack, needle, pos);
 }
 
 std::string replaceAllNoCase(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);
     std::string out;
+    out.reserve(s.size());
     std::size_t pos = 0;
-    for (;;) {
-        std::size_t hit = findNoCase(s, from, pos);
-        if (hit == std::string_view::npos) break;
+    // A match ends on a character boundary, so the search goes on from there
+    // and never walks the text before it again.
+    for (std::size_t hit; (hit = findFromBoundary(s, from, pos)) != std::string_view::npos;
+         pos = hit + from.size())
         out.append(s.substr(pos, hit - pos)).append(to);
-        pos = hit + from.size();
-    }
     out.append(s.substr(pos));
     return out;
 }

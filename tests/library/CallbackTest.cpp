@@ -5,6 +5,7 @@
 #include "tests/library/LibrarySession.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -85,6 +86,25 @@ TEST(LibraryCallbacks, TheLibraryHoldsOneReferenceToTheCurrentReceiverOnly) {
     s.api->setClientReceive(&other);
     s.api.reset();
     EXPECT_EQ(other.references(), 0);
+}
+
+// The receive thread keeps the receiver from frame to frame; it lets go
+// before it waits for the server, so a replaced receiver is not kept.
+TEST(LibraryCallbacks, AReceiverReplacedWhileConnectedIsLetGoAndTheNextFrameGoesToTheNewOne) {
+    LibrarySession s;
+    s.connect();
+    s.server.push(0x0012, BodyBuilder().str("v1").bytes());
+    ASSERT_TRUE(s.receiver.waitFor("VisitorLeft v1"));
+    HostReceiver other;
+    s.api->setClientReceive(&other);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (s.receiver.references() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(s.receiver.references(), 0);
+    s.server.push(0x0012, BodyBuilder().str("v2").bytes());
+    EXPECT_TRUE(other.waitFor("VisitorLeft v2"));
+    EXPECT_EQ(s.receiver.references(), 0);
+    s.api->setClientReceive(nullptr);
 }
 
 TEST(LibraryCallbacks, AnExceptionFromTheHostStaysInTheLibrary) {

@@ -1,4 +1,5 @@
 #include "api/hash/TStringHashTrie.h"
+#include "platform/text/Gbk.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,14 @@ TEST(StringHashTrie, Crc32WithoutFinalInversion) {
     // The standard CRC-32 of "123456789" is 0xCBF43926; this key hash omits the final inversion.
     EXPECT_EQ(TStringHashTrie::crc32("123456789"), ~0xCBF43926u);
     EXPECT_EQ(TStringHashTrie::crc32(""), 0xFFFFFFFFu);
+}
+
+TEST(StringHashTrie, CaseFreeHashIsTheHashOfTheUpperCasedKey) {
+    const std::string keys[] = {"",          "abc",       "4097",  "MiXeD-key_9",
+                                "\x82\x61z", "a\xB0\x7A", "z\xD6", "\x81&q"};
+    for (const std::string& key : keys)
+        EXPECT_EQ(TStringHashTrie::crc32Upper(key), TStringHashTrie::crc32(platform::text::asciiUpper(key)))
+            << key;
 }
 
 TEST(StringHashTrie, EmptyTrieFindsNothingAndDeletesNothing) {

@@ -76,3 +76,18 @@ TEST(ServerFrameReader, ATruncatedBodyFails) {
     source.bytes.pop_back();
     EXPECT_THROW(readServerFrame(source), std::runtime_error);
 }
+
+TEST(ServerFrameReader, AReusedFrameHoldsExactlyEachBodyInTurn) {
+    MemorySource source;
+    const std::vector<std::vector<std::uint8_t>> bodies = {
+        {1, 2, 3, 4, 5}, {6}, {}, std::vector<std::uint8_t>(70000, 7), {8, 9}};
+    for (const auto& body : bodies)
+        putFrame(source.bytes, 0x0005, body);
+    ServerFrame frame;
+    for (const auto& body : bodies) {
+        readServerFrame(source, frame);
+        EXPECT_EQ(frame.body.bytes(), body);
+        EXPECT_EQ(frame.body.position(), 0u);
+        EXPECT_FALSE(frame.dropped);
+    }
+}

@@ -40,6 +40,15 @@ TEST_F(CfgObjTest, MissingFileIsCreatedForTheOwnerOnlyAndReadsDefaults) {
     EXPECT_EQ(server.Read(cfg::ServerPort), 9001);
 }
 
+TEST_F(CfgObjTest, TheOwnerOnlyModeHoldsUnderAnyUmask) {
+    mode_t saved = ::umask(0277);
+    TCfgObj login(cfg::LoginCfgFile);
+    ::umask(saved);
+    struct stat info {};
+    ASSERT_EQ(::stat((dir_ / "LoginCfg.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+}
+
 TEST_F(CfgObjTest, ExistingValuesAreReadRegardlessOfCase) {
     write("ServerCfg.ini", "[net]\r\nproxyport=abc\r\nPROXYTYPE=Socks 5\r\n[SERVER]\r\nserverport=9100\r\n");
     write("LoginCfg.ini", "[Login]\nAutoLogin=2\n");

@@ -124,6 +124,34 @@ TEST_F(IniFileTest, NewFilesGetTheRequestedModeAndExistingOnesKeepTheirs) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+TEST_F(IniFileTest, CreateIfMissingGivesTheModeWhateverTheUmaskAndLeavesAFileAlone) {
+    fs::path secret = dir_ / "created.ini";
+    mode_t saved = ::umask(0277);
+    IniFile(secret, 0600).createIfMissing();
+    ::umask(saved);
+    struct stat st;
+    ASSERT_EQ(::stat(secret.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_size, 0);
+
+    fs::path kept = file("kept.ini", "[S]\nk=1\n");
+    IniFile ini(kept, 0600);
+    ini.createIfMissing();
+    EXPECT_EQ(ini.readString("S", "k", ""), "1");
+    EXPECT_THROW(IniFile(dir_ / "no" / "x.ini").createIfMissing(), IniError);
+}
+
+TEST_F(IniFileTest, AWriteIsSeenWithoutRereadingAndAChangeOnDiskStillIs) {
+    fs::path p = file("r.ini", "[A]\nk=1\n[B]\nz=9\n");
+    IniFile ini(p);
+    ini.writeString("A", "n", "2");
+    EXPECT_EQ(ini.readString("a", "N", ""), "2");
+    std::ofstream(p, std::ios::binary) << "[A]\nn=outside\n";
+    EXPECT_EQ(ini.readString("A", "n", ""), "outside");
+    ini.writeString("B", "z", "8");
+    EXPECT_EQ(slurp(p), "[A]\nn=outside\n[B]\nz=8\n");
+}
+
 TEST_F(IniFileTest, AnUnwritableFolderRaisesAnError) {
     fs::path p = file("ro.ini", "[S]\nk=1\n");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);

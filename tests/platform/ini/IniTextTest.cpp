@@ -53,3 +53,38 @@ TEST(IniText, WritesKeepOtherLinesAndTheIndexFollows) {
     EXPECT_EQ(ini.readString("login", "late", ""), "1"); // the second section of that name is now first
     EXPECT_EQ(ini.readInteger("new", "z", 0), -3);
 }
+
+TEST(IniText, OnlyASemicolonStartsAComment) {
+    IniText ini("[S]\n#key=1\n ; gone=2\n;gone=3\nplain#=4\n");
+    EXPECT_EQ(ini.value("S", "#key"), "1");
+    EXPECT_EQ(ini.value("s", "PLAIN#"), "4");
+    EXPECT_EQ(ini.value("S", "; gone"), std::nullopt);
+    EXPECT_EQ(ini.value("S", "gone"), std::nullopt);
+    EXPECT_EQ(ini.keys("S"), (std::vector<std::string>{"#key", "plain#"}));
+}
+
+TEST(IniText, NewKeysInAMiddleSectionLandBeforeItsBlankLinesAndEveryKeyStaysFound) {
+    IniText ini("top\n[A]\na=1\n\n\n[B]\nb=1\n\n[C]\nc=1\n");
+    for (int i = 0; i < 3; ++i)
+        ini.writeString("b", "k" + std::to_string(i), std::to_string(i));
+    ini.writeString("A", "a", "2");
+    ini.writeString("A", "A2", "3");
+    EXPECT_EQ(ini.text("\n"), "top\n[A]\na=2\nA2=3\n\n\n[B]\nb=1\nk0=0\nk1=1\nk2=2\n\n[C]\nc=1\n");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ini.readInteger("B", "K" + std::to_string(i), -1), i);
+    EXPECT_EQ(ini.readString("c", "c", ""), "1");
+    EXPECT_TRUE(ini.deleteKey("B", "k1"));
+    ini.writeString("B", "k3", "3");
+    EXPECT_EQ(ini.keys("B"), (std::vector<std::string>{"b", "k0", "k2", "k3"}));
+    EXPECT_EQ(ini.readInteger("B", "k2", -1), 2);
+}
+
+TEST(IniText, DeletingTheFirstOfTwoEqualKeysUncoversTheSecond) {
+    IniText ini("[S]\nk=1\nk=2\n[S]\nk=3\n");
+    EXPECT_EQ(ini.value("S", "k"), "1");
+    EXPECT_TRUE(ini.deleteKey("S", "K"));
+    EXPECT_EQ(ini.value("S", "k"), "2");
+    EXPECT_TRUE(ini.eraseSection("s"));
+    EXPECT_EQ(ini.value("S", "k"), "3");
+    EXPECT_EQ(ini.sections(), (std::vector<std::string>{"S"}));
+}

@@ -77,6 +77,34 @@ TEST(GbkReplace, ReplacesEveryMatchWithoutRegardToCase) {
     EXPECT_FALSE(equalsNoCase(trailA, "\x82\x61"));
 }
 
+TEST(GbkReplace, TrailBytesThatLookLikeThePatternStay) {
+    const std::string amp = "\x81\x26";          // no GBK character: the lead byte stands alone, "&" follows
+    const std::string trailAmpLike = "\xB0\x40"; // trail byte "@"
+    struct Case {
+        std::string text, from, to, expected;
+    } cases[] = {
+        {trailA + "a" + trailA, "a", "[x]", trailA + "[x]" + trailA},
+        {trailA + trailA + "AA", "aa", "-", trailA + trailA + "-"},
+        {zhong + trailZ + "z", "Z", "*", zhong + trailZ + "*"},
+        {trailBracket + "[:1]", "[:1]", "<f>", trailBracket + "<f>"},
+        {"\x82[:1]", "[:1]", "<f>", "\x82[:1]"}, // "[" is the trail byte of 82 5B
+        {trailAmpLike + "@@", "@", "#", trailAmpLike + "##"},
+        {amp + "&", "&", zhong, "\x81" + zhong + zhong},
+        {std::string(9, '&'), "&", "\xA1\xF9",
+         [] {
+             std::string s;
+             for (int i = 0; i < 9; ++i)
+                 s += "\xA1\xF9";
+             return s;
+         }()},
+        {"a\r\n" + zhong + "\r\n", "\r\n", "<br/>", "a<br/>" + zhong + "<br/>"},
+        {"x" + zhong + wen + zhong, zhong, "Z", "xZ" + wen + "Z"},
+        {"\xD6" + zhong, zhong, "Z", "\xD6" + zhong}, // D6 D6 is one character, D0 a lone byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(replaceAllNoCase(c.text, c.from, c.to), c.expected) << c.text << " / " << c.from;
+}
+
 TEST(GbkConvert, RoundTripsAndNeverThrows) {
     struct Case {
         std::string gbk, utf8;

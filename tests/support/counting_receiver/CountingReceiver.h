@@ -1,14 +1,14 @@
 #pragma once
 
-// An IClientReceive that only counts its callbacks. The fuzzer and the
-// benchmarks use it.
+// An IClientReceive that only counts its callbacks in an atomic, so that a
+// benchmark measures the receive path and not its receiver. The fuzzer
+// and the benchmarks use it.
 
 #include "api/core/IClientReceive.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <thread>
 
 namespace fixture {
 
@@ -16,11 +16,16 @@ class CountingReceiver final : public api::RefCount, public api::IClientReceive 
 public:
     API_REFCOUNTED
 
-    long callbacks() const { return callbacks_.load(); }
-    // Waits until at least `count` callbacks have come.
+    long callbacks() const { return callbacks_.load(std::memory_order_acquire); }
+    // Waits until at least `count` callbacks have come, looking every 100 µs:
+    // being woken would cost every callback.
     bool waitForCallbacks(long count, std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        return reached_.wait_for(lock, timeout, [&] { return callbacks_.load() >= count; });
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (callbacks() < count) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return true;
     }
 
     void RecvMessage(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
@@ -54,15 +59,13 @@ public:
     void ConnectState(bool) override {}
 
 private:
+    // Callbacks come one at a time, from one receive thread: a plain store
+    // publishes the count, without a locked add.
     void count() {
-        callbacks_.fetch_add(1);
-        std::lock_guard lock(mutex_);
-        reached_.notify_all();
+        callbacks_.store(callbacks_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     }
 
     std::atomic<long> callbacks_{0};
-    std::mutex mutex_;
-    std::condition_variable reached_;
 };
 
 } // namespace fixture
