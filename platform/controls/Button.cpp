@@ -1,7 +1,8 @@
 #include "Button.h"
 
-#include "QtButtons.h"
+#include "QtButtons_p.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QPushButton>
 
@@ -10,7 +11,7 @@ namespace platform::ui {
 Button::Button(Component* owner) : WinControl(owner), button_(new QPushButton) {
     // The press comes from the widget, so keys and the mouse press it the same way.
     setControlStyle(controlStyle() & ~csClickEvents);
-    setInnerWidget(button_);
+    setInnerWidget(*this, button_);
     setTabStop(true);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { click(); });
 }

@@ -1,6 +1,7 @@
 #include "CheckBox.h"
 
-#include "QtButtons.h"
+#include "QtButtons_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -25,7 +26,7 @@ CheckableButton::CheckableButton(Component* owner, QAbstractButton* button)
     setControlStyle(controlStyle() & ~csClickEvents);
     button->setCheckable(true);
     button->setAutoExclusive(false);
-    setInnerWidget(button);
+    setInnerWidget(*this, button);
     setTabStop(true);
     QObject::connect(button, &QAbstractButton::toggled, button, [this](bool on) { checkedChanged(on); });
 }

@@ -1,8 +1,8 @@
 #include "Memo.h"
 
-#include "TextSync.h"
+#include "TextSync_p.h"
 #include "platform/gfx/TextRender.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/QtConvert_p.h"
 
 #include <QTextEdit>
 

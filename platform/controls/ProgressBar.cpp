@@ -1,4 +1,5 @@
 #include "ProgressBar.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QProgressBar>
 
@@ -10,7 +11,7 @@ ProgressBar::ProgressBar(Component* owner) : WinControl(owner), bar_(new QProgre
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
-    setInnerWidget(bar_);
+    setInnerWidget(*this, bar_);
 }
 
 int ProgressBar::min() const {

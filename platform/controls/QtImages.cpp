@@ -1,7 +1,7 @@
-#include "QtImages.h"
+#include "QtImages_p.h"
 
 #include "ImageList.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/QtConvert_p.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,5 @@
 #include "ScrollingControl.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>
@@ -37,8 +38,8 @@ void ScrollingControl::setScrollBars(ScrollStyle style) {
 void ScrollingControl::setScrollArea(QAbstractScrollArea* area) {
     area_ = area;
     area->setFrameShape(QFrame::NoFrame);
-    setInnerWidget(area);
-    translateEventsOf(area->viewport());
+    setInnerWidget(*this, area);
+    translateEventsOf(*this, area->viewport());
     setScrollBars(scrollBars_);
     const auto report = [this](unsigned msg) {
         return [this, msg](int position) { perform(msg, makeWParam(SB_THUMBPOSITION, position)); };

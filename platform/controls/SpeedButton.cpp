@@ -1,8 +1,9 @@
 #include "SpeedButton.h"
 
 #include "ImageList.h"
-#include "QtButtons.h"
-#include "QtImages.h"
+#include "QtButtons_p.h"
+#include "QtImages_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QToolButton>
 
@@ -13,7 +14,7 @@ SpeedButton::SpeedButton(Component* owner) : WinControl(owner), button_(new QToo
     button_->setAutoRaise(true);
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setInnerWidget(button_);
+    setInnerWidget(*this, button_);
     QObject::connect(button_, &QToolButton::clicked, button_, [this] { pressed(); });
 }
 

@@ -1,10 +1,10 @@
 #include "TreeView.h"
 
 #include "ImageList.h"
-#include "QtImages.h"
+#include "QtImages_p.h"
 #include "platform/gfx/TextRender.h"
-#include "platform/text/QtText.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/qt/QtText_p.h"
+#include "platform/ui/QtConvert_p.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -45,7 +45,7 @@ TreeNode* TreeNode::child(int index) const {
 
 void TreeNode::setText(const std::string& text) {
     text_ = text;
-    item_->setText(0, text::toQString(text));
+    item_->setText(0, qt::toQString(text));
 }
 
 void TreeNode::setImageIndex(int index) {

@@ -1,9 +1,10 @@
 #include "Menu.h"
 
-#include "QtMenus.h"
+#include "QtMenus_p.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QMenuBar>
 
@@ -47,7 +48,7 @@ void MainMenu::setForm(Form* form) {
     form_ = form;
     if (!form) return;
     form->freeNotification(this);
-    bar_ = new QMenuBar(form->widget());
+    bar_ = new QMenuBar(widgetOf(*form));
     QObject::connect(bar_, &QMenuBar::triggered, bar_, [this](QAction* action) {
         if (MenuItem* item = chosenItem(items(), action)) item->click();
     });

@@ -1,8 +1,8 @@
-#include "QtMenus.h"
+#include "QtMenus_p.h"
 
 #include "MenuItem.h"
-#include "platform/controls/QtImages.h"
-#include "platform/text/QtText.h"
+#include "platform/controls/QtImages_p.h"
+#include "platform/qt/QtText_p.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
@@ -50,7 +50,7 @@ QString shortCutText(unsigned shortCut) {
 }
 
 QString menuText(const MenuItem& item) {
-    const QString caption = text::toQString(item.caption());
+    const QString caption = qt::toQString(item.caption());
     const QString keys = shortCutText(item.shortCut());
     return keys.isEmpty() ? caption : caption + '\t' + keys;
 }
@@ -89,7 +89,7 @@ void fillQtMenu(QMenu& menu, const MenuItem& parent, ImageList* images) {
             bold.setBold(true);
             action->setFont(bold);
         }
-        if (!item->hint().empty()) action->setStatusTip(text::toQString(item->hint()));
+        if (!item->hint().empty()) action->setStatusTip(qt::toQString(item->hint()));
     }
 }
 

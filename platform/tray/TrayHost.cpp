@@ -1,6 +1,6 @@
 #include "TrayHost.h"
 
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 #include "platform/ui/Messages.h"
 
 #include <QPixmap>
@@ -51,7 +51,7 @@ bool QtTrayHost::add(const gfx::Bitmap& icon, const std::string& tip) {
 
 bool QtTrayHost::modify(const gfx::Bitmap& icon, const std::string& tip) {
     icon_->tray.setIcon(QIcon(QPixmap::fromImage(icon.image())));
-    icon_->tray.setToolTip(text::toQString(tip));
+    icon_->tray.setToolTip(qt::toQString(tip));
     return available() && icon_->tray.isVisible();
 }
 

@@ -15,15 +15,13 @@
 #include <string>
 #include <vector>
 
-class QApplication;
-class QObject;
-
 namespace platform::ui {
 
 class Control;
 class Desktop;
 class Form;
 class MessageSpy;
+class QtEventLoop;
 class WinControl;
 
 using MessageFilter = std::function<void(Message& message, bool& handled)>;
@@ -116,8 +114,7 @@ public:
 
 private:
     static Application* current_;
-    std::unique_ptr<QApplication> ownQt_;
-    std::unique_ptr<QObject> dispatcher_;
+    std::unique_ptr<QtEventLoop> loop_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Desktop> desktop_;
     Screen screen_;

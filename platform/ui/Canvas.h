@@ -14,10 +14,10 @@ class QPainter;
 
 namespace platform::ui {
 
+class WindowBridge;
+
 class Canvas {
 public:
-    // Draws with a painter owned elsewhere (a paint event).
-    explicit Canvas(QPainter& painter);
     // Draws on a bitmap, opening a painter on it for the canvas's lifetime.
     explicit Canvas(gfx::Bitmap& bitmap);
     ~Canvas();
@@ -42,6 +42,10 @@ public:
     void restore();
 
 private:
+    friend class WindowBridge;
+    // Draws with a painter owned elsewhere (a paint event).
+    explicit Canvas(QPainter& painter);
+
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;
 };

@@ -6,6 +6,7 @@
 #include "Input.h"
 #include "SizeMoveLoop.h"
 #include "WinControl.h"
+#include "WinControl_p.h"
 
 #include <QCursor>
 #include <QWidget>
@@ -97,7 +98,7 @@ void setCursor(WinControl& w, const Message& m) {
         else if (w.cursor() != Cursor::Default)
             cursor = w.cursor();
     }
-    w.widget()->setCursor(cursorShapeOf(cursor));
+    widgetOf(w)->setCursor(cursorShapeOf(cursor));
 }
 
 void systemCommand(WinControl& w, Message& m) {

@@ -2,7 +2,8 @@
 
 #include "Application.h"
 #include "Keyboard.h"
-#include "WindowBridge.h"
+#include "WinControl_p.h"
+#include "WindowBridge_p.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -59,7 +60,7 @@ void Form::applyWindowFlags() {
         if (!tool && !dialog && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
         if (!tool && !dialog && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
     }
-    QWidget* host = widget();
+    QWidget* host = widgetOf(*this);
     bool shown = host->isVisible();
     host->setWindowFlags(flags);
     // The window manager's frame offers no sizing for a fixed border.
@@ -84,7 +85,7 @@ int Form::showModal() {
     auto token = lifeToken();
     modal_ = true;
     modalResult_ = mrNone;
-    widget()->setWindowModality(Qt::ApplicationModal);
+    widgetOf(*this)->setWindowModality(Qt::ApplicationModal);
     show();
     int result = mrNone;
     while (!token.expired() && !app.terminated()) {
@@ -108,7 +109,7 @@ int Form::showModal() {
     }
     if (token.expired()) return result == mrNone ? mrCancel : result;
     hide();
-    widget()->setWindowModality(Qt::NonModal);
+    widgetOf(*this)->setWindowModality(Qt::NonModal);
     modal_ = false;
     return result == mrNone ? mrCancel : result;
 }
@@ -214,7 +215,7 @@ void Form::setWindowState(WindowState state) {
 
 void Form::applyWindowState() {
     if (!visible()) return;
-    QWidget* host = widget();
+    QWidget* host = widgetOf(*this);
     switch (windowState_) {
     case WindowState::Normal:
         host->showNormal();
@@ -247,8 +248,8 @@ void Form::activate(unsigned how) {
         return;
     }
     Application::instance().setActiveForm(this, how);
-    widget()->raise();
-    widget()->activateWindow();
+    widgetOf(*this)->raise();
+    widgetOf(*this)->activateWindow();
 }
 
 void Form::activeStateChanged(bool active, unsigned how) {

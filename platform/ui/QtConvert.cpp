@@ -1,4 +1,4 @@
-#include "QtConvert.h"
+#include "QtConvert_p.h"
 
 namespace platform::ui {
 

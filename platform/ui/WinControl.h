@@ -14,8 +14,6 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
-
 namespace platform::ui {
 
 class WindowBridge;
@@ -82,17 +80,6 @@ public:
     // Lays out the aligned and anchored children in the client area.
     void alignControls();
 
-    // The Qt side, for controls of this layer built on Qt widgets: an inner
-    // widget fills the client area and its input passes through the window
-    // procedure first; it gets an event only when the message reached the
-    // default handling. Such controls answer WM_GETDLGCODE for the keys
-    // their widget wants.
-    QWidget* widget() const;
-    QWidget* clientWidget() const;
-    void setInnerWidget(QWidget* inner);
-    // Another widget of the control whose input goes through the window procedure.
-    void translateEventsOf(QWidget* widget);
-
     // Paints the client area alone; WM_PAINT calls it before the windowless children.
     virtual void paintWindow(Canvas& canvas);
 
@@ -121,6 +108,7 @@ protected:
 private:
     friend class Control;
     friend class WindowBridge;
+    friend WindowBridge& bridgeOf(const WinControl& control);
     void insertControl(Control* control);
     void removeControl(Control* control);
     void routeClientMouse(Message& message);

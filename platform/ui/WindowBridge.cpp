@@ -1,14 +1,14 @@
-#include "WindowBridge.h"
+#include "WindowBridge_p.h"
 
 #include "Application.h"
 #include "Canvas.h"
 #include "Form.h"
 #include "Input.h"
 #include "Keyboard.h"
-#include "QtConvert.h"
-#include "QtKeys.h"
+#include "QtConvert_p.h"
+#include "QtKeys_p.h"
 #include "WinControl.h"
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -261,7 +261,7 @@ bool WindowBridge::keyEvent(QEvent* event) {
     input.vk = virtualKeyOf(e->key());
     input.alt = e->modifiers() & Qt::AltModifier;
     input.autoRepeat = e->isAutoRepeat();
-    if (input.press && !e->text().isEmpty()) input.chars = text::fromQString(e->text());
+    if (input.press && !e->text().isEmpty()) input.chars = qt::fromQString(e->text());
     // Ctrl+Enter types a line feed on the platform the program was made for, not a return.
     if (input.press && input.vk == VK_RETURN && (e->modifiers() & Qt::ControlModifier)) input.chars = "\n";
     if (input.vk == 0 && input.chars.empty()) return false;

@@ -1,6 +1,6 @@
 #include "client/core/TipSound.h"
 #include "AppDirFixture.h"
-#include "platform/sound/FakeSoundPlayer.h"
+#include "tests/support/fake_sound/FakeSoundPlayer.h"
 
 namespace {
 

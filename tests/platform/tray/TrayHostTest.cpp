@@ -1,6 +1,6 @@
 #include "platform/tray/TrayHost.h"
 #include "platform/ui/Messages.h"
-#include "tests/platform/ui/UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include <QSystemTrayIcon>
 

@@ -1,4 +1,4 @@
-#include "platform/web/QtBrowserView.h"
+#include "platform/web/QtBrowserView_p.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

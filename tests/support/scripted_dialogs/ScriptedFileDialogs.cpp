@@ -1,4 +1,4 @@
-#include "FileDialogs.h"
+#include "ScriptedFileDialogs.h"
 
 #include "ScriptedAnswers.h"
 

@@ -3,7 +3,7 @@
 // A clock for tests: time stands still until advance() moves it, and the
 // timers due on the way fire in time order.
 
-#include "Clock.h"
+#include "platform/ui/Clock.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
 #include <gtest/gtest.h>
 
-using namespace platform::text;
+using namespace platform::qt;
 
 TEST(QtText, BridgesGbkAndQString) {
     QString s = toQString("\xD6\xD0"

@@ -3,7 +3,7 @@
 // A browser view for tests: records every call, keeps the body the calls
 // would leave, and lets the test finish loads and click links.
 
-#include "BrowserView.h"
+#include "platform/web/BrowserView.h"
 
 namespace platform::web {
 

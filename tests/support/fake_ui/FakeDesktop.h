@@ -3,7 +3,7 @@
 // A desktop for tests: one 1024 x 768 monitor with a 40-pixel panel at the
 // bottom until a test says otherwise.
 
-#include "Desktop.h"
+#include "platform/ui/Desktop.h"
 
 namespace platform::ui {
 

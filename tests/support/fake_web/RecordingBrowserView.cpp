@@ -1,6 +1,6 @@
 #include "RecordingBrowserView.h"
 
-#include "ScriptCall.h"
+#include "platform/web/ScriptCall.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
 // The parent's background under a control: shifted to the control's place,
 // clipped to the parent's client area, with the parent marked meanwhile.
 
-#include "skin/draw/ParentBackground.h"
+#include "skin/window/ParentBackground.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
-#include "tests/platform/ui/UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "FontDialog.h"
+#include "ScriptedFontDialog.h"
 
 #include "ScriptedAnswers.h"
 

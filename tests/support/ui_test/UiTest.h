@@ -4,9 +4,9 @@
 // test, and helpers that deliver Qt input the way the window system would.
 
 #include "platform/ui/Application.h"
-#include "platform/ui/FakeClock.h"
-#include "platform/ui/FakeDesktop.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/fake_ui/FakeClock.h"
+#include "tests/support/fake_ui/FakeDesktop.h"
 
 #include <QEvent>
 #include <QPoint>

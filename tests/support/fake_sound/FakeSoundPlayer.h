@@ -2,7 +2,7 @@
 
 // Records what would have been played, for tests.
 
-#include "SoundPlayer.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <vector>
 
