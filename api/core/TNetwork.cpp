@@ -24,7 +24,7 @@ struct TNetwork::ReplySlot {
     std::mutex request; // held from arming to the end of the wait
     std::mutex bodyMutex;
     std::optional<ByteStream> body;
-    platform::AutoResetEvent event;
+    platform::sync::AutoResetEvent event;
 };
 
 TNetwork::ReceivingScope::ReceivingScope(const TNetwork& network) : previous_(tReceivingFor) {

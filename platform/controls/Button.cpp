@@ -6,7 +6,9 @@
 
 #include <QPushButton>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 Button::Button(Component* owner) : WinControl(owner), button_(new QPushButton) {
     // The press comes from the widget, so keys and the mouse press it the same way.
@@ -38,4 +40,4 @@ void Button::wndProc(Message& message) {
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

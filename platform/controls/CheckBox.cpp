@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -61,4 +63,4 @@ void RadioButton::checkedChanged(bool checked) {
     if (checked) CheckableButton::checkedChanged(checked);
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

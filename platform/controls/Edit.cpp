@@ -7,7 +7,9 @@
 
 #include <QLineEdit>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 Edit::Edit(Component* owner) : WinControl(owner), line_(new QLineEdit) {
     line_->setFrame(false);
@@ -57,4 +59,4 @@ void Edit::wndProc(Message& message) {
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

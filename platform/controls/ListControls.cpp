@@ -1,5 +1,7 @@
 #include "ListControls.h"
 
+#include "ScrollingControl_p.h"
+
 #include "platform/gfx/TextRender.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/ui/QtConvert_p.h"
@@ -9,7 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -86,7 +90,7 @@ void ComboBox::wndProc(Message& message) {
 
 ListBox::ListBox(Component* owner) : ScrollingControl(owner), list_(new QListWidget) {
     setControlStyle(controlStyle() & ~csClickEvents);
-    setScrollArea(list_);
+    setScrollArea(*this, list_);
     setTabStop(true);
     // Qt moves its current row on focus without selecting; only the selection counts.
     QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
@@ -136,4 +140,4 @@ void ListBox::wndProc(Message& message) {
     if (message.msg == CM_FONTCHANGED) list_->setFont(gfx::qtFontOf(font()));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

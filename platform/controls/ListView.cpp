@@ -1,5 +1,7 @@
 #include "ListView.h"
 
+#include "ScrollingControl_p.h"
+
 #include "ImageList.h"
 #include "QtImages_p.h"
 #include "platform/gfx/TextRender.h"
@@ -9,7 +11,9 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -26,7 +30,7 @@ ListView::ListView(Component* owner) : ScrollingControl(owner), list_(new QTreeW
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionsMovable(false);
-    setScrollArea(list_);
+    setScrollArea(*this, list_);
     setTabStop(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
     QObject::connect(list_, &QTreeWidget::itemSelectionChanged, list_, [this] {
@@ -126,4 +130,4 @@ void ListView::wndProc(Message& message) {
     if (message.msg == CM_FONTCHANGED) list_->setFont(gfx::qtFontOf(font()));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 TabSheet::TabSheet(Component* owner) : WinControl(owner) {
     setVisible(false);
@@ -136,4 +138,4 @@ void PageControl::wndProc(Message& message) {
     if (message.msg == WM_SIZE) layoutPages();
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 ProgressBar::ProgressBar(Component* owner) : WinControl(owner), bar_(new QProgressBar) {
     bar_->setRange(0, 100);
@@ -34,4 +36,4 @@ void ProgressBar::setPosition(int position) {
     bar_->setValue(std::clamp(position, min(), max()));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

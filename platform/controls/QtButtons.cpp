@@ -6,11 +6,13 @@
 
 #include <QAbstractButton>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 void showOnButton(QAbstractButton& button, const Control& control, unsigned msg) {
     if (msg == WM_SETTEXT) button.setText(qt::toQString(control.caption()));
     if (msg == CM_FONTCHANGED) button.setFont(gfx::qtFontOf(control.font()));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

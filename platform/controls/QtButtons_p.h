@@ -6,9 +6,9 @@
 
 class QAbstractButton;
 
-namespace platform::ui {
+namespace platform::controls {
 
 // Applies a caption or font change (WM_SETTEXT, CM_FONTCHANGED) of `control` to `button`.
-void showOnButton(QAbstractButton& button, const Control& control, unsigned msg);
+void showOnButton(QAbstractButton& button, const ui::Control& control, unsigned msg);
 
-} // namespace platform::ui
+} // namespace platform::controls

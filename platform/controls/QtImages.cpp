@@ -5,7 +5,9 @@
 
 #include <QPixmap>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -29,4 +31,4 @@ QIcon iconOf(const ImageList* list, int index) {
     return QIcon(QPixmap::fromImage(maskedImage(list->image(index), list->transparentColor(index))));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

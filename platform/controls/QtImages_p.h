@@ -4,10 +4,10 @@
 
 #include <QIcon>
 
-namespace platform::ui {
+namespace platform::controls {
 
 class ImageList;
 // An empty icon without a list or for an index out of range.
 QIcon iconOf(const ImageList* list, int index);
 
-} // namespace platform::ui
+} // namespace platform::controls

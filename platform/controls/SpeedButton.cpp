@@ -7,7 +7,9 @@
 
 #include <QToolButton>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 SpeedButton::SpeedButton(Component* owner) : WinControl(owner), button_(new QToolButton) {
     setControlStyle(controlStyle() & ~csClickEvents);
@@ -72,4 +74,4 @@ void SpeedButton::wndProc(Message& message) {
     if (message.msg == WM_SETTEXT) updateText();
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

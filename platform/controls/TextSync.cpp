@@ -2,7 +2,7 @@
 
 #include "platform/qt/QtText_p.h"
 
-namespace platform::ui {
+namespace platform::controls {
 
 std::string toWindowsText(const QString& text) {
     QString windows = text;
@@ -18,4 +18,4 @@ QString fromWindowsText(const std::string& gbk) {
     return text;
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-namespace platform::ui {
+namespace platform::controls {
 
 // The text with CR LF line breaks, as the controls hand it out.
 std::string toWindowsText(const QString& text);
 // CR LF and lone CR become the widget's line feeds.
 QString fromWindowsText(const std::string& gbk);
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -1,5 +1,7 @@
 #include "TreeView.h"
 
+#include "ScrollingControl_p.h"
+
 #include "ImageList.h"
 #include "QtImages_p.h"
 #include "platform/gfx/TextRender.h"
@@ -11,7 +13,9 @@
 
 #include <algorithm>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -90,7 +94,7 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new QTreeW
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    setScrollArea(tree_);
+    setScrollArea(*this, tree_);
     setTabStop(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
     QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] {
@@ -209,4 +213,4 @@ void TreeView::wndProc(Message& message) {
     if (message.msg == CM_FONTCHANGED) tree_->setFont(gfx::qtFontOf(font()));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

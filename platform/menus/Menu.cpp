@@ -8,7 +8,10 @@
 
 #include <QMenuBar>
 
-namespace platform::ui {
+using namespace platform::ui;
+using namespace platform::controls;
+
+namespace platform::menus {
 
 Menu::Menu(Component* owner) : Component(owner), root_(std::make_unique<MenuItem>(nullptr)) {
     root_->onTreeChanged = [this] { treeChanged(); };
@@ -153,4 +156,4 @@ void PopupMenu::popup(int x, int y) {
     if (MenuItem* item = chosenItem(items(), chosen)) item->click();
 }
 
-} // namespace platform::ui
+} // namespace platform::menus

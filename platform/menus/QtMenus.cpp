@@ -10,7 +10,10 @@
 
 #include <map>
 
-namespace platform::ui {
+using namespace platform::ui;
+using namespace platform::controls;
+
+namespace platform::menus {
 
 namespace {
 
@@ -93,9 +96,9 @@ void fillQtMenu(QMenu& menu, const MenuItem& parent, ImageList* images) {
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::menus
 
-namespace platform::ui {
+namespace platform::menus {
 
 namespace {
 
@@ -113,4 +116,4 @@ MenuItem* chosenItem(const MenuItem& root, const QAction* action) {
     return inTree(root, item) ? item : nullptr;
 }
 
-} // namespace platform::ui
+} // namespace platform::menus

@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QSystemTrayIcon>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::tray {
 
 std::vector<unsigned> trayMouseMessages(int activationReason) {
     switch (activationReason) {
@@ -70,4 +72,4 @@ bool FakeTrayHost::modify(const gfx::Bitmap& image, const std::string& text) {
     return shown;
 }
 
-} // namespace platform::ui
+} // namespace platform::tray

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::ui {
+namespace platform::tray {
 
 class TrayHost {
 public:
@@ -67,4 +67,4 @@ public:
     void mouse(unsigned mouseMessage) { report(mouseMessage); }
 };
 
-} // namespace platform::ui
+} // namespace platform::tray

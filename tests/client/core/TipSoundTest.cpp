@@ -6,7 +6,7 @@ namespace {
 
 class TipSoundTest : public AppDirFixture {
 protected:
-    platform::FakeSoundPlayer player;
+    platform::sound::FakeSoundPlayer player;
 };
 
 TEST_F(TipSoundTest, PlaysTheDefaultFilesBesideTheProgram) {

@@ -14,6 +14,7 @@
 #include <QTabBar>
 
 using namespace platform::ui;
+using namespace platform::controls;
 using namespace platform::ui::testing;
 
 namespace {

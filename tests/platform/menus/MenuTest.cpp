@@ -10,6 +10,8 @@
 #include <QTimer>
 
 using namespace platform::ui;
+using namespace platform::controls;
+using namespace platform::menus;
 using namespace platform::ui::testing;
 
 namespace {

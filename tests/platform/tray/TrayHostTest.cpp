@@ -5,6 +5,7 @@
 #include <QSystemTrayIcon>
 
 using namespace platform::ui;
+using namespace platform::tray;
 using namespace platform::ui::testing;
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace platform::sound {
 
 class FakeSoundPlayer : public SoundPlayer {
 public:
@@ -19,4 +19,4 @@ public:
     bool succeeds = true;
 };
 
-} // namespace platform
+} // namespace platform::sound
