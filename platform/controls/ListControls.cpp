@@ -1,8 +1,7 @@
 #include "ListControls.h"
 
 #include "ScrollingControl_p.h"
-
-#include "platform/gfx/TextRender.h"
+#include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/ui/QtConvert_p.h"
 #include "platform/ui/WinControl_p.h"

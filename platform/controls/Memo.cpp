@@ -1,9 +1,8 @@
 #include "Memo.h"
 
 #include "ScrollingControl_p.h"
-
 #include "TextSync_p.h"
-#include "platform/gfx/TextRender.h"
+#include "platform/gfx/QtFont_p.h"
 #include "platform/ui/QtConvert_p.h"
 
 #include <QTextEdit>

@@ -1,6 +1,6 @@
 #include "QtButtons_p.h"
 
-#include "platform/gfx/TextRender.h"
+#include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/ui/QtConvert_p.h"
 

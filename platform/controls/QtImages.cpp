@@ -1,6 +1,7 @@
 #include "QtImages_p.h"
 
 #include "ImageList.h"
+#include "platform/gfx/QtBitmap_p.h"
 #include "platform/ui/QtConvert_p.h"
 
 #include <QPixmap>
@@ -13,7 +14,7 @@ namespace {
 
 // The picture with its transparent colour (gfx::clNone: none) left out.
 QImage maskedImage(const gfx::Bitmap& image, gfx::Color transparent) {
-    QImage argb = image.image().convertToFormat(QImage::Format_ARGB32);
+    QImage argb = gfx::qtImageView(image).convertToFormat(QImage::Format_ARGB32);
     if (transparent == gfx::clNone) return argb;
     const QRgb key = toQColor(transparent).rgb() & 0xFFFFFF;
     for (int y = 0; y < argb.height(); ++y) {

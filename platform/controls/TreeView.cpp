@@ -4,7 +4,7 @@
 
 #include "ImageList.h"
 #include "QtImages_p.h"
-#include "platform/gfx/TextRender.h"
+#include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/ui/QtConvert_p.h"
 

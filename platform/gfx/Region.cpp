@@ -1,4 +1,4 @@
-#include "Region.h"
+#include "QtRegion_p.h"
 
 #include <QRect>
 
@@ -13,7 +13,18 @@ Rect fromQRect(const QRect& r) {
 }
 } // namespace
 
-Region::Region(const Rect& rect) : region_(rect.isEmpty() ? QRegion() : QRegion(toQRect(rect))) {}
+Region regionFromShape(RegionShape shape) {
+    if (shape.region.isEmpty()) return Region();
+    return Region(std::make_shared<const RegionShape>(std::move(shape)));
+}
+
+const QRegion& qtRegionOf(const Region& region) {
+    static const QRegion empty;
+    return region.shape() ? region.shape()->region : empty;
+}
+
+Region::Region(const Rect& rect)
+    : Region(regionFromShape({rect.isEmpty() ? QRegion() : QRegion(toQRect(rect))})) {}
 
 namespace {
 
@@ -50,30 +61,36 @@ Region Region::fromRects(std::span<const Rect> rects) {
         region.setRects(converted.data(), static_cast<int>(converted.size()));
     else
         region = uniteRange(converted, 0, converted.size());
-    return Region(region);
+    return regionFromShape({region});
 }
 
 bool Region::contains(Point p) const {
-    return region_.contains(QPoint(p.x, p.y));
+    return shape_ && shape_->region.contains(QPoint(p.x, p.y));
 }
 
 Rect Region::boundingRect() const {
-    return isEmpty() ? Rect{} : fromQRect(region_.boundingRect());
+    return shape_ ? fromQRect(shape_->region.boundingRect()) : Rect{};
 }
 
 std::vector<Rect> Region::rects() const {
     std::vector<Rect> result;
-    for (const QRect& r : region_)
+    for (const QRect& r : qtRegionOf(*this))
         result.push_back(fromQRect(r));
     return result;
 }
 
 Region Region::united(const Region& other) const {
-    return Region(region_.united(other.region_));
+    if (!other.shape_) return *this;
+    if (!shape_) return other;
+    return regionFromShape({shape_->region.united(other.shape_->region)});
 }
 
 Region Region::translated(int dx, int dy) const {
-    return Region(region_.translated(dx, dy));
+    return shape_ ? regionFromShape({shape_->region.translated(dx, dy)}) : Region();
+}
+
+bool Region::operator==(const Region& other) const {
+    return qtRegionOf(*this).xored(qtRegionOf(other)).isEmpty();
 }
 
 } // namespace platform::gfx

@@ -1,5 +1,7 @@
 #include "TextRender.h"
 
+#include "QtBitmap_p.h"
+#include "QtFont_p.h"
 #include "platform/qt/QtText_p.h"
 
 #include <QFont>
@@ -96,7 +98,8 @@ void drawTextLine(Bitmap& target, const Font& font, std::u16string_view text, Po
     QColor color(redOf(rgbColor), greenOf(rgbColor), blueOf(rgbColor));
     QString line = toQ(text);
 
-    QPainter painter(&target.image());
+    QImage view = qtImageView(target);
+    QPainter painter(&view);
     painter.setClipRect(QRect(area.left, area.top, area.width(), area.height()));
     painter.setFont(q);
     painter.setPen(color);

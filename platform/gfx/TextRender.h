@@ -12,8 +12,6 @@
 #include "Bitmap.h"
 #include "Font.h"
 
-#include <QFont>
-
 #include <string>
 #include <string_view>
 
@@ -21,9 +19,6 @@ namespace platform::gfx {
 
 std::u16string gbkToWide(std::string_view gbk);
 std::string wideToGbk(std::u16string_view wide);
-
-// The Qt font the text is drawn with, for Qt widgets that show text in the font.
-QFont qtFontOf(const Font& font);
 
 // Height of one line of the font.
 int lineHeight(const Font& font);

@@ -1,5 +1,7 @@
 #include "ScreenGrabber.h"
 
+#include "platform/gfx/QtBitmap_p.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -10,7 +12,7 @@ namespace platform::screen {
 gfx::Bitmap QtScreenGrabber::grab() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    return gfx::Bitmap(screen->grabWindow(0).toImage());
+    return gfx::bitmapFromQtImage(screen->grabWindow(0).toImage());
 }
 
 } // namespace platform::screen

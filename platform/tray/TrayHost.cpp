@@ -1,5 +1,6 @@
 #include "TrayHost.h"
 
+#include "platform/gfx/QtBitmap_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/ui/Messages.h"
 
@@ -52,7 +53,7 @@ bool QtTrayHost::add(const gfx::Bitmap& icon, const std::string& tip) {
 }
 
 bool QtTrayHost::modify(const gfx::Bitmap& icon, const std::string& tip) {
-    icon_->tray.setIcon(QIcon(QPixmap::fromImage(icon.image())));
+    icon_->tray.setIcon(QIcon(QPixmap::fromImage(gfx::qtImageView(icon))));
     icon_->tray.setToolTip(qt::toQString(tip));
     return available() && icon_->tray.isVisible();
 }

@@ -9,6 +9,7 @@
 #include "platform/gfx/Bitmap.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "QtConvert_p.h"
+#include "platform/gfx/QtBitmap_p.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,7 +13,8 @@ namespace platform::ui {
 Canvas::Canvas(QPainter& painter) : painter_(&painter) {}
 
 Canvas::Canvas(gfx::Bitmap& bitmap)
-    : ownPainter_(std::make_unique<QPainter>(&bitmap.image())), painter_(ownPainter_.get()) {}
+    : bitmapView_(std::make_unique<QImage>(gfx::qtImageView(bitmap))),
+      ownPainter_(std::make_unique<QPainter>(bitmapView_.get())), painter_(ownPainter_.get()) {}
 
 Canvas::~Canvas() = default;
 
@@ -51,11 +53,11 @@ void Canvas::line(Point from, Point to, gfx::Color color) {
 }
 
 void Canvas::draw(int x, int y, const gfx::Bitmap& bitmap) {
-    painter_->drawImage(x, y, bitmap.image());
+    painter_->drawImage(x, y, gfx::qtImageView(bitmap));
 }
 
 void Canvas::draw(int x, int y, const gfx::Bitmap& bitmap, const Rect& source) {
-    painter_->drawImage(QPoint(x, y), bitmap.image(), toQRect(source));
+    painter_->drawImage(QPoint(x, y), gfx::qtImageView(bitmap), toQRect(source));
 }
 
 void Canvas::excludeClipRect(const Rect& r) {

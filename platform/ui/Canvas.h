@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QImage;
 class QPainter;
 
 namespace platform::ui {
@@ -46,6 +47,8 @@ private:
     // Draws with a painter owned elsewhere (a paint event).
     explicit Canvas(QPainter& painter);
 
+    // The view of the bitmap drawn on; it outlives the painter on it.
+    std::unique_ptr<QImage> bitmapView_;
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;
 };

@@ -8,6 +8,8 @@
 #include "QtConvert_p.h"
 #include "QtKeys_p.h"
 #include "WinControl.h"
+#include "platform/gfx/QtBitmap_p.h"
+#include "platform/gfx/QtRegion_p.h"
 #include "platform/qt/QtText_p.h"
 
 #include <QApplication>
@@ -97,7 +99,7 @@ void WindowBridge::setRegion(const gfx::Region& region) {
     if (region.isEmpty())
         host_->clearMask();
     else
-        host_->setMask(region.qRegion());
+        host_->setMask(gfx::qtRegionOf(region));
 }
 
 void WindowBridge::setInner(QWidget* inner) {
@@ -272,7 +274,7 @@ void WindowBridge::paintNonClient(QWidget* host) {
     if (control_.clientOffset() == Point{} && sizeOf(control_.clientRect()) == sizeOf(control_.boundsRect()))
         return;
     QPainter painter(host);
-    painter.drawImage(0, 0, control_.nonClientImage().image());
+    painter.drawImage(0, 0, gfx::qtImageView(control_.nonClientImage()));
 }
 
 void WindowBridge::paintClient(QWidget* client, const QRect& area) {

@@ -100,7 +100,29 @@ TEST(Bitmap, PixelsAreOpaqueBgrxWordsAndColoursAreBbggrr) {
     EXPECT_EQ(b.pixel(0, 0), rgb(1, 2, 3));
     EXPECT_EQ(b.pixel(1, 0), colorToRGB(clBtnFace));
     EXPECT_TRUE(Bitmap(0, 5).isEmpty());
-    EXPECT_EQ(b.image().format(), QImage::Format_RGB32);
+}
+
+TEST(Bitmap, CopiesMovesAndEquality) {
+    Bitmap a(3, 2);
+    a.setPixel(2, 1, kRed);
+    Bitmap copy = a;
+    EXPECT_EQ(copy, a);
+    copy.setPixel(0, 0, kGreen);
+    EXPECT_NE(copy, a); // copies do not share pixels
+    EXPECT_EQ(a.pixel(0, 0), clBlack);
+    // The top byte is no colour.
+    copy = a;
+    copy.row(1)[2] &= 0x00FFFFFF;
+    EXPECT_EQ(copy, a);
+    EXPECT_NE(a, Bitmap(2, 3)); // same pixel count, other shape
+
+    Bitmap moved = std::move(a);
+    EXPECT_EQ(moved.pixel(2, 1), kRed);
+    EXPECT_TRUE(a.isEmpty()); // NOLINT(bugprone-use-after-move): a moved-from bitmap is empty
+    EXPECT_EQ(a.width(), 0);
+    EXPECT_EQ(a, Bitmap());
+    moved.setSize(1, 1);
+    EXPECT_EQ(moved.pixel(0, 0), clBlack); // resizing does not keep the contents
 }
 
 TEST(Bmp, ReadsEveryDepthWeSupport) {
