@@ -6,9 +6,11 @@
 
 #include "Clock.h"
 #include "Component.h"
+#include "Control.h"
 #include "HintController.h"
 #include "Messages.h"
 #include "Screen.h"
+#include "WindowMessages.h"
 
 #include <functional>
 #include <memory>
@@ -103,6 +105,9 @@ public:
     // Whether a press at the point is the second of a double click.
     bool isDoubleClick(const WinControl* window, unsigned buttonMsg, Point screenPoint);
 
+    // Messages registered by name for this run.
+    WindowMessageRegistry& windowMessages() { return windowMessages_; }
+
     // Called by the layer.
     void formCreated(Form* form);
     void formDestroyed(Form* form);
@@ -111,6 +116,13 @@ public:
     void spyMessage(const Control& target, const Message& message);
     void addSpy(MessageSpy* spy);
     void removeSpy(MessageSpy* spy);
+    // Shift and Ctrl as they were at the last input event.
+    ShiftState keyboardState() const { return keyboardState_; }
+    void setKeyboardState(ShiftState state) { keyboardState_ = state; }
+    // The key last pressed and not yet released, 0 when none: Alt or F10
+    // pressed and released alone enters the menu.
+    unsigned lastKeyDown() const { return lastKeyDown_; }
+    void setLastKeyDown(unsigned vk) { lastKeyDown_ = vk; }
 
 private:
     static Application* current_;
@@ -134,6 +146,9 @@ private:
         Point point;
         std::int64_t time = 0;
     } lastPress_;
+    WindowMessageRegistry windowMessages_;
+    ShiftState keyboardState_ = 0;
+    unsigned lastKeyDown_ = 0;
     int hintPause_ = 500;
     int hintHidePause_ = 2500;
     bool showHint_ = true;

@@ -109,6 +109,8 @@ private:
     friend class Control;
     friend class WindowBridge;
     friend WindowBridge& bridgeOf(const WinControl& control);
+    friend bool dispatchInput(WinControl& target, Message& message);
+    friend void noteDefaultReached(const WinControl& window);
     void insertControl(Control* control);
     void removeControl(Control* control);
     void routeClientMouse(Message& message);
@@ -128,6 +130,9 @@ private:
     bool tabStop_ = false;
     bool popup_ = false;
     bool windowDestroyed_ = false;
+    // Set while an input message is dispatched to the window: whether it
+    // reached the default handling.
+    bool* inputReachedDefault_ = nullptr;
 };
 
 // Draws into a window's retained non-client image; shows it when destroyed.
