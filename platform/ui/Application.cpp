@@ -7,7 +7,6 @@
 #include "QtEventLoop_p.h"
 #include "WinControl_p.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -82,10 +81,14 @@ void Application::processMessages() {
     loop_->processEvents();
 }
 
+void Application::waitForMessages() {
+    loop_->waitForEvents();
+}
+
 void Application::run() {
     if (mainForm_ && !terminated_) mainForm_->show();
     while (!terminated_)
-        loop_->waitForEvents();
+        waitForMessages();
     // A terminate() before run() ended this run at once; the next one starts afresh.
     terminated_ = false;
 }
@@ -98,12 +101,12 @@ void Application::terminate() {
 
 void Application::minimize() {
     for (Form* form : forms_)
-        if (form->visible()) widgetOf(*form)->showMinimized();
+        if (form->visible()) bridgeOf(*form).showState(WindowState::Minimized);
 }
 
 void Application::restore() {
     for (Form* form : forms_)
-        if (form->visible() && widgetOf(*form)->isMinimized()) widgetOf(*form)->showNormal();
+        if (form->visible() && bridgeOf(*form).isMinimized()) bridgeOf(*form).showState(WindowState::Normal);
 }
 
 void Application::setClock(std::unique_ptr<Clock> clock) {

@@ -80,6 +80,8 @@ public:
     void post(std::function<void()> work);
     // Handles what is pending, posted work included, and returns.
     void processMessages();
+    // Waits for messages, then handles them and returns.
+    void waitForMessages();
     // Shows the main form and handles messages until terminate(), which may
     // also come before.
     void run();

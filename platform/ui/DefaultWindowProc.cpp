@@ -8,39 +8,9 @@
 #include "WinControl.h"
 #include "WinControl_p.h"
 
-#include <QCursor>
-#include <QWidget>
-
 namespace platform::ui {
 
 namespace {
-
-Qt::CursorShape cursorShapeOf(Cursor cursor) {
-    switch (cursor) {
-    case Cursor::IBeam:
-        return Qt::IBeamCursor;
-    case Cursor::Wait:
-        return Qt::WaitCursor;
-    case Cursor::Cross:
-        return Qt::CrossCursor;
-    case Cursor::SizeWE:
-        return Qt::SizeHorCursor;
-    case Cursor::SizeNS:
-        return Qt::SizeVerCursor;
-    case Cursor::SizeNWSE:
-        return Qt::SizeFDiagCursor;
-    case Cursor::SizeNESW:
-        return Qt::SizeBDiagCursor;
-    case Cursor::SizeAll:
-        return Qt::SizeAllCursor;
-    case Cursor::HandPoint:
-        return Qt::PointingHandCursor;
-    case Cursor::No:
-        return Qt::ForbiddenCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
 
 Cursor cursorOfHit(int hit) {
     switch (hit) {
@@ -98,7 +68,7 @@ void setCursor(WinControl& w, const Message& m) {
         else if (w.cursor() != Cursor::Default)
             cursor = w.cursor();
     }
-    widgetOf(w)->setCursor(cursorShapeOf(cursor));
+    bridgeOf(w).setCursor(cursor);
 }
 
 void systemCommand(WinControl& w, Message& m) {

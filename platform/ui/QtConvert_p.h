@@ -2,12 +2,14 @@
 
 // Conversions between the layer's values and Qt's.
 
+#include "Control.h"
 #include "Geometry.h"
 #include "platform/gfx/Color.h"
 
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <Qt>
 
 namespace platform::ui {
 
@@ -24,5 +26,7 @@ inline Point toPoint(QPoint p) {
     return {p.x(), p.y()};
 }
 QColor toQColor(gfx::Color color);
+
+Qt::CursorShape cursorShapeOf(Cursor cursor);
 
 } // namespace platform::ui

@@ -95,6 +95,57 @@ void WindowBridge::setEnabled(bool enabled) {
     host_->setEnabled(enabled);
 }
 
+void WindowBridge::setFrame(BorderStyle style, BorderIcons icons, bool frameless) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (frameless) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        bool tool = style == BorderStyle::ToolWindow || style == BorderStyle::SizeToolWin;
+        bool dialog = style == BorderStyle::Dialog;
+        flags = (tool     ? Qt::Tool
+                 : dialog ? Qt::Dialog
+                          : Qt::Window) |
+                Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!tool && !dialog && (icons & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+        if (!tool && !dialog && (icons & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    bool shown = host_->isVisible();
+    host_->setWindowFlags(flags);
+    if (shown) host_->show();
+}
+
+void WindowBridge::setModal(bool modal) {
+    host_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+}
+
+void WindowBridge::showState(WindowState state) {
+    switch (state) {
+    case WindowState::Normal:
+        host_->showNormal();
+        break;
+    case WindowState::Minimized:
+        host_->showMinimized();
+        break;
+    case WindowState::Maximized:
+        host_->showMaximized();
+        break;
+    }
+}
+
+bool WindowBridge::isMinimized() const {
+    return host_->isMinimized();
+}
+
+void WindowBridge::raiseAndActivate() {
+    host_->raise();
+    host_->activateWindow();
+}
+
+void WindowBridge::setCursor(Cursor cursor) {
+    host_->setCursor(cursorShapeOf(cursor));
+}
+
 void WindowBridge::setRegion(const gfx::Region& region) {
     if (region.isEmpty())
         host_->clearMask();

@@ -4,6 +4,8 @@
 // shows the non-client image) with the client widget inside it, and the
 // translation of their Qt events into input for the window procedure.
 
+#include "Control.h"
+#include "Form.h"
 #include "Geometry.h"
 #include "platform/gfx/Region.h"
 
@@ -48,6 +50,15 @@ public:
     // The user cannot resize the window; the program still can.
     void setFixedSize(bool fixed);
     void setEnabled(bool enabled);
+    // A top-level window's frame: none, or the window manager's for the
+    // border style with the border icons it allows.
+    void setFrame(BorderStyle style, BorderIcons icons, bool frameless);
+    // Blocks input to the other windows while shown.
+    void setModal(bool modal);
+    void showState(WindowState state);
+    bool isMinimized() const;
+    void raiseAndActivate();
+    void setCursor(Cursor cursor);
     void setRegion(const gfx::Region& region);
     void setInner(QWidget* inner);
     void translate(QWidget* widget);
