@@ -1,5 +1,6 @@
 #include "platform/tray/TrayHost.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/fake_tray/FakeTrayHost.h"
 #include "tests/support/ui_test/UiTest.h"
 
 #include <QSystemTrayIcon>

@@ -1,4 +1,5 @@
 #include "platform/web/BrowserControl.h"
+#include "tests/support/fake_launch/RecordingUrlOpener.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/WinControl_p.h"
