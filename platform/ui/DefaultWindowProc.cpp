@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "Canvas.h"
 #include "Form.h"
-#include "Input.h"
+#include "Input_p.h"
 #include "SizeMoveLoop.h"
 #include "WinControl.h"
 #include "WinControl_p.h"

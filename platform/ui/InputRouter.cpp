@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "Form.h"
-#include "Input.h"
+#include "Input_p.h"
 #include "WinControl.h"
 
 #include <utility>

@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "Canvas.h"
 #include "Form.h"
-#include "Input.h"
+#include "Input_p.h"
 #include "Keyboard.h"
 #include "QtConvert_p.h"
 #include "QtKeys_p.h"
