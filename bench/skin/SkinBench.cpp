@@ -21,8 +21,7 @@ skin::TskCompressedStoredSkin& defaultPackage() {
 }
 
 void LoadStoredSkin(benchmark::State& state) {
-    skin::SkinFormList forms;
-    skin::TskSkinData data(forms);
+    skin::TskSkinData data;
     for (auto _ : state) {
         data.LoadCompressedStoredSkin(defaultPackage());
         benchmark::DoNotOptimize(data.CtrlList.data());
@@ -32,8 +31,7 @@ BENCHMARK(LoadStoredSkin)->Unit(benchmark::kMillisecond);
 
 // The default skin's frame fitted to an 800 by 600 form.
 struct Frame {
-    skin::SkinFormList forms;
-    skin::TskSkinData data{forms};
+    skin::TskSkinData data;
     skin::TskFrameLook look;
     skin::TskSideStretch stretch;
     skin::Rect source;

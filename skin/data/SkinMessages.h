@@ -1,46 +1,15 @@
 #pragma once
 
-// The skin messages and the forms that receive them. Until the form layer
-// exists, SkinFormList stands in for the application's list of forms: forms
-// in creation order, each message delivered synchronously.
-
-#include <vector>
+// The skin's own messages. A skin data object sends them through the
+// application's broadcast with itself as WParam and kSkinMessageLParam as
+// LParam, so each form's window procedure receives them.
 
 namespace skin {
 
-class TskSkinData;
-
-constexpr int SKIN_MSG_CHANGING = 1225;
-constexpr int SKIN_MSG_CHANGE = 1226;
-constexpr int SKIN_MSG_CHANGED = 1227;
-constexpr int SKIN_MSG_RESSTRINGS = 1274;
+constexpr unsigned SKIN_MSG_CHANGING = 1225;
+constexpr unsigned SKIN_MSG_CHANGE = 1226;
+constexpr unsigned SKIN_MSG_CHANGED = 1227;
+constexpr unsigned SKIN_MSG_RESSTRINGS = 1274;
 constexpr int kSkinMessageLParam = 1000;
-
-class SkinMessageTarget {
-public:
-    virtual void skinMessage(int msg, TskSkinData* wParam, int lParam) = 0;
-
-protected:
-    ~SkinMessageTarget() = default;
-};
-
-class SkinFormList {
-public:
-    // The application's forms.
-    static SkinFormList& application();
-
-    void add(SkinMessageTarget* form);
-    void remove(SkinMessageTarget* form);
-    const std::vector<SkinMessageTarget*>& forms() const { return forms_; }
-
-    // Sends to `first` when given, then to every form in creation order
-    // except `first`. A form removed while the message travels gets nothing more.
-    void broadcast(int msg, TskSkinData* wParam, int lParam, SkinMessageTarget* first);
-
-private:
-    bool contains(SkinMessageTarget* form) const;
-
-    std::vector<SkinMessageTarget*> forms_;
-};
 
 } // namespace skin

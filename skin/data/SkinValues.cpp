@@ -148,8 +148,8 @@ std::vector<std::string> ReadSkinList(const IniText& ini, std::string_view secti
     int count = ini.readInteger(section, std::string(name) + "count", 0);
     std::vector<std::string> entries;
     if (count < 1) return entries;
-    if (static_cast<std::size_t>(count) > ini.keys(section).size())
-        throw SkinError("List \"" + std::string(name) + "\" counts more entries than its section holds");
+    if (count > kMaxSkinListEntries)
+        throw SkinError("List \"" + std::string(name) + "\" counts more entries than a skin can hold");
     entries.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         entries.push_back(ini.readString(section, std::to_string(i), ""));

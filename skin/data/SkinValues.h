@@ -87,9 +87,12 @@ void WriteSkinAlignment(IniText& ini, std::string_view section, std::string_view
 void WriteMorphKind(IniText& ini, std::string_view section, std::string_view key, TskMorphKind k);
 void WriteStdCommand(IniText& ini, std::string_view section, std::string_view key, TskStdCommand c);
 
+constexpr int kMaxSkinListEntries = 65536;
+
 // The list `name` of a section: the count under name + "count", then the
-// entries "0" to count-1. A count larger than the section's keys cannot
-// name its entries and raises SkinError.
+// entries "0" to count-1; an entry the section lacks reads as an empty name.
+// A count above kMaxSkinListEntries, which no skin comes near, raises
+// SkinError before anything is allocated.
 std::vector<std::string> ReadSkinList(const IniText& ini, std::string_view section, std::string_view name);
 
 } // namespace skin

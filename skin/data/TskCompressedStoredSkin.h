@@ -4,7 +4,7 @@
 // program can ship a skin without files. Packing and importing are the
 // design-time operations that fill the block.
 
-#include "SkinComponent.h"
+#include "platform/ui/Component.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,8 +13,10 @@
 
 namespace skin {
 
-class TskCompressedStoredSkin : public SkinComponent {
+class TskCompressedStoredSkin : public platform::ui::Component {
 public:
+    explicit TskCompressedStoredSkin(platform::ui::Component* owner = nullptr) : Component(owner) {}
+
     // Names of the files the block came from (name part only) and free text.
     std::string FileName, CompressedFileName, Description;
 

@@ -126,8 +126,8 @@ const char* const kDefaultStrings[] = {
 
 } // namespace
 
-TskResourceStrData::TskResourceStrData()
-    : resStrings_(std::begin(kDefaultStrings), std::end(kDefaultStrings)) {}
+TskResourceStrData::TskResourceStrData(platform::ui::Component* owner)
+    : Component(owner), resStrings_(std::begin(kDefaultStrings), std::end(kDefaultStrings)) {}
 
 std::string TskResourceStrData::GetResStr(std::string_view key) const {
     for (const auto& line : resStrings_) {

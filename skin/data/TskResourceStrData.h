@@ -3,7 +3,7 @@
 // The user-visible texts of skinned forms and dialogs, as KEY=Text lines.
 // A new component holds the built-in English texts.
 
-#include "SkinComponent.h"
+#include "platform/ui/Component.h"
 
 #include <string>
 #include <string_view>
@@ -11,9 +11,9 @@
 
 namespace skin {
 
-class TskResourceStrData : public SkinComponent {
+class TskResourceStrData : public platform::ui::Component {
 public:
-    TskResourceStrData();
+    explicit TskResourceStrData(platform::ui::Component* owner = nullptr);
 
     const std::vector<std::string>& ResStrings() const { return resStrings_; }
     void SetResStrings(std::vector<std::string> lines) { resStrings_ = std::move(lines); }

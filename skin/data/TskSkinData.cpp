@@ -5,6 +5,8 @@
 
 #include "platform/gfx/Bmp.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 
 namespace skin {
 
@@ -35,17 +37,19 @@ template <class Step> auto asSkinError(Step step) {
 
 } // namespace
 
-TskSkinData::TskSkinData(SkinFormList& forms, SkinMessageTarget* ownerForm)
-    : forms_(forms), ownerForm_(ownerForm) {}
+TskSkinData::TskSkinData(platform::ui::Component* owner) : Component(owner) {}
 
 TskSkinData::~TskSkinData() {
     Empty = true;
-    if (storedSkin_) storedSkin_->removeFreeNotification(this);
-    if (resourceStrData_) resourceStrData_->removeFreeNotification(this);
+    // Those who refer to the skin hear of it while it is still whole.
+    destroying();
 }
 
-void TskSkinData::SendSkinDataMessage(int msg) {
-    forms_.broadcast(msg, this, kSkinMessageLParam, ownerForm_);
+void TskSkinData::SendSkinDataMessage(unsigned msg) {
+    auto* application = platform::ui::Application::current();
+    if (!application) return;
+    application->broadcast(msg, reinterpret_cast<platform::ui::WPARAM>(this), kSkinMessageLParam,
+                           dynamic_cast<platform::ui::Form*>(owner()));
 }
 
 void TskSkinData::ClearAll() {
@@ -120,9 +124,9 @@ void TskSkinData::LoadCompressedStoredSkin(const TskCompressedStoredSkin& packag
     install(std::move(fresh));
 }
 
-void TskSkinData::watch(SkinComponent* oldOne, SkinComponent* newOne) {
-    if (oldOne && oldOne != newOne) oldOne->removeFreeNotification(this);
-    if (newOne) newOne->addFreeNotification(this);
+void TskSkinData::watch(platform::ui::Component* oldOne, platform::ui::Component* newOne) {
+    if (oldOne && oldOne != newOne) removeFreeNotification(oldOne);
+    if (newOne) newOne->freeNotification(this);
 }
 
 void TskSkinData::SetCompressedStoredSkin(TskCompressedStoredSkin* package) {
@@ -139,7 +143,9 @@ void TskSkinData::SetResourceStrData(TskResourceStrData* strings) {
     SendSkinDataMessage(SKIN_MSG_RESSTRINGS);
 }
 
-void TskSkinData::componentRemoved(SkinComponent* component) {
+void TskSkinData::notification(platform::ui::Component* component, platform::ui::Operation operation) {
+    Component::notification(component, operation);
+    if (operation != platform::ui::Operation::Remove) return;
     if (component == storedSkin_) storedSkin_ = nullptr;
     if (component == resourceStrData_) resourceStrData_ = nullptr;
 }

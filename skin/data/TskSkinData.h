@@ -2,7 +2,8 @@
 
 // The loaded skin: reads a skin from a folder or from a stored package,
 // keeps its pictures and descriptions, answers look-ups by name, and tells
-// every form when the skin changes.
+// every form of the application when the skin changes (no form at all where
+// there is no application, as in the build tools).
 //
 // A load either completes or changes nothing: the new skin is read into a
 // fresh SkinContent first, and only a complete one replaces the skin in force
@@ -11,25 +12,22 @@
 // missing file, and a package of an unknown version give an empty skin with
 // all three messages.
 
-#include "SkinComponent.h"
 #include "SkinContent.h"
 #include "SkinMessages.h"
 #include "TskCompressedStoredSkin.h"
 #include "TskResourceStrData.h"
+
+#include "platform/ui/Component.h"
 
 #include <filesystem>
 #include <string_view>
 
 namespace skin {
 
-class TskSkinData : public SkinContent, private FreeNotificationTarget {
+class TskSkinData : public platform::ui::Component, public SkinContent {
 public:
-    // `ownerForm`, when the owner is a form, hears each message first.
-    explicit TskSkinData(SkinFormList& forms = SkinFormList::application(),
-                         SkinMessageTarget* ownerForm = nullptr);
-    ~TskSkinData();
-    TskSkinData(const TskSkinData&) = delete;
-    TskSkinData& operator=(const TskSkinData&) = delete;
+    explicit TskSkinData(platform::ui::Component* owner = nullptr);
+    ~TskSkinData() override;
 
     bool EnableSkinEffects = true;
     bool Empty = true;
@@ -45,7 +43,9 @@ public:
     // Sends SKIN_MSG_RESSTRINGS, also for null.
     void SetResourceStrData(TskResourceStrData* strings);
 
-    void SendSkinDataMessage(int msg);
+    // To the owner first when it is a form, then to every other form in
+    // creation order.
+    void SendSkinDataMessage(unsigned msg);
 
     // Index of the first description named exactly `name`; -1 when none.
     int GetControlIndex(std::string_view name) const;
@@ -55,17 +55,18 @@ public:
 
     void ClearAll();
 
+protected:
+    // A removed stored skin or string list is forgotten, silently.
+    void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
+
 private:
-    void componentRemoved(SkinComponent* component) override;
     // Moves the removal notice from the component referred to before to the new one.
-    void watch(SkinComponent* oldOne, SkinComponent* newOne);
+    void watch(platform::ui::Component* oldOne, platform::ui::Component* newOne);
     // Replaces the skin in force with `fresh`, with the three messages.
     void install(SkinContent fresh);
     // The outcome for a text that is no skin: an empty skin, three messages.
     void installEmpty();
 
-    SkinFormList& forms_;
-    SkinMessageTarget* ownerForm_;
     TskCompressedStoredSkin* storedSkin_ = nullptr;
     TskResourceStrData* resourceStrData_ = nullptr;
 };

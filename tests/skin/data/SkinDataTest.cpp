@@ -60,10 +60,10 @@ struct GoodSkin {
 
 class SkinDataTest : public TempDirTest {
 protected:
-    SkinFormList forms;
+    platform::ui::Application& app = platform::ui::testing::testApplication();
     std::vector<Delivery> log;
-    RecordingForm main{"main", log, &forms};
-    RecordingForm chat{"chat", log, &forms};
+    RecordingForm main{"main", log};
+    RecordingForm chat{"chat", log};
 
     std::vector<Delivery> sequence(bool emptyAtEnd) const {
         return {{"main", SKIN_MSG_CHANGING, true},      {"chat", SKIN_MSG_CHANGING, true},
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(SkinDataTest, LoadsAFolderWrittenOnWindows) {
     GoodSkin skin(dir_ / "good");
-    TskSkinData data(forms);
+    TskSkinData data;
     EXPECT_TRUE(data.Empty);
     data.LoadFromFile(skin.folder.ini());
     EXPECT_EQ(log, sequence(false));
@@ -101,7 +101,7 @@ TEST_F(SkinDataTest, LoadsAFolderWrittenOnWindows) {
 
 TEST_F(SkinDataTest, LookUpsAreExactAndTakeTheFirstMatch) {
     GoodSkin skin(dir_ / "good");
-    TskSkinData data(forms);
+    TskSkinData data;
     data.LoadFromFile(skin.folder.ini());
     EXPECT_EQ(data.GetControlIndex("button"), 0);
     EXPECT_EQ(data.GetControlIndex("edit"), 1);
@@ -188,7 +188,7 @@ TEST_F(SkinDataTest, ATextThatIsNoSkinGivesAnEmptySkinWithAllMessages) {
     broken.write("skin.ini", "[VERSION]\n[PICTURES]\n[FORMINFO]\n[SKINCONTROLS]\n"); // no SKINOBJECTS
     for (auto path : {broken.ini(), broken.dir() / "missing.ini"}) {
         SCOPED_TRACE(path.string());
-        TskSkinData data(forms);
+        TskSkinData data;
         data.LoadFromFile(good.folder.ini());
         log.clear();
         data.LoadFromFile(path);
@@ -217,7 +217,7 @@ TEST_F(SkinDataTest, AFailedLoadKeepsTheSkinInForceAndSendsNothing) {
         {"malformed rectangle", "skinrect=1,2,3,4", "skinrect=1,2", "'' is not a valid integer value"},
         {"list count past its entries", "activepicturescount=2", "activepicturescount=3", "Cannot open file"},
     };
-    TskSkinData data(forms);
+    TskSkinData data;
     data.LoadFromFile(good.folder.ini());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,30 +245,61 @@ TEST_F(SkinDataTest, AFailedLoadKeepsTheSkinInForceAndSendsNothing) {
     EXPECT_THROW(data.LoadFromFile(good.folder.dir()), SkinError); // a folder is no readable file
 }
 
-TEST_F(SkinDataTest, TheOwnerFormHearsFirstAndFormsLeavingMidwayGetNothingMore) {
-    std::vector<Delivery> ownerLog;
-    RecordingForm owner("owner", log, &forms); // also in the form list
-    TskSkinData data(forms, &owner);
-    struct Leaver : SkinMessageTarget {
-        SkinFormList* list;
-        SkinMessageTarget* other;
-        void skinMessage(int, TskSkinData*, int) override { list->remove(other); }
-    } leaver;
-    leaver.list = &forms;
-    leaver.other = &chat;
-    data.SendSkinDataMessage(SKIN_MSG_CHANGED);
+TEST_F(SkinDataTest, AnOwnerFormHearsFirstAndOtherOwnersLeaveTheCreationOrder) {
+    RecordingForm owner("owner", log); // created after main and chat
+    auto* owned = new TskSkinData(&owner);
+    owned->SendSkinDataMessage(SKIN_MSG_CHANGED);
     EXPECT_EQ(log, (std::vector<Delivery>{{"owner", SKIN_MSG_CHANGED, true},
                                           {"main", SKIN_MSG_CHANGED, true},
                                           {"chat", SKIN_MSG_CHANGED, true}}));
+
+    // A data module is no form: every form hears in creation order.
+    platform::ui::Component module(nullptr);
+    TskSkinData* data = new TskSkinData(&module);
     log.clear();
-    forms.add(&leaver);
-    forms.remove(&chat);
-    forms.add(&chat); // now after the leaver
-    forms.remove(&owner);
-    data.SendSkinDataMessage(SKIN_MSG_CHANGE);
-    EXPECT_EQ(log,
-              (std::vector<Delivery>{{"owner", SKIN_MSG_CHANGE, true}, {"main", SKIN_MSG_CHANGE, true}}));
-    forms.remove(&leaver);
+    data->SendSkinDataMessage(SKIN_MSG_CHANGE);
+    EXPECT_EQ(log, (std::vector<Delivery>{{"main", SKIN_MSG_CHANGE, true},
+                                          {"chat", SKIN_MSG_CHANGE, true},
+                                          {"owner", SKIN_MSG_CHANGE, true}}));
+}
+
+namespace {
+
+// A form that paints from a skin data and forgets it when the skin data goes.
+class SkinnedForm : public RecordingForm {
+public:
+    using RecordingForm::RecordingForm;
+    TskSkinData* skinData() const { return skinData_; }
+    void setSkinData(TskSkinData* data) {
+        skinData_ = data;
+        if (data) data->freeNotification(this);
+    }
+
+protected:
+    void notification(platform::ui::Component* component, platform::ui::Operation operation) override {
+        RecordingForm::notification(component, operation);
+        if (operation == platform::ui::Operation::Remove && component == skinData_) skinData_ = nullptr;
+    }
+
+private:
+    TskSkinData* skinData_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(SkinDataTest, AFreedSkinDataClearsTheReferencesToIt) {
+    SkinnedForm form("skinned", log);
+    auto* module = new platform::ui::Component(nullptr);
+    form.setSkinData(new TskSkinData(module));
+    ASSERT_NE(form.skinData(), nullptr);
+    delete module; // frees the skin data it owns
+    EXPECT_EQ(form.skinData(), nullptr);
+
+    auto* data = new TskSkinData();
+    form.setSkinData(data);
+    delete data;
+    EXPECT_EQ(form.skinData(), nullptr);
+    EXPECT_TRUE(log.empty()); // going away sends nothing
 }
 
 TEST_F(SkinDataTest, ResourceStringsAndComponentReferences) {
@@ -285,7 +316,7 @@ TEST_F(SkinDataTest, ResourceStringsAndComponentReferences) {
     EXPECT_EQ(strings.GetResStr("a"), "1=2");
     EXPECT_EQ(strings.GetResStr("B"), "");
 
-    TskSkinData data(forms);
+    TskSkinData data;
     {
         TskResourceStrData local;
         data.SetResourceStrData(&local);

@@ -6,6 +6,8 @@
 #include "skin/data/TskSkinData.h"
 
 #include "platform/gfx/Bmp.h"
+#include "platform/ui/Form.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include <gtest/gtest.h>
 
@@ -48,29 +50,26 @@ private:
 
 struct Delivery {
     std::string form;
-    int msg;
+    unsigned msg;
     bool emptyThen;
     bool operator==(const Delivery&) const = default;
 };
 
-class RecordingForm : public SkinMessageTarget {
+// A real form whose window procedure records the skin messages it receives.
+class RecordingForm : public platform::ui::Form {
 public:
-    RecordingForm(std::string name, std::vector<Delivery>& log, SkinFormList* list = nullptr)
-        : name_(std::move(name)), log_(log), list_(list) {
-        if (list_) list_->add(this);
+    RecordingForm(std::string name, std::vector<Delivery>& log, platform::ui::Component* owner = nullptr)
+        : Form(owner) {
+        setName(std::move(name));
+        hookWindowProc([this, &log](platform::ui::Message& m, const platform::ui::WindowProc& next) {
+            if (m.msg == SKIN_MSG_CHANGING || m.msg == SKIN_MSG_CHANGE || m.msg == SKIN_MSG_CHANGED ||
+                m.msg == SKIN_MSG_RESSTRINGS) {
+                EXPECT_EQ(m.lParam, kSkinMessageLParam);
+                log.push_back({this->name(), m.msg, reinterpret_cast<const TskSkinData*>(m.wParam)->Empty});
+            }
+            next(m);
+        });
     }
-    ~RecordingForm() {
-        if (list_) list_->remove(this);
-    }
-    void skinMessage(int msg, TskSkinData* wParam, int lParam) override {
-        EXPECT_EQ(lParam, kSkinMessageLParam);
-        log_.push_back({name_, msg, wParam->Empty});
-    }
-
-private:
-    std::string name_;
-    std::vector<Delivery>& log_;
-    SkinFormList* list_;
 };
 
 } // namespace skin::test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <zlib.h>
 
@@ -61,9 +62,9 @@ std::unique_ptr<TskCompressedStoredSkin> packageOf(const Bytes& inflated) {
 
 class SkinPackageTest : public TempDirTest {
 protected:
-    SkinFormList forms;
+    platform::ui::Application& app = platform::ui::testing::testApplication();
     std::vector<Delivery> log;
-    RecordingForm form{"form", log, &forms};
+    RecordingForm form{"form", log};
     const Bitmap frame = filled(12, 10, rgb(50, 60, 70)), mask = filled(12, 10, rgb(0, 0, 0)),
                  a = filled(3, 3, rgb(1, 1, 1)), b = filled(7, 2, rgb(2, 2, 2));
 
@@ -109,7 +110,7 @@ TEST_F(SkinPackageTest, APackedFolderLoadsEqualToTheFolder) {
     again.PackSkinFile(folder.ini());
     EXPECT_EQ(package.CompressedData(), again.CompressedData()); // deterministic
 
-    TskSkinData fromFolder(forms), fromPackage(forms);
+    TskSkinData fromFolder, fromPackage;
     fromFolder.LoadFromFile(folder.ini());
     log.clear();
     fromPackage.LoadCompressedStoredSkin(package);
@@ -136,7 +137,7 @@ TEST_F(SkinPackageTest, APackedFolderLoadsEqualToTheFolder) {
 }
 
 TEST_F(SkinPackageTest, HandMadePackagesLoadAsWritten) {
-    TskSkinData v3(forms), noFrame(forms), v2(forms);
+    TskSkinData v3, noFrame, v2;
     v3.LoadCompressedStoredSkin(*packageOf(handMade(3, true)));
     EXPECT_EQ(v3.Picture, frame);
     EXPECT_EQ(v3.MaskPicture, mask);
@@ -172,6 +173,18 @@ TEST_F(SkinPackageTest, HandMadePackagesLoadAsWritten) {
     v2.SetCompressedStoredSkin(stored.get());
     v2.SetCompressedStoredSkin(stored.get());
     EXPECT_EQ(log.size(), 6u);
+
+    // A list that counts more names than its section holds reads the missing ones as empty.
+    Bytes longList = handMade(3, true);
+    const std::string count = "activepicturescount=2";
+    auto at = std::search(longList.begin(), longList.end(), count.begin(), count.end());
+    ASSERT_NE(at, longList.end());
+    *(at + static_cast<std::ptrdiff_t>(count.size()) - 1) = '9';
+    v2.LoadCompressedStoredSkin(*packageOf(longList));
+    EXPECT_FALSE(v2.Empty);
+    EXPECT_EQ(v2.ActivePicturesNames,
+              (std::vector<std::string>{"a.bmp", "b.bmp", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(v2.CtrlList.size(), 2u);
 }
 
 TEST_F(SkinPackageTest, MalformedPackagesAreRefusedAndChangeNothing) {
@@ -202,7 +215,7 @@ TEST_F(SkinPackageTest, MalformedPackagesAreRefusedAndChangeNothing) {
         {"negative count", with([&](Bytes& p) { p[countAt + 3] = 0x80; })},
         {"huge count", with([&](Bytes& p) { p[countAt + 2] = 0x7F; })},
     };
-    TskSkinData data(forms);
+    TskSkinData data;
     data.LoadCompressedStoredSkin(*packageOf(good));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

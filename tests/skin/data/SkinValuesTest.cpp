@@ -145,7 +145,12 @@ TEST(SkinValues, ListsAndTheRequiredSections) {
     EXPECT_TRUE(IsValidSkinIni(ini));
     EXPECT_EQ(ReadSkinList(ini, "PICTURES", "activepictures"), (std::vector<std::string>{"a.bmp", "b.bmp"}));
     EXPECT_FALSE(IsValidSkinIni(IniText("[VERSION]\n[PICTURES]\n[FORMINFO]\n[SKINOBJECTS]\n")));
-    // A count its section cannot hold is refused before anything is allocated.
+    // Entries the section lacks are empty names; a count no skin comes near is
+    // refused before anything is allocated.
+    EXPECT_EQ(ReadSkinList(IniText("[P]\nlistcount=4\n1=b\n"), "P", "list"),
+              (std::vector<std::string>{"", "b", "", ""}));
+    EXPECT_EQ(ReadSkinList(IniText("[P]\nlistcount=65536\n"), "P", "list").size(), 65536u);
+    EXPECT_THROW(ReadSkinList(IniText("[P]\nlistcount=65537\n0=a\n"), "P", "list"), SkinError);
     EXPECT_THROW(ReadSkinList(IniText("[P]\nlistcount=2147483647\n0=a\n"), "P", "list"), SkinError);
     EXPECT_TRUE(ReadSkinList(IniText("[P]\nlistcount=-5\n"), "P", "list").empty());
 }

@@ -26,7 +26,7 @@ const fs::path kSkinDir = fs::u8path(QUORVO_DEFAULT_SKIN_DIR);
 class DefaultSkinLint : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        data = new TskSkinData(forms);
+        data = new TskSkinData();
         data->LoadFromFile(kSkinDir / "skin.ini");
         ini = new IniText(IniText::fromFile(kSkinDir / "skin.ini"));
     }
@@ -48,7 +48,6 @@ protected:
         return p ? p->rect() : Rect{};
     }
 
-    static inline SkinFormList forms;
     static inline TskSkinData* data = nullptr;
     static inline IniText* ini = nullptr;
 };

@@ -30,8 +30,7 @@ TEST(DefaultSkinPackage, DecodesToThePicturesAndTextOfTheFolder) {
     ASSERT_TRUE(package.has_value());
     EXPECT_EQ(package->Text, fileText(kSkinDir / "skin.ini"));
 
-    skin::SkinFormList forms;
-    skin::TskSkinData fromFolder(forms);
+    skin::TskSkinData fromFolder;
     fromFolder.LoadFromFile(kSkinDir / "skin.ini");
     EXPECT_TRUE(package->Picture == fromFolder.Picture);
     EXPECT_TRUE(package->InActivePicture == fromFolder.InActivePicture);
@@ -47,8 +46,7 @@ TEST(DefaultSkinPackage, LoadsAsTheStoredSkin) {
     skin::TskCompressedStoredSkin stored;
     auto block = skin::DefaultSkinPackage();
     stored.SetCompressedData({block.begin(), block.end()});
-    skin::SkinFormList forms;
-    skin::TskSkinData fromPackage(forms), fromFolder(forms);
+    skin::TskSkinData fromPackage, fromFolder;
     fromPackage.SetCompressedStoredSkin(&stored);
     fromFolder.LoadFromFile(kSkinDir / "skin.ini");
     ASSERT_FALSE(fromPackage.Empty);

@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 skin::ReadSkinLayout(ini, content);
             }
         } else {
-            skin::SkinFormList forms;
-            skin::TskSkinData skinData(forms);
+            skin::TskSkinData skinData;
             skin::TskCompressedStoredSkin package;
             package.SetCompressedData({rest.begin(), rest.end()});
             skinData.LoadCompressedStoredSkin(package);
