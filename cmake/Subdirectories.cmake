@@ -15,6 +15,35 @@ function(add_subdirectories_of dir)
   endforeach()
 endfunction()
 
+# The library of the current folder, named after the folder: platform/ui
+# becomes platform_ui, tests/support/event_log becomes event_log. LINK is
+# what its public headers need and users get too; PRIVATE_LINK stays inside
+# it (Qt, curl, SQLite: users get the link, never the include directories).
+# Without SOURCES the library is headers only. AUTOMOC for the few folders
+# with Qt meta-objects.
+function(quorvo_add_library)
+  cmake_parse_arguments(L "AUTOMOC" "" "SOURCES;LINK;PRIVATE_LINK" ${ARGN})
+  if(L_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "quorvo_add_library: unknown arguments ${L_UNPARSED_ARGUMENTS}")
+  endif()
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^tests/support/" "" folder "${folder}")
+  string(REPLACE "/" "_" name "${folder}")
+  if(L_SOURCES)
+    add_library(${name} STATIC ${L_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_LINK} PRIVATE ${L_PRIVATE_LINK})
+    set_target_properties(${name} PROPERTIES AUTOMOC ${L_AUTOMOC})
+  else()
+    if(L_PRIVATE_LINK OR L_AUTOMOC)
+      message(FATAL_ERROR "quorvo_add_library: ${name} has no sources to link privately or moc")
+    endif()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${L_LINK})
+  endif()
+endfunction()
+
 # One GoogleTest executable, discovered by CTest.
 # LABELS mark the tests of a program for ctest -L. The sanitizer script
 # treats two apart: "webengine", programs that load the system's WebEngine

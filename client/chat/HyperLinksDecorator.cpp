@@ -13,8 +13,8 @@ constexpr std::string_view kAddress =
     R"re((?i)((FTP|HTTPS?)://|www\.)([\w\d\-]+(\.[\w\d\-]+)+)(:\d\d?\d?\d?\d?)?(((/[%+\w\d\-\\\.]*)+)*))re"
     R"re((\?[^\s=&]+=[^\s=&]+(&[^\s=&]+=[^\s=&]+)*)?(#[\w\d\-%+]+)?)re";
 
-const platform::Regex& addressExpression() {
-    static const platform::Regex expression{kAddress};
+const platform::regex::Regex& addressExpression() {
+    static const platform::regex::Regex expression{kAddress};
     return expression;
 }
 
@@ -51,7 +51,7 @@ std::string attributeSafe(std::string_view href) {
     return out;
 }
 
-std::string link(const platform::RegexMatch& m, unsigned mask) {
+std::string link(const platform::regex::RegexMatch& m, unsigned mask) {
     bool www = platform::text::equalsNoCase(m.group(1), "www.");
     std::string scheme = www ? "http://" : std::string(m.group(1));
     std::string host = (www ? "www." : "") + std::string(m.group(3));
@@ -70,7 +70,7 @@ std::string link(const platform::RegexMatch& m, unsigned mask) {
 } // namespace
 
 std::string DecorateHyperLinks(std::string_view text, unsigned mask) {
-    const platform::Regex& expression = addressExpression();
+    const platform::regex::Regex& expression = addressExpression();
     std::string out;
     std::size_t copied = 0;
     CharacterStarts starts(text);

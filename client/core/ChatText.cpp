@@ -21,9 +21,9 @@ std::string FilterScript(std::string_view text) {
 std::string StripHTMLTags(std::string_view text) {
     try {
         // "." takes line breaks too, as the engine the expression was written for does.
-        static const platform::Regex tag("(?s)<(.[^>]*)>");
+        static const platform::regex::Regex tag("(?s)<(.[^>]*)>");
         return tag.replaceAll(text, "");
-    } catch (const platform::RegexError&) {
+    } catch (const platform::regex::RegexError&) {
         return {};
     }
 }

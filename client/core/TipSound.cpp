@@ -6,7 +6,7 @@
 
 namespace client {
 
-bool PlayTipSound(int kind, platform::SoundPlayer& player) {
+bool PlayTipSound(int kind, platform::sound::SoundPlayer& player) {
     if (!SoundTipsOn || (kind != TipNewVisitor && kind != TipNewMsg)) return false;
     const cfg::PathKey& key = kind == TipNewVisitor ? cfg::NewVisitorSound : cfg::NewMsgSound;
     std::filesystem::path file = platform::text::gbkToUtf8(TCfgObj(key.file).Read(key));

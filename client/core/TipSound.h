@@ -11,6 +11,6 @@ enum TipSoundKind { TipNewVisitor = 1, TipNewMsg = 2 };
 // Plays the sound that "SysCfg.ini" names for the kind. False when sound
 // tips are off, the kind is unknown, the file does not exist or cannot be
 // played.
-bool PlayTipSound(int kind, platform::SoundPlayer& player);
+bool PlayTipSound(int kind, platform::sound::SoundPlayer& player);
 
 } // namespace client

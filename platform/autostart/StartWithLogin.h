@@ -33,13 +33,4 @@ private:
 // desktop-entry rules reserve escaped; nullopt for a path with control characters.
 std::optional<std::string> desktopExecValue(const std::string& program);
 
-class RecordingStartWithLogin : public StartWithLogin {
-public:
-    std::optional<std::filesystem::path> command; // unset until the first call
-    bool setCommand(const std::filesystem::path& program) override {
-        command = program;
-        return true;
-    }
-};
-
 } // namespace platform::autostart

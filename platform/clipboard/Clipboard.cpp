@@ -1,6 +1,6 @@
 #include "Clipboard.h"
 
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,11 +20,11 @@ QClipboard& desktopClipboard() {
 } // namespace
 
 void QtClipboard::setText(std::string_view text) {
-    desktopClipboard().setText(text::toQString(text));
+    desktopClipboard().setText(qt::toQString(text));
 }
 
 std::string QtClipboard::text() const {
-    return text::fromQString(desktopClipboard().text());
+    return qt::fromQString(desktopClipboard().text());
 }
 
 } // namespace platform::clipboard

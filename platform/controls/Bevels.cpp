@@ -2,7 +2,9 @@
 
 #include "platform/gfx/TextRender.h"
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 void drawBevel(Canvas& canvas, const Rect& r, BevelCut cut) {
     if (cut == BevelCut::None || r.isEmpty()) return;
@@ -46,4 +48,4 @@ void drawMasked(Canvas& canvas, int x, int y, const gfx::Bitmap& bitmap, gfx::Co
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -10,20 +10,20 @@
 
 #include <string_view>
 
-namespace platform::ui {
+namespace platform::controls {
 
 enum class BevelCut { None, Lowered, Raised };
 enum class TextAlign { Left, Center, Right };
 
 // Inside the rectangle: light top and left, dark bottom and right when raised; the reverse when lowered.
-void drawBevel(Canvas& canvas, const Rect& r, BevelCut cut);
+void drawBevel(ui::Canvas& canvas, const ui::Rect& r, BevelCut cut);
 // Text in the font, placed horizontally by `align` and centred vertically,
 // grey when the control is disabled, clipped to the rectangle.
-void drawCaption(gfx::Bitmap& target, const Rect& r, std::string_view gbk, const gfx::Font& font,
+void drawCaption(gfx::Bitmap& target, const ui::Rect& r, std::string_view gbk, const gfx::Font& font,
                  TextAlign align, bool enabled);
 // Width and height of the text in the font.
-Size captionSize(std::string_view gbk, const gfx::Font& font);
+ui::Size captionSize(std::string_view gbk, const gfx::Font& font);
 // Copies the bitmap with its top-left corner at (x, y), leaving out the pixels of the key colour.
-void drawMasked(Canvas& canvas, int x, int y, const gfx::Bitmap& bitmap, gfx::Color key);
+void drawMasked(ui::Canvas& canvas, int x, int y, const gfx::Bitmap& bitmap, gfx::Color key);
 
-} // namespace platform::ui
+} // namespace platform::controls

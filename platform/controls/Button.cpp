@@ -1,16 +1,19 @@
 #include "Button.h"
 
-#include "QtButtons.h"
+#include "QtButtons_p.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QPushButton>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 Button::Button(Component* owner) : WinControl(owner), button_(new QPushButton) {
     // The press comes from the widget, so keys and the mouse press it the same way.
     setControlStyle(controlStyle() & ~csClickEvents);
-    setInnerWidget(button_);
+    setInnerWidget(*this, button_);
     setTabStop(true);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { click(); });
 }
@@ -37,4 +40,4 @@ void Button::wndProc(Message& message) {
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

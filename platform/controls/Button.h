@@ -7,11 +7,11 @@
 
 class QPushButton;
 
-namespace platform::ui {
+namespace platform::controls {
 
-class Button : public WinControl {
+class Button : public ui::WinControl {
 public:
-    explicit Button(Component* owner);
+    explicit Button(ui::Component* owner);
 
     bool isDefault() const { return default_; }
     void setDefault(bool isDefault);
@@ -23,14 +23,14 @@ public:
     void press() { click(); }
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
     void click() override;
 
 private:
     QPushButton* button_;
     bool default_ = false;
     bool cancel_ = false;
-    int modalResult_ = mrNone;
+    int modalResult_ = ui::mrNone;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

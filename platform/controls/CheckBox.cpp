@@ -1,11 +1,14 @@
 #include "CheckBox.h"
 
-#include "QtButtons.h"
+#include "QtButtons_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -25,7 +28,7 @@ CheckableButton::CheckableButton(Component* owner, QAbstractButton* button)
     setControlStyle(controlStyle() & ~csClickEvents);
     button->setCheckable(true);
     button->setAutoExclusive(false);
-    setInnerWidget(button);
+    setInnerWidget(*this, button);
     setTabStop(true);
     QObject::connect(button, &QAbstractButton::toggled, button, [this](bool on) { checkedChanged(on); });
 }
@@ -60,4 +63,4 @@ void RadioButton::checkedChanged(bool checked) {
     if (checked) CheckableButton::checkedChanged(checked);
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

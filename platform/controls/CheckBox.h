@@ -8,33 +8,36 @@
 
 class QAbstractButton;
 
-namespace platform::ui {
+namespace platform::controls {
 
-class CheckableButton : public WinControl {
+class CheckableButton : public ui::WinControl {
 public:
     bool checked() const;
     void setChecked(bool checked);
 
 protected:
-    CheckableButton(Component* owner, QAbstractButton* button);
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
     virtual void checkedChanged(bool checked);
 
 private:
+    friend class CheckBox;
+    friend class RadioButton;
+    CheckableButton(ui::Component* owner, QAbstractButton* button);
+
     QAbstractButton* button_;
 };
 
 class CheckBox : public CheckableButton {
 public:
-    explicit CheckBox(Component* owner);
+    explicit CheckBox(ui::Component* owner);
 };
 
 class RadioButton : public CheckableButton {
 public:
-    explicit RadioButton(Component* owner);
+    explicit RadioButton(ui::Component* owner);
 
 protected:
     void checkedChanged(bool checked) override;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -1,19 +1,22 @@
 #include "Edit.h"
 
 #include "platform/gfx/QtFont_p.h"
-#include "platform/text/QtText.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/qt/QtText_p.h"
+#include "platform/ui/QtConvert_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QLineEdit>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 Edit::Edit(Component* owner) : WinControl(owner), line_(new QLineEdit) {
     line_->setFrame(false);
-    setInnerWidget(line_);
+    setInnerWidget(*this, line_);
     setTabStop(true);
     QObject::connect(line_, &QLineEdit::textChanged, line_, [this](const QString& qtText) {
-        const std::string gbk = text::fromQString(qtText);
+        const std::string gbk = qt::fromQString(qtText);
         if (gbk != caption()) storeCaption(gbk.c_str());
         if (onChange) onChange(*this);
     });
@@ -45,8 +48,7 @@ void Edit::wndProc(Message& message) {
     WinControl::wndProc(message);
     switch (message.msg) {
     case WM_SETTEXT:
-        if (const QString qtText = text::toQString(caption()); qtText != line_->text())
-            line_->setText(qtText);
+        if (const QString qtText = qt::toQString(caption()); qtText != line_->text()) line_->setText(qtText);
         break;
     case CM_FONTCHANGED:
         line_->setFont(gfx::qtFontOf(font()));
@@ -57,4 +59,4 @@ void Edit::wndProc(Message& message) {
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

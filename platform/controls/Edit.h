@@ -6,11 +6,11 @@
 
 class QLineEdit;
 
-namespace platform::ui {
+namespace platform::controls {
 
-class Edit : public WinControl {
+class Edit : public ui::WinControl {
 public:
-    explicit Edit(Component* owner);
+    explicit Edit(ui::Component* owner);
 
     const std::string& text() const { return caption(); }
     void setText(const std::string& text) { setCaption(text); }
@@ -25,10 +25,10 @@ public:
     void selectAll();
 
     // Every change of the text, by the operator or by code.
-    NotifyEvent onChange;
+    ui::NotifyEvent onChange;
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
 
 private:
     QLineEdit* line_;
@@ -36,4 +36,4 @@ private:
     char passwordChar_ = 0;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

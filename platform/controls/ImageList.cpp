@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 ImageList::ImageList(Component* owner, int width, int height)
     : Component(owner), width_(width), height_(height) {}
@@ -41,4 +43,4 @@ void ImageList::draw(Canvas& canvas, int x, int y, int index) const {
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

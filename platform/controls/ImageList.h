@@ -9,12 +9,14 @@
 #include <vector>
 
 namespace platform::ui {
-
 class Canvas;
+} // namespace platform::ui
 
-class ImageList : public Component {
+namespace platform::controls {
+
+class ImageList : public ui::Component {
 public:
-    ImageList(Component* owner, int width = 16, int height = 16);
+    ImageList(ui::Component* owner, int width = 16, int height = 16);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -27,7 +29,7 @@ public:
     const gfx::Bitmap& image(int index) const;
     gfx::Color transparentColor(int index) const;
     // Draws a picture with its top-left corner at (x, y); an index out of range draws nothing.
-    void draw(Canvas& canvas, int x, int y, int index) const;
+    void draw(ui::Canvas& canvas, int x, int y, int index) const;
 
 private:
     struct Entry {
@@ -39,4 +41,4 @@ private:
     std::vector<Entry> images_;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 Label::Label(Component* owner) : Control(owner) {
     setBounds(0, 0, 65, 13);
@@ -120,4 +122,4 @@ void Label::paint(Canvas& canvas) {
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-namespace platform::ui {
+namespace platform::controls {
 
 enum class TextLayout { Top, Center, Bottom };
 
-class Label : public Control {
+class Label : public ui::Control {
 public:
-    explicit Label(Component* owner);
+    explicit Label(ui::Component* owner);
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
@@ -34,8 +34,8 @@ public:
     std::vector<std::string> lines() const;
 
 protected:
-    void wndProc(Message& message) override;
-    void paint(Canvas& canvas) override;
+    void wndProc(ui::Message& message) override;
+    void paint(ui::Canvas& canvas) override;
 
 private:
     void adjustSize();
@@ -47,4 +47,4 @@ private:
     bool wordWrap_ = false;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -1,14 +1,18 @@
 #include "ListControls.h"
 
+#include "ScrollingControl_p.h"
 #include "platform/gfx/QtFont_p.h"
-#include "platform/text/QtText.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/qt/QtText_p.h"
+#include "platform/ui/QtConvert_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -26,7 +30,7 @@ void* dataOf(const QVariant& value) {
 } // namespace
 
 ComboBox::ComboBox(Component* owner) : WinControl(owner), combo_(new QComboBox) {
-    setInnerWidget(combo_);
+    setInnerWidget(*this, combo_);
     setTabStop(true);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
         if (onChange) onChange(*this);
@@ -38,7 +42,7 @@ void ComboBox::setStyle(ComboStyle style) {
     combo_->setEditable(style == ComboStyle::DropDown);
     if (QLineEdit* edit = combo_->lineEdit()) {
         edit->setFrame(false);
-        translateEventsOf(edit);
+        translateEventsOf(*this, edit);
     }
 }
 
@@ -47,7 +51,7 @@ int ComboBox::count() const {
 }
 
 int ComboBox::addItem(const std::string& text, void* data) {
-    combo_->addItem(text::toQString(text));
+    combo_->addItem(qt::toQString(text));
     combo_->setItemData(count() - 1, dataValue(data), kDataRole);
     // Qt selects the first item added; nothing is selected until chosen.
     if (count() == 1) combo_->setCurrentIndex(-1);
@@ -59,7 +63,7 @@ void ComboBox::clear() {
 }
 
 std::string ComboBox::itemText(int index) const {
-    return text::fromQString(combo_->itemText(index));
+    return qt::fromQString(combo_->itemText(index));
 }
 
 void* ComboBox::itemData(int index) const {
@@ -75,7 +79,7 @@ void ComboBox::setItemIndex(int index) {
 }
 
 std::string ComboBox::text() const {
-    return text::fromQString(combo_->currentText());
+    return qt::fromQString(combo_->currentText());
 }
 
 void ComboBox::wndProc(Message& message) {
@@ -85,7 +89,7 @@ void ComboBox::wndProc(Message& message) {
 
 ListBox::ListBox(Component* owner) : ScrollingControl(owner), list_(new QListWidget) {
     setControlStyle(controlStyle() & ~csClickEvents);
-    setScrollArea(list_);
+    setScrollArea(*this, list_);
     setTabStop(true);
     // Qt moves its current row on focus without selecting; only the selection counts.
     QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
@@ -98,7 +102,7 @@ int ListBox::count() const {
 }
 
 int ListBox::addItem(const std::string& text, void* data) {
-    auto* item = new QListWidgetItem(text::toQString(text), list_);
+    auto* item = new QListWidgetItem(qt::toQString(text), list_);
     item->setData(kDataRole, dataValue(data));
     return count() - 1;
 }
@@ -111,7 +115,7 @@ void ListBox::clear() {
 
 std::string ListBox::itemText(int index) const {
     const QListWidgetItem* item = list_->item(index);
-    return item ? text::fromQString(item->text()) : std::string();
+    return item ? qt::fromQString(item->text()) : std::string();
 }
 
 void* ListBox::itemData(int index) const {
@@ -135,4 +139,4 @@ void ListBox::wndProc(Message& message) {
     if (message.msg == CM_FONTCHANGED) list_->setFont(gfx::qtFontOf(font()));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -10,13 +10,13 @@
 class QComboBox;
 class QListWidget;
 
-namespace platform::ui {
+namespace platform::controls {
 
 enum class ComboStyle { DropDown, DropDownList };
 
-class ComboBox : public WinControl {
+class ComboBox : public ui::WinControl {
 public:
-    explicit ComboBox(Component* owner);
+    explicit ComboBox(ui::Component* owner);
 
     ComboStyle style() const { return style_; }
     void setStyle(ComboStyle style);
@@ -33,10 +33,10 @@ public:
     std::string text() const;
 
     // The operator picked an item.
-    NotifyEvent onChange;
+    ui::NotifyEvent onChange;
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
 
 private:
     QComboBox* combo_;
@@ -45,7 +45,7 @@ private:
 
 class ListBox : public ScrollingControl {
 public:
-    explicit ListBox(Component* owner);
+    explicit ListBox(ui::Component* owner);
 
     int count() const;
     int addItem(const std::string& text, void* data = nullptr);
@@ -57,11 +57,11 @@ public:
     void setItemIndex(int index);
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
 
 private:
     QListWidget* list_;
     bool settingIndex_ = false;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

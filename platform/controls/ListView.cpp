@@ -1,15 +1,19 @@
 #include "ListView.h"
 
+#include "ScrollingControl_p.h"
+
 #include "ImageList.h"
-#include "QtImages.h"
+#include "QtImages_p.h"
 #include "platform/gfx/QtFont_p.h"
-#include "platform/text/QtText.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/qt/QtText_p.h"
+#include "platform/ui/QtConvert_p.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -26,7 +30,7 @@ ListView::ListView(Component* owner) : ScrollingControl(owner), list_(new QTreeW
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionsMovable(false);
-    setScrollArea(list_);
+    setScrollArea(*this, list_);
     setTabStop(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
     QObject::connect(list_, &QTreeWidget::itemSelectionChanged, list_, [this] {
@@ -37,7 +41,7 @@ ListView::ListView(Component* owner) : ScrollingControl(owner), list_(new QTreeW
 void ListView::addColumn(const std::string& caption, int width) {
     const int column = list_->columnCount();
     list_->setColumnCount(column + 1);
-    list_->headerItem()->setText(column, text::toQString(caption));
+    list_->headerItem()->setText(column, qt::toQString(caption));
     list_->setColumnWidth(column, width);
 }
 
@@ -51,9 +55,9 @@ int ListView::columnWidth(int column) const {
 
 int ListView::addItem(const std::string& caption, const std::vector<std::string>& subItems, void* data) {
     auto* item = new QTreeWidgetItem(list_);
-    item->setText(0, text::toQString(caption));
+    item->setText(0, qt::toQString(caption));
     for (std::size_t i = 0; i < subItems.size(); ++i)
-        item->setText(static_cast<int>(i) + 1, text::toQString(subItems[i]));
+        item->setText(static_cast<int>(i) + 1, qt::toQString(subItems[i]));
     item->setData(0, kDataRole, QVariant::fromValue(reinterpret_cast<quintptr>(data)));
     return count() - 1;
 }
@@ -72,11 +76,11 @@ int ListView::count() const {
 
 std::string ListView::itemText(int index, int column) const {
     const QTreeWidgetItem* item = list_->topLevelItem(index);
-    return item ? text::fromQString(item->text(column)) : std::string();
+    return item ? qt::fromQString(item->text(column)) : std::string();
 }
 
 void ListView::setItemText(int index, int column, const std::string& text) {
-    if (QTreeWidgetItem* item = list_->topLevelItem(index)) item->setText(column, text::toQString(text));
+    if (QTreeWidgetItem* item = list_->topLevelItem(index)) item->setText(column, qt::toQString(text));
 }
 
 void* ListView::itemData(int index) const {
@@ -126,4 +130,4 @@ void ListView::wndProc(Message& message) {
     if (message.msg == CM_FONTCHANGED) list_->setFont(gfx::qtFontOf(font()));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

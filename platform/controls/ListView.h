@@ -9,13 +9,13 @@
 
 class QTreeWidget;
 
-namespace platform::ui {
+namespace platform::controls {
 
 class ImageList;
 
 class ListView : public ScrollingControl {
 public:
-    explicit ListView(Component* owner);
+    explicit ListView(ui::Component* owner);
 
     void addColumn(const std::string& caption, int width);
     int columnCount() const;
@@ -42,14 +42,14 @@ public:
     void setRowSelect(bool rowSelect);
 
     // The selection moved to another row.
-    NotifyEvent onChange;
+    ui::NotifyEvent onChange;
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
 
 private:
     QTreeWidget* list_;
     ImageList* images_ = nullptr;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

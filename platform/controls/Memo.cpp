@@ -1,16 +1,19 @@
 #include "Memo.h"
 
-#include "TextSync.h"
+#include "ScrollingControl_p.h"
+#include "TextSync_p.h"
 #include "platform/gfx/QtFont_p.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/QtConvert_p.h"
 
 #include <QTextEdit>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 Memo::Memo(Component* owner) : ScrollingControl(owner), edit_(new QTextEdit) {
     edit_->setAcceptRichText(false);
-    setScrollArea(edit_);
+    setScrollArea(*this, edit_);
     setTabStop(true);
     QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] {
         const std::string text = toWindowsText(edit_->toPlainText());
@@ -98,4 +101,4 @@ gfx::Font RichEdit::selectionFont() const {
     return chosen;
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

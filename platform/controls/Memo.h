@@ -10,11 +10,11 @@
 
 class QTextEdit;
 
-namespace platform::ui {
+namespace platform::controls {
 
 class Memo : public ScrollingControl {
 public:
-    explicit Memo(Component* owner);
+    explicit Memo(ui::Component* owner);
 
     const std::string& text() const { return caption(); }
     void setText(const std::string& text) { setCaption(text); }
@@ -27,10 +27,10 @@ public:
     void selectAll();
     void copyToClipboard();
 
-    NotifyEvent onChange;
+    ui::NotifyEvent onChange;
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
     QTextEdit& textEdit() const { return *edit_; }
 
 private:
@@ -39,7 +39,7 @@ private:
 
 class RichEdit : public Memo {
 public:
-    explicit RichEdit(Component* owner);
+    explicit RichEdit(ui::Component* owner);
 
     // The selection, and what is typed from here on, takes the font and its colour.
     void setSelectionFont(const gfx::Font& font);
@@ -49,4 +49,4 @@ private:
     std::optional<gfx::Font> typingFont_;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -1,13 +1,16 @@
 #include "PageControl.h"
 
-#include "QtImages.h"
-#include "platform/text/QtText.h"
+#include "QtImages_p.h"
+#include "platform/qt/QtText_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QTabBar>
 
 #include <algorithm>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 TabSheet::TabSheet(Component* owner) : WinControl(owner) {
     setVisible(false);
@@ -46,10 +49,10 @@ void TabSheet::wndProc(Message& message) {
     if (message.msg == CM_TEXTCHANGED && pageControl_) pageControl_->updateTab(this);
 }
 
-PageControl::PageControl(Component* owner) : WinControl(owner), tabs_(new QTabBar(clientWidget())) {
+PageControl::PageControl(Component* owner) : WinControl(owner), tabs_(new QTabBar(clientWidgetOf(*this))) {
     setBounds(0, 0, 289, 193);
     tabs_->setDrawBase(false);
-    translateEventsOf(tabs_);
+    translateEventsOf(*this, tabs_);
     QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int index) {
         if (changingTab_ || index < 0 || index >= pageCount()) return;
         setActivePage(pages_[index]);
@@ -95,7 +98,7 @@ void PageControl::setImages(ImageList* images) {
 void PageControl::insertPage(TabSheet* page) {
     pages_.push_back(page);
     changingTab_ = true;
-    tabs_->addTab(text::toQString(page->caption()));
+    tabs_->addTab(qt::toQString(page->caption()));
     changingTab_ = false;
     updateTab(page);
     if (!active_) setActivePage(page);
@@ -114,7 +117,7 @@ void PageControl::removePage(TabSheet* page) {
 
 void PageControl::updateTab(TabSheet* page) {
     const int index = page->pageIndex();
-    tabs_->setTabText(index, text::toQString(page->caption()));
+    tabs_->setTabText(index, qt::toQString(page->caption()));
     tabs_->setTabIcon(index, iconOf(images_, page->imageIndex()));
     tabs_->setTabVisible(index, page->tabVisible());
     layoutPages();
@@ -135,4 +138,4 @@ void PageControl::wndProc(Message& message) {
     if (message.msg == WM_SIZE) layoutPages();
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

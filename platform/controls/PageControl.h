@@ -9,14 +9,14 @@
 
 class QTabBar;
 
-namespace platform::ui {
+namespace platform::controls {
 
 class ImageList;
 class PageControl;
 
-class TabSheet : public WinControl {
+class TabSheet : public ui::WinControl {
 public:
-    explicit TabSheet(Component* owner);
+    explicit TabSheet(ui::Component* owner);
     ~TabSheet() override;
 
     PageControl* pageControl() const { return pageControl_; }
@@ -28,7 +28,7 @@ public:
     void setTabVisible(bool tabVisible);
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
 
 private:
     friend class PageControl;
@@ -37,9 +37,9 @@ private:
     bool tabVisible_ = true;
 };
 
-class PageControl : public WinControl {
+class PageControl : public ui::WinControl {
 public:
-    explicit PageControl(Component* owner);
+    explicit PageControl(ui::Component* owner);
     ~PageControl() override;
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -51,10 +51,10 @@ public:
     void setImages(ImageList* images);
 
     // The operator chose another tab.
-    NotifyEvent onChange;
+    ui::NotifyEvent onChange;
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
 
 private:
     friend class TabSheet;
@@ -70,4 +70,4 @@ private:
     bool changingTab_ = false;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

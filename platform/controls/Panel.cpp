@@ -1,6 +1,8 @@
 #include "Panel.h"
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 Panel::Panel(Component* owner) : WinControl(owner) {
     setBounds(0, 0, 185, 41);
@@ -117,4 +119,4 @@ void Bevel::paint(Canvas& canvas) {
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -6,11 +6,11 @@
 #include "Bevels.h"
 #include "platform/ui/WinControl.h"
 
-namespace platform::ui {
+namespace platform::controls {
 
-class Panel : public WinControl {
+class Panel : public ui::WinControl {
 public:
-    explicit Panel(Component* owner);
+    explicit Panel(ui::Component* owner);
 
     BevelCut bevelOuter() const { return bevelOuter_; }
     void setBevelOuter(BevelCut cut);
@@ -20,8 +20,8 @@ public:
     void setAlignment(TextAlign alignment);
 
 protected:
-    void wndProc(Message& message) override;
-    void paint(Canvas& canvas) override;
+    void wndProc(ui::Message& message) override;
+    void paint(ui::Canvas& canvas) override;
 
 private:
     BevelCut bevelOuter_ = BevelCut::Raised;
@@ -29,20 +29,20 @@ private:
     TextAlign alignment_ = TextAlign::Center;
 };
 
-class GroupBox : public WinControl {
+class GroupBox : public ui::WinControl {
 public:
-    explicit GroupBox(Component* owner);
+    explicit GroupBox(ui::Component* owner);
 
 protected:
-    void wndProc(Message& message) override;
-    void paint(Canvas& canvas) override;
+    void wndProc(ui::Message& message) override;
+    void paint(ui::Canvas& canvas) override;
 };
 
 enum class BevelShape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine, Spacer };
 
-class Bevel : public Control {
+class Bevel : public ui::Control {
 public:
-    explicit Bevel(Component* owner);
+    explicit Bevel(ui::Component* owner);
 
     BevelShape shape() const { return shape_; }
     void setShape(BevelShape shape);
@@ -50,11 +50,11 @@ public:
     void setStyle(BevelCut style);
 
 protected:
-    void paint(Canvas& canvas) override;
+    void paint(ui::Canvas& canvas) override;
 
 private:
     BevelShape shape_ = BevelShape::Box;
     BevelCut style_ = BevelCut::Lowered;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

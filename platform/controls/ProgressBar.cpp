@@ -1,16 +1,19 @@
 #include "ProgressBar.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QProgressBar>
 
 #include <algorithm>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 ProgressBar::ProgressBar(Component* owner) : WinControl(owner), bar_(new QProgressBar) {
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
-    setInnerWidget(bar_);
+    setInnerWidget(*this, bar_);
 }
 
 int ProgressBar::min() const {
@@ -33,4 +36,4 @@ void ProgressBar::setPosition(int position) {
     bar_->setValue(std::clamp(position, min(), max()));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

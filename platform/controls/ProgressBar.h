@@ -6,11 +6,11 @@
 
 class QProgressBar;
 
-namespace platform::ui {
+namespace platform::controls {
 
-class ProgressBar : public WinControl {
+class ProgressBar : public ui::WinControl {
 public:
-    explicit ProgressBar(Component* owner);
+    explicit ProgressBar(ui::Component* owner);
 
     int min() const;
     int max() const;
@@ -23,4 +23,4 @@ private:
     QProgressBar* bar_;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

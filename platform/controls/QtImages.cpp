@@ -1,12 +1,14 @@
-#include "QtImages.h"
+#include "QtImages_p.h"
 
 #include "ImageList.h"
 #include "platform/gfx/QtBitmap_p.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/QtConvert_p.h"
 
 #include <QPixmap>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -30,4 +32,4 @@ QIcon iconOf(const ImageList* list, int index) {
     return QIcon(QPixmap::fromImage(maskedImage(list->image(index), list->transparentColor(index))));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

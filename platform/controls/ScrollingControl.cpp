@@ -1,4 +1,5 @@
-#include "ScrollingControl.h"
+#include "ScrollingControl_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>
@@ -6,7 +7,9 @@
 
 #include <stdexcept>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 ScrollingControl::ScrollingControl(Component* owner) : WinControl(owner) {}
 
@@ -34,17 +37,18 @@ void ScrollingControl::setScrollBars(ScrollStyle style) {
     area_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void ScrollingControl::setScrollArea(QAbstractScrollArea* area) {
-    area_ = area;
+void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area) {
+    control.area_ = area;
     area->setFrameShape(QFrame::NoFrame);
-    setInnerWidget(area);
-    translateEventsOf(area->viewport());
-    setScrollBars(scrollBars_);
-    const auto report = [this](unsigned msg) {
-        return [this, msg](int position) { perform(msg, makeWParam(SB_THUMBPOSITION, position)); };
+    setInnerWidget(control, area);
+    translateEventsOf(control, area->viewport());
+    control.setScrollBars(control.scrollBars_);
+    const auto report = [&control](unsigned msg) {
+        return
+            [&control, msg](int position) { control.perform(msg, makeWParam(SB_THUMBPOSITION, position)); };
     };
     QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area, report(WM_HSCROLL));
     QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area, report(WM_VSCROLL));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -10,7 +10,7 @@
 class QAbstractScrollArea;
 class QScrollBar;
 
-namespace platform::ui {
+namespace platform::controls {
 
 enum class ScrollBarKind { Horizontal, Vertical };
 enum class ScrollStyle { None, Horizontal, Vertical, Both };
@@ -24,9 +24,9 @@ struct ScrollInfo {
     bool operator==(const ScrollInfo&) const = default;
 };
 
-class ScrollingControl : public WinControl {
+class ScrollingControl : public ui::WinControl {
 public:
-    explicit ScrollingControl(Component* owner);
+    explicit ScrollingControl(ui::Component* owner);
 
     ScrollInfo scrollInfo(ScrollBarKind bar) const;
     void setScrollPosition(ScrollBarKind bar, int position);
@@ -34,17 +34,12 @@ public:
     ScrollStyle scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollStyle style);
 
-protected:
-    // Puts the widget in the client area; its scrolling sends WM_HSCROLL and
-    // WM_VSCROLL (SB_THUMBPOSITION with the position) through the window procedure.
-    void setScrollArea(QAbstractScrollArea* area);
-    QAbstractScrollArea* scrollArea() const { return area_; }
-
 private:
+    friend void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
     QScrollBar* bar(ScrollBarKind kind) const;
 
     QAbstractScrollArea* area_ = nullptr;
     ScrollStyle scrollBars_ = ScrollStyle::Both;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

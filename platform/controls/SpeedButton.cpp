@@ -1,19 +1,22 @@
 #include "SpeedButton.h"
 
 #include "ImageList.h"
-#include "QtButtons.h"
-#include "QtImages.h"
+#include "QtButtons_p.h"
+#include "QtImages_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QToolButton>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 SpeedButton::SpeedButton(Component* owner) : WinControl(owner), button_(new QToolButton) {
     setControlStyle(controlStyle() & ~csClickEvents);
     button_->setAutoRaise(true);
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setInnerWidget(button_);
+    setInnerWidget(*this, button_);
     QObject::connect(button_, &QToolButton::clicked, button_, [this] { pressed(); });
 }
 
@@ -71,4 +74,4 @@ void SpeedButton::wndProc(Message& message) {
     if (message.msg == WM_SETTEXT) updateText();
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

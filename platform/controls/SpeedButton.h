@@ -7,13 +7,13 @@
 
 class QToolButton;
 
-namespace platform::ui {
+namespace platform::controls {
 
 class ImageList;
 
-class SpeedButton : public WinControl {
+class SpeedButton : public ui::WinControl {
 public:
-    explicit SpeedButton(Component* owner);
+    explicit SpeedButton(ui::Component* owner);
 
     bool flat() const;
     void setFlat(bool flat);
@@ -31,7 +31,7 @@ public:
     void setAllowAllUp(bool allowAllUp) { allowAllUp_ = allowAllUp; }
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
 
 private:
     void pressed();
@@ -44,4 +44,4 @@ private:
     bool allowAllUp_ = false;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 Splitter::Splitter(Component* owner) : Control(owner) {
     setBounds(0, 0, 3, 100);
@@ -82,4 +84,4 @@ void Splitter::paint(Canvas& canvas) {
     canvas.fillRect({0, 0, width(), height()}, color());
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

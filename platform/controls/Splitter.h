@@ -5,37 +5,37 @@
 
 #include "platform/ui/Control.h"
 
-namespace platform::ui {
+namespace platform::controls {
 
-class Splitter : public Control {
+class Splitter : public ui::Control {
 public:
-    explicit Splitter(Component* owner);
+    explicit Splitter(ui::Component* owner);
 
     // The smallest size the resized control and the space beyond the splitter keep.
     int minSize() const { return minSize_; }
     void setMinSize(int minSize) { minSize_ = minSize; }
     // The control the splitter resizes, or null.
-    Control* resizedControl() const;
+    ui::Control* resizedControl() const;
 
-    NotifyEvent onMoved;
+    ui::NotifyEvent onMoved;
 
 protected:
-    void wndProc(Message& message) override;
-    void paint(Canvas& canvas) override;
-    void mouseDown(MouseButton button, ShiftState shift, int x, int y) override;
-    void mouseMove(ShiftState shift, int x, int y) override;
-    void mouseUp(MouseButton button, ShiftState shift, int x, int y) override;
+    void wndProc(ui::Message& message) override;
+    void paint(ui::Canvas& canvas) override;
+    void mouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y) override;
+    void mouseMove(ui::ShiftState shift, int x, int y) override;
+    void mouseUp(ui::MouseButton button, ui::ShiftState shift, int x, int y) override;
 
 private:
-    bool vertical() const { return align() == Align::Left || align() == Align::Right; }
-    int sizeOf(const Control& control) const { return vertical() ? control.width() : control.height(); }
+    bool vertical() const { return align() == ui::Align::Left || align() == ui::Align::Right; }
+    int sizeOf(const ui::Control& control) const { return vertical() ? control.width() : control.height(); }
     // Room the parent's client area leaves for the resized control.
-    int maxSizeOf(const Control& control) const;
+    int maxSizeOf(const ui::Control& control) const;
 
     int minSize_ = 30;
-    Control* dragged_ = nullptr;
-    Point dragStart_;
+    ui::Control* dragged_ = nullptr;
+    ui::Point dragStart_;
     int startSize_ = 0;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 StatusBar::StatusBar(Component* owner) : WinControl(owner) {
     setBounds(0, 0, 200, 19);
@@ -69,4 +71,4 @@ void StatusBar::paint(Canvas& canvas) {
     canvas.draw(0, 0, picture);
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

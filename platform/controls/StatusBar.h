@@ -7,11 +7,11 @@
 
 #include <vector>
 
-namespace platform::ui {
+namespace platform::controls {
 
-class StatusBar : public WinControl {
+class StatusBar : public ui::WinControl {
 public:
-    explicit StatusBar(Component* owner);
+    explicit StatusBar(ui::Component* owner);
 
     int panelCount() const { return static_cast<int>(panels_.size()); }
     // Index of the new panel.
@@ -22,10 +22,10 @@ public:
     int panelWidth(int index) const;
     void setPanelWidth(int index, int width);
     // The area of a panel in client coordinates.
-    Rect panelRect(int index) const;
+    ui::Rect panelRect(int index) const;
 
 protected:
-    void paint(Canvas& canvas) override;
+    void paint(ui::Canvas& canvas) override;
 
 private:
     struct StatusPanel {
@@ -38,4 +38,4 @@ private:
     std::vector<StatusPanel> panels_;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -1,21 +1,21 @@
-#include "TextSync.h"
+#include "TextSync_p.h"
 
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
-namespace platform::ui {
+namespace platform::controls {
 
 std::string toWindowsText(const QString& text) {
     QString windows = text;
     windows.replace(QChar(0x2029), '\n'); // paragraph ends of rich text
     windows.replace('\n', QStringLiteral("\r\n"));
-    return text::fromQString(windows);
+    return qt::fromQString(windows);
 }
 
 QString fromWindowsText(const std::string& gbk) {
-    QString text = text::toQString(gbk);
+    QString text = qt::toQString(gbk);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace('\r', '\n');
     return text;
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -2,7 +2,9 @@
 
 #include "platform/ui/Application.h"
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 Timer::Timer(Component* owner) : Component(owner) {
     restart();
@@ -34,4 +36,4 @@ void Timer::restart() {
     });
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

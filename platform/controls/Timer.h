@@ -6,11 +6,11 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Control.h"
 
-namespace platform::ui {
+namespace platform::controls {
 
-class Timer : public Component {
+class Timer : public ui::Component {
 public:
-    explicit Timer(Component* owner);
+    explicit Timer(ui::Component* owner);
     ~Timer() override;
 
     bool enabled() const { return enabled_; }
@@ -19,15 +19,15 @@ public:
     // Milliseconds; setting it starts the period again.
     void setInterval(int interval);
 
-    NotifyEvent onTimer;
+    ui::NotifyEvent onTimer;
 
 private:
     void restart();
 
     bool enabled_ = true;
     int interval_ = 1000;
-    Clock::TimerId id_ = 0;
+    ui::Clock::TimerId id_ = 0;
     bool running_ = false;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

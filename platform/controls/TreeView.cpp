@@ -1,17 +1,21 @@
 #include "TreeView.h"
 
+#include "ScrollingControl_p.h"
+
 #include "ImageList.h"
-#include "QtImages.h"
+#include "QtImages_p.h"
 #include "platform/gfx/QtFont_p.h"
-#include "platform/text/QtText.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/qt/QtText_p.h"
+#include "platform/ui/QtConvert_p.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
 
 #include <algorithm>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::controls {
 
 namespace {
 
@@ -45,7 +49,7 @@ TreeNode* TreeNode::child(int index) const {
 
 void TreeNode::setText(const std::string& text) {
     text_ = text;
-    item_->setText(0, text::toQString(text));
+    item_->setText(0, qt::toQString(text));
 }
 
 void TreeNode::setImageIndex(int index) {
@@ -90,7 +94,7 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new QTreeW
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    setScrollArea(tree_);
+    setScrollArea(*this, tree_);
     setTabStop(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
     QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] {
@@ -209,4 +213,4 @@ void TreeView::wndProc(Message& message) {
     if (message.msg == CM_FONTCHANGED) tree_->setFont(gfx::qtFontOf(font()));
 }
 
-} // namespace platform::ui
+} // namespace platform::controls

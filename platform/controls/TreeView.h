@@ -11,7 +11,7 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace platform::ui {
+namespace platform::controls {
 
 class ImageList;
 class TreeView;
@@ -64,7 +64,7 @@ private:
 
 class TreeView : public ScrollingControl {
 public:
-    explicit TreeView(Component* owner);
+    explicit TreeView(ui::Component* owner);
     ~TreeView() override;
 
     // A node at the end of the parent's children (the top level for null).
@@ -92,7 +92,7 @@ public:
     std::function<void(TreeView& sender, TreeNode* node)> onChange;
 
 protected:
-    void wndProc(Message& message) override;
+    void wndProc(ui::Message& message) override;
 
 private:
     friend class TreeNode;
@@ -110,4 +110,4 @@ private:
     bool clearing_ = false;
 };
 
-} // namespace platform::ui
+} // namespace platform::controls

@@ -1,13 +1,11 @@
 #pragma once
 
 // Choosing a file to open or a name to save under. Tests answer through
-// ScriptedFileDialogs without a window.
+// scripted dialogs without a window.
 
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace platform::dialogs {
 
@@ -24,24 +22,6 @@ public:
     // Nullopt when the operator cancelled.
     virtual std::optional<std::filesystem::path> openFile(const FileDialogOptions& options) = 0;
     virtual std::optional<std::filesystem::path> saveFile(const FileDialogOptions& options) = 0;
-};
-
-// Records the options of every dialog and answers from `answers`, front
-// first; a dialog without an answer throws std::logic_error.
-class ScriptedFileDialogs : public FileDialogs {
-public:
-    std::vector<FileDialogOptions> shown;
-    std::deque<std::optional<std::filesystem::path>> answers;
-
-    std::optional<std::filesystem::path> openFile(const FileDialogOptions& options) override {
-        return answer(options);
-    }
-    std::optional<std::filesystem::path> saveFile(const FileDialogOptions& options) override {
-        return answer(options);
-    }
-
-private:
-    std::optional<std::filesystem::path> answer(const FileDialogOptions& options);
 };
 
 // Qt's own file dialog over the active window; needs the QApplication.

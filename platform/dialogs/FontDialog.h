@@ -4,9 +4,7 @@
 
 #include "platform/gfx/Font.h"
 
-#include <deque>
 #include <optional>
-#include <vector>
 
 namespace platform::dialogs {
 
@@ -15,16 +13,6 @@ public:
     virtual ~FontDialog() = default;
     // The chosen font, starting from `initial`; nullopt when cancelled.
     virtual std::optional<gfx::Font> chooseFont(const gfx::Font& initial) = 0;
-};
-
-// Records the initial fonts and answers from `answers`, front first; a
-// dialog without an answer throws std::logic_error.
-class ScriptedFontDialog : public FontDialog {
-public:
-    std::vector<gfx::Font> shown;
-    std::deque<std::optional<gfx::Font>> answers;
-
-    std::optional<gfx::Font> chooseFont(const gfx::Font& initial) override;
 };
 
 // Qt's font chooser with the classic sixteen text colours beside it; the

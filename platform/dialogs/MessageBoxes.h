@@ -1,12 +1,10 @@
 #pragma once
 
-// Message boxes of the client. Tests answer them through ScriptedMessageBoxes
+// Message boxes of the client. Tests answer them through scripted boxes
 // without a window. Titles and texts are GBK.
 
-#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform::dialogs {
 
@@ -39,17 +37,6 @@ public:
     bool confirm(std::string_view text);
     // "提问" with Ok and Cancel; true for Ok.
     bool ask(std::string_view text);
-};
-
-// Records every box and answers from `answers`, front first. A box with only
-// Ok takes no answer; any other box without one, or an answer that is not
-// among the box's buttons, throws std::logic_error.
-class ScriptedMessageBoxes : public MessageBoxes {
-public:
-    std::vector<MessageBox> shown;
-    std::deque<MessageAnswer> answers;
-
-    MessageAnswer show(const MessageBox& box) override;
 };
 
 // QMessageBox over the active window; needs the QApplication.

@@ -1,11 +1,11 @@
-#include "NameFilters.h"
+#include "NameFilters_p.h"
 
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
 namespace platform::dialogs {
 
 QStringList qtNameFilters(std::string_view gbkFilter) {
-    const QStringList parts = text::toQString(gbkFilter).split('|');
+    const QStringList parts = qt::toQString(gbkFilter).split('|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QStringList masks = parts[i + 1].split(';', Qt::SkipEmptyParts);

@@ -1,4 +1,4 @@
-#include "FontConversion.h"
+#include "FontConversion_p.h"
 #include "FontDialog.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "MessageBoxes.h"
 
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -66,7 +66,7 @@ MessageAnswer closedAnswer(MessageButtons buttons) {
 } // namespace
 
 MessageAnswer QtMessageBoxes::show(const MessageBox& box) {
-    QMessageBox dialog(qtIcon(box.icon), text::toQString(box.title), text::toQString(box.text),
+    QMessageBox dialog(qtIcon(box.icon), qt::toQString(box.title), qt::toQString(box.text),
                        qtButtons(box.buttons), QApplication::activeWindow());
     for (const auto& button : kButtons) {
         if (QAbstractButton* shown = dialog.button(button.button))

@@ -2,7 +2,7 @@
 
 #include "QtBitmap_p.h"
 #include "QtFont_p.h"
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -23,7 +23,7 @@ QString toQ(std::u16string_view text) {
 }
 
 QString familyOf(const std::string& name) {
-    QString family = text::toQString(name);
+    QString family = qt::toQString(name);
     if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
     // A Chinese font name (宋体 and the like) is served by the CJK font.
@@ -68,12 +68,12 @@ const QFont& resolve(const Font& font) {
 } // namespace
 
 std::u16string gbkToWide(std::string_view gbk) {
-    QString q = text::toQString(gbk);
+    QString q = qt::toQString(gbk);
     return std::u16string(reinterpret_cast<const char16_t*>(q.utf16()), static_cast<std::size_t>(q.size()));
 }
 
 std::string wideToGbk(std::u16string_view wide) {
-    return text::fromQString(toQ(wide));
+    return qt::fromQString(toQ(wide));
 }
 
 QFont qtFontOf(const Font& font) {

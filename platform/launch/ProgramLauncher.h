@@ -23,22 +23,4 @@ public:
                        const std::vector<std::string>& arguments) override;
 };
 
-class RecordingProgramLauncher : public ProgramLauncher {
-public:
-    struct Start {
-        std::filesystem::path program;
-        std::vector<std::string> arguments;
-        bool operator==(const Start&) const = default;
-    };
-
-    std::vector<Start> started;
-    bool result = true;
-
-    bool startDetached(const std::filesystem::path& program,
-                       const std::vector<std::string>& arguments) override {
-        started.push_back({program, arguments});
-        return result;
-    }
-};
-
 } // namespace platform::launch

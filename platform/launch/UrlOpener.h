@@ -37,15 +37,4 @@ private:
     std::filesystem::path opener_;
 };
 
-class RecordingUrlOpener : public UrlOpener {
-public:
-    std::vector<std::string> opened;
-
-protected:
-    bool launch(std::string_view url) override {
-        opened.emplace_back(url);
-        return true;
-    }
-};
-
 } // namespace platform::launch

@@ -1,13 +1,17 @@
 #include "Menu.h"
 
-#include "QtMenus.h"
+#include "QtMenus_p.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QMenuBar>
 
-namespace platform::ui {
+using namespace platform::ui;
+using namespace platform::controls;
+
+namespace platform::menus {
 
 Menu::Menu(Component* owner) : Component(owner), root_(std::make_unique<MenuItem>(nullptr)) {
     root_->onTreeChanged = [this] { treeChanged(); };
@@ -47,7 +51,7 @@ void MainMenu::setForm(Form* form) {
     form_ = form;
     if (!form) return;
     form->freeNotification(this);
-    bar_ = new QMenuBar(form->widget());
+    bar_ = new QMenuBar(widgetOf(*form));
     QObject::connect(bar_, &QMenuBar::triggered, bar_, [this](QAction* action) {
         if (MenuItem* item = chosenItem(items(), action)) item->click();
     });
@@ -152,4 +156,4 @@ void PopupMenu::popup(int x, int y) {
     if (MenuItem* item = chosenItem(items(), chosen)) item->click();
 }
 
-} // namespace platform::ui
+} // namespace platform::menus

@@ -11,18 +11,23 @@
 class QMenuBar;
 
 namespace platform::ui {
-
 class Form;
-class ImageList;
+} // namespace platform::ui
 
-class Menu : public Component {
+namespace platform::controls {
+class ImageList;
+} // namespace platform::controls
+
+namespace platform::menus {
+
+class Menu : public ui::Component {
 public:
-    explicit Menu(Component* owner);
+    explicit Menu(ui::Component* owner);
     ~Menu() override;
 
     MenuItem& items() { return *root_; }
-    ImageList* images() const { return images_; }
-    void setImages(ImageList* images);
+    controls::ImageList* images() const { return images_; }
+    void setImages(controls::ImageList* images);
     // Clicks the item with this short cut; true when there was one.
     bool dispatchShortCut(ShortCut shortCut);
 
@@ -31,29 +36,29 @@ protected:
 
 private:
     std::unique_ptr<MenuItem> root_;
-    ImageList* images_ = nullptr;
+    controls::ImageList* images_ = nullptr;
 };
 
 // The menu bar of a form: it takes room at the top of the form, above the
 // client area, and its short cuts work while the form is active.
 class MainMenu : public Menu {
 public:
-    explicit MainMenu(Component* owner);
+    explicit MainMenu(ui::Component* owner);
     ~MainMenu() override;
 
-    Form* form() const { return form_; }
+    ui::Form* form() const { return form_; }
     // Null detaches the menu.
-    void setForm(Form* form);
+    void setForm(ui::Form* form);
 
 protected:
     void treeChanged() override;
-    void notification(Component* component, Operation operation) override;
+    void notification(ui::Component* component, ui::Operation operation) override;
 
 private:
     void rebuild();
     void placeBar();
 
-    Form* form_ = nullptr;
+    ui::Form* form_ = nullptr;
     QMenuBar* bar_ = nullptr;
     int hookId_ = 0;
     int filterId_ = 0;
@@ -61,32 +66,32 @@ private:
 
 class PopupMenu : public Menu {
 public:
-    explicit PopupMenu(Component* owner);
+    explicit PopupMenu(ui::Component* owner);
     ~PopupMenu() override;
 
     bool autoPopup() const { return autoPopup_; }
     void setAutoPopup(bool autoPopup) { autoPopup_ = autoPopup; }
     // The component the menu was last opened for.
-    Component* popupComponent() const { return popupComponent_; }
-    void setPopupComponent(Component* component) { popupComponent_ = component; }
+    ui::Component* popupComponent() const { return popupComponent_; }
+    void setPopupComponent(ui::Component* component) { popupComponent_ = component; }
 
     // Opens the menu at a screen point and returns when it closed, after the
     // chosen item's click.
     virtual void popup(int x, int y);
     // The control's pop-up menu: a right click on it (once the control has
     // handled the release) opens the menu at the pointer while auto pop-up is on.
-    void attachTo(Control& control);
-    void detachFrom(Control& control);
+    void attachTo(ui::Control& control);
+    void detachFrom(ui::Control& control);
 
-    NotifyEvent onPopup;
+    ui::NotifyEvent onPopup;
 
 protected:
-    void notification(Component* component, Operation operation) override;
+    void notification(ui::Component* component, ui::Operation operation) override;
 
 private:
     bool autoPopup_ = true;
-    Component* popupComponent_ = nullptr;
-    std::map<Control*, WindowProcChain::HookId> attached_;
+    ui::Component* popupComponent_ = nullptr;
+    std::map<ui::Control*, ui::WindowProcChain::HookId> attached_;
 };
 
-} // namespace platform::ui
+} // namespace platform::menus

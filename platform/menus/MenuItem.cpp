@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::menus {
 
 MenuItem::MenuItem(MenuItem* parent, const std::string& caption)
     : Component(parent), parent_(parent), caption_(caption) {
@@ -113,4 +115,4 @@ void MenuItem::changed() {
     if (root->onTreeChanged && !root->isDestroying()) root->onTreeChanged();
 }
 
-} // namespace platform::ui
+} // namespace platform::menus

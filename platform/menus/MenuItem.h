@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-namespace platform::ui {
+namespace platform::menus {
 
 // A virtual-key code with the modifier bits below, 0 for none.
 using ShortCut = unsigned;
 enum : ShortCut { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
-constexpr ShortCut shortCut(unsigned virtualKey, ShiftState shift) {
-    return (virtualKey & 0xFF) | ((shift & ssShift) ? scShift : 0) | ((shift & ssCtrl) ? scCtrl : 0) |
-           ((shift & ssAlt) ? scAlt : 0);
+constexpr ShortCut shortCut(unsigned virtualKey, ui::ShiftState shift) {
+    return (virtualKey & 0xFF) | ((shift & ui::ssShift) ? scShift : 0) | ((shift & ui::ssCtrl) ? scCtrl : 0) |
+           ((shift & ui::ssAlt) ? scAlt : 0);
 }
 
-class MenuItem : public Component {
+class MenuItem : public ui::Component {
 public:
     // Appended to `parent`'s sub-items, which own it; a root item without one.
     explicit MenuItem(MenuItem* parent, const std::string& caption = {});
@@ -63,7 +63,7 @@ public:
     // The enabled, visible item with this short cut, here or in any enabled, visible sub-menu.
     MenuItem* findShortCut(ShortCut shortCut);
 
-    NotifyEvent onClick;
+    ui::NotifyEvent onClick;
     // Any change of the tree below the root; set on a root item by its menu.
     std::function<void()> onTreeChanged;
 
@@ -84,4 +84,4 @@ private:
     ShortCut shortCut_ = 0;
 };
 
-} // namespace platform::ui
+} // namespace platform::menus

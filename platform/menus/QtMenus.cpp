@@ -1,8 +1,8 @@
-#include "QtMenus.h"
+#include "QtMenus_p.h"
 
 #include "MenuItem.h"
-#include "platform/controls/QtImages.h"
-#include "platform/text/QtText.h"
+#include "platform/controls/QtImages_p.h"
+#include "platform/qt/QtText_p.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
@@ -10,7 +10,10 @@
 
 #include <map>
 
-namespace platform::ui {
+using namespace platform::ui;
+using namespace platform::controls;
+
+namespace platform::menus {
 
 namespace {
 
@@ -50,7 +53,7 @@ QString shortCutText(unsigned shortCut) {
 }
 
 QString menuText(const MenuItem& item) {
-    const QString caption = text::toQString(item.caption());
+    const QString caption = qt::toQString(item.caption());
     const QString keys = shortCutText(item.shortCut());
     return keys.isEmpty() ? caption : caption + '\t' + keys;
 }
@@ -89,13 +92,13 @@ void fillQtMenu(QMenu& menu, const MenuItem& parent, ImageList* images) {
             bold.setBold(true);
             action->setFont(bold);
         }
-        if (!item->hint().empty()) action->setStatusTip(text::toQString(item->hint()));
+        if (!item->hint().empty()) action->setStatusTip(qt::toQString(item->hint()));
     }
 }
 
-} // namespace platform::ui
+} // namespace platform::menus
 
-namespace platform::ui {
+namespace platform::menus {
 
 namespace {
 
@@ -113,4 +116,4 @@ MenuItem* chosenItem(const MenuItem& root, const QAction* action) {
     return inTree(root, item) ? item : nullptr;
 }
 
-} // namespace platform::ui
+} // namespace platform::menus

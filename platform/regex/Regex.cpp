@@ -3,7 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
-namespace platform {
+namespace platform::regex {
 
 namespace {
 
@@ -115,4 +115,4 @@ std::string Regex::replaceAll(std::string_view subject, std::string_view templ) 
     return out;
 }
 
-} // namespace platform
+} // namespace platform::regex

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace platform::regex {
 
 class RegexError : public std::runtime_error {
 public:
@@ -63,4 +63,4 @@ private:
     std::unique_ptr<Code> code_;
 };
 
-} // namespace platform
+} // namespace platform::regex

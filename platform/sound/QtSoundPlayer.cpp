@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string_view>
 
-namespace platform {
+namespace platform::sound {
 
 namespace {
 
@@ -35,4 +35,4 @@ bool QtSoundPlayer::play(const std::filesystem::path& file) {
     return true;
 }
 
-} // namespace platform
+} // namespace platform::sound

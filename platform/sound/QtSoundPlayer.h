@@ -9,7 +9,7 @@
 
 class QSoundEffect;
 
-namespace platform {
+namespace platform::sound {
 
 class QtSoundPlayer : public SoundPlayer {
 public:
@@ -23,4 +23,4 @@ private:
     std::unique_ptr<QSoundEffect> effect_;
 };
 
-} // namespace platform
+} // namespace platform::sound

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace platform {
+namespace platform::sound {
 
 class SoundPlayer {
 public:
@@ -14,4 +14,4 @@ public:
     virtual bool play(const std::filesystem::path& file) = 0;
 };
 
-} // namespace platform
+} // namespace platform::sound

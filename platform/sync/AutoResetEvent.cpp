@@ -1,6 +1,6 @@
 #include "AutoResetEvent.h"
 
-namespace platform {
+namespace platform::sync {
 
 void AutoResetEvent::reset() {
     std::lock_guard lock(mutex_);
@@ -29,4 +29,4 @@ void AutoResetEvent::wait() {
     set_ = false;
 }
 
-} // namespace platform
+} // namespace platform::sync

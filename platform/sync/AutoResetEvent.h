@@ -4,7 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace platform {
+namespace platform::sync {
 
 // An event that lets exactly one waiter through per set() and then resets
 // itself. A set() with nobody waiting is remembered until the next wait().
@@ -28,4 +28,4 @@ private:
     bool set_ = false;
 };
 
-} // namespace platform
+} // namespace platform::sync

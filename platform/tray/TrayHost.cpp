@@ -1,13 +1,15 @@
 #include "TrayHost.h"
 
 #include "platform/gfx/QtBitmap_p.h"
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 #include "platform/ui/Messages.h"
 
 #include <QPixmap>
 #include <QSystemTrayIcon>
 
-namespace platform::ui {
+using namespace platform::ui;
+
+namespace platform::tray {
 
 std::vector<unsigned> trayMouseMessages(int activationReason) {
     switch (activationReason) {
@@ -52,7 +54,7 @@ bool QtTrayHost::add(const gfx::Bitmap& icon, const std::string& tip) {
 
 bool QtTrayHost::modify(const gfx::Bitmap& icon, const std::string& tip) {
     icon_->tray.setIcon(QIcon(QPixmap::fromImage(gfx::qtImageView(icon))));
-    icon_->tray.setToolTip(text::toQString(tip));
+    icon_->tray.setToolTip(qt::toQString(tip));
     return available() && icon_->tray.isVisible();
 }
 
@@ -60,15 +62,4 @@ void QtTrayHost::remove() {
     icon_->tray.hide();
 }
 
-bool FakeTrayHost::add(const gfx::Bitmap& image, const std::string& text) {
-    shown = desktopHasTray;
-    return modify(image, text);
-}
-
-bool FakeTrayHost::modify(const gfx::Bitmap& image, const std::string& text) {
-    icon = image;
-    tip = text;
-    return shown;
-}
-
-} // namespace platform::ui
+} // namespace platform::tray

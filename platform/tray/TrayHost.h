@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::ui {
+namespace platform::tray {
 
 class TrayHost {
 public:
@@ -53,19 +53,4 @@ private:
 // The mouse messages a tray activation of Qt stands for (QSystemTrayIcon::ActivationReason).
 std::vector<unsigned> trayMouseMessages(int activationReason);
 
-class FakeTrayHost : public TrayHost {
-public:
-    bool desktopHasTray = true;
-    bool shown = false;
-    gfx::Bitmap icon;
-    std::string tip;
-
-    bool available() const override { return desktopHasTray; }
-    bool add(const gfx::Bitmap& image, const std::string& text) override;
-    bool modify(const gfx::Bitmap& image, const std::string& text) override;
-    void remove() override { shown = false; }
-    // The operator's mouse on the icon.
-    void mouse(unsigned mouseMessage) { report(mouseMessage); }
-};
-
-} // namespace platform::ui
+} // namespace platform::tray

@@ -2,13 +2,11 @@
 
 #include "Form.h"
 #include "MessageSpy.h"
-#include "QtClock.h"
-#include "QtDesktop.h"
-#include "platform/text/QtText.h"
+#include "QtClock_p.h"
+#include "QtDesktop_p.h"
+#include "QtEventLoop_p.h"
+#include "WinControl_p.h"
 
-#include <QApplication>
-#include <QMetaObject>
-#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -19,8 +17,7 @@ Application* Application::current_ = nullptr;
 
 Application::Application(int& argc, char** argv) : Component(nullptr), screen_(*this), hints_(*this) {
     if (current_) throw std::logic_error("only one Application may exist");
-    if (!QApplication::instance()) ownQt_ = std::make_unique<QApplication>(argc, argv);
-    dispatcher_ = std::make_unique<QObject>();
+    loop_ = std::make_unique<QtEventLoop>(argc, argv);
     clock_ = std::make_unique<QtClock>();
     desktop_ = std::make_unique<QtDesktop>();
     current_ = this;
@@ -39,7 +36,7 @@ Application& Application::instance() {
 
 void Application::setTitle(std::string title) {
     title_ = std::move(title);
-    QApplication::setApplicationDisplayName(text::toQString(title_));
+    loop_->setDisplayName(title_);
 }
 
 Control* Application::activeControl() const {
@@ -77,17 +74,21 @@ bool Application::filterMessage(Message& message) {
 }
 
 void Application::post(std::function<void()> work) {
-    QMetaObject::invokeMethod(dispatcher_.get(), std::move(work), Qt::QueuedConnection);
+    loop_->post(std::move(work));
 }
 
 void Application::processMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    loop_->processEvents();
+}
+
+void Application::waitForMessages() {
+    loop_->waitForEvents();
 }
 
 void Application::run() {
     if (mainForm_ && !terminated_) mainForm_->show();
     while (!terminated_)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        waitForMessages();
     // A terminate() before run() ended this run at once; the next one starts afresh.
     terminated_ = false;
 }
@@ -100,12 +101,12 @@ void Application::terminate() {
 
 void Application::minimize() {
     for (Form* form : forms_)
-        if (form->visible()) form->widget()->showMinimized();
+        if (form->visible()) bridgeOf(*form).showState(WindowState::Minimized);
 }
 
 void Application::restore() {
     for (Form* form : forms_)
-        if (form->visible() && form->widget()->isMinimized()) form->widget()->showNormal();
+        if (form->visible() && bridgeOf(*form).isMinimized()) bridgeOf(*form).showState(WindowState::Normal);
 }
 
 void Application::setClock(std::unique_ptr<Clock> clock) {

@@ -6,17 +6,16 @@
 
 #include "Clock.h"
 #include "Component.h"
+#include "Control.h"
 #include "HintController.h"
 #include "Messages.h"
 #include "Screen.h"
+#include "WindowMessages.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-class QApplication;
-class QObject;
 
 namespace platform::ui {
 
@@ -24,6 +23,7 @@ class Control;
 class Desktop;
 class Form;
 class MessageSpy;
+class QtEventLoop;
 class WinControl;
 
 using MessageFilter = std::function<void(Message& message, bool& handled)>;
@@ -80,6 +80,8 @@ public:
     void post(std::function<void()> work);
     // Handles what is pending, posted work included, and returns.
     void processMessages();
+    // Waits for messages, then handles them and returns.
+    void waitForMessages();
     // Shows the main form and handles messages until terminate(), which may
     // also come before.
     void run();
@@ -105,6 +107,9 @@ public:
     // Whether a press at the point is the second of a double click.
     bool isDoubleClick(const WinControl* window, unsigned buttonMsg, Point screenPoint);
 
+    // Messages registered by name for this run.
+    WindowMessageRegistry& windowMessages() { return windowMessages_; }
+
     // Called by the layer.
     void formCreated(Form* form);
     void formDestroyed(Form* form);
@@ -113,11 +118,17 @@ public:
     void spyMessage(const Control& target, const Message& message);
     void addSpy(MessageSpy* spy);
     void removeSpy(MessageSpy* spy);
+    // Shift and Ctrl as they were at the last input event.
+    ShiftState keyboardState() const { return keyboardState_; }
+    void setKeyboardState(ShiftState state) { keyboardState_ = state; }
+    // The key last pressed and not yet released, 0 when none: Alt or F10
+    // pressed and released alone enters the menu.
+    unsigned lastKeyDown() const { return lastKeyDown_; }
+    void setLastKeyDown(unsigned vk) { lastKeyDown_ = vk; }
 
 private:
     static Application* current_;
-    std::unique_ptr<QApplication> ownQt_;
-    std::unique_ptr<QObject> dispatcher_;
+    std::unique_ptr<QtEventLoop> loop_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Desktop> desktop_;
     Screen screen_;
@@ -137,6 +148,9 @@ private:
         Point point;
         std::int64_t time = 0;
     } lastPress_;
+    WindowMessageRegistry windowMessages_;
+    ShiftState keyboardState_ = 0;
+    unsigned lastKeyDown_ = 0;
     int hintPause_ = 500;
     int hintHidePause_ = 2500;
     bool showHint_ = true;

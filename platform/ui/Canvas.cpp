@@ -1,6 +1,6 @@
 #include "Canvas.h"
 
-#include "QtConvert.h"
+#include "QtConvert_p.h"
 #include "platform/gfx/QtBitmap_p.h"
 
 #include <QImage>

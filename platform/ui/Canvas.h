@@ -15,10 +15,10 @@ class QPainter;
 
 namespace platform::ui {
 
+class WindowBridge;
+
 class Canvas {
 public:
-    // Draws with a painter owned elsewhere (a paint event).
-    explicit Canvas(QPainter& painter);
     // Draws on a bitmap, opening a painter on it for the canvas's lifetime.
     explicit Canvas(gfx::Bitmap& bitmap);
     ~Canvas();
@@ -43,6 +43,10 @@ public:
     void restore();
 
 private:
+    friend class WindowBridge;
+    // Draws with a painter owned elsewhere (a paint event).
+    explicit Canvas(QPainter& painter);
+
     // The view of the bitmap drawn on; it outlives the painter on it.
     std::unique_ptr<QImage> bitmapView_;
     std::unique_ptr<QPainter> ownPainter_;

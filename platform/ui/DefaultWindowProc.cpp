@@ -3,43 +3,14 @@
 #include "Application.h"
 #include "Canvas.h"
 #include "Form.h"
-#include "Input.h"
+#include "Input_p.h"
 #include "SizeMoveLoop.h"
 #include "WinControl.h"
-
-#include <QCursor>
-#include <QWidget>
+#include "WinControl_p.h"
 
 namespace platform::ui {
 
 namespace {
-
-Qt::CursorShape cursorShapeOf(Cursor cursor) {
-    switch (cursor) {
-    case Cursor::IBeam:
-        return Qt::IBeamCursor;
-    case Cursor::Wait:
-        return Qt::WaitCursor;
-    case Cursor::Cross:
-        return Qt::CrossCursor;
-    case Cursor::SizeWE:
-        return Qt::SizeHorCursor;
-    case Cursor::SizeNS:
-        return Qt::SizeVerCursor;
-    case Cursor::SizeNWSE:
-        return Qt::SizeFDiagCursor;
-    case Cursor::SizeNESW:
-        return Qt::SizeBDiagCursor;
-    case Cursor::SizeAll:
-        return Qt::SizeAllCursor;
-    case Cursor::HandPoint:
-        return Qt::PointingHandCursor;
-    case Cursor::No:
-        return Qt::ForbiddenCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
 
 Cursor cursorOfHit(int hit) {
     switch (hit) {
@@ -97,7 +68,7 @@ void setCursor(WinControl& w, const Message& m) {
         else if (w.cursor() != Cursor::Default)
             cursor = w.cursor();
     }
-    w.widget()->setCursor(cursorShapeOf(cursor));
+    bridgeOf(w).setCursor(cursor);
 }
 
 void systemCommand(WinControl& w, Message& m) {

@@ -2,10 +2,9 @@
 
 #include "Application.h"
 #include "Keyboard.h"
-#include "WindowBridge.h"
+#include "WinControl_p.h"
+#include "WindowBridge_p.h"
 
-#include <QCoreApplication>
-#include <QWidget>
 #include <algorithm>
 #include <stdexcept>
 
@@ -45,26 +44,9 @@ void Form::setOwnerDrawnFrame(bool ownerDrawn) {
 }
 
 void Form::applyWindowFlags() {
-    Qt::WindowFlags flags = Qt::Window;
-    if (ownerDrawnFrame_ || borderStyle_ == BorderStyle::None) {
-        flags |= Qt::FramelessWindowHint;
-    } else {
-        bool tool = borderStyle_ == BorderStyle::ToolWindow || borderStyle_ == BorderStyle::SizeToolWin;
-        bool dialog = borderStyle_ == BorderStyle::Dialog;
-        flags = (tool     ? Qt::Tool
-                 : dialog ? Qt::Dialog
-                          : Qt::Window) |
-                Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (!tool && !dialog && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
-        if (!tool && !dialog && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
-    }
-    QWidget* host = widget();
-    bool shown = host->isVisible();
-    host->setWindowFlags(flags);
+    bridge().setFrame(borderStyle_, borderIcons_, ownerDrawnFrame_ || borderStyle_ == BorderStyle::None);
     // The window manager's frame offers no sizing for a fixed border.
     bridge().setFixedSize(!isSizeable() && !ownerDrawnFrame_ && borderStyle_ != BorderStyle::None);
-    if (shown) host->show();
 }
 
 void Form::parentChanged() {
@@ -84,11 +66,11 @@ int Form::showModal() {
     auto token = lifeToken();
     modal_ = true;
     modalResult_ = mrNone;
-    widget()->setWindowModality(Qt::ApplicationModal);
+    bridge().setModal(true);
     show();
     int result = mrNone;
     while (!token.expired() && !app.terminated()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        app.waitForMessages();
         if (token.expired() || modalResult_ == mrNone) continue;
         // The close handlers may keep the form open.
         if (!closeQuery()) {
@@ -108,7 +90,7 @@ int Form::showModal() {
     }
     if (token.expired()) return result == mrNone ? mrCancel : result;
     hide();
-    widget()->setWindowModality(Qt::NonModal);
+    bridge().setModal(false);
     modal_ = false;
     return result == mrNone ? mrCancel : result;
 }
@@ -213,19 +195,7 @@ void Form::setWindowState(WindowState state) {
 }
 
 void Form::applyWindowState() {
-    if (!visible()) return;
-    QWidget* host = widget();
-    switch (windowState_) {
-    case WindowState::Normal:
-        host->showNormal();
-        break;
-    case WindowState::Minimized:
-        host->showMinimized();
-        break;
-    case WindowState::Maximized:
-        host->showMaximized();
-        break;
-    }
+    if (visible()) bridge().showState(windowState_);
 }
 
 void Form::systemWindowStateChanged(WindowState state) {
@@ -247,8 +217,7 @@ void Form::activate(unsigned how) {
         return;
     }
     Application::instance().setActiveForm(this, how);
-    widget()->raise();
-    widget()->activateWindow();
+    bridge().raiseAndActivate();
 }
 
 void Form::activeStateChanged(bool active, unsigned how) {

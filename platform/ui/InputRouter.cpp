@@ -1,31 +1,13 @@
 #include "Application.h"
 #include "Form.h"
-#include "Input.h"
+#include "Input_p.h"
 #include "WinControl.h"
+
+#include <utility>
 
 namespace platform::ui {
 
 namespace {
-
-struct Dispatch {
-    const WinControl* target;
-    bool reached = false;
-};
-Dispatch* currentDispatch = nullptr; // window thread only
-unsigned lastKeyDown = 0;
-
-class DispatchScope {
-public:
-    explicit DispatchScope(const WinControl& target) : dispatch_{&target}, outer_(currentDispatch) {
-        currentDispatch = &dispatch_;
-    }
-    ~DispatchScope() { currentDispatch = outer_; }
-    bool reached() const { return dispatch_.reached; }
-
-private:
-    Dispatch dispatch_;
-    Dispatch* outer_;
-};
 
 WinControl& topLevelOf(WinControl& w) {
     WinControl* top = &w;
@@ -90,13 +72,18 @@ unsigned dialogCodeMaskOf(unsigned vk) {
 } // namespace
 
 bool dispatchInput(WinControl& target, Message& message) {
-    DispatchScope scope(target);
+    // The window's record of this dispatch; a nested dispatch to the same
+    // window keeps its own and gives the outer one back after.
+    bool reached = false;
+    bool* outer = std::exchange(target.inputReachedDefault_, &reached);
+    auto token = target.lifeToken();
     target.windowProc(message);
-    return scope.reached();
+    if (!token.expired()) target.inputReachedDefault_ = outer;
+    return reached;
 }
 
 void noteDefaultReached(const WinControl& window) {
-    if (currentDispatch && currentDispatch->target == &window) currentDispatch->reached = true;
+    if (window.inputReachedDefault_) *window.inputReachedDefault_ = true;
 }
 
 bool routeMouse(WinControl& receiver, const MouseInput& input) {
@@ -162,13 +149,13 @@ bool routeKey(WinControl& target, const KeyInput& input) {
         bool reached = dispatchInput(target, m);
         // Alt or F10 pressed and released alone enters the menu.
         bool menuKey = input.vk == VK_MENU || input.vk == VK_F10;
-        if (reached && menuKey && lastKeyDown == input.vk && !token.expired())
+        if (reached && menuKey && app.lastKeyDown() == input.vk && !token.expired())
             topLevelOf(target).perform(WM_SYSCOMMAND, SC_KEYMENU);
-        lastKeyDown = 0;
+        app.setLastKeyDown(0);
         return reached;
     }
 
-    if (!input.autoRepeat || lastKeyDown != input.vk) lastKeyDown = input.vk;
+    if (!input.autoRepeat || app.lastKeyDown() != input.vk) app.setLastKeyDown(input.vk);
     const bool sys = input.alt || input.vk == VK_F10;
     Form* form = target.parentForm();
     bool reached = true;

@@ -1,17 +1,15 @@
 #include "Keyboard.h"
 
+#include "Application.h"
+
 namespace platform::ui {
 
-namespace {
-ShiftState currentState = 0; // window thread only
-} // namespace
-
 void setKeyboardState(ShiftState state) {
-    currentState = state;
+    Application::instance().setKeyboardState(state);
 }
 
 ShiftState keyDataToShiftState(LPARAM keyData) {
-    ShiftState s = currentState & (ssShift | ssCtrl);
+    ShiftState s = Application::instance().keyboardState() & (ssShift | ssCtrl);
     if (keyData & KF_ALTDOWN_BIT) s |= ssAlt;
     return s;
 }

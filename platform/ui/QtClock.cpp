@@ -1,4 +1,4 @@
-#include "QtClock.h"
+#include "QtClock_p.h"
 
 #include <QTimer>
 #include <algorithm>

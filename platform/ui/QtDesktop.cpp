@@ -1,4 +1,4 @@
-#include "QtDesktop.h"
+#include "QtDesktop_p.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
 #include "HintDisplay.h"
 
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
 #include <QToolTip>
 
 namespace platform::ui {
 
 void QtHintDisplay::show(const std::string& text, Point cursor) {
-    QToolTip::showText(QPoint(cursor.x, cursor.y), text::toQString(text));
+    QToolTip::showText(QPoint(cursor.x, cursor.y), qt::toQString(text));
 }
 
 void QtHintDisplay::hide() {

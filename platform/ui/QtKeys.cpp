@@ -1,4 +1,4 @@
-#include "QtKeys.h"
+#include "QtKeys_p.h"
 
 #include "Messages.h"
 

@@ -5,8 +5,8 @@
 #include "DefaultWindowProc.h"
 #include "Form.h"
 #include "Keyboard.h"
-#include "WindowBridge.h"
-#include "platform/text/QtText.h"
+#include "WindowBridge_p.h"
+#include "platform/qt/QtText_p.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -39,20 +39,8 @@ void WinControl::setInitialVisible(bool visible) {
     syncWindowVisibility();
 }
 
-QWidget* WinControl::widget() const {
-    return bridge_->host();
-}
-
-QWidget* WinControl::clientWidget() const {
-    return bridge_->client();
-}
-
-void WinControl::setInnerWidget(QWidget* inner) {
-    bridge_->setInner(inner);
-}
-
-void WinControl::translateEventsOf(QWidget* widget) {
-    bridge_->translate(widget);
+WindowBridge& bridgeOf(const WinControl& control) {
+    return *control.bridge_;
 }
 
 void WinControl::insertControl(Control* control) {
@@ -433,7 +421,7 @@ void WinControl::wndProc(Message& m) {
 void WinControl::defaultHandler(Message& m) {
     if (m.msg == WM_SETTEXT) {
         storeCaption(fromParam<const char>(m.lParam));
-        if (isTopLevelWindow()) bridge_->host()->setWindowTitle(text::toQString(caption()));
+        if (isTopLevelWindow()) bridge_->host()->setWindowTitle(qt::toQString(caption()));
         m.result = 1;
         return;
     }

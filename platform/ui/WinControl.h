@@ -14,8 +14,6 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
-
 namespace platform::ui {
 
 class WindowBridge;
@@ -82,17 +80,6 @@ public:
     // Lays out the aligned and anchored children in the client area.
     void alignControls();
 
-    // The Qt side, for controls of this layer built on Qt widgets: an inner
-    // widget fills the client area and its input passes through the window
-    // procedure first; it gets an event only when the message reached the
-    // default handling. Such controls answer WM_GETDLGCODE for the keys
-    // their widget wants.
-    QWidget* widget() const;
-    QWidget* clientWidget() const;
-    void setInnerWidget(QWidget* inner);
-    // Another widget of the control whose input goes through the window procedure.
-    void translateEventsOf(QWidget* widget);
-
     // Paints the client area alone; WM_PAINT calls it before the windowless children.
     virtual void paintWindow(Canvas& canvas);
 
@@ -121,6 +108,9 @@ protected:
 private:
     friend class Control;
     friend class WindowBridge;
+    friend WindowBridge& bridgeOf(const WinControl& control);
+    friend bool dispatchInput(WinControl& target, Message& message);
+    friend void noteDefaultReached(const WinControl& window);
     void insertControl(Control* control);
     void removeControl(Control* control);
     void routeClientMouse(Message& message);
@@ -140,6 +130,9 @@ private:
     bool tabStop_ = false;
     bool popup_ = false;
     bool windowDestroyed_ = false;
+    // Set while an input message is dispatched to the window: whether it
+    // reached the default handling.
+    bool* inputReachedDefault_ = nullptr;
 };
 
 // Draws into a window's retained non-client image; shows it when destroyed.

@@ -1,16 +1,16 @@
-#include "WindowBridge.h"
+#include "WindowBridge_p.h"
 
 #include "Application.h"
 #include "Canvas.h"
 #include "Form.h"
-#include "Input.h"
+#include "Input_p.h"
 #include "Keyboard.h"
-#include "QtConvert.h"
-#include "QtKeys.h"
+#include "QtConvert_p.h"
+#include "QtKeys_p.h"
 #include "WinControl.h"
 #include "platform/gfx/QtBitmap_p.h"
 #include "platform/gfx/QtRegion_p.h"
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,6 +93,57 @@ void WindowBridge::setPopup(bool popup) {
 
 void WindowBridge::setEnabled(bool enabled) {
     host_->setEnabled(enabled);
+}
+
+void WindowBridge::setFrame(BorderStyle style, BorderIcons icons, bool frameless) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (frameless) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        bool tool = style == BorderStyle::ToolWindow || style == BorderStyle::SizeToolWin;
+        bool dialog = style == BorderStyle::Dialog;
+        flags = (tool     ? Qt::Tool
+                 : dialog ? Qt::Dialog
+                          : Qt::Window) |
+                Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!tool && !dialog && (icons & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+        if (!tool && !dialog && (icons & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    bool shown = host_->isVisible();
+    host_->setWindowFlags(flags);
+    if (shown) host_->show();
+}
+
+void WindowBridge::setModal(bool modal) {
+    host_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+}
+
+void WindowBridge::showState(WindowState state) {
+    switch (state) {
+    case WindowState::Normal:
+        host_->showNormal();
+        break;
+    case WindowState::Minimized:
+        host_->showMinimized();
+        break;
+    case WindowState::Maximized:
+        host_->showMaximized();
+        break;
+    }
+}
+
+bool WindowBridge::isMinimized() const {
+    return host_->isMinimized();
+}
+
+void WindowBridge::raiseAndActivate() {
+    host_->raise();
+    host_->activateWindow();
+}
+
+void WindowBridge::setCursor(Cursor cursor) {
+    host_->setCursor(cursorShapeOf(cursor));
 }
 
 void WindowBridge::setRegion(const gfx::Region& region) {
@@ -263,7 +314,7 @@ bool WindowBridge::keyEvent(QEvent* event) {
     input.vk = virtualKeyOf(e->key());
     input.alt = e->modifiers() & Qt::AltModifier;
     input.autoRepeat = e->isAutoRepeat();
-    if (input.press && !e->text().isEmpty()) input.chars = text::fromQString(e->text());
+    if (input.press && !e->text().isEmpty()) input.chars = qt::fromQString(e->text());
     // Ctrl+Enter types a line feed on the platform the program was made for, not a return.
     if (input.press && input.vk == VK_RETURN && (e->modifiers() & Qt::ControlModifier)) input.chars = "\n";
     if (input.vk == 0 && input.chars.empty()) return false;

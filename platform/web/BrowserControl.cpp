@@ -1,12 +1,21 @@
 #include "BrowserControl.h"
 
+#include "QtBrowserView_p.h"
+#include "platform/ui/WinControl_p.h"
+
 namespace platform::web {
 
 BrowserControl::BrowserControl(ui::Component* owner, std::filesystem::path programFolder,
                                launch::UrlOpener& opener)
-    : ui::WinControl(owner), view_(std::move(programFolder), opener) {
-    setInnerWidget(view_.widget());
+    : ui::WinControl(owner), view_(std::make_unique<QtBrowserView>(std::move(programFolder), opener)) {
+    setInnerWidget(*this, view_->widget());
     setTabStop(true);
+}
+
+BrowserControl::~BrowserControl() = default;
+
+BrowserView& BrowserControl::view() {
+    return *view_;
 }
 
 } // namespace platform::web

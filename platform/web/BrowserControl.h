@@ -3,19 +3,26 @@
 // The browser view as a control of the window layer, to be placed on a form
 // like any other control.
 
-#include "QtBrowserView.h"
+#include "BrowserView.h"
+#include "platform/launch/UrlOpener.h"
 #include "platform/ui/WinControl.h"
 
+#include <filesystem>
+#include <memory>
+
 namespace platform::web {
+
+class QtBrowserView;
 
 class BrowserControl : public ui::WinControl {
 public:
     BrowserControl(ui::Component* owner, std::filesystem::path programFolder, launch::UrlOpener& opener);
+    ~BrowserControl() override;
 
-    BrowserView& view() { return view_; }
+    BrowserView& view();
 
 private:
-    QtBrowserView view_;
+    std::unique_ptr<QtBrowserView> view_;
 };
 
 } // namespace platform::web

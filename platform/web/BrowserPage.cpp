@@ -1,7 +1,7 @@
-#include "BrowserPage.h"
+#include "BrowserPage_p.h"
 
 #include "BrowserEngine.h"
-#include "platform/text/QtText.h"
+#include "platform/qt/QtText_p.h"
 
 #include <QRandomGenerator>
 #include <QWebEngineNewWindowRequest>
@@ -92,13 +92,13 @@ BrowserPage::BrowserPage(std::function<bool(std::string, bool)> allow, std::func
     installCommandSchemeHandler(profile());
     scripts().insert(frameScript(frameLoadedMessage_));
     connect(this, &QWebEnginePage::newWindowRequested, this, [&opener](QWebEngineNewWindowRequest& request) {
-        opener.open(text::fromQString(request.requestedUrl().toString(QUrl::FullyEncoded)));
+        opener.open(qt::fromQString(request.requestedUrl().toString(QUrl::FullyEncoded)));
     });
 }
 
 bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
     if (url.isEmpty() || !url.isValid()) return false;
-    const bool allowed = allow_(text::fromQString(reportedUrl(url, isMainFrame)), isMainFrame);
+    const bool allowed = allow_(qt::fromQString(reportedUrl(url, isMainFrame)), isMainFrame);
     // Command links only ever reach the event; there is nothing to load.
     return allowed && url.scheme() != QLatin1String(kCommandScheme);
 }

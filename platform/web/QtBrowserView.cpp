@@ -1,9 +1,9 @@
-#include "QtBrowserView.h"
+#include "QtBrowserView_p.h"
 
-#include "BrowserPage.h"
+#include "BrowserPage_p.h"
 #include "ScriptCall.h"
+#include "platform/qt/QtText_p.h"
 #include "platform/text/Gbk.h"
-#include "platform/text/QtText.h"
 
 #include <QFile>
 #include <QWebEngineLoadingInfo>
@@ -19,7 +19,7 @@ namespace {
 const char* const kBlankDocument = "<html><head><meta charset=\"utf-8\"></head><body></body></html>";
 
 QUrl toUrl(std::string_view gbk) {
-    const QString text = text::toQString(gbk);
+    const QString text = qt::toQString(gbk);
     if (text.startsWith('/')) return QUrl::fromLocalFile(text);
     return QUrl(text, QUrl::TolerantMode);
 }

@@ -1,12 +1,12 @@
 #include "client/core/TipSound.h"
 #include "AppDirFixture.h"
-#include "platform/sound/FakeSoundPlayer.h"
+#include "tests/support/fake_sound/FakeSoundPlayer.h"
 
 namespace {
 
 class TipSoundTest : public AppDirFixture {
 protected:
-    platform::FakeSoundPlayer player;
+    platform::sound::FakeSoundPlayer player;
 };
 
 TEST_F(TipSoundTest, PlaysTheDefaultFilesBesideTheProgram) {

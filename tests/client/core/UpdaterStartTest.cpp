@@ -1,5 +1,6 @@
 #include "client/core/UpdaterStart.h"
 #include "AppDirFixture.h"
+#include "tests/support/fake_launch/RecordingProgramLauncher.h"
 
 using client::StartUpdater;
 using client::UpdaterMoment;

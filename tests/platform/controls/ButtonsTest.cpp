@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 using namespace platform::ui;
+using namespace platform::controls;
 using namespace platform::ui::testing;
 
 namespace {

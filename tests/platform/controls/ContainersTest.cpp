@@ -7,12 +7,14 @@
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/Splitter.h"
 #include "platform/controls/StatusBar.h"
-#include "platform/ui/QtConvert.h"
+#include "platform/ui/QtConvert_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QEvent>
 #include <QTabBar>
 
 using namespace platform::ui;
+using namespace platform::controls;
 using namespace platform::ui::testing;
 
 namespace {
@@ -56,12 +58,12 @@ TEST_F(ContainersTest, PageControlShowsOnePageAndReportsTabChoices) {
 TEST_F(ContainersTest, PanelPaintsItsRaisedBevel) {
     auto* panel = place<Panel>(10, 10, 60, 30);
     showWith(nullptr);
-    const QImage picture = panel->widget()->grab().toImage();
+    const QImage picture = widgetOf(*panel)->grab().toImage();
     EXPECT_EQ(picture.pixelColor(0, 0), toQColor(platform::gfx::clBtnHighlight));
     EXPECT_EQ(picture.pixelColor(59, 29), toQColor(platform::gfx::clBtnShadow));
     EXPECT_EQ(picture.pixelColor(5, 5), toQColor(panel->color()));
     panel->setBevelOuter(BevelCut::Lowered);
-    const QImage lowered = panel->widget()->grab().toImage();
+    const QImage lowered = widgetOf(*panel)->grab().toImage();
     EXPECT_EQ(lowered.pixelColor(0, 0), toQColor(platform::gfx::clBtnShadow));
 }
 
@@ -71,8 +73,8 @@ TEST_F(ContainersTest, GroupBoxAndBevelDrawEtchedLines) {
     auto* line = place<Bevel>(10, 100, 120, 4);
     line->setShape(BevelShape::TopLine);
     showWith(nullptr);
-    const QImage box = group->widget()->grab().toImage();
-    const QImage surface = form->clientWidget()->grab().toImage();
+    const QImage box = widgetOf(*group)->grab().toImage();
+    const QImage surface = clientWidgetOf(*form)->grab().toImage();
     // The caption interrupts the frame's top edge; the sides are shadow then highlight.
     EXPECT_EQ(box.pixelColor(0, 40), toQColor(platform::gfx::clBtnShadow));
     EXPECT_EQ(box.pixelColor(1, 40), toQColor(platform::gfx::clBtnHighlight));
@@ -107,7 +109,7 @@ TEST_F(ContainersTest, SplitterResizesTheControlBeforeItWithinLimits) {
     ASSERT_EQ(splitter->left(), 100);
     EXPECT_EQ(splitter->resizedControl(), left);
 
-    QWidget* surface = form->clientWidget();
+    QWidget* surface = clientWidgetOf(*form);
     const auto drag = [&](int fromX, int toX) {
         sendMouse(surface, QEvent::MouseButtonPress, {fromX, 50}, Qt::LeftButton, Qt::LeftButton);
         sendMouse(surface, QEvent::MouseMove, {toX, 50}, Qt::NoButton, Qt::LeftButton);
@@ -171,9 +173,9 @@ TEST_F(ContainersTest, TransparentLabelLeavesTheBackgroundShowing) {
     label->setCaption("notice");
     showWith(nullptr);
     const QPoint corner(label->left() + label->width() - 1, label->top());
-    EXPECT_EQ(panel->widget()->grab().toImage().pixelColor(corner), toQColor(label->color()));
+    EXPECT_EQ(widgetOf(*panel)->grab().toImage().pixelColor(corner), toQColor(label->color()));
     label->setTransparent(true);
-    EXPECT_EQ(panel->widget()->grab().toImage().pixelColor(corner), toQColor(platform::gfx::clRed));
+    EXPECT_EQ(widgetOf(*panel)->grab().toImage().pixelColor(corner), toQColor(platform::gfx::clRed));
 }
 
 TEST_F(ContainersTest, ProgressBarKeepsItsPositionInRange) {

@@ -3,7 +3,8 @@
 // A shown form to place controls on, with helpers to reach their Qt widgets.
 
 #include "platform/ui/Form.h"
-#include "tests/platform/ui/UiTest.h"
+#include "platform/ui/WinControl_p.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -39,7 +40,7 @@ protected:
 
     // The Qt widget of a given type inside a windowed control.
     template <class W> static W* qtWidget(const WinControl& control) {
-        return control.clientWidget()->findChild<W*>();
+        return clientWidgetOf(control)->findChild<W*>();
     }
 
     std::unique_ptr<Form> form;

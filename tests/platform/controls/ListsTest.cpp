@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 using namespace platform::ui;
+using namespace platform::controls;
 using namespace platform::ui::testing;
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 using namespace platform::ui;
+using namespace platform::controls;
 using namespace platform::ui::testing;
 
 namespace {

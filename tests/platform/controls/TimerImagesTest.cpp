@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 
 using namespace platform::ui;
+using namespace platform::controls;
 using namespace platform::ui::testing;
 namespace gfx = platform::gfx;
 

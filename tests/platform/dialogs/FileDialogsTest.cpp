@@ -1,5 +1,6 @@
 #include "platform/dialogs/FileDialogs.h"
-#include "platform/dialogs/NameFilters.h"
+#include "platform/dialogs/NameFilters_p.h"
+#include "tests/support/scripted_dialogs/ScriptedFileDialogs.h"
 
 #include "ModalHelper.h"
 

@@ -1,5 +1,6 @@
 #include "platform/dialogs/FontDialog.h"
-#include "platform/dialogs/FontConversion.h"
+#include "platform/dialogs/FontConversion_p.h"
+#include "tests/support/scripted_dialogs/ScriptedFontDialog.h"
 
 #include "ModalHelper.h"
 

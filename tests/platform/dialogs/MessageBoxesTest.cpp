@@ -1,4 +1,5 @@
 #include "platform/dialogs/MessageBoxes.h"
+#include "tests/support/scripted_dialogs/ScriptedMessageBoxes.h"
 
 #include "ModalHelper.h"
 

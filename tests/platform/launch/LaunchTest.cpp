@@ -1,4 +1,6 @@
 #include "platform/launch/UrlOpener.h"
+#include "tests/support/fake_launch/RecordingProgramLauncher.h"
+#include "tests/support/fake_launch/RecordingUrlOpener.h"
 #include "tests/support/temp_dir/TempDirTest.h"
 
 #include <QDeadlineTimer>

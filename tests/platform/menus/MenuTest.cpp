@@ -1,6 +1,7 @@
 #include "platform/menus/Menu.h"
 #include "platform/ui/Form.h"
-#include "tests/platform/ui/UiTest.h"
+#include "platform/ui/WinControl_p.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 using namespace platform::ui;
+using namespace platform::controls;
+using namespace platform::menus;
 using namespace platform::ui::testing;
 
 namespace {
@@ -86,7 +89,7 @@ protected:
         hiddenTop->setVisible(false);
     }
 
-    QMenuBar* bar() { return form->widget()->findChild<QMenuBar*>(); }
+    QMenuBar* bar() { return widgetOf(*form)->findChild<QMenuBar*>(); }
 
     std::unique_ptr<Form> form;
     std::unique_ptr<MainMenu> menu;
@@ -120,10 +123,10 @@ TEST_F(MainMenuTest, ShortCutsWorkWhileTheFormIsActive) {
     form->show();
     app->processMessages();
     ASSERT_EQ(app->activeForm(), form.get());
-    sendKey(QApplication::focusWidget() ? QApplication::focusWidget() : form->widget(), Qt::Key_Q, "\x11",
+    sendKey(QApplication::focusWidget() ? QApplication::focusWidget() : widgetOf(*form), Qt::Key_Q, "\x11",
             Qt::ControlModifier);
     EXPECT_EQ(quits, 1);
-    sendKey(QApplication::focusWidget() ? QApplication::focusWidget() : form->widget(), Qt::Key_Q, "q");
+    sendKey(QApplication::focusWidget() ? QApplication::focusWidget() : widgetOf(*form), Qt::Key_Q, "q");
     EXPECT_EQ(quits, 1);
 }
 
@@ -196,14 +199,14 @@ TEST_F(PopupMenuTest, ARightClickOnAnAttachedControlOpensItThere) {
         });
     };
     chooseFirst();
-    sendMouse(tree->clientWidget(), QEvent::MouseButtonPress, {20, 30}, Qt::RightButton, Qt::RightButton);
-    sendMouse(tree->clientWidget(), QEvent::MouseButtonRelease, {20, 30}, Qt::RightButton, Qt::NoButton);
+    sendMouse(clientWidgetOf(*tree), QEvent::MouseButtonPress, {20, 30}, Qt::RightButton, Qt::RightButton);
+    sendMouse(clientWidgetOf(*tree), QEvent::MouseButtonRelease, {20, 30}, Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(popup.popupComponent(), tree);
-    EXPECT_EQ(openedAt, tree->clientWidget()->mapToGlobal(QPoint(20, 30)));
+    EXPECT_EQ(openedAt, clientWidgetOf(*tree)->mapToGlobal(QPoint(20, 30)));
 
     popup.setAutoPopup(false);
-    sendMouse(tree->clientWidget(), QEvent::MouseButtonRelease, {20, 30}, Qt::RightButton, Qt::NoButton);
+    sendMouse(clientWidgetOf(*tree), QEvent::MouseButtonRelease, {20, 30}, Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(closes, 1);
     delete tree;
     EXPECT_EQ(popup.popupComponent(), nullptr);

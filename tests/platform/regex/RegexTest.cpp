@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-using platform::Regex;
-using platform::RegexError;
+using platform::regex::Regex;
+using platform::regex::RegexError;
 
 namespace {
 

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(QtSoundPlayerTest, StartsAWaveFile) {
-    platform::QtSoundPlayer player;
+    platform::sound::QtSoundPlayer player;
     EXPECT_TRUE(player.play(write("ok.wav", silentWave())));
     // A second sound replaces the first without complaint.
     EXPECT_TRUE(player.play(write("again.wav", silentWave())));
@@ -67,7 +67,7 @@ TEST_F(QtSoundPlayerTest, StartsAWaveFile) {
 }
 
 TEST_F(QtSoundPlayerTest, ReportsFilesItCannotPlay) {
-    platform::QtSoundPlayer player;
+    platform::sound::QtSoundPlayer player;
     EXPECT_FALSE(player.play(dir_ / "missing.wav"));
     EXPECT_FALSE(player.play(write("text.wav", "not a sound at all")));
     EXPECT_FALSE(player.play(write("short.wav", "RIFF")));

@@ -6,7 +6,7 @@
 #include <thread>
 
 using namespace std::chrono_literals;
-using platform::AutoResetEvent;
+using platform::sync::AutoResetEvent;
 
 TEST(AutoResetEvent, TimesOutWhenNeverSet) {
     AutoResetEvent event;

@@ -1,10 +1,12 @@
 #include "platform/tray/TrayHost.h"
 #include "platform/ui/Messages.h"
-#include "tests/platform/ui/UiTest.h"
+#include "tests/support/fake_tray/FakeTrayHost.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include <QSystemTrayIcon>
 
 using namespace platform::ui;
+using namespace platform::tray;
 using namespace platform::ui::testing;
 
 namespace {

@@ -1,7 +1,7 @@
 // Drawing on a bitmap through the canvas, with the platform's conventions:
 // right and bottom edges outside, lines without their last point.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Canvas.h"
 

@@ -1,9 +1,10 @@
 // Closing, deferred freeing and modal showing of forms.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
+#include "platform/ui/WinControl_p.h"
 
 using namespace platform::ui;
 using namespace platform::ui::testing;
@@ -32,7 +33,7 @@ TEST_F(FormLifetimeTest, AFormClosedFromInsideItsOwnHookIsFreedOnlyAfterTheHandl
         if (m.msg == WM_USER) {
             form->close();
             // Still whole: its members and window can be used until we return.
-            sawFormAfterClose = !freed && form->caption().empty() && form->widget() != nullptr;
+            sawFormAfterClose = !freed && form->caption().empty() && widgetOf(*form) != nullptr;
             m.result = 7;
             return;
         }

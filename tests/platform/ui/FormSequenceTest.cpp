@@ -1,11 +1,12 @@
 // Message sequences of a form: sizing with a non-client frame, showing,
 // activation and caption changes.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QImage>
 #include <QWidget>
@@ -52,7 +53,7 @@ TEST_F(FormSequenceTest, ResizingAShownFormSendsTheSizingSequenceThenPaints) {
 
     MessageSpy spy;
     form.setBounds(20, 30, 300, 200);
-    form.widget()->repaint();
+    widgetOf(form)->repaint();
     auto seen = names(spy.messagesTo(form));
     std::vector<std::string> expected{"WM_NCCALCSIZE", "WM_MOVE",       "WM_SIZE",
                                       "WM_NCPAINT",    "WM_ERASEBKGND", "WM_PAINT"};
@@ -76,9 +77,9 @@ TEST_F(FormSequenceTest, TheClientAreaSitsWhereNcCalcSizePutItInsideTheDrawnFram
     EXPECT_EQ(form.clientRect(), (Rect{0, 0, 294, 175}));
     EXPECT_EQ(form.clientOffset(), (Point{3, 22}));
     EXPECT_EQ(form.clientOrigin(), (Point{103, 72}));
-    EXPECT_EQ(form.clientWidget()->geometry(), QRect(3, 22, 294, 175));
+    EXPECT_EQ(clientWidgetOf(form)->geometry(), QRect(3, 22, 294, 175));
 
-    QImage shot = form.widget()->grab().toImage();
+    QImage shot = widgetOf(form)->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(1, 1)), QColor(0, 0, 128)) << "frame";
     EXPECT_EQ(QColor(shot.pixel(150, 21)), QColor(0, 0, 128)) << "caption";
     EXPECT_EQ(QColor(shot.pixel(3, 22)), QColor(255, 255, 255)) << "client";
@@ -87,19 +88,19 @@ TEST_F(FormSequenceTest, TheClientAreaSitsWhereNcCalcSizePutItInsideTheDrawnFram
 
 TEST_F(FormSequenceTest, OwnerDrawnFrameMakesTheWindowFrameless) {
     Form plain(nullptr);
-    EXPECT_FALSE(plain.widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(widgetOf(plain)->windowFlags() & Qt::FramelessWindowHint);
     FramedForm skinned(nullptr);
-    EXPECT_TRUE(skinned.widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(widgetOf(skinned)->windowFlags() & Qt::FramelessWindowHint);
     plain.setBorderStyle(BorderStyle::None);
-    EXPECT_TRUE(plain.widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(widgetOf(plain)->windowFlags() & Qt::FramelessWindowHint);
 
     // A fixed border: the program sizes the window, the user cannot.
     plain.setBorderStyle(BorderStyle::Dialog);
     plain.setBounds(0, 0, 150, 90);
-    EXPECT_EQ(plain.widget()->size(), QSize(150, 90));
-    EXPECT_EQ(plain.widget()->minimumSize(), plain.widget()->maximumSize());
+    EXPECT_EQ(widgetOf(plain)->size(), QSize(150, 90));
+    EXPECT_EQ(widgetOf(plain)->minimumSize(), widgetOf(plain)->maximumSize());
     plain.setBorderStyle(BorderStyle::Sizeable);
-    EXPECT_NE(plain.widget()->minimumSize(), plain.widget()->maximumSize());
+    EXPECT_NE(widgetOf(plain)->minimumSize(), widgetOf(plain)->maximumSize());
 }
 
 TEST_F(FormSequenceTest, ShowingActivatesAndHandsTheFocusToTheActiveControl) {
@@ -132,14 +133,14 @@ TEST_F(FormSequenceTest, AClickOnAnInactiveFormAsksWmMouseActivateFirst) {
     ASSERT_TRUE(first.active());
 
     MessageSpy spy({WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN});
-    sendMouse(second.clientWidget(), QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(clientWidgetOf(second), QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(names(spy.messagesTo(first)), (std::vector<std::string>{"WM_NCACTIVATE", "WM_ACTIVATE"}));
     EXPECT_EQ(names(spy.messagesTo(second)), (std::vector<std::string>{"WM_MOUSEACTIVATE", "WM_NCACTIVATE",
                                                                        "WM_ACTIVATE", "WM_LBUTTONDOWN"}));
     EXPECT_EQ(spy.entries()[2].message.wParam, 0u) << "the first form goes inactive";
     EXPECT_EQ(spy.entries().back().message.msg, WM_LBUTTONDOWN);
     EXPECT_EQ(spy.entries()[spy.entries().size() - 2].message.wParam, WA_CLICKACTIVE);
-    sendMouse(second.clientWidget(), QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+    sendMouse(clientWidgetOf(second), QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
 }
 
 TEST_F(FormSequenceTest, AWindowAnsweringNoActivateAndEatKeepsItsFormInactiveAndLosesTheClick) {
@@ -155,7 +156,7 @@ TEST_F(FormSequenceTest, AWindowAnsweringNoActivateAndEatKeepsItsFormInactiveAnd
         next(m);
     });
     MessageSpy spy({WM_LBUTTONDOWN});
-    sendMouse(popup.clientWidget(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(clientWidgetOf(popup), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_TRUE(first.active());
     EXPECT_FALSE(popup.active());
     EXPECT_TRUE(spy.entries().empty());
@@ -172,5 +173,5 @@ TEST_F(FormSequenceTest, CaptionChangeGoesThroughWmSetTextToTheWindowTitle) {
     form.setCaption("\xC1\xC4\xCC\xEC"); // 聊天 in GBK
     EXPECT_EQ(names(spy.messagesTo(form)), (std::vector<std::string>{"WM_SETTEXT", "CM_TEXTCHANGED"}));
     EXPECT_EQ(seenInHook, "\xC1\xC4\xCC\xEC");
-    EXPECT_EQ(form.widget()->windowTitle(), QString::fromUtf8("聊天"));
+    EXPECT_EQ(widgetOf(form)->windowTitle(), QString::fromUtf8("聊天"));
 }

@@ -1,9 +1,10 @@
 // Hints of the control under the mouse, on the fake clock.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/HintDisplay.h"
+#include "platform/ui/WinControl_p.h"
 
 using namespace platform::ui;
 using namespace platform::ui::testing;
@@ -46,7 +47,9 @@ protected:
         c->setHint(std::move(hint));
         return c;
     }
-    void move(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+    void move(QPoint p) {
+        sendMouse(clientWidgetOf(*form), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    }
 
     std::vector<std::string> log;
     std::unique_ptr<Form> form;
@@ -74,8 +77,8 @@ TEST_F(HintTest, AHintShowsAfterThePauseAndTheNextOneAfterTheShortPause) {
 
 TEST_F(HintTest, PressingOrLeavingCancelsAndShowHintSettingsDecide) {
     move({15, 15});
-    sendMouse(form->clientWidget(), QEvent::MouseButtonPress, {15, 15}, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(form->clientWidget(), QEvent::MouseButtonRelease, {15, 15}, Qt::LeftButton, Qt::NoButton);
+    sendMouse(clientWidgetOf(*form), QEvent::MouseButtonPress, {15, 15}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(clientWidgetOf(*form), QEvent::MouseButtonRelease, {15, 15}, Qt::LeftButton, Qt::NoButton);
     clock->advance(1000);
     EXPECT_TRUE(log.empty());
 

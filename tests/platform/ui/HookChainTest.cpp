@@ -1,4 +1,4 @@
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/WinControl.h"
 

@@ -1,10 +1,11 @@
 // A Qt widget inside a windowed control: its input passes the window
 // procedure first and reaches the widget only through the default handling.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ namespace {
 class LineEdit : public WinControl {
 public:
     explicit LineEdit(Component* owner) : WinControl(owner), edit_(new QLineEdit) {
-        setInnerWidget(edit_);
+        setInnerWidget(*this, edit_);
         setTabStop(true);
     }
     QLineEdit& edit() { return *edit_; }
@@ -66,7 +67,7 @@ TEST_F(InnerWidgetTest, TypedCharactersReachTheWidgetAfterTheWindowProcedure) {
     EXPECT_EQ(names(spy.messagesTo(*edit)),
               (std::vector<std::string>{"WM_KEYDOWN", "WM_CHAR", "WM_KEYDOWN", "WM_CHAR"}))
         << "an edit wants its characters: no dialog char for the form";
-    EXPECT_EQ(edit->widget()->geometry(), QRect(10, 10, 150, 24));
+    EXPECT_EQ(widgetOf(*edit)->geometry(), QRect(10, 10, 150, 24));
     EXPECT_EQ(edit->edit().geometry(), QRect(0, 0, 150, 24));
 }
 

@@ -1,11 +1,12 @@
 // Keys: filters first, then the form's short cuts, dialog keys for the
 // form, the key and its characters for the focused control, key preview.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
-#include "platform/ui/QtKeys.h"
+#include "platform/ui/QtKeys_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -181,10 +182,10 @@ TEST_F(KeyboardTest, WheelMessagesPassTheFiltersAndGoToTheFocus) {
     MessageSpy spy({WM_MOUSEWHEEL});
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form->clientWidget(), &wheel);
+    QApplication::sendEvent(clientWidgetOf(*form), &wheel);
     EXPECT_TRUE(spy.entries().empty());
     swallow = false;
-    QApplication::sendEvent(form->clientWidget(), &wheel);
+    QApplication::sendEvent(clientWidgetOf(*form), &wheel);
     ASSERT_EQ(spy.messagesTo(*edit).size(), 1u);
     EXPECT_EQ(hiWord(spy.entries()[0].message.wParam), 120);
     app->removeMessageFilter(filter);

@@ -1,9 +1,10 @@
 // Aligned and anchored children, popup windows and the screen.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -70,12 +71,12 @@ TEST_F(LayoutTest, AChildWindowFollowsItsBoundsAndItsScreenPositionFollowsThePar
     WinControl panel(&form);
     panel.setParent(&form);
     panel.setBounds(10, 20, 100, 50);
-    EXPECT_EQ(panel.widget()->parentWidget(), form.clientWidget());
-    EXPECT_EQ(panel.widget()->geometry(), QRect(10, 20, 100, 50));
+    EXPECT_EQ(widgetOf(panel)->parentWidget(), clientWidgetOf(form));
+    EXPECT_EQ(widgetOf(panel)->geometry(), QRect(10, 20, 100, 50));
     EXPECT_EQ(panel.clientOrigin(), (Point{110, 70}));
     EXPECT_EQ(panel.screenToClient({115, 75}), (Point{5, 5}));
     panel.setParent(nullptr);
-    EXPECT_FALSE(panel.widget()->isVisible()) << "a control without a parent has no window on the desktop";
+    EXPECT_FALSE(widgetOf(panel)->isVisible()) << "a control without a parent has no window on the desktop";
 }
 
 TEST_F(LayoutTest, APopupShowsOnTopWithoutTakingTheActivation) {
@@ -86,8 +87,8 @@ TEST_F(LayoutTest, APopupShowsOnTopWithoutTakingTheActivation) {
     popup.setPopup(true);
     popup.setBounds(500, 400, 80, 60);
     app->processMessages();
-    EXPECT_TRUE(popup.widget()->isVisible());
-    EXPECT_TRUE(popup.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(widgetOf(popup)->isVisible());
+    EXPECT_TRUE(widgetOf(popup)->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(popup.windowRect(), Rect::fromSize(500, 400, 80, 60));
     EXPECT_TRUE(form.active());
 
@@ -99,7 +100,7 @@ TEST_F(LayoutTest, APopupShowsOnTopWithoutTakingTheActivation) {
         }
         next(m);
     });
-    click(popup.clientWidget(), {5, 5});
+    click(clientWidgetOf(popup), {5, 5});
     EXPECT_EQ(names(spy.messagesTo(popup)), (std::vector<std::string>{"WM_MOUSEACTIVATE", "WM_LBUTTONDOWN"}));
     EXPECT_TRUE(form.active());
 }
@@ -123,12 +124,12 @@ TEST_F(LayoutTest, TheWindowRegionBecomesTheWidgetMask) {
     const Rect shape[] = {{0, 0, 100, 20}, {10, 20, 90, 80}};
     form.setWindowRegion(gfx::Region::fromRects(shape));
     EXPECT_TRUE(form.hasWindowRegion());
-    QRegion mask = form.widget()->mask();
+    QRegion mask = widgetOf(form)->mask();
     EXPECT_TRUE(mask.contains(QPoint(1, 1)));
     EXPECT_FALSE(mask.contains(QPoint(5, 50)));
     EXPECT_TRUE(mask.contains(QPoint(50, 50)));
     form.clearWindowRegion();
-    EXPECT_TRUE(form.widget()->mask().isEmpty());
+    EXPECT_TRUE(widgetOf(form)->mask().isEmpty());
 }
 
 TEST_F(LayoutTest, FreeingTheFocusedControlLeavesTheFormWithoutActiveControl) {
@@ -157,11 +158,11 @@ TEST_F(LayoutTest, AFormPlacedOnAControlIsAChildWindowUntilTakenOff) {
     page.setParent(&main);
     page.setBounds(0, 0, 100, 100);
     page.show();
-    EXPECT_FALSE(page.widget()->isWindow());
-    EXPECT_EQ(page.widget()->parentWidget(), main.clientWidget());
+    EXPECT_FALSE(widgetOf(page)->isWindow());
+    EXPECT_EQ(widgetOf(page)->parentWidget(), clientWidgetOf(main));
     EXPECT_EQ(app->activeForm(), &main);
     EXPECT_EQ(page.parentForm(), &main);
     page.setParent(nullptr);
-    EXPECT_TRUE(page.widget()->isWindow());
-    EXPECT_TRUE(page.widget()->windowFlags() & Qt::Window);
+    EXPECT_TRUE(widgetOf(page)->isWindow());
+    EXPECT_TRUE(widgetOf(page)->windowFlags() & Qt::Window);
 }

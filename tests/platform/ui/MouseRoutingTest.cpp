@@ -2,11 +2,12 @@
 // children painted by their parent and receiving the mouse, capture while a
 // button is down, entering and leaving, double clicks by the clock.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QApplication>
 #include <QImage>
@@ -64,15 +65,17 @@ protected:
         form->show();
         app->processMessages();
     }
-    void move(QPoint p) { sendMouse(form->clientWidget(), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+    void move(QPoint p) {
+        sendMouse(clientWidgetOf(*form), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    }
     void press(QPoint p) {
-        sendMouse(form->clientWidget(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(clientWidgetOf(*form), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
     }
     void drag(QPoint p) {
-        sendMouse(form->clientWidget(), QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        sendMouse(clientWidgetOf(*form), QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
     }
     void release(QPoint p) {
-        sendMouse(form->clientWidget(), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        sendMouse(clientWidgetOf(*form), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
     }
 
     std::unique_ptr<Form> form;
@@ -81,13 +84,13 @@ protected:
 TEST_F(MouseRoutingTest, TheParentPaintsWindowlessChildrenInZOrder) {
     Swatch bottom(form.get(), "bottom", Rect::fromSize(10, 10, 60, 40), gfx::clRed);
     Swatch top(form.get(), "top", Rect::fromSize(40, 20, 60, 40), gfx::clBlue);
-    QImage shot = form->clientWidget()->grab().toImage();
+    QImage shot = clientWidgetOf(*form)->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(15, 15)), QColor(Qt::red));
     EXPECT_EQ(QColor(shot.pixel(50, 30)), QColor(Qt::blue)) << "the later child lies on top";
     EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(Qt::white)) << "erased with the form's colour";
 
     top.hide();
-    shot = form->clientWidget()->grab().toImage();
+    shot = clientWidgetOf(*form)->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(50, 30)), QColor(Qt::red));
 }
 
@@ -107,7 +110,7 @@ TEST_F(MouseRoutingTest, MovingOverWindowlessChildrenEntersAndLeavesThem) {
                                                    "b leave", "form enter", "form move 5,5"}));
     log.lines.clear();
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form->clientWidget(), &leave);
+    QApplication::sendEvent(clientWidgetOf(*form), &leave);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"form leave"}));
 }
 
@@ -162,7 +165,7 @@ TEST_F(MouseRoutingTest, TheNonClientAreaGetsHitTestCursorAndNcMessagesWithTheHi
         next(m);
     });
     MessageSpy spy({WM_NCHITTEST, WM_SETCURSOR, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_LBUTTONDOWN});
-    sendMouse(form->clientWidget(), QEvent::MouseButtonPress, {30, 5}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(clientWidgetOf(*form), QEvent::MouseButtonPress, {30, 5}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(names(spy.messagesTo(*form)),
               (std::vector<std::string>{"WM_NCHITTEST", "WM_SETCURSOR", "WM_NCLBUTTONDOWN"}));
     const auto& e = spy.entries();
@@ -173,7 +176,7 @@ TEST_F(MouseRoutingTest, TheNonClientAreaGetsHitTestCursorAndNcMessagesWithTheHi
     EXPECT_EQ(e[2].message.wParam, static_cast<WPARAM>(HTOBJECT));
     EXPECT_EQ(xOfLParam(e[2].message.lParam), 130) << "screen coordinates";
     EXPECT_EQ(app->captureControl(), nullptr) << "a non-client press takes no capture";
-    sendMouse(form->clientWidget(), QEvent::MouseButtonRelease, {30, 5}, Qt::LeftButton, Qt::NoButton);
+    sendMouse(clientWidgetOf(*form), QEvent::MouseButtonRelease, {30, 5}, Qt::LeftButton, Qt::NoButton);
 
     spy.clear();
     press({30, 50});
@@ -190,11 +193,11 @@ TEST_F(MouseRoutingTest, AWindowWithTheCaptureGetsClientMessagesFromOtherWindows
     MouseLog log;
     log.watch(*form);
     log.watch(panel);
-    sendMouse(panel.clientWidget(), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(clientWidgetOf(panel), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(app->captureControl(), &panel);
     MessageSpy spy({WM_NCHITTEST});
     drag({10, 10}); // over the form, outside the panel
-    sendMouse(form->clientWidget(), QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+    sendMouse(clientWidgetOf(*form), QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
     EXPECT_TRUE(spy.entries().empty()) << "no hit test while captured";
     EXPECT_EQ(log.lines.back(), "panel up -90,0");
     EXPECT_EQ(app->captureControl(), nullptr);

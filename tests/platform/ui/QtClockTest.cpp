@@ -1,6 +1,6 @@
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
-#include "platform/ui/QtClock.h"
+#include "platform/ui/QtClock_p.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,10 @@
 // The modal move and size loop, driven by posted mouse events.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QWidget>
 
@@ -37,13 +38,13 @@ public:
 class SizeMoveLoopTest : public UiTest {
 protected:
     void pressAt(Form& form, QPoint windowPoint) {
-        sendMouse(form.widget(), QEvent::MouseButtonPress, windowPoint, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(widgetOf(form), QEvent::MouseButtonPress, windowPoint, Qt::LeftButton, Qt::LeftButton);
     }
     void dragTo(Form& form, QPoint screen) {
-        postMouse(form.widget(), QEvent::MouseMove, screen, Qt::LeftButton);
+        postMouse(widgetOf(form), QEvent::MouseMove, screen, Qt::LeftButton);
     }
     void releaseAt(Form& form, QPoint screen) {
-        postMouse(form.widget(), QEvent::MouseButtonRelease, screen, Qt::NoButton);
+        postMouse(widgetOf(form), QEvent::MouseButtonRelease, screen, Qt::NoButton);
     }
 };
 
@@ -103,7 +104,7 @@ TEST_F(SizeMoveLoopTest, EscapeCancelsAndPutsTheFormBack) {
     app->processMessages();
     MessageSpy spy({WM_EXITSIZEMOVE});
     dragTo(form, {300, 300});
-    postKey(form.widget(), Qt::Key_Escape);
+    postKey(widgetOf(form), Qt::Key_Escape);
     pressAt(form, {20, 10});
     EXPECT_EQ(form.boundsRect(), Rect::fromSize(100, 100, 200, 150));
     EXPECT_EQ(spy.entries().size(), 1u);

@@ -1,6 +1,6 @@
 // Window timers on the fake clock, broadcasts to every form, named messages.
 
-#include "UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"

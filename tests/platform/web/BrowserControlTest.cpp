@@ -1,7 +1,9 @@
 #include "platform/web/BrowserControl.h"
+#include "tests/support/fake_launch/RecordingUrlOpener.h"
 
 #include "platform/ui/Form.h"
-#include "tests/platform/ui/UiTest.h"
+#include "platform/ui/WinControl_p.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -43,7 +45,7 @@ TEST_F(BrowserControlTest, AViewOnAFormReportsCommandLinksClickedThere) {
     ASSERT_TRUE(waitFor([&] { return loaded; }));
     browser->view().setBodyHtml("<a href=\"palumo://3&/\" style=\"display:block;height:300px\">refuse</a>");
 
-    auto* view = browser->clientWidget()->findChild<QWebEngineView*>();
+    auto* view = clientWidgetOf(*browser)->findChild<QWebEngineView*>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->size(), QSize(browser->clientWidth(), browser->clientHeight()));
     // Let the page lay out the link before it is clicked.

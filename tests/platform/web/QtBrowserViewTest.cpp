@@ -1,4 +1,5 @@
-#include "platform/web/QtBrowserView.h"
+#include "platform/web/QtBrowserView_p.h"
+#include "tests/support/fake_launch/RecordingUrlOpener.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "platform/web/RecordingBrowserView.h"
+#include "tests/support/fake_web/RecordingBrowserView.h"
 
 #include <gtest/gtest.h>
 

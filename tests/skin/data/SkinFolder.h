@@ -7,7 +7,7 @@
 
 #include "platform/gfx/Bmp.h"
 #include "platform/ui/Form.h"
-#include "tests/platform/ui/UiTest.h"
+#include "tests/support/ui_test/UiTest.h"
 
 #include <gtest/gtest.h>
 

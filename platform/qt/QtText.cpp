@@ -1,0 +1,17 @@
+#include "QtText_p.h"
+
+#include "platform/text/Gbk.h"
+
+namespace platform::qt {
+
+QString toQString(std::string_view gbk) {
+    std::string utf8 = text::gbkToUtf8(gbk);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string fromQString(const QString& text) {
+    QByteArray utf8 = text.toUtf8();
+    return text::utf8ToGbk(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+} // namespace platform::qt

@@ -1,0 +1,92 @@
+#pragma once
+
+// The Qt side of a windowed control: the host widget (the whole window, which
+// shows the non-client image) with the client widget inside it, and the
+// translation of their Qt events into input for the window procedure.
+
+#include "Control.h"
+#include "Form.h"
+#include "Geometry.h"
+#include "platform/gfx/Region.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace platform::ui {
+
+class WinControl;
+class WindowBridge;
+
+// The host (the whole window, showing the non-client image) and the client
+// widget inside it; both hand their events to the bridge.
+class BridgedWidget : public QWidget {
+public:
+    enum class Role { Host, Client };
+    BridgedWidget(WindowBridge& bridge, Role role, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WindowBridge& bridge_;
+    Role role_;
+};
+
+class WindowBridge : public QObject {
+public:
+    explicit WindowBridge(WinControl& control);
+    ~WindowBridge() override;
+
+    QWidget* host() const { return host_; }
+    QWidget* client() const { return client_; }
+
+    void setParentWidget(QWidget* parent);
+    void setGeometry(const Rect& bounds, Point clientOffset, Size clientSize);
+    void setVisible(bool visible);
+    void setPopup(bool popup);
+    // The user cannot resize the window; the program still can.
+    void setFixedSize(bool fixed);
+    void setEnabled(bool enabled);
+    // A top-level window's frame: none, or the window manager's for the
+    // border style with the border icons it allows.
+    void setFrame(BorderStyle style, BorderIcons icons, bool frameless);
+    // Blocks input to the other windows while shown.
+    void setModal(bool modal);
+    void showState(WindowState state);
+    bool isMinimized() const;
+    void raiseAndActivate();
+    void setCursor(Cursor cursor);
+    void setRegion(const gfx::Region& region);
+    void setInner(QWidget* inner);
+    void translate(QWidget* widget);
+    void setFocus();
+    bool hasFocus() const;
+
+    // Events of the host, the client widget and translated widgets; true
+    // when the event was consumed by the window procedure.
+    bool handle(QWidget* receiver, QEvent* event);
+    void paintNonClient(QWidget* host);
+    void paintClient(QWidget* client, const QRect& area);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool mouseEvent(QWidget* receiver, QEvent* event);
+    bool wheelEvent(QWidget* receiver, QEvent* event);
+    bool keyEvent(QEvent* event);
+    void topLevelGeometryChanged();
+
+    WinControl& control_;
+    BridgedWidget* host_;
+    BridgedWidget* client_;
+    QPointer<QWidget> inner_;
+    std::vector<QPointer<QWidget>> translated_;
+    bool settingGeometry_ = false;
+    bool fixedSize_ = false;
+};
+
+} // namespace platform::ui

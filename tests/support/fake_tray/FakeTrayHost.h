@@ -1,0 +1,27 @@
+#pragma once
+
+// A tray host without a desktop: it keeps the icon and tip, and the test
+// plays the operator's mouse.
+
+#include "platform/tray/TrayHost.h"
+
+#include <string>
+
+namespace platform::tray {
+
+class FakeTrayHost : public TrayHost {
+public:
+    bool desktopHasTray = true;
+    bool shown = false;
+    gfx::Bitmap icon;
+    std::string tip;
+
+    bool available() const override { return desktopHasTray; }
+    bool add(const gfx::Bitmap& image, const std::string& text) override;
+    bool modify(const gfx::Bitmap& image, const std::string& text) override;
+    void remove() override { shown = false; }
+    // The operator's mouse on the icon.
+    void mouse(unsigned mouseMessage) { report(mouseMessage); }
+};
+
+} // namespace platform::tray

@@ -1,0 +1,26 @@
+#pragma once
+
+// A desktop for tests: one 1024 x 768 monitor with a 40-pixel panel at the
+// bottom until a test says otherwise.
+
+#include "platform/ui/Desktop.h"
+
+namespace platform::ui {
+
+class FakeDesktop : public Desktop {
+public:
+    std::vector<Monitor> monitors() const override { return monitors_; }
+    Point cursorPos() const override { return cursor_; }
+    int doubleClickTimeMs() const override { return doubleClickTime_; }
+
+    void setMonitors(std::vector<Monitor> monitors) { monitors_ = std::move(monitors); }
+    void setCursorPos(Point p) { cursor_ = p; }
+    void setDoubleClickTimeMs(int ms) { doubleClickTime_ = ms; }
+
+private:
+    std::vector<Monitor> monitors_{{{0, 0, 1024, 768}, {0, 0, 1024, 728}, true}};
+    Point cursor_;
+    int doubleClickTime_ = 500;
+};
+
+} // namespace platform::ui

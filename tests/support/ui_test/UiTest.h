@@ -1,0 +1,48 @@
+#pragma once
+
+// The one application of a test binary, with a fake clock and desktop per
+// test, and helpers that deliver Qt input the way the window system would.
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/fake_ui/FakeClock.h"
+#include "tests/support/fake_ui/FakeDesktop.h"
+
+#include <QEvent>
+#include <QPoint>
+#include <Qt>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace platform::ui::testing {
+
+Application& testApplication();
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Application* app = nullptr;
+    FakeClock* clock = nullptr;
+    FakeDesktop* desktop = nullptr;
+};
+
+// Sends a mouse event to a widget at a point in its own coordinates.
+void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons);
+// Press and release of the left button.
+void click(QWidget* widget, QPoint local);
+// Posts a mouse event with a screen position, for modal loops to meet.
+void postMouse(QWidget* widget, int type, QPoint global, Qt::MouseButtons buttons);
+void sendKey(QWidget* widget, int qtKey, const QString& text,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void postKey(QWidget* widget, int qtKey);
+
+// Message names for readable failures.
+std::string messageName(unsigned msg);
+std::vector<std::string> names(const std::vector<unsigned>& messages);
+
+} // namespace platform::ui::testing
