@@ -28,8 +28,8 @@ void atThreeSizes(benchmark::internal::Benchmark* b) {
 
 // Half as many new keys again as the section holds.
 void BM_IniTextNewKeysInTheMiddle(benchmark::State& state) {
-    const platform::IniText base(iniWithKeys(state.range(0)));
-    std::optional<platform::IniText> ini;
+    const platform::ini::IniText base(iniWithKeys(state.range(0)));
+    std::optional<platform::ini::IniText> ini;
     for (auto _ : state) {
         state.PauseTiming();
         ini.emplace(base); // the copy and the freeing of the last one are not timed
@@ -47,7 +47,7 @@ void BM_IniFileWriteAndDeleteAKey(benchmark::State& state) {
     auto path = std::filesystem::temp_directory_path() /
                 ("ini-bench-" + std::to_string(::getpid()) + "-" + std::to_string(state.range(0)) + ".ini");
     std::ofstream(path, std::ios::binary) << iniWithKeys(state.range(0));
-    platform::IniFile ini(path);
+    platform::ini::IniFile ini(path);
     for (auto _ : state) {
         ini.writeString("Middle", "Fresh", "1");
         ini.deleteKey("Middle", "Fresh");

@@ -16,7 +16,7 @@ namespace client {
 class TCfgObj {
 public:
     // The file is AppDir / fileName; a missing file is created empty.
-    // platform::IniError (a std::system_error) when it cannot be created.
+    // platform::ini::IniError (a std::system_error) when it cannot be created.
     explicit TCfgObj(std::string_view fileName);
 
     const std::string& FileName() const { return fileName_; }
@@ -40,7 +40,7 @@ private:
     void checkFile(std::string_view keyFile) const;
 
     std::string fileName_;
-    platform::IniFile ini_;
+    platform::ini::IniFile ini_;
 };
 
 } // namespace client

@@ -58,7 +58,7 @@ bool XdgAutostartEntry::setCommand(const std::filesystem::path& program) {
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) return false;
     try {
-        IniFile entry(path);
+        ini::IniFile entry(path);
         entry.writeString(kSection, "Type", "Application");
         entry.writeString(kSection, "Name", name_);
         if (program.empty()) {
@@ -67,7 +67,7 @@ bool XdgAutostartEntry::setCommand(const std::filesystem::path& program) {
             entry.writeString(kSection, "Exec", *exec);
         }
         entry.writeString(kSection, "Hidden", program.empty() ? "true" : "false");
-    } catch (const IniError&) {
+    } catch (const ini::IniError&) {
         return false;
     }
     return true;

@@ -10,9 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
-
-using ini_syntax::trim;
+namespace platform::ini {
 
 IniFile::Stamp IniFile::stampOf(const struct stat& st) {
     return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
@@ -197,4 +195,4 @@ IniFile::Stamp IniFile::store(const IniText& changed) const {
     return stampOf(st);
 }
 
-} // namespace platform
+} // namespace platform::ini

@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace platform {
+namespace platform::ini {
 
 // An input/output error on an INI file, with the system's error code.
 class IniError : public std::system_error {
@@ -82,4 +82,4 @@ private:
 // Parses an integer the way the profile readers do; nullopt when it is not one.
 std::optional<int> parseIniInteger(std::string_view text);
 
-} // namespace platform
+} // namespace platform::ini

@@ -2,7 +2,7 @@
 
 #include "platform/text/Gbk.h"
 
-namespace platform::ini_syntax {
+namespace platform::ini {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-} // namespace platform::ini_syntax
+} // namespace platform::ini

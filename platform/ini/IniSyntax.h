@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform::ini_syntax {
+namespace platform::ini {
 
 constexpr std::size_t npos = std::string::npos;
 
@@ -30,4 +30,4 @@ std::size_t sectionEnd(const std::vector<std::string>& lines, std::size_t header
 // Splits at line feeds, dropping a carriage return before each.
 std::vector<std::string> splitLines(std::string_view text);
 
-} // namespace platform::ini_syntax
+} // namespace platform::ini

@@ -10,11 +10,11 @@
 #include <sstream>
 #include <utility>
 
-namespace platform {
+namespace platform::ini {
 
 IniText::IniText(std::string_view text) {
-    for (std::string& line : ini_syntax::splitLines(text)) {
-        if (ini_syntax::sectionName(line)) blocks_.emplace_back();
+    for (std::string& line : splitLines(text)) {
+        if (sectionName(line)) blocks_.emplace_back();
         blocks_.back().lines.push_back(std::move(line));
     }
 }
@@ -34,7 +34,7 @@ const std::unordered_map<std::string, std::size_t>& IniText::Block::keyIndex() c
         keys.emplace();
         keys->reserve(lines.size());
         for (std::size_t i = 1; i < lines.size(); ++i)
-            if (auto kv = ini_syntax::keyValue(lines[i])) keys->try_emplace(text::asciiLower(kv->first), i);
+            if (auto kv = keyValue(lines[i])) keys->try_emplace(text::asciiLower(kv->first), i);
     }
     return *keys;
 }
@@ -42,7 +42,7 @@ const std::unordered_map<std::string, std::size_t>& IniText::Block::keyIndex() c
 std::size_t IniText::Block::endOfContent() const {
     if (!contentEnd) {
         std::size_t end = lines.size();
-        while (end > 1 && ini_syntax::trim(lines[end - 1]).empty())
+        while (end > 1 && trim(lines[end - 1]).empty())
             --end;
         contentEnd = end;
     }
@@ -53,8 +53,7 @@ const IniText::Block* IniText::findSection(std::string_view section) const {
     if (!sectionIndex_) {
         sectionIndex_.emplace();
         for (std::size_t i = 1; i < blocks_.size(); ++i)
-            sectionIndex_->try_emplace(text::asciiLower(*ini_syntax::sectionName(blocks_[i].lines.front())),
-                                       i);
+            sectionIndex_->try_emplace(text::asciiLower(*sectionName(blocks_[i].lines.front())), i);
     }
     auto it = sectionIndex_->find(text::asciiLower(section));
     return it == sectionIndex_->end() ? nullptr : &blocks_[it->second];
@@ -76,7 +75,7 @@ std::optional<std::string> IniText::value(std::string_view section, std::string_
     if (!block) return std::nullopt;
     auto at = findKey(*block, key);
     if (!at) return std::nullopt;
-    return std::string(ini_syntax::unquote(ini_syntax::keyValue(block->lines[*at])->second));
+    return std::string(unquote(keyValue(block->lines[*at])->second));
 }
 
 std::string IniText::readString(std::string_view section, std::string_view key, std::string_view def) const {
@@ -100,7 +99,7 @@ bool IniText::sectionExists(std::string_view section) const {
 std::vector<std::string> IniText::sections() const {
     std::vector<std::string> names;
     for (std::size_t i = 1; i < blocks_.size(); ++i)
-        names.emplace_back(*ini_syntax::sectionName(blocks_[i].lines.front()));
+        names.emplace_back(*sectionName(blocks_[i].lines.front()));
     return names;
 }
 
@@ -108,7 +107,7 @@ std::vector<std::string> IniText::keys(std::string_view section) const {
     std::vector<std::string> names;
     if (const Block* block = findSection(section))
         for (std::size_t i = 1; i < block->lines.size(); ++i)
-            if (auto kv = ini_syntax::keyValue(block->lines[i])) names.emplace_back(kv->first);
+            if (auto kv = keyValue(block->lines[i])) names.emplace_back(kv->first);
     return names;
 }
 
@@ -118,8 +117,7 @@ void IniText::writeString(std::string_view section, std::string_view key, std::s
     if (!block) {
         block = &blocks_.emplace_back();
         block->lines.push_back("[" + std::string(section) + "]");
-        sectionIndex_->try_emplace(text::asciiLower(*ini_syntax::sectionName(block->lines.front())),
-                                   blocks_.size() - 1);
+        sectionIndex_->try_emplace(text::asciiLower(*sectionName(block->lines.front())), blocks_.size() - 1);
     }
     if (auto at = findKey(*block, key)) {
         block->lines[*at] = std::move(line);
@@ -129,8 +127,7 @@ void IniText::writeString(std::string_view section, std::string_view key, std::s
     // only those blank lines move, and no key index with them.
     std::size_t at = block->endOfContent();
     block->lines.insert(block->lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-    if (auto kv = ini_syntax::keyValue(block->lines[at]))
-        block->keys->try_emplace(text::asciiLower(kv->first), at);
+    if (auto kv = keyValue(block->lines[at])) block->keys->try_emplace(text::asciiLower(kv->first), at);
     block->contentEnd = at + 1;
 }
 
@@ -177,4 +174,4 @@ std::string IniText::text(std::string_view newline) const {
     return out;
 }
 
-} // namespace platform
+} // namespace platform::ini

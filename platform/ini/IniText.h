@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace platform {
+namespace platform::ini {
 
 class IniText {
 public:
@@ -69,4 +69,4 @@ private:
     mutable std::optional<std::unordered_map<std::string, std::size_t>> sectionIndex_;
 };
 
-} // namespace platform
+} // namespace platform::ini

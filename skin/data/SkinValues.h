@@ -16,9 +16,9 @@
 
 namespace skin {
 
-using platform::IniText;
 using platform::gfx::Point;
 using platform::gfx::Rect;
+using platform::ini::IniText;
 
 // A skin that cannot be loaded: a malformed value, a bad picture or package.
 class SkinError : public std::runtime_error {

@@ -45,7 +45,7 @@ bool TskCompressedStoredSkin::PackSkinFile(const std::filesystem::path& skinIni)
     package.MaskPicture = loadNamedPicture(folder, ini.readString("PICTURES", "mask", ""));
     for (const auto& name : ReadSkinList(ini, "PICTURES", "activepictures"))
         package.ActivePictures.push_back(platform::gfx::loadBmpFile(FindSkinFile(folder, name)));
-    for (const auto& line : platform::ini_syntax::splitLines(text))
+    for (const auto& line : platform::ini::splitLines(text))
         package.Text.append(line).append("\r\n");
     block_ = CompressSkinBlock(BuildSkinPackage(package));
     return true;

@@ -32,7 +32,7 @@ template <class Step> auto asSkinError(Step step) {
         throw;
     } catch (const platform::gfx::BitmapError& e) {
         throw SkinError(e.what());
-    } catch (const platform::IniError& e) {
+    } catch (const platform::ini::IniError& e) {
         throw SkinError(e.what());
     } catch (const std::bad_alloc&) {
         throw SkinError("Not enough memory to load the skin");

@@ -16,8 +16,8 @@
 
 namespace skingen {
 
-using platform::IniText;
 using platform::gfx::Bitmap;
+using platform::ini::IniText;
 
 class SkinWriter {
 public:

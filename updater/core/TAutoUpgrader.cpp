@@ -14,7 +14,7 @@
 namespace updater {
 
 namespace fs = std::filesystem;
-using platform::IniFile;
+using platform::ini::IniFile;
 
 namespace {
 

@@ -66,7 +66,7 @@ private:
     // script) all lie inside it.
     bool ownFilesInside(const std::filesystem::path& localIni) const;
     void loadInstalledVersions();
-    void followRedirect(platform::IniFile& local, const std::string& url);
+    void followRedirect(platform::ini::IniFile& local, const std::string& url);
     // Commits at once when there is nothing to do after the client ends;
     // otherwise stages the commits and writes the script.
     void finish(const std::filesystem::path& localIni);

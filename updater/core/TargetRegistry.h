@@ -20,7 +20,7 @@ public:
     std::optional<std::string> readString(std::string_view keyPath, std::string_view valueName) const;
 
 private:
-    platform::IniFile file_;
+    platform::ini::IniFile file_;
 };
 
 } // namespace updater

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using platform::IniError;
-using platform::IniFile;
+using platform::ini::IniError;
+using platform::ini::IniFile;
 
 namespace {
 

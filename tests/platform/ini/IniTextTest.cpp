@@ -8,8 +8,8 @@
 #include <fstream>
 
 namespace fs = std::filesystem;
-using platform::IniFile;
-using platform::IniText;
+using platform::ini::IniFile;
+using platform::ini::IniText;
 
 namespace {
 

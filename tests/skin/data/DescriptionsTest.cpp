@@ -19,8 +19,8 @@ IniText golden() {
 // The lines of one section, header included, as the file has them.
 std::vector<std::string> sectionLines(const IniText& ini, const std::string& name) {
     const auto& lines = ini.lines();
-    std::size_t header = platform::ini_syntax::findSection(lines, name);
-    std::size_t end = platform::ini_syntax::sectionEnd(lines, header);
+    std::size_t header = platform::ini::findSection(lines, name);
+    std::size_t end = platform::ini::sectionEnd(lines, header);
     return {lines.begin() + static_cast<std::ptrdiff_t>(header),
             lines.begin() + static_cast<std::ptrdiff_t>(end)};
 }
