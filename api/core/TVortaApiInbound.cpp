@@ -139,10 +139,13 @@ void TVortaApi::doAskForChat(TDataPackage& body, IClientReceive* receiver) {
 }
 
 void TVortaApi::getMsg(TDataPackage& body, IClientReceive* receiver) {
-    std::string eprId = body.readString();
-    std::string srcId = body.readString();
-    std::string destId = body.readString();
-    std::string msg = body.readString();
+    // Chat messages are the bulk of the traffic: their texts reuse this
+    // thread's storage instead of allocating on every frame.
+    thread_local std::string eprId, srcId, destId, msg;
+    body.readStringInto(eprId);
+    body.readStringInto(srcId);
+    body.readStringInto(destId);
+    body.readStringInto(msg);
     std::int32_t msgType = body.readInt();
     if (receiver) receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
 }

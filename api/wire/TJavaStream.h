@@ -46,6 +46,13 @@ public:
         return readCountedBytes(count);
     }
     std::string readString(std::int32_t maxLength);
+    // The same into `text`, whose storage is reused: no allocation once it is large enough.
+    void readStringInto(std::string& text) {
+        std::int32_t count = readInt();
+        if (count < 0) throwNegativeLength(count);
+        auto size = static_cast<std::size_t>(count);
+        text.assign(reinterpret_cast<const char*>(buffer_->take(size)), size);
+    }
 
     void writeInt(std::int32_t value);
     // Clamped to 0..255.

@@ -179,3 +179,17 @@ TEST(Inbound, AThrowingReceiverLosesOnlyItsFrame) {
     EXPECT_TRUE(s.receiver->waitFor("VisitorLeft marker"));
     EXPECT_EQ(s.api->getBindStatus(), 0);
 }
+
+TEST(Inbound, EachMessageCarriesOnlyItsOwnTexts) {
+    // A long message, then shorter and empty texts: nothing of an earlier frame may remain.
+    const std::string longText(300, 'x');
+    ApiSession s;
+    s.connect();
+    s.server.push(0x0005, BodyBuilder().str("e1").str("visitor-one").str("op").str(longText).i32(1).bytes());
+    s.server.push(0x0005, BodyBuilder().str("e").str("v2").str("").str("hi").i32(2).bytes());
+    s.server.push(0x0005, BodyBuilder().str("").str("").str("").str("").i32(0).bytes());
+    ASSERT_TRUE(s.receiver->waitFor("RecvMessage ||||0"));
+    EXPECT_EQ(s.receiver->frameEvents(),
+              (std::vector<std::string>{"RecvMessage e1|visitor-one|op|" + longText + "|1",
+                                        "RecvMessage e|v2||hi|2", "RecvMessage ||||0"}));
+}
