@@ -290,7 +290,7 @@ void PageControl::wndProc(Message& message) {
         break;
     }
     WinControl::wndProc(message);
-    if (message.msg == WM_SIZE) layoutPages();
+    if (message.msg == WM_SIZE || message.msg == CM_FONTCHANGED) layoutPages();
 }
 
 void PageControl::paint(Canvas& canvas) {

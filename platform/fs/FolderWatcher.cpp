@@ -1,6 +1,7 @@
 #include "FolderWatcher.h"
 
 #include "FolderSnapshot_p.h"
+#include "QtPath_p.h"
 
 #include <QFileSystemWatcher>
 #include <QString>
@@ -11,14 +12,6 @@
 namespace platform::fs {
 
 namespace {
-
-QString qtPath(const std::filesystem::path& path) {
-    return QString::fromLocal8Bit(path.c_str());
-}
-
-std::filesystem::path nativePath(const QString& path) {
-    return std::filesystem::path(path.toLocal8Bit().toStdString());
-}
 
 bool isBelow(const std::filesystem::path& path, const std::filesystem::path& folder) {
     auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());

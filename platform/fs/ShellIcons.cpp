@@ -1,5 +1,6 @@
 #include "ShellIcons.h"
 
+#include "QtPath_p.h"
 #include "platform/gfx/QtBitmap_p.h"
 
 #include <QFileIconProvider>
@@ -69,7 +70,7 @@ ShellIcons::ShellIcons(Component* owner)
 }
 
 int ShellIcons::iconIndex(const std::filesystem::path& item, bool open) {
-    const QFileInfo info(QString::fromLocal8Bit(item.c_str()));
+    const QFileInfo info(qtPath(item));
     const bool folder = info.isDir();
     if (folder && open) return kOpenFolderIcon;
     const int fallback = folder ? kFolderIcon : kFileIcon;

@@ -1,5 +1,7 @@
 #include "UserFolders.h"
 
+#include "QtPath_p.h"
+
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -37,7 +39,7 @@ QStandardPaths::StandardLocation locationOf(UserFolder folder) {
 std::filesystem::path userFolder(UserFolder folder) {
     const QString path = QStandardPaths::writableLocation(locationOf(folder));
     if (path.isEmpty()) throw std::runtime_error("the desktop names no folder of this kind");
-    return std::filesystem::path(path.toLocal8Bit().toStdString());
+    return nativePath(path);
 }
 
 } // namespace platform::fs
