@@ -227,24 +227,26 @@ std::vector<Rect> PageControl::nativeTabRects(int* rowsThickness) const {
 }
 
 Rect PageControl::adjustRect(Rect r, bool toWindow) const {
-    int rows = 0;
-    nativeTabRects(&rows);
-    if (rows == 0) return r;
-    const int side = toWindow ? -kDisplayMargin : kDisplayMargin;
-    const int tabSide = toWindow ? -(kRowInset + rows + kDisplayMargin) : kRowInset + rows + kDisplayMargin;
-    r = {r.left + side, r.top + side, r.right - side, r.bottom - side};
+    int rowsThickness = 0;
+    nativeTabRects(&rowsThickness);
+    if (rowsThickness == 0) return r;
+    const int sign = toWindow ? -1 : 1;
+    const int margin = sign * kDisplayMargin;
+    // What the rows take beyond the margin on the tab side.
+    const int rows = sign * (kRowInset + rowsThickness);
+    r = {r.left + margin, r.top + margin, r.right - margin, r.bottom - margin};
     switch (tabPosition_) {
     case TabPosition::Top:
-        r.top += tabSide - side;
+        r.top += rows;
         break;
     case TabPosition::Bottom:
-        r.bottom -= tabSide - side;
+        r.bottom -= rows;
         break;
     case TabPosition::Left:
-        r.left += tabSide - side;
+        r.left += rows;
         break;
     case TabPosition::Right:
-        r.right -= tabSide - side;
+        r.right -= rows;
         break;
     }
     return r;

@@ -166,6 +166,9 @@ TEST_F(PageControlTest, SeveralRowsScrollOffsetAndItemSize) {
     EXPECT_EQ(pages->tabRect(2), Rect({122, 2, 182, 22}));
     EXPECT_EQ(pages->tabRect(3), Rect({2, 22, 62, 42}));
     EXPECT_EQ(pages->displayRect().top, 2 + 40 + 4);
+    Rect window = pages->displayRect();
+    pages->perform(TCM_ADJUSTRECT, 1, toLParam(&window));
+    EXPECT_EQ(window, pages->clientRect());
     Rect none;
     EXPECT_EQ(pages->perform(TCM_GETITEMRECT, 5, toLParam(&none)), 0);
 
