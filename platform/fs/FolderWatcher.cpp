@@ -1,54 +1,80 @@
 #include "FolderWatcher.h"
 
 #include "FolderSnapshot_p.h"
-#include "QtPath_p.h"
 
-#include <QFileSystemWatcher>
-#include <QString>
+#include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace platform::fs {
 
 namespace {
+
+// Everything that changes a folder's listing or an entry's size, time or attributes.
+constexpr std::uint32_t kWatchMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY |
+                                     IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 bool isBelow(const std::filesystem::path& path, const std::filesystem::path& folder) {
     auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return end == folder.end();
 }
 
+void noteOnce(std::vector<std::filesystem::path>& folders, const std::filesystem::path& folder) {
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+}
+
 } // namespace
 
-// The system watch and the last listing of every watched folder.
+// The system's watch (inotify, read on the window thread through the event
+// loop) and the last listing of every watched folder.
 struct FolderWatcher::Watch {
+    struct Folder {
+        int watch;
+        FolderSnapshot snapshot;
+    };
+
     FolderWatcher& owner;
     bool subtree;
-    QFileSystemWatcher* qt = new QFileSystemWatcher;
-    std::map<std::filesystem::path, FolderSnapshot> folders;
+    int fd;
+    QSocketNotifier* notifier;
+    std::map<std::filesystem::path, Folder> folders;
+    std::map<int, std::filesystem::path> folderOfWatch;
     // Cleared when the watch goes, so a report in progress stops at once.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     bool reporting = false;
 
-    Watch(FolderWatcher& owner, bool subtree) : owner(owner), subtree(subtree) {}
+    Watch(FolderWatcher& owner, bool subtree)
+        : owner(owner), subtree(subtree), fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot watch folders");
+        notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] { readEvents(); });
+    }
 
     ~Watch() {
         *alive = false;
-        // The system watch may be the one reporting right now.
-        if (reporting) {
-            qt->disconnect();
-            qt->deleteLater();
-        } else {
-            delete qt;
-        }
+        notifier->setEnabled(false);
+        // The notifier may be the one reporting right now.
+        if (reporting)
+            notifier->deleteLater();
+        else
+            delete notifier;
+        ::close(fd);
     }
 
     // Adds the folder and, for a subtree, every folder below it; the
     // entries found are reported as created when `report` is set.
     bool add(const std::filesystem::path& folder, std::vector<FolderChange>* report) {
-        if (!qt->addPath(qtPath(folder))) return false;
-        FolderSnapshot& snapshot = folders[folder] = snapshotOf(folder);
-        for (const auto& [name, entry] : snapshot) {
+        const int watch = ::inotify_add_watch(fd, folder.c_str(), kWatchMask);
+        if (watch < 0) return false;
+        folderOfWatch[watch] = folder;
+        Folder& added = folders[folder] = {watch, snapshotOf(folder)};
+        for (const auto& [name, entry] : added.snapshot) {
             if (report) report->push_back({FolderChangeKind::Created, folder / name, {}});
             if (subtree && entry.isDirectory()) add(folder / name, report);
         }
@@ -58,7 +84,9 @@ struct FolderWatcher::Watch {
     void remove(const std::filesystem::path& folder) {
         for (auto it = folders.begin(); it != folders.end();) {
             if (isBelow(it->first, folder)) {
-                qt->removePath(qtPath(it->first));
+                // The system may have dropped the watch already, with its folder.
+                ::inotify_rm_watch(fd, it->second.watch);
+                folderOfWatch.erase(it->second.watch);
                 it = folders.erase(it);
             } else {
                 ++it;
@@ -66,12 +94,39 @@ struct FolderWatcher::Watch {
         }
     }
 
-    void changed(const std::filesystem::path& folder) {
+    // Reads what the system holds and compares each folder it names once.
+    void readEvents() {
+        std::vector<std::filesystem::path> changed;
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0) break;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                if (event->mask & IN_Q_OVERFLOW) {
+                    // The system dropped events: every folder may have changed.
+                    for (const auto& [path, folder] : folders)
+                        noteOnce(changed, path);
+                    continue;
+                }
+                if (const auto folder = folderOfWatch.find(event->wd); folder != folderOfWatch.end())
+                    noteOnce(changed, folder->second);
+            }
+        }
+        const std::shared_ptr<bool> stillAlive = alive;
+        for (const std::filesystem::path& folder : changed) {
+            compare(folder);
+            if (!*stillAlive) return;
+        }
+    }
+
+    void compare(const std::filesystem::path& folder) {
         const auto known = folders.find(folder);
         if (known == folders.end()) return;
         FolderSnapshot now = snapshotOf(folder);
-        std::vector<FolderChange> changes = compareSnapshots(folder, known->second, now);
-        known->second = std::move(now);
+        std::vector<FolderChange> changes = compareSnapshots(folder, known->second.snapshot, now);
+        known->second.snapshot = std::move(now);
         if (subtree) followFolders(changes);
         report(changes);
     }
@@ -114,9 +169,6 @@ void FolderWatcher::start(const std::filesystem::path& folder, bool subtree) {
     auto watch = std::make_unique<Watch>(*this, subtree);
     if (!watch->add(absolute, nullptr))
         throw std::runtime_error("cannot watch the folder \"" + absolute.string() + "\"");
-    Watch* w = watch.get();
-    QObject::connect(w->qt, &QFileSystemWatcher::directoryChanged, w->qt,
-                     [w](const QString& path) { w->changed(nativePath(path)); });
     watch_ = std::move(watch);
 }
 

@@ -8,10 +8,9 @@
 // A change is told by comparing the folder's listing before and after the
 // system reports it: a name that came is Created, one that went is Deleted,
 // a name that went while the same file came under another name in the same
-// folder is Renamed, a file whose size or time changed is Modified. Moves
-// between two watched folders show as Deleted and Created. Writes to a file
-// show as Modified once its folder reports a change (its time or
-// attributes); a write alone may not be reported.
+// folder is Renamed, an entry whose size, time or attributes changed is
+// Modified. Moves between two watched folders show as Deleted and Created;
+// changes the system reports together are told once, after them all.
 
 #include <filesystem>
 #include <functional>

@@ -53,6 +53,9 @@ TEST_F(FolderWatcherTest, ReportsCreatedRenamedAndDeletedFiles) {
         watcher.start(dir_, c.subtree);
         touch(folder / "a.txt");
         EXPECT_TRUE(seen(FolderChangeKind::Created, folder / "a.txt"));
+        std::filesystem::last_write_time(
+            folder / "a.txt", std::filesystem::last_write_time(folder / "a.txt") - std::chrono::hours(1));
+        EXPECT_TRUE(seen(FolderChangeKind::Modified, folder / "a.txt"));
         std::filesystem::rename(folder / "a.txt", folder / "b.txt");
         EXPECT_TRUE(seen(FolderChangeKind::Renamed, folder / "b.txt", folder / "a.txt"));
         std::filesystem::remove(folder / "b.txt");
@@ -100,7 +103,9 @@ TEST_F(FolderWatcherTest, StopsCleanlyWithAChangePending) {
 }
 
 TEST_F(FolderWatcherTest, RefusesAFolderThatCannotBeWatched) {
-    EXPECT_THROW(watcher.start(dir_ / "missing", false), std::runtime_error);
+    touch(dir_ / "file");
+    for (const char* name : {"missing", "file"})
+        EXPECT_THROW(watcher.start(dir_ / name, false), std::runtime_error) << name;
     EXPECT_FALSE(watcher.watching());
 }
 
