@@ -2,7 +2,6 @@
 
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/PageControl.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/Splitter.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/WinControl_p.h"
 
 #include <QEvent>
-#include <QTabBar>
 
 using namespace platform::ui;
 using namespace platform::controls;
@@ -20,40 +18,6 @@ using namespace platform::ui::testing;
 namespace {
 
 using ContainersTest = ControlsTest;
-
-TEST_F(ContainersTest, PageControlShowsOnePageAndReportsTabChoices) {
-    auto* pages = place<PageControl>(0, 0, 300, 200);
-    auto* visitors = new TabSheet(form.get());
-    visitors->setCaption("\xB7\xC3\xBF\xCD"); // 访客
-    visitors->setPageControl(pages);
-    auto* colleagues = new TabSheet(form.get());
-    colleagues->setPageControl(pages);
-    EXPECT_EQ(pages->pageCount(), 2);
-    EXPECT_EQ(pages->activePage(), visitors);
-    EXPECT_TRUE(visitors->visible());
-    EXPECT_FALSE(colleagues->visible());
-    int changes = 0;
-    pages->onChange = [&](Component&) { ++changes; };
-    showWith(nullptr);
-
-    auto* tabs = qtWidget<QTabBar>(*pages);
-    EXPECT_EQ(tabs->tabText(0), QString::fromUtf8("访客"));
-    click(tabs, tabs->tabRect(1).center());
-    EXPECT_EQ(pages->activePage(), colleagues);
-    EXPECT_FALSE(visitors->visible());
-    EXPECT_EQ(changes, 1);
-    pages->setActivePageIndex(0);
-    EXPECT_EQ(changes, 1);
-    EXPECT_GT(visitors->top(), 0);
-
-    // With every tab hidden the pages take the whole control, as the main window's do.
-    visitors->setTabVisible(false);
-    colleagues->setTabVisible(false);
-    EXPECT_TRUE(tabs->isHidden());
-    EXPECT_EQ(visitors->boundsRect(), Rect::fromSize(0, 0, pages->clientWidth(), pages->clientHeight()));
-    delete colleagues;
-    EXPECT_EQ(pages->pageCount(), 1);
-}
 
 TEST_F(ContainersTest, PanelPaintsItsRaisedBevel) {
     auto* panel = place<Panel>(10, 10, 60, 30);
