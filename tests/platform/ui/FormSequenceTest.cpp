@@ -49,7 +49,7 @@ TEST_F(FormSequenceTest, ResizingAShownFormSendsTheSizingSequenceThenPaints) {
     FramedForm form(nullptr);
     form.setBounds(10, 10, 200, 150);
     form.show();
-    app->processMessages();
+    ASSERT_TRUE(waitUntilExposed(form));
 
     MessageSpy spy;
     form.setBounds(20, 30, 300, 200);
@@ -114,7 +114,7 @@ TEST_F(FormSequenceTest, ShowingActivatesAndHandsTheFocusToTheActiveControl) {
 
     MessageSpy spy({WM_SHOWWINDOW, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, CM_ENTER});
     form.show();
-    app->processMessages();
+    ASSERT_TRUE(waitUntilActive(form));
     EXPECT_EQ(names(spy.messagesTo(form)),
               (std::vector<std::string>{"WM_SHOWWINDOW", "WM_NCACTIVATE", "WM_ACTIVATE"}));
     EXPECT_EQ(names(spy.messagesTo(edit)), (std::vector<std::string>{"WM_SETFOCUS"}));
