@@ -17,9 +17,10 @@
 namespace platform::ui::testing {
 
 namespace {
-// The offscreen platform cannot raise windows and says so every time.
+// The offscreen platform cannot raise windows and says so every time; Qt
+// warns of each activation asked for a window that takes no focus.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains("does not support raise")) return;
+    if (text.contains("does not support raise") || text.contains("WindowDoesNotAcceptFocus")) return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 } // namespace
