@@ -97,7 +97,8 @@ void postMouse(QWidget* widget, int type, QPoint global, Qt::MouseButtons button
 
 void sendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
     if (!widget) {
-        ADD_FAILURE() << "no widget to send the key " << qtKey << " to: nothing has the focus";
+        ADD_FAILURE() << "no widget to send the key " << qtKey
+                      << " to: nothing has the focus and no window is active";
         return;
     }
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
@@ -107,7 +108,8 @@ void sendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifi
 }
 
 void typeKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
-    sendKey(QApplication::focusWidget(), qtKey, text, modifiers);
+    QWidget* focus = QApplication::focusWidget();
+    sendKey(focus ? focus : QApplication::activeWindow(), qtKey, text, modifiers);
 }
 
 void postKey(QWidget* widget, int qtKey) {

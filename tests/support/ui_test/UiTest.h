@@ -52,7 +52,8 @@ void postMouse(QWidget* widget, int type, QPoint global, Qt::MouseButtons button
 void sendKey(QWidget* widget, int qtKey, const QString& text,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void postKey(QWidget* widget, int qtKey);
-// Sends the key to the widget that has the focus.
+// Sends the key where the window system would: to the widget that has the
+// focus, else to the active window.
 void typeKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Message names for readable failures.
