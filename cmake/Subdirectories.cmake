@@ -48,6 +48,8 @@ endfunction()
 # LABELS mark the tests of a program for ctest -L. The sanitizer script
 # treats two apart: "webengine", programs that load the system's WebEngine
 # library, and "unloads", programs that unload a library they loaded.
+# "x11" marks programs that open windows: scripts/test runs them once more
+# on an X server with a window manager.
 function(quorvo_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})

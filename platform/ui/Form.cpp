@@ -10,6 +10,12 @@
 
 namespace platform::ui {
 
+namespace {
+// How long the window system may take to grant an activation once it has
+// shown the window; X window managers answer within milliseconds.
+constexpr int kActivationGraceMs = 500;
+} // namespace
+
 Form::Form(Component* owner) : WinControl(owner) {
     setInitialVisible(false);
     setTabStop(false);
@@ -18,6 +24,7 @@ Form::Form(Component* owner) : WinControl(owner) {
 }
 
 Form::~Form() {
+    if (auto* app = Application::current()) app->clock().stopTimer(activationCheck_);
     destroyWindow();
     destroying();
     destroyComponents();
@@ -218,6 +225,25 @@ void Form::activate(unsigned how) {
     }
     Application::instance().setActiveForm(this, how);
     bridge().raiseAndActivate();
+    awaitActivation();
+}
+
+void Form::awaitActivation() {
+    Clock& clock = Application::instance().clock();
+    clock.stopTimer(activationCheck_);
+    activationCheck_ = clock.startTimer(kActivationGraceMs, [this] { confirmActivation(); });
+}
+
+void Form::confirmActivation() {
+    if (active_ && !bridge().isExposed()) return; // the window system has not shown it yet
+    Application& app = Application::instance();
+    app.clock().stopTimer(activationCheck_);
+    activationCheck_ = 0;
+    if (!active_ || bridge().isActiveWindow()) return;
+    Form* granted = nullptr;
+    for (Form* form : app.forms())
+        if (!form->parent() && form->bridge().isActiveWindow()) granted = form;
+    app.setActiveForm(granted, WA_ACTIVE);
 }
 
 void Form::activeStateChanged(bool active, unsigned how) {

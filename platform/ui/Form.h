@@ -4,6 +4,7 @@
 // or modally, closed with a close action, and freed later on request so the
 // handler that closes it can still return through it.
 
+#include "Clock.h"
 #include "WinControl.h"
 
 namespace platform::ui {
@@ -84,6 +85,11 @@ private:
     void applyWindowFlags();
     void applyWindowState();
     void collectFocusable(WinControl* from, std::vector<WinControl*>& list);
+    // The window system may refuse an activation asked for (another program
+    // keeps the focus). Once it has shown the window without activating it,
+    // the form it reports active is the active one.
+    void awaitActivation();
+    void confirmActivation();
 
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     BorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
@@ -96,6 +102,7 @@ private:
     bool keyPreview_ = false;
     bool releasing_ = false;
     int modalResult_ = mrNone;
+    Clock::TimerId activationCheck_ = 0;
 };
 
 } // namespace platform::ui

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace platform::ui {
 
@@ -140,6 +141,14 @@ bool WindowBridge::isMinimized() const {
 void WindowBridge::raiseAndActivate() {
     host_->raise();
     host_->activateWindow();
+}
+
+bool WindowBridge::isExposed() const {
+    return host_->windowHandle() && host_->windowHandle()->isExposed();
+}
+
+bool WindowBridge::isActiveWindow() const {
+    return host_->isActiveWindow();
 }
 
 void WindowBridge::setCursor(Cursor cursor) {

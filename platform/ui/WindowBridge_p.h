@@ -58,6 +58,9 @@ public:
     void showState(WindowState state);
     bool isMinimized() const;
     void raiseAndActivate();
+    // What the window system has granted: the window shown, and active.
+    bool isExposed() const;
+    bool isActiveWindow() const;
     void setCursor(Cursor cursor);
     void setRegion(const gfx::Region& region);
     void setInner(QWidget* inner);

@@ -42,11 +42,11 @@ TEST_F(ButtonsTest, EnterAndEscPressTheDefaultAndCancelButtons) {
     cancel->onClick = [&](Component&) { pressed += "cancel "; };
     showWith(edit);
     ASSERT_TRUE(edit->focused());
-    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
-    sendKey(QApplication::focusWidget(), Qt::Key_Escape, "\x1b");
+    typeKey(Qt::Key_Return, "\r");
+    typeKey(Qt::Key_Escape, "\x1b");
     EXPECT_EQ(pressed, "ok cancel ");
     ok->setEnabled(false);
-    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    typeKey(Qt::Key_Return, "\r");
     EXPECT_EQ(pressed, "ok cancel ");
 }
 

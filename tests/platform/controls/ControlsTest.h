@@ -35,7 +35,7 @@ protected:
     void showWith(WinControl* focused) {
         if (focused) form->setActiveControl(focused);
         form->show();
-        app->processMessages();
+        EXPECT_TRUE(waitUntilActive(*form)) << "the window system did not activate the form";
     }
 
     // The Qt widget of a given type inside a windowed control.

@@ -25,12 +25,12 @@ TEST_F(TextControlsTest, EditKeepsItsCaptionAndWidgetInStep) {
     showWith(edit);
     ASSERT_TRUE(edit->focused());
     qtWidget<QLineEdit>(*edit)->end(false);
-    sendKey(QApplication::focusWidget(), Qt::Key_B, "b");
+    typeKey(Qt::Key_B, "b");
     EXPECT_EQ(edit->text(), "\xD6\xD0 ab");
     EXPECT_EQ(changes, 2);
 
     edit->setReadOnly(true);
-    sendKey(QApplication::focusWidget(), Qt::Key_C, "c");
+    typeKey(Qt::Key_C, "c");
     EXPECT_EQ(edit->text(), "\xD6\xD0 ab");
     edit->setPasswordChar('*');
     EXPECT_EQ(qtWidget<QLineEdit>(*edit)->echoMode(), QLineEdit::Password);
@@ -52,13 +52,13 @@ TEST_F(TextControlsTest, MemoHandsOutWindowsLineBreaksAndLetsKeyPressSwallowEnte
         pressed += key;
         if (key == '\r') key = 0; // the chat's "send on Enter"
     };
-    sendKey(QApplication::focusWidget(), Qt::Key_X, "x");
-    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
+    typeKey(Qt::Key_X, "x");
+    typeKey(Qt::Key_Return, "\r");
     EXPECT_EQ(pressed, "x\r");
     EXPECT_EQ(memo->text(), "x");
     memo->onKeyPress = nullptr;
-    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
-    sendKey(QApplication::focusWidget(), Qt::Key_Y, "y");
+    typeKey(Qt::Key_Return, "\r");
+    typeKey(Qt::Key_Y, "y");
     EXPECT_EQ(memo->text(), "x\r\ny");
 }
 
@@ -96,9 +96,9 @@ TEST_F(TextControlsTest, RichEditTypesInTheChosenFont) {
     red.style = platform::gfx::fsBold;
     red.color = platform::gfx::clRed;
     rich->setSelectionFont(red);
-    sendKey(QApplication::focusWidget(), Qt::Key_A, "a");
-    sendKey(QApplication::focusWidget(), Qt::Key_Return, "\r");
-    sendKey(QApplication::focusWidget(), Qt::Key_B, "b");
+    typeKey(Qt::Key_A, "a");
+    typeKey(Qt::Key_Return, "\r");
+    typeKey(Qt::Key_B, "b");
     EXPECT_EQ(rich->text(), "a\r\nb");
     const platform::gfx::Font typed = rich->selectionFont();
     EXPECT_EQ(typed.height, -16);

@@ -121,12 +121,11 @@ TEST_F(MainMenuTest, TakesRoomAboveTheClientAreaAndShowsTheTree) {
 TEST_F(MainMenuTest, ShortCutsWorkWhileTheFormIsActive) {
     menu->setForm(form.get());
     form->show();
-    app->processMessages();
+    ASSERT_TRUE(waitUntilActive(*form));
     ASSERT_EQ(app->activeForm(), form.get());
-    sendKey(QApplication::focusWidget() ? QApplication::focusWidget() : widgetOf(*form), Qt::Key_Q, "\x11",
-            Qt::ControlModifier);
+    typeKey(Qt::Key_Q, "\x11", Qt::ControlModifier);
     EXPECT_EQ(quits, 1);
-    sendKey(QApplication::focusWidget() ? QApplication::focusWidget() : widgetOf(*form), Qt::Key_Q, "q");
+    typeKey(Qt::Key_Q, "q");
     EXPECT_EQ(quits, 1);
 }
 
@@ -186,7 +185,7 @@ TEST_F(PopupMenuTest, ARightClickOnAnAttachedControlOpensItThere) {
     close->onClick = [&](Component&) { ++closes; };
     popup.attachTo(*tree);
     form.show();
-    app->processMessages();
+    ASSERT_TRUE(waitUntilActive(form));
 
     QPoint openedAt;
     const auto chooseFirst = [&] {

@@ -49,7 +49,7 @@ TEST_F(FormSequenceTest, ResizingAShownFormSendsTheSizingSequenceThenPaints) {
     FramedForm form(nullptr);
     form.setBounds(10, 10, 200, 150);
     form.show();
-    app->processMessages();
+    ASSERT_TRUE(waitUntilExposed(form));
 
     MessageSpy spy;
     form.setBounds(20, 30, 300, 200);
@@ -114,7 +114,7 @@ TEST_F(FormSequenceTest, ShowingActivatesAndHandsTheFocusToTheActiveControl) {
 
     MessageSpy spy({WM_SHOWWINDOW, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, CM_ENTER});
     form.show();
-    app->processMessages();
+    ASSERT_TRUE(waitUntilActive(form));
     EXPECT_EQ(names(spy.messagesTo(form)),
               (std::vector<std::string>{"WM_SHOWWINDOW", "WM_NCACTIVATE", "WM_ACTIVATE"}));
     EXPECT_EQ(names(spy.messagesTo(edit)), (std::vector<std::string>{"WM_SETFOCUS"}));
@@ -160,6 +160,48 @@ TEST_F(FormSequenceTest, AWindowAnsweringNoActivateAndEatKeepsItsFormInactiveAnd
     EXPECT_TRUE(first.active());
     EXPECT_FALSE(popup.active());
     EXPECT_TRUE(spy.entries().empty());
+}
+
+TEST_F(FormSequenceTest, AFormTheWindowSystemDoesNotActivateEndsUpReportedInactive) {
+    // A window that takes no focus: the window system refuses to activate it.
+    Form refused(nullptr), first(nullptr);
+    refused.setName("refused");
+    first.setName("first");
+    refused.setBounds(250, 0, 200, 100);
+    WinControl other(&refused);
+    other.setParent(&refused);
+    other.setBounds(10, 10, 80, 20);
+    refused.setActiveControl(&other);
+    widgetOf(refused)->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    refused.show();
+    ASSERT_TRUE(waitUntilExposed(refused));
+    first.setBounds(0, 0, 200, 100);
+    WinControl edit(&first);
+    edit.setParent(&first);
+    edit.setBounds(10, 10, 80, 20);
+    first.setActiveControl(&edit);
+    first.show();
+    ASSERT_TRUE(waitUntilActive(first));
+    ASSERT_TRUE(edit.focused());
+
+    MessageSpy spy({WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS});
+    refused.activate(WA_CLICKACTIVE);
+    EXPECT_TRUE(refused.active()) << "asked for, not yet answered";
+    app->processMessages();
+    clock->advance(1000);
+
+    EXPECT_FALSE(refused.active());
+    EXPECT_TRUE(first.active()) << "the window system kept the first form active";
+    EXPECT_EQ(app->activeForm(), &first);
+    EXPECT_TRUE(edit.focused());
+    EXPECT_FALSE(other.focused());
+    std::vector<std::string> seen;
+    for (auto& e : spy.entries())
+        seen.push_back(e.targetName + " " + messageName(e.message.msg) + " " +
+                       std::to_string(e.message.wParam));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first WM_ACTIVATE 0", "refused WM_ACTIVATE 2",
+                                              "refused WM_ACTIVATE 0", "first WM_ACTIVATE 1"}))
+        << "the focus never left the first form's edit";
 }
 
 TEST_F(FormSequenceTest, CaptionChangeGoesThroughWmSetTextToTheWindowTitle) {

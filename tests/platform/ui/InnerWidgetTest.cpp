@@ -50,7 +50,7 @@ protected:
         edit->setBounds(10, 10, 150, 24);
         form->setActiveControl(edit);
         form->show();
-        app->processMessages();
+        ASSERT_TRUE(waitUntilActive(*form));
         ASSERT_EQ(QApplication::focusWidget(), &edit->edit());
     }
     void type(int key, const QString& text) { sendKey(&edit->edit(), key, text); }

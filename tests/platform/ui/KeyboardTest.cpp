@@ -34,11 +34,11 @@ protected:
         other->setTabStop(true);
         form->setActiveControl(edit);
         form->show();
-        app->processMessages();
+        ASSERT_TRUE(waitUntilActive(*form));
         ASSERT_TRUE(edit->focused());
     }
     void type(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        sendKey(QApplication::focusWidget(), key, text, mods);
+        typeKey(key, text, mods);
     }
 
     std::unique_ptr<Form> form;

@@ -140,7 +140,7 @@ TEST_F(LayoutTest, FreeingTheFocusedControlLeavesTheFormWithoutActiveControl) {
     bool exitAfterFree = false;
     form.setActiveControl(edit);
     form.show();
-    app->processMessages();
+    ASSERT_TRUE(waitUntilActive(form));
     ASSERT_EQ(form.activeControl(), edit);
     edit->onExit = [&](Component&) { exitAfterFree = true; };
     delete edit;

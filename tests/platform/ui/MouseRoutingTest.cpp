@@ -63,7 +63,7 @@ protected:
         form->setBounds(100, 100, 200, 120);
         form->setColor(gfx::clWhite);
         form->show();
-        app->processMessages();
+        ASSERT_TRUE(waitUntilActive(*form));
     }
     void move(QPoint p) {
         sendMouse(clientWidgetOf(*form), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(SizeMoveLoopTest, DraggingTheCaptionMovesTheFormWithinWhatWmMovingAllows) {
     CaptionForm form(nullptr);
-    app->processMessages();
+    ASSERT_TRUE(waitUntilActive(form));
     // The form keeps its left edge at 50 or more.
     form.hookWindowProc([](Message& m, const WindowProc& next) {
         if (m.msg == WM_MOVING) {
@@ -79,7 +79,7 @@ TEST_F(SizeMoveLoopTest, DraggingTheCaptionMovesTheFormWithinWhatWmMovingAllows)
 
 TEST_F(SizeMoveLoopTest, SizingKeepsTheMinimumTrackSizeAndTheSizingRectangleDecides) {
     CaptionForm form(nullptr);
-    app->processMessages();
+    ASSERT_TRUE(waitUntilActive(form));
     form.hookWindowProc([](Message& m, const WindowProc& next) {
         next(m);
         if (m.msg == WM_GETMINMAXINFO) fromParam<MinMaxInfo>(m.lParam)->minTrackSize = {120, 80};
@@ -101,7 +101,7 @@ TEST_F(SizeMoveLoopTest, SizingKeepsTheMinimumTrackSizeAndTheSizingRectangleDeci
 
 TEST_F(SizeMoveLoopTest, EscapeCancelsAndPutsTheFormBack) {
     CaptionForm form(nullptr);
-    app->processMessages();
+    ASSERT_TRUE(waitUntilActive(form));
     MessageSpy spy({WM_EXITSIZEMOVE});
     dragTo(form, {300, 300});
     postKey(widgetOf(form), Qt::Key_Escape);

@@ -1,19 +1,26 @@
 #include "UiTest.h"
 
+#include "platform/ui/Form.h"
+#include "platform/ui/WinControl_p.h"
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <map>
 
 namespace platform::ui::testing {
 
 namespace {
-// The offscreen platform cannot raise windows and says so every time.
+// The offscreen platform cannot raise windows and says so every time; Qt
+// warns of each activation asked for a window that takes no focus.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains("does not support raise")) return;
+    if (text.contains("does not support raise") || text.contains("WindowDoesNotAcceptFocus")) return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 } // namespace
@@ -41,6 +48,29 @@ void UiTest::TearDown() {
     app->processMessages();
 }
 
+bool waitUntil(const std::function<bool()>& condition, int deadlineMs) {
+    QDeadlineTimer deadline(deadlineMs);
+    // Wakes the wait for conditions that no event of ours announces.
+    QTimer poll;
+    poll.start(2);
+    testApplication().processMessages();
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        testApplication().waitForMessages();
+    }
+    return true;
+}
+
+bool waitUntilExposed(const WinControl& control) {
+    QWidget* window = widgetOf(control)->window();
+    return waitUntil([window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+}
+
+bool waitUntilActive(const Form& form) {
+    QWidget* window = widgetOf(form)->window();
+    return waitUntilExposed(form) && waitUntil([window] { return window->isActiveWindow(); });
+}
+
 void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local), QPointF(widget->mapToGlobal(local)),
                       button, buttons, Qt::NoModifier);
@@ -66,10 +96,20 @@ void postMouse(QWidget* widget, int type, QPoint global, Qt::MouseButtons button
 }
 
 void sendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
+    if (!widget) {
+        ADD_FAILURE() << "no widget to send the key " << qtKey
+                      << " to: nothing has the focus and no window is active";
+        return;
+    }
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
     QApplication::sendEvent(widget, &release);
+}
+
+void typeKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    sendKey(focus ? focus : QApplication::activeWindow(), qtKey, text, modifiers);
 }
 
 void postKey(QWidget* widget, int qtKey) {

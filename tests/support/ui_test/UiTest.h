@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QPoint>
 #include <Qt>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -31,15 +32,29 @@ protected:
     FakeDesktop* desktop = nullptr;
 };
 
+// A real window system maps, activates and focuses a window a little after
+// it was asked to. Handles events until the condition holds or the deadline
+// passes; answers whether it holds. Never needed offscreen, harmless there.
+constexpr int kWindowSystemDeadlineMs = 5000;
+bool waitUntil(const std::function<bool()>& condition, int deadlineMs = kWindowSystemDeadlineMs);
+// Waits until the window system shows the form's window on the screen.
+bool waitUntilExposed(const WinControl& control);
+// Waits until the window system shows the form and makes it its active window.
+bool waitUntilActive(const Form& form);
+
 // Sends a mouse event to a widget at a point in its own coordinates.
 void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons);
 // Press and release of the left button.
 void click(QWidget* widget, QPoint local);
 // Posts a mouse event with a screen position, for modal loops to meet.
 void postMouse(QWidget* widget, int type, QPoint global, Qt::MouseButtons buttons);
+// Sends press and release; a null widget (nothing has the focus) fails the test.
 void sendKey(QWidget* widget, int qtKey, const QString& text,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void postKey(QWidget* widget, int qtKey);
+// Sends the key where the window system would: to the widget that has the
+// focus, else to the active window.
+void typeKey(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Message names for readable failures.
 std::string messageName(unsigned msg);
