@@ -1,6 +1,7 @@
 #include "ControlsTest.h"
 
 #include "platform/controls/ImageList.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ListControls.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
