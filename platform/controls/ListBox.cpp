@@ -1,5 +1,6 @@
 #include "ListBox.h"
 
+#include "ItemData_p.h"
 #include "ScrollingControl_p.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/QtBitmap_p.h"
@@ -22,8 +23,6 @@ namespace platform::controls {
 
 namespace {
 
-// Items carry the caller's data under this role.
-constexpr int kDataRole = Qt::UserRole + 1;
 // Typed keys further apart than this start a new search.
 constexpr std::int64_t kTypeAheadMs = 1000;
 
@@ -68,14 +67,6 @@ private:
     QListWidget& list_;
 };
 
-QVariant dataValue(void* data) {
-    return QVariant::fromValue(reinterpret_cast<quintptr>(data));
-}
-
-void* dataOf(const QVariant& value) {
-    return reinterpret_cast<void*>(value.value<quintptr>());
-}
-
 } // namespace
 
 ListBox::ListBox(Component* owner) : ScrollingControl(owner), list_(new ListBoxWidget) {
@@ -114,7 +105,7 @@ int ListBox::insertItem(int index, const std::string& text, void* data) {
     if (index < -1 || index > count()) return -1;
     const int at = index == -1 ? count() : index;
     auto* item = new QListWidgetItem(qt::toQString(text));
-    item->setData(kDataRole, dataValue(data));
+    item->setData(kItemDataRole, itemDataValue(data));
     list_->insertItem(at, item);
     return at;
 }
@@ -140,7 +131,7 @@ std::string ListBox::itemText(int index) const {
 
 void* ListBox::itemData(int index) const {
     const QListWidgetItem* item = list_->item(index);
-    return item ? dataOf(item->data(kDataRole)) : nullptr;
+    return item ? itemDataOf(item->data(kItemDataRole)) : nullptr;
 }
 
 int ListBox::itemIndex() const {

@@ -1,5 +1,7 @@
 #include "ListControls.h"
 
+#include "ItemData_p.h"
+
 #include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/text/Gbk.h"
@@ -12,21 +14,6 @@
 using namespace platform::ui;
 
 namespace platform::controls {
-
-namespace {
-
-// Items carry the caller's data under this role.
-constexpr int kDataRole = Qt::UserRole + 1;
-
-QVariant dataValue(void* data) {
-    return QVariant::fromValue(reinterpret_cast<quintptr>(data));
-}
-
-void* dataOf(const QVariant& value) {
-    return reinterpret_cast<void*>(value.value<quintptr>());
-}
-
-} // namespace
 
 ComboBox::ComboBox(Component* owner) : WinControl(owner), combo_(new QComboBox) {
     setInnerWidget(*this, combo_);
@@ -51,7 +38,7 @@ int ComboBox::count() const {
 
 int ComboBox::addItem(const std::string& text, void* data) {
     combo_->addItem(qt::toQString(text));
-    combo_->setItemData(count() - 1, dataValue(data), kDataRole);
+    combo_->setItemData(count() - 1, itemDataValue(data), kItemDataRole);
     // Qt selects the first item added; nothing is selected until chosen.
     if (count() == 1) combo_->setCurrentIndex(-1);
     return count() - 1;
@@ -66,7 +53,7 @@ std::string ComboBox::itemText(int index) const {
 }
 
 void* ComboBox::itemData(int index) const {
-    return dataOf(combo_->itemData(index, kDataRole));
+    return itemDataOf(combo_->itemData(index, kItemDataRole));
 }
 
 int ComboBox::itemIndex() const {
