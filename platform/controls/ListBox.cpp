@@ -1,6 +1,7 @@
 #include "ListBox.h"
 
 #include "ItemData_p.h"
+#include "ItemViews_p.h"
 #include "ScrollingControl_p.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/QtBitmap_p.h"
@@ -26,15 +27,8 @@ namespace {
 // Typed keys further apart than this start a new search.
 constexpr std::int64_t kTypeAheadMs = 1000;
 
-// The list searches typed keys itself, by the platform's rule.
-class ListBoxWidget : public QListWidget {
-public:
-    void keyboardSearch(const QString&) override {}
-    // Qt wraps a column one pixel early (a row that ends exactly at the
-    // bottom goes to the next column); a viewport one pixel taller, cut off
-    // by the widget, gives the platform's whole rows per column.
-    void wrapAtTheBottom(bool wrapping) { setViewportMargins(0, 0, 0, wrapping ? -1 : 0); }
-};
+// The list searches typed keys itself (in its window procedure), by the platform's rule.
+using ListBoxWidget = PlatformItemView<QListWidget>;
 
 // Rows of the list's fixed height (and column width), drawn by the owner when it wants to.
 class ListBoxDelegate : public QStyledItemDelegate {

@@ -130,4 +130,13 @@ void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area) {
     QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area, report(WM_VSCROLL));
 }
 
+void showScrollArea(ScrollingControl& control, QAbstractScrollArea* area) {
+    if (control.area_ && control.area_ != area) control.area_->hide();
+    control.area_ = area;
+    setInnerWidget(control, area);
+    control.setScrollBars(control.scrollBars_);
+    for (const auto kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical})
+        control.stateMaybeChanged(kind);
+}
+
 } // namespace platform::controls

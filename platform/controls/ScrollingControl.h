@@ -48,6 +48,7 @@ protected:
 
 private:
     friend void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
+    friend void showScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
     QScrollBar* bar(ScrollBarKind kind) const;
     void scrollCommand(ScrollBarKind kind, int code, int thumbPosition);
     void stateMaybeChanged(ScrollBarKind kind);
