@@ -122,6 +122,9 @@ ListView::ListView(Component* owner)
     icons->setMovement(QListView::Static);
     icons->setResizeMode(QListView::Adjust);
     icons->setWrapping(true);
+    // Cells of one size, as the platform's columns and icon spacing are; Qt
+    // then measures one item rather than asking for every one.
+    icons->setUniformItemSizes(true);
     for (QAbstractItemView* view :
          {static_cast<QAbstractItemView*>(icons), static_cast<QAbstractItemView*>(report)}) {
         view->setModel(model_);

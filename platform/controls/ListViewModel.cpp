@@ -36,8 +36,11 @@ int ListViewModel::columnCount(const QModelIndex& parent) const {
 ListItem ListViewModel::row(int index) const {
     if (!view_.ownerData_)
         return index >= 0 && index < static_cast<int>(rows_.size()) ? rows_[index] : ListItem{};
+    if (index == cachedIndex_) return cached_;
     ListItem item;
     if (view_.onData && index >= 0 && index < view_.ownerCount_) view_.onData(view_, index, item);
+    cachedIndex_ = index;
+    cached_ = item;
     return item;
 }
 
@@ -92,11 +95,13 @@ bool ListViewModel::setData(const QModelIndex& index, const QVariant& value, int
 }
 
 void ListViewModel::reset() {
+    cachedIndex_ = -1;
     beginResetModel();
     endResetModel();
 }
 
 void ListViewModel::rowChanged(int index) {
+    cachedIndex_ = -1;
     emit dataChanged(this->index(index, 0), this->index(index, columnCount() - 1));
 }
 

@@ -34,6 +34,9 @@ public:
 
 private:
     ListView& view_;
+    // The row asked last: a view asks for several roles of a row in turn.
+    mutable int cachedIndex_ = -1;
+    mutable ListItem cached_;
     std::vector<ListItem> rows_;
     std::vector<ListColumn> columns_;
 };
