@@ -2,6 +2,7 @@
 
 #include "ItemData_p.h"
 #include "ItemViews_p.h"
+#include "PrefixSearch_p.h"
 #include "ScrollingControl_p.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/QtBitmap_p.h"
@@ -147,14 +148,7 @@ void ListBox::setItemIndex(int index) {
 }
 
 int ListBox::findString(int after, const std::string& prefix) const {
-    const int n = count();
-    const std::string key = text::asciiLower(prefix);
-    const int start = after < 0 || after >= n ? 0 : after + 1;
-    for (int k = 0; k < n; ++k) {
-        const int i = (start + k) % n;
-        if (text::asciiLower(itemText(i)).starts_with(key)) return i;
-    }
-    return -1;
+    return findPrefix(count(), after + 1, prefix, [this](int i) { return itemText(i); });
 }
 
 void ListBox::setItemHeight(int height) {

@@ -3,6 +3,7 @@
 #include "ItemData_p.h"
 #include "ItemViews_p.h"
 #include "ListViewModel_p.h"
+#include "PrefixSearch_p.h"
 #include "ScrollingControl_p.h"
 
 #include "ImageList.h"
@@ -10,7 +11,6 @@
 #include "platform/gfx/QtBitmap_p.h"
 #include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
-#include "platform/text/Gbk.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/QtConvert_p.h"
 #include "platform/ui/WinControl_p.h"
@@ -290,12 +290,7 @@ int ListView::findCaption(int start, const std::string& text) const {
         if (onDataFind) onDataFind(const_cast<ListView&>(*this), text, from, found);
         return found >= 0 && found < n ? found : -1;
     }
-    const std::string key = text::asciiLower(text);
-    for (int k = 0; k < n; ++k) {
-        const int i = (from + k) % n;
-        if (text::asciiLower(model_->rows()[i].caption).starts_with(key)) return i;
-    }
-    return -1;
+    return findPrefix(n, from, text, [this](int i) { return model_->rows()[i].caption; });
 }
 
 int ListView::selectedIndex() const {
