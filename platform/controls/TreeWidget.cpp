@@ -21,10 +21,10 @@ void TreeWidget::forgetItem(const QTreeWidgetItem* item) {
 }
 
 void TreeWidget::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
-    if (look.rowSelect && selectionModel()->isSelected(index)) {
-        const auto group = hasFocus() ? QPalette::Active : QPalette::Inactive;
-        painter->fillRect(rect, palette().brush(group, QPalette::Highlight));
-    }
+    // Qt's style may have filled the indentation of a selected row already.
+    const auto group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    const bool highlighted = look.rowSelect && selectionModel()->isSelected(index);
+    painter->fillRect(rect, palette().brush(group, highlighted ? QPalette::Highlight : QPalette::Base));
     // One slot of the indentation per level, the item's own slot at the right.
     const int indent = indentation();
     QRect slot(rect.right() + 1 - indent, rect.top(), indent, rect.height());

@@ -284,6 +284,32 @@ TEST_F(TreeMembersTest, ButtonsAndLinesAreDrawnInTheIndentation) {
     }
 }
 
+TEST_F(TreeMembersTest, RowSelectFillsTheIndentationAndHotTrackingMarksTheNodeUnderThePointer) {
+    TreeNode* parent = tree->addChild(nullptr, "parent");
+    TreeNode* child = tree->addChild(parent, "child");
+    parent->expand();
+    tree->setSelected(child);
+    showWith(tree);
+    const Rect row = tree->itemRect(*child, false);
+    const QPoint inIndent(2, row.top + 2);
+    const QRgb highlight = qt()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    for (bool rowSelect : {false, true}) {
+        SCOPED_TRACE(rowSelect);
+        tree->setRowSelect(rowSelect);
+        EXPECT_EQ(grab().pixel(inIndent) == highlight, rowSelect);
+    }
+    const Rect label = tree->itemRect(*parent, true);
+    const QPoint over(label.left + 3, label.top + 3);
+    for (bool hotTrack : {false, true}) {
+        SCOPED_TRACE(hotTrack);
+        tree->setHotTrack(hotTrack);
+        sendMouse(qt()->viewport(), QEvent::MouseMove, QPoint(150, 190), Qt::NoButton, Qt::NoButton);
+        const QImage away = grab();
+        sendMouse(qt()->viewport(), QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(grab() != away, hotTrack);
+    }
+}
+
 TEST_F(TreeMembersTest, ItemRectangleOfTheLabelLiesInsideTheRow) {
     const std::vector<TreeNode*> nodes = addNodes(3);
     showWith(tree);
