@@ -80,6 +80,7 @@ TEST_F(TreeMembersTest, VisibleCountIsTheRowsThatFitWhole) {
 
 TEST_F(TreeMembersTest, ScrollCommandsMoveByRowsAndReportEachChangeOnce) {
     const std::vector<TreeNode*> nodes = addNodes(50);
+    tree->setScrollBars(ScrollStyle::None); // as a skinned tree with bars of its own
     showWith(tree);
     const int page = tree->scrollInfo(ScrollBarKind::Vertical).page;
     const int last = 50 - page;
