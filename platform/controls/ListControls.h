@@ -1,14 +1,13 @@
 #pragma once
 
-// Lists of texts, each with a piece of data of the caller: a combo box (a
-// fixed list by default) and a list box.
+// A combo box: a list of texts, each with a piece of data of the caller,
+// fixed by default or with an edit.
 
-#include "ScrollingControl.h"
+#include "platform/ui/WinControl.h"
 
 #include <vector>
 
 class QComboBox;
-class QListWidget;
 
 namespace platform::controls {
 
@@ -31,6 +30,9 @@ public:
     void setItemIndex(int index);
     // The edit text (DropDown) or the selected item's text.
     std::string text() const;
+    // DropDown: the edit text. DropDownList: selects the item of that text
+    // (ASCII letters without case), or none.
+    void setText(const std::string& text);
 
     // The operator picked an item.
     ui::NotifyEvent onChange;
@@ -41,27 +43,6 @@ protected:
 private:
     QComboBox* combo_;
     ComboStyle style_ = ComboStyle::DropDownList;
-};
-
-class ListBox : public ScrollingControl {
-public:
-    explicit ListBox(ui::Component* owner);
-
-    int count() const;
-    int addItem(const std::string& text, void* data = nullptr);
-    void clear();
-    std::string itemText(int index) const;
-    void* itemData(int index) const;
-    int itemIndex() const;
-    // Selecting from code reports no click.
-    void setItemIndex(int index);
-
-protected:
-    void wndProc(ui::Message& message) override;
-
-private:
-    QListWidget* list_;
-    bool settingIndex_ = false;
 };
 
 } // namespace platform::controls

@@ -7,6 +7,8 @@
 
 #include "platform/ui/WinControl.h"
 
+#include <functional>
+
 class QAbstractScrollArea;
 class QScrollBar;
 
@@ -27,6 +29,7 @@ struct ScrollInfo {
 class ScrollingControl : public ui::WinControl {
 public:
     explicit ScrollingControl(ui::Component* owner);
+    ~ScrollingControl() override;
 
     ScrollInfo scrollInfo(ScrollBarKind bar) const;
     void setScrollPosition(ScrollBarKind bar, int position);
@@ -34,12 +37,27 @@ public:
     ScrollStyle scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollStyle style);
 
+    // The position, range or page of a bar changed, by a command or by the
+    // content (rows added, the window resized).
+    std::function<void(ScrollingControl& sender, ScrollBarKind bar)> onScrollStateChange;
+
+protected:
+    // WM_VSCROLL and WM_HSCROLL commands (SB_LINE*, SB_PAGE*, SB_THUMBPOSITION,
+    // SB_THUMBTRACK, SB_TOP, SB_BOTTOM) scroll the control in its own unit.
+    void wndProc(ui::Message& message) override;
+
 private:
     friend void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
+    friend void showScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
     QScrollBar* bar(ScrollBarKind kind) const;
+    void scrollCommand(ScrollBarKind kind, int code, int thumbPosition);
+    void stateMaybeChanged(ScrollBarKind kind);
 
     QAbstractScrollArea* area_ = nullptr;
     ScrollStyle scrollBars_ = ScrollStyle::Both;
+    ScrollInfo lastState_[2];
+    // Set while the control reports its own scrolling, which it must not take as a command.
+    bool reporting_ = false;
 };
 
 } // namespace platform::controls

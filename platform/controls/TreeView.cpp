@@ -1,6 +1,7 @@
 #include "TreeView.h"
 
 #include "ScrollingControl_p.h"
+#include "TreeWidget_p.h"
 
 #include "ImageList.h"
 #include "QtImages_p.h"
@@ -8,8 +9,8 @@
 #include "platform/qt/QtText_p.h"
 #include "platform/ui/QtConvert_p.h"
 
+#include <QApplication>
 #include <QHeaderView>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -26,6 +27,23 @@ void collect(TreeNode* node, std::vector<TreeNode*>& out) {
     for (int i = 0; i < node->count(); ++i)
         collect(node->child(i), out);
 }
+
+// An item that Qt sorts by the order customSort was given.
+class SortableItem : public QTreeWidgetItem {
+public:
+    explicit SortableItem(const TreeCompare& sorting) : sorting_(sorting) {}
+
+    bool operator<(const QTreeWidgetItem& other) const override {
+        return sorting_(*nodeOf(*this), *nodeOf(other)) < 0;
+    }
+
+private:
+    static const TreeNode* nodeOf(const QTreeWidgetItem& item) {
+        return reinterpret_cast<const TreeNode*>(item.data(0, kNodeRole).value<quintptr>());
+    }
+
+    const TreeCompare& sorting_;
+};
 
 } // namespace
 
@@ -62,9 +80,14 @@ void TreeNode::setSelectedIndex(int index) {
     updateIcon();
 }
 
+void TreeNode::setStateIndex(int index) {
+    stateIndex_ = index;
+    updateIcon();
+}
+
 void TreeNode::updateIcon() {
     const int shown = selected() && selectedIndex_ >= 0 ? selectedIndex_ : imageIndex_;
-    item_->setIcon(0, iconOf(tree_.images_, shown));
+    item_->setIcon(0, iconPairOf(tree_.stateImages_, stateIndex_, tree_.images_, shown));
 }
 
 bool TreeNode::expanded() const {
@@ -90,16 +113,50 @@ bool TreeNode::selected() const {
     return tree_.selected_ == this;
 }
 
-TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new QTreeWidget) {
+bool TreeNode::hasChildren() const {
+    return !children_.empty() || item_->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
+void TreeNode::setHasChildren(bool hasChildren) {
+    item_->setChildIndicatorPolicy(hasChildren ? QTreeWidgetItem::ShowIndicator
+                                               : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+void TreeNode::editText() {
+    if (!tree_.readOnly_) tree_.tree_->editItem(item_);
+}
+
+TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWidget) {
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setScrollArea(*this, tree_);
     setTabStop(true);
+    setHideSelection(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
     QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] {
         if (!clearing_) selectionMoved(selected_);
     });
+    QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_,
+                     [this](QTreeWidgetItem* item) { nodeExpanded(nodeOf(item)); });
+    tree_->allowSelect = [this](QTreeWidgetItem* item) {
+        bool allow = true;
+        if (onChanging) onChanging(*this, nodeOf(item), allow);
+        return allow;
+    };
+    tree_->allowEdit = [this](QTreeWidgetItem* item) {
+        bool allow = !readOnly_;
+        if (allow && onEditing) onEditing(*this, nodeOf(item), allow);
+        return allow;
+    };
+    tree_->edited = [this](QTreeWidgetItem* item, const QString& text) {
+        TreeNode* node = nodeOf(item);
+        std::string taken = qt::fromQString(text);
+        if (onEdited) onEdited(*this, node, taken);
+        node->setText(taken);
+    };
 }
 
 TreeView::~TreeView() {
@@ -107,9 +164,22 @@ TreeView::~TreeView() {
     top_.clear();
 }
 
+void TreeView::nodeExpanded(TreeNode* node) {
+    if (vetoingExpand_ || !node) return;
+    bool allow = true;
+    if (onExpanding) onExpanding(*this, node, allow);
+    if (allow) return;
+    vetoingExpand_ = true; // collapsing again must not ask a second time
+    node->item_->setExpanded(false);
+    vetoingExpand_ = false;
+}
+
 TreeNode* TreeView::selectedItemNode() const {
     const QList<QTreeWidgetItem*> items = tree_->selectedItems();
-    return items.isEmpty() ? nullptr : nodeOf(items.front());
+    if (items.isEmpty()) return nullptr;
+    // With several selected, the one the operator moved to last counts.
+    QTreeWidgetItem* current = tree_->currentItem();
+    return nodeOf(current && current->isSelected() ? current : items.front());
 }
 
 void TreeView::selectionMoved(const TreeNode* before) {
@@ -125,10 +195,23 @@ TreeNode* TreeView::nodeOf(QTreeWidgetItem* item) const {
 }
 
 TreeNode* TreeView::addChild(TreeNode* parent, const std::string& text, void* data) {
-    auto* item = parent ? new QTreeWidgetItem(parent->item_) : new QTreeWidgetItem(tree_);
+    return insertChild(parent, parent ? parent->count() : topCount(), text, data);
+}
+
+TreeNode* TreeView::insertChild(TreeNode* parent, int index, const std::string& text, void* data) {
+    auto& siblings = parent ? parent->children_ : top_;
+    const int at =
+        index >= 0 && index <= static_cast<int>(siblings.size()) ? index : static_cast<int>(siblings.size());
+    auto* item = new SortableItem(sorting_);
+    if (!readOnly_) item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (parent) {
+        parent->item_->insertChild(at, item);
+    } else {
+        tree_->insertTopLevelItem(at, item);
+    }
     auto node = std::unique_ptr<TreeNode>(new TreeNode(*this, parent, item));
     TreeNode* added = node.get();
-    (parent ? parent->children_ : top_).push_back(std::move(node));
+    siblings.insert(siblings.begin() + at, std::move(node));
     added->setText(text);
     added->setData(data);
     added->updateIcon();
@@ -137,6 +220,7 @@ TreeNode* TreeView::addChild(TreeNode* parent, const std::string& text, void* da
 
 void TreeView::forgetNode(TreeNode* node) {
     if (selected_ == node) selected_ = nullptr;
+    tree_->forgetItem(node->item_);
     for (auto& c : node->children_)
         forgetNode(c.get());
 }
@@ -160,6 +244,8 @@ void TreeView::clear() {
     const bool hadSelection = selected_ != nullptr;
     clearing_ = true;
     selected_ = nullptr;
+    for (auto& node : top_)
+        forgetNode(node.get());
     tree_->clear();
     top_.clear();
     clearing_ = false;
@@ -185,6 +271,139 @@ TreeNode* TreeView::nodeAt(int x, int y) const {
     return nodeOf(tree_->itemAt(tree_->viewport()->mapFrom(tree_, QPoint(x, y))));
 }
 
+void TreeView::setMultiSelect(bool multiSelect) {
+    multiSelect_ = multiSelect;
+    tree_->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
+                                        : QAbstractItemView::SingleSelection);
+}
+
+std::vector<TreeNode*> TreeView::selections() const {
+    std::vector<TreeNode*> chosen;
+    for (TreeNode* node : nodes())
+        if (node->item_->isSelected()) chosen.push_back(node);
+    return chosen;
+}
+
+int TreeView::selectionCount() const {
+    return static_cast<int>(tree_->selectedItems().size());
+}
+
+Rect TreeView::itemRect(const TreeNode& node, bool textOnly) const {
+    QRect row = tree_->rectOf(node.item_);
+    if (row.isEmpty()) return {};
+    if (textOnly) {
+        const QFontMetrics metrics(tree_->font());
+        const int iconWidth = node.item_->icon(0).isNull() ? 0 : tree_->iconSize().width() + 4;
+        const int textWidth = metrics.horizontalAdvance(node.item_->text(0)) + 6;
+        row = QRect(row.left() + iconWidth, row.top(), textWidth, row.height());
+    } else {
+        row = QRect(0, row.top(), tree_->viewport()->width(), row.height());
+    }
+    return toRect(QRect(tree_->viewport()->mapTo(tree_, row.topLeft()), row.size()));
+}
+
+TreeNode* TreeView::topItem() const {
+    return nodeOf(tree_->itemAt(0, 0));
+}
+
+void TreeView::setTopItem(TreeNode* node) {
+    if (node) tree_->scrollToItem(node->item_, QAbstractItemView::PositionAtTop);
+}
+
+int TreeView::visibleCount() const {
+    QTreeWidgetItem* top = tree_->itemAt(0, 0);
+    const int rowHeight = top ? tree_->rectOf(top).height() : tree_->sizeHintForRow(0);
+    return rowHeight > 0 ? tree_->viewport()->height() / rowHeight : 0;
+}
+
+int TreeView::indent() const {
+    return tree_->indentation();
+}
+
+void TreeView::setIndent(int indent) {
+    tree_->setIndentation(indent);
+}
+
+bool TreeView::showButtons() const {
+    return tree_->look.showButtons;
+}
+
+void TreeView::setShowButtons(bool show) {
+    tree_->look.showButtons = show;
+    tree_->viewport()->update();
+}
+
+bool TreeView::showLines() const {
+    return tree_->look.showLines;
+}
+
+void TreeView::setShowLines(bool show) {
+    tree_->look.showLines = show;
+    tree_->viewport()->update();
+}
+
+bool TreeView::showRoot() const {
+    return tree_->rootIsDecorated();
+}
+
+void TreeView::setShowRoot(bool show) {
+    tree_->setRootIsDecorated(show);
+}
+
+bool TreeView::hotTrack() const {
+    return tree_->look.hotTrack;
+}
+
+void TreeView::setHotTrack(bool hotTrack) {
+    tree_->look.hotTrack = hotTrack;
+    tree_->viewport()->update();
+}
+
+bool TreeView::rowSelect() const {
+    return tree_->look.rowSelect;
+}
+
+void TreeView::setRowSelect(bool rowSelect) {
+    tree_->look.rowSelect = rowSelect;
+    tree_->viewport()->update();
+}
+
+void TreeView::setHideSelection(bool hide) {
+    hideSelection_ = hide;
+    const QPalette standard = QApplication::palette(tree_);
+    QPalette palette = tree_->palette();
+    // Without the focus, a hidden selection looks like any other row.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     standard.color(QPalette::Active, hide ? QPalette::Base : QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     standard.color(QPalette::Active, hide ? QPalette::Text : QPalette::HighlightedText));
+    tree_->setPalette(palette);
+}
+
+void TreeView::setReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    for (TreeNode* node : nodes())
+        node->item_->setFlags(readOnly ? node->item_->flags() & ~Qt::ItemIsEditable
+                                       : node->item_->flags() | Qt::ItemIsEditable);
+}
+
+void TreeView::customSort(TreeNode* parent, const TreeCompare& compare, bool recursive) {
+    sortLevel(parent ? parent->children_ : top_, parent ? parent->item_ : tree_->invisibleRootItem(), compare,
+              recursive);
+}
+
+void TreeView::sortLevel(std::vector<std::unique_ptr<TreeNode>>& level, QTreeWidgetItem* parentItem,
+                         const TreeCompare& compare, bool recursive) {
+    std::stable_sort(level.begin(), level.end(),
+                     [&compare](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+    sorting_ = compare;
+    parentItem->sortChildren(0, Qt::AscendingOrder); // keeps expansion and selection
+    sorting_ = nullptr;
+    if (recursive)
+        for (auto& node : level)
+            sortLevel(node->children_, node->item_, compare, true);
+}
+
 void TreeView::fullExpand() {
     tree_->expandAll();
 }
@@ -203,7 +422,19 @@ void TreeView::endUpdate() {
 
 void TreeView::setImages(ImageList* images) {
     images_ = images;
-    if (images) tree_->setIconSize(QSize(images->width(), images->height()));
+    updateIconSize();
+}
+
+void TreeView::setStateImages(ImageList* images) {
+    stateImages_ = images;
+    updateIconSize();
+}
+
+void TreeView::updateIconSize() {
+    const int stateWidth = stateImages_ ? stateImages_->width() : 0;
+    const int width = images_ ? images_->width() : 0;
+    const int height = std::max(stateImages_ ? stateImages_->height() : 0, images_ ? images_->height() : 0);
+    if (stateWidth + width > 0) tree_->setIconSize(QSize(stateWidth + width, height));
     for (TreeNode* node : nodes())
         node->updateIcon();
 }

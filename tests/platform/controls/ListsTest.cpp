@@ -1,6 +1,7 @@
 #include "ControlsTest.h"
 
 #include "platform/controls/ImageList.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/ListControls.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
@@ -157,8 +158,8 @@ TEST_F(ListsTest, ListViewShowsColumnsAndRowsAndFindsTheRowUnderThePointer) {
     int changes = 0;
     view->onChange = [&](Component&) { ++changes; };
     showWith(view);
-    auto* qt = qtWidget<QTreeWidget>(*view);
-    const QPoint at = rowCentre(*qt, qt->indexFromItem(qt->topLevelItem(1)));
+    auto* qt = qtWidget<QTreeView>(*view);
+    const QPoint at = rowCentre(*qt, qt->model()->index(1, 0));
     EXPECT_EQ(view->itemAt(at.x(), at.y()), 1);
     click(qt->viewport(), qt->viewport()->mapFrom(qt, at));
     EXPECT_EQ(view->selectedIndex(), 1);

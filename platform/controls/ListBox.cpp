@@ -1,0 +1,311 @@
+#include "ListBox.h"
+
+#include "ItemData_p.h"
+#include "ItemViews_p.h"
+#include "PrefixSearch_p.h"
+#include "ScrollingControl_p.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/QtBitmap_p.h"
+#include "platform/gfx/QtFont_p.h"
+#include "platform/qt/QtText_p.h"
+#include "platform/text/Gbk.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/QtConvert_p.h"
+
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+using namespace platform::ui;
+
+namespace platform::controls {
+
+namespace {
+
+// Typed keys further apart than this start a new search.
+constexpr std::int64_t kTypeAheadMs = 1000;
+
+// The list searches typed keys itself (in its window procedure), by the platform's rule.
+using ListBoxWidget = PlatformItemView<QListWidget>;
+
+// Rows of the list's fixed height (and column width), drawn by the owner when it wants to.
+class ListBoxDelegate : public QStyledItemDelegate {
+public:
+    ListBoxDelegate(ListBox& box, QListWidget& list) : QStyledItemDelegate(&list), box_(box), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        const int width =
+            box_.columns() > 0 ? list_.viewport()->width() / box_.columns() : list_.viewport()->width();
+        return {std::max(width, 1), box_.itemHeight()};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!box_.onDrawItem) return QStyledItemDelegate::paint(painter, option, index);
+        gfx::Bitmap bitmap(option.rect.width(), option.rect.height());
+        unsigned state = 0;
+        if (option.state & QStyle::State_Selected) state |= odSelected;
+        if (option.state & QStyle::State_HasFocus) state |= odFocused;
+        {
+            Canvas canvas(bitmap);
+            box_.onDrawItem(box_, canvas, index.row(), Rect::fromSize(0, 0, bitmap.width(), bitmap.height()),
+                            state);
+        }
+        painter->drawImage(option.rect.topLeft(), gfx::qtImageView(bitmap));
+    }
+
+private:
+    ListBox& box_;
+    QListWidget& list_;
+};
+
+} // namespace
+
+ListBox::ListBox(Component* owner) : ScrollingControl(owner), list_(new ListBoxWidget) {
+    setControlStyle(controlStyle() & ~csClickEvents);
+    list_->setItemDelegate(new ListBoxDelegate(*this, *list_));
+    list_->setUniformItemSizes(true);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setScrollArea(*this, list_);
+    setTabStop(true);
+    applySelectionMode();
+    applyColumns();
+    // Qt moves its current row on focus without selecting; only the selection counts.
+    QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
+        if (!settingIndex_) click();
+    });
+}
+
+int ListBox::count() const {
+    return list_->count();
+}
+
+int ListBox::sortedPlace(const std::string& text) const {
+    const std::string key = text::asciiLower(text);
+    int place = count();
+    while (place > 0 && key < text::asciiLower(itemText(place - 1)))
+        --place;
+    return place;
+}
+
+int ListBox::addItem(const std::string& text, void* data) {
+    return insertItem(sorted_ ? sortedPlace(text) : count(), text, data);
+}
+
+int ListBox::insertItem(int index, const std::string& text, void* data) {
+    if (index < -1 || index > count()) return -1;
+    const int at = index == -1 ? count() : index;
+    auto* item = new QListWidgetItem(qt::toQString(text));
+    item->setData(kItemDataRole, itemDataValue(data));
+    list_->insertItem(at, item);
+    return at;
+}
+
+bool ListBox::deleteItem(int index) {
+    if (index < 0 || index >= count()) return false;
+    settingIndex_ = true;
+    delete list_->takeItem(index);
+    settingIndex_ = false;
+    return true;
+}
+
+void ListBox::clear() {
+    settingIndex_ = true;
+    list_->clear();
+    settingIndex_ = false;
+}
+
+std::string ListBox::itemText(int index) const {
+    const QListWidgetItem* item = list_->item(index);
+    return item ? qt::fromQString(item->text()) : std::string();
+}
+
+void* ListBox::itemData(int index) const {
+    const QListWidgetItem* item = list_->item(index);
+    return item ? itemDataOf(item->data(kItemDataRole)) : nullptr;
+}
+
+int ListBox::itemIndex() const {
+    QListWidgetItem* current = list_->currentItem();
+    if (current && current->isSelected()) return list_->row(current);
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.front());
+}
+
+void ListBox::setItemIndex(int index) {
+    settingIndex_ = true;
+    if (index < 0 || index >= count()) {
+        list_->clearSelection();
+        list_->setCurrentRow(-1);
+    } else {
+        list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+    settingIndex_ = false;
+}
+
+int ListBox::findString(int after, const std::string& prefix) const {
+    return findPrefix(count(), after + 1, prefix, [this](int i) { return itemText(i); });
+}
+
+void ListBox::setItemHeight(int height) {
+    itemHeight_ = std::max(height, 1);
+    list_->doItemsLayout();
+}
+
+int ListBox::topIndex() const {
+    const QModelIndex top = list_->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void ListBox::setTopIndex(int index) {
+    if (index < 0 || index >= count()) return;
+    if (columns_ > 0) {
+        const int rows = std::max(list_->viewport()->height() / itemHeight_, 1);
+        setScrollPosition(ScrollBarKind::Horizontal, index / rows);
+    } else {
+        setScrollPosition(ScrollBarKind::Vertical, index);
+    }
+}
+
+Rect ListBox::itemRect(int index) const {
+    QListWidgetItem* item = list_->item(index);
+    if (!item) return {};
+    const QRect r = list_->visualItemRect(item);
+    return toRect(QRect(list_->viewport()->mapTo(list_, r.topLeft()), r.size()));
+}
+
+int ListBox::itemAtPos(int x, int y, bool existing) const {
+    const QModelIndex at = list_->indexAt(list_->viewport()->mapFrom(list_, QPoint(x, y)));
+    if (at.isValid()) return at.row();
+    return existing ? -1 : count();
+}
+
+void ListBox::setColumns(int columns) {
+    columns_ = std::max(columns, 0);
+    applyColumns();
+}
+
+void ListBox::applyColumns() {
+    const bool several = columns_ > 0;
+    list_->setFlow(QListView::TopToBottom);
+    list_->setWrapping(several);
+    static_cast<ListBoxWidget*>(list_)->wrapAtTheBottom(several);
+    list_->setResizeMode(QListView::Adjust);
+    // One column scrolls only up and down, several only sideways.
+    if (scrollBars() != ScrollStyle::None)
+        setScrollBars(several ? ScrollStyle::Horizontal : ScrollStyle::Vertical);
+    list_->doItemsLayout();
+}
+
+void ListBox::setMultiSelect(bool multiSelect) {
+    multiSelect_ = multiSelect;
+    applySelectionMode();
+}
+
+void ListBox::setExtendedSelect(bool extendedSelect) {
+    extendedSelect_ = extendedSelect;
+    applySelectionMode();
+}
+
+void ListBox::applySelectionMode() {
+    if (!multiSelect_) {
+        list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    } else {
+        list_->setSelectionMode(extendedSelect_ ? QAbstractItemView::ExtendedSelection
+                                                : QAbstractItemView::MultiSelection);
+    }
+}
+
+int ListBox::selCount() const {
+    return static_cast<int>(list_->selectedItems().size());
+}
+
+bool ListBox::selected(int index) const {
+    const QListWidgetItem* item = list_->item(index);
+    return item && item->isSelected();
+}
+
+void ListBox::setSelected(int index, bool selected) {
+    QListWidgetItem* item = list_->item(index);
+    if (!item) return;
+    settingIndex_ = true;
+    if (multiSelect_) {
+        item->setSelected(selected);
+    } else {
+        setItemIndex(selected ? index : -1);
+    }
+    settingIndex_ = false;
+}
+
+void ListBox::setSorted(bool sorted) {
+    sorted_ = sorted;
+    if (!sorted) return;
+    std::vector<QListWidgetItem*> items;
+    settingIndex_ = true;
+    while (count() > 0)
+        items.push_back(list_->takeItem(0));
+    std::stable_sort(items.begin(), items.end(), [](const QListWidgetItem* a, const QListWidgetItem* b) {
+        return text::asciiLower(qt::fromQString(a->text())) < text::asciiLower(qt::fromQString(b->text()));
+    });
+    for (QListWidgetItem* item : items)
+        list_->addItem(item);
+    settingIndex_ = false;
+}
+
+void ListBox::searchTyped(unsigned char c) {
+    const std::int64_t now = Application::instance().clock().nowMs();
+    if (now - lastTypedMs_ > kTypeAheadMs) typed_.clear();
+    lastTypedMs_ = now;
+    typed_ += static_cast<char>(c);
+    // The first key moves on past the current item; more keys may keep it.
+    const int current = itemIndex();
+    const int found = findString(typed_.size() == 1 ? current : current - 1, typed_);
+    if (found < 0 || found == current) return;
+    setItemIndex(found);
+    list_->scrollToItem(list_->item(found));
+    click();
+}
+
+bool ListBox::handleListMessage(Message& message) {
+    const auto index = static_cast<int>(static_cast<std::intptr_t>(message.wParam));
+    const char* textArg = fromParam<const char>(message.lParam);
+    switch (message.msg) {
+    case LB_ADDSTRING:
+        message.result = textArg ? addItem(textArg) : LB_ERR;
+        return true;
+    case LB_INSERTSTRING:
+        message.result = textArg ? insertItem(index, textArg) : LB_ERR;
+        return true;
+    case LB_DELETESTRING:
+        message.result = deleteItem(index) ? count() : LB_ERR;
+        return true;
+    case LB_FINDSTRING:
+        message.result = textArg ? findString(index, textArg) : LB_ERR;
+        return true;
+    case LB_SETCURSEL:
+        setItemIndex(index);
+        message.result = index >= 0 && index < count() ? index : LB_ERR;
+        return true;
+    case LB_SETTOPINDEX:
+        setTopIndex(index);
+        message.result = index >= 0 && index < count() ? 0 : LB_ERR;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ListBox::wndProc(Message& message) {
+    if (handleListMessage(message)) return;
+    ScrollingControl::wndProc(message);
+    if (message.msg == CM_FONTCHANGED) list_->setFont(gfx::qtFontOf(font()));
+    if (message.msg == WM_SIZE && columns_ > 0) list_->doItemsLayout(); // the column width follows
+    if (message.msg == WM_CHAR && message.wParam >= 0x20 && message.wParam <= 0xFF)
+        searchTyped(message.wParam);
+}
+
+} // namespace platform::controls

@@ -1,0 +1,338 @@
+#include "ControlsTest.h"
+
+#include "platform/controls/ImageList.h"
+#include "platform/controls/TreeView.h"
+#include "platform/ui/MessageSpy.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+using namespace platform::ui;
+using namespace platform::controls;
+using namespace platform::ui::testing;
+
+namespace {
+
+class TreeMembersTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        tree = place<TreeView>(10, 10, 200, 200);
+    }
+    // `count` top-level nodes "n0", "n1", ...
+    std::vector<TreeNode*> addNodes(int count) {
+        std::vector<TreeNode*> added;
+        for (int i = 0; i < count; ++i)
+            added.push_back(tree->addChild(nullptr, "n" + std::to_string(i)));
+        return added;
+    }
+    std::vector<std::string> topTexts() const {
+        std::vector<std::string> texts;
+        for (int i = 0; i < tree->topCount(); ++i)
+            texts.push_back(tree->topNode(i)->text());
+        return texts;
+    }
+    QTreeWidget* qt() const { return qtWidget<QTreeWidget>(*tree); }
+    QImage grab() const { return clientWidgetOf(*tree)->grab().toImage(); }
+
+    TreeView* tree = nullptr;
+};
+
+TEST_F(TreeMembersTest, InsertPutsTheNodeAtTheIndexAndTheWidgetFollows) {
+    struct Case {
+        int index;
+        std::vector<std::string> order;
+    };
+    for (const Case& c :
+         {Case{0, {"new", "n0", "n1"}}, Case{1, {"n0", "new", "n1"}}, Case{2, {"n0", "n1", "new"}},
+          Case{-1, {"n0", "n1", "new"}}, Case{9, {"n0", "n1", "new"}}}) {
+        SCOPED_TRACE(c.index);
+        tree->clear();
+        addNodes(2);
+        TreeNode* added = tree->insertChild(nullptr, c.index, "new");
+        EXPECT_EQ(topTexts(), c.order);
+        const int at = added->index();
+        EXPECT_EQ(qt()->topLevelItem(at)->text(0), "new");
+        EXPECT_EQ(tree->nodeAt(5, tree->itemRect(*added, false).top + 2), added);
+    }
+    TreeNode* parent = tree->topNode(0);
+    tree->addChild(parent, "last");
+    TreeNode* first = tree->insertChild(parent, 0, "first");
+    EXPECT_EQ(parent->child(0), first);
+    EXPECT_EQ(parent->child(1)->text(), "last");
+}
+
+TEST_F(TreeMembersTest, VisibleCountIsTheRowsThatFitWhole) {
+    const std::vector<TreeNode*> nodes = addNodes(40);
+    showWith(tree);
+    for (int height : {40, 101, 200}) {
+        SCOPED_TRACE(height);
+        tree->setBounds(10, 10, 200, height);
+        app->processMessages();
+        const int visible = tree->visibleCount();
+        ASSERT_GT(visible, 0);
+        EXPECT_LE(tree->itemRect(*nodes[visible - 1], false).bottom, height);
+        EXPECT_GT(tree->itemRect(*nodes[visible], false).bottom, height);
+        EXPECT_EQ(tree->scrollInfo(ScrollBarKind::Vertical).page, visible);
+    }
+}
+
+TEST_F(TreeMembersTest, ScrollCommandsMoveByRowsAndReportEachChangeOnce) {
+    const std::vector<TreeNode*> nodes = addNodes(50);
+    tree->setScrollBars(ScrollStyle::None); // as a skinned tree with bars of its own
+    showWith(tree);
+    const int page = tree->scrollInfo(ScrollBarKind::Vertical).page;
+    const int last = 50 - page;
+    struct Case {
+        unsigned code;
+        int thumb;
+        int expected;
+    };
+    for (const Case& c : {Case{SB_LINEDOWN, 0, 6}, Case{SB_LINEUP, 0, 4}, Case{SB_PAGEDOWN, 0, 5 + page},
+                          Case{SB_PAGEUP, 0, 0}, Case{SB_THUMBPOSITION, 9, 9}, Case{SB_THUMBTRACK, 11, 11},
+                          Case{SB_TOP, 0, 0}, Case{SB_BOTTOM, 0, last}}) {
+        SCOPED_TRACE(c.code);
+        tree->setScrollPosition(ScrollBarKind::Vertical, 5);
+        std::vector<ScrollBarKind> reports;
+        tree->onScrollStateChange = [&](ScrollingControl&, ScrollBarKind bar) { reports.push_back(bar); };
+        tree->perform(WM_VSCROLL, makeWParam(c.code, c.thumb));
+        EXPECT_EQ(tree->scrollInfo(ScrollBarKind::Vertical).position, c.expected);
+        EXPECT_EQ(tree->topItem(), nodes[c.expected]);
+        EXPECT_EQ(reports, std::vector<ScrollBarKind>{ScrollBarKind::Vertical});
+        tree->onScrollStateChange = nullptr;
+    }
+    MessageSpy spy({WM_VSCROLL});
+    tree->perform(WM_VSCROLL, SB_ENDSCROLL);
+    tree->setTopItem(nodes[3]);
+    EXPECT_EQ(tree->scrollInfo(ScrollBarKind::Vertical).position, 3);
+    ASSERT_EQ(spy.entries().size(), 2u); // the command, then the report of the new position
+    EXPECT_EQ(spy.entries()[1].message.wParam, makeWParam(SB_THUMBPOSITION, 3));
+}
+
+TEST_F(TreeMembersTest, ScrollStateReportsRangeChangesFromNewRows) {
+    addNodes(5);
+    showWith(tree);
+    int reports = 0;
+    tree->onScrollStateChange = [&](ScrollingControl&, ScrollBarKind bar) {
+        if (bar == ScrollBarKind::Vertical) ++reports;
+    };
+    addNodes(50);
+    app->processMessages();
+    EXPECT_GE(reports, 1);
+    EXPECT_EQ(tree->scrollInfo(ScrollBarKind::Vertical).max, 54); // rows 0..54, page included
+}
+
+TEST_F(TreeMembersTest, ExpandingFillsChildrenOrIsVetoed) {
+    TreeNode* lazy = tree->addChild(nullptr, "lazy");
+    lazy->setHasChildren(true);
+    EXPECT_TRUE(lazy->hasChildren());
+    bool allow = true;
+    int asked = 0;
+    tree->onExpanding = [&](TreeView& sender, TreeNode* node, bool& allowed) {
+        ++asked;
+        if (allow && node->count() == 0) sender.addChild(node, "filled");
+        allowed = allow;
+    };
+    showWith(tree);
+    allow = false;
+    lazy->expand();
+    EXPECT_FALSE(lazy->expanded());
+    EXPECT_EQ(lazy->count(), 0);
+    allow = true;
+    // The operator's click on the button asks the same way.
+    const Rect row = tree->itemRect(*lazy, false);
+    const QPoint button(qt()->indentation() / 2, (row.top + row.bottom) / 2);
+    click(qt()->viewport(), button);
+    EXPECT_TRUE(lazy->expanded());
+    ASSERT_EQ(lazy->count(), 1);
+    EXPECT_EQ(lazy->child(0)->text(), "filled");
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(TreeMembersTest, ChangingVetoKeepsTheSelection) {
+    const std::vector<TreeNode*> nodes = addNodes(3);
+    tree->setSelected(nodes[0]);
+    std::vector<TreeNode*> asked;
+    tree->onChanging = [&](TreeView&, TreeNode* node, bool& allow) {
+        asked.push_back(node);
+        allow = node != nodes[2];
+    };
+    showWith(tree);
+    tree->setSelected(nodes[2]);
+    EXPECT_EQ(tree->selected(), nodes[0]);
+    const Rect row = tree->itemRect(*nodes[2], true);
+    click(qt()->viewport(), QPoint(row.left + 2, row.top + 2));
+    EXPECT_EQ(tree->selected(), nodes[0]);
+    tree->setSelected(nodes[1]);
+    EXPECT_EQ(tree->selected(), nodes[1]);
+    EXPECT_EQ(asked, (std::vector<TreeNode*>{nodes[2], nodes[2], nodes[1]}));
+}
+
+TEST_F(TreeMembersTest, MultiSelectCountsTheChosenNodes) {
+    const std::vector<TreeNode*> nodes = addNodes(4);
+    tree->setMultiSelect(true);
+    showWith(tree);
+    const auto clickOn = [&](TreeNode* node, Qt::KeyboardModifiers modifiers) {
+        const Rect row = tree->itemRect(*node, true);
+        const QPoint at(row.left + 2, row.top + 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, qt()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, modifiers);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, qt()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, modifiers);
+        QApplication::sendEvent(qt()->viewport(), &press);
+        QApplication::sendEvent(qt()->viewport(), &release);
+    };
+    clickOn(nodes[0], Qt::NoModifier);
+    clickOn(nodes[2], Qt::ControlModifier);
+    EXPECT_EQ(tree->selections(), (std::vector<TreeNode*>{nodes[0], nodes[2]}));
+    EXPECT_EQ(tree->selectionCount(), 2);
+    EXPECT_EQ(tree->selected(), nodes[2]);
+    clickOn(nodes[1], Qt::NoModifier);
+    EXPECT_EQ(tree->selections(), std::vector<TreeNode*>{nodes[1]});
+}
+
+TEST_F(TreeMembersTest, LabelEditsPassThroughTheHandlers) {
+    TreeNode* node = tree->addChild(nullptr, "old");
+    bool allowEdit = true;
+    tree->onEditing = [&](TreeView&, TreeNode*, bool& allow) { allow = allowEdit; };
+    tree->onEdited = [](TreeView&, TreeNode*, std::string& text) { text += "!"; };
+    showWith(tree);
+    const auto editor = [&] { return qt()->viewport()->findChild<QLineEdit*>(); };
+    allowEdit = false;
+    node->editText();
+    EXPECT_EQ(editor(), nullptr);
+    allowEdit = true;
+    node->editText();
+    ASSERT_NE(editor(), nullptr);
+    editor()->setText("new");
+    sendKey(editor(), Qt::Key_Return, "\r");
+    app->processMessages();
+    EXPECT_EQ(node->text(), "new!");
+    EXPECT_EQ(qt()->topLevelItem(0)->text(0), "new!");
+    tree->setReadOnly(true);
+    node->editText();
+    app->processMessages();
+    EXPECT_TRUE(editor() == nullptr || !editor()->isVisible());
+}
+
+TEST_F(TreeMembersTest, CustomSortOrdersNodesAndKeepsTheirState) {
+    TreeNode* b = tree->addChild(nullptr, "b");
+    TreeNode* a = tree->addChild(nullptr, "a");
+    tree->addChild(b, "y");
+    tree->addChild(b, "x");
+    b->expand();
+    tree->setSelected(b);
+    const TreeCompare byText = [](const TreeNode& l, const TreeNode& r) {
+        return l.text().compare(r.text());
+    };
+    tree->customSort(nullptr, byText);
+    EXPECT_EQ(topTexts(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(qt()->topLevelItem(0)->text(0), "a");
+    EXPECT_EQ(b->child(0)->text(), "y"); // not recursive
+    EXPECT_TRUE(b->expanded());
+    EXPECT_EQ(tree->selected(), b);
+    EXPECT_EQ(a->index(), 0);
+    tree->customSort(nullptr, byText, true);
+    EXPECT_EQ(b->child(0)->text(), "x");
+    EXPECT_EQ(qt()->topLevelItem(1)->child(0)->text(0), "x");
+}
+
+TEST_F(TreeMembersTest, StatePictureStandsBeforeTheNodesPicture) {
+    auto* images = new ImageList(form.get(), 8, 8);
+    auto* states = new ImageList(form.get(), 8, 8);
+    platform::gfx::Bitmap red(8, 8), blue(8, 8);
+    red.fill(platform::gfx::clRed);
+    blue.fill(platform::gfx::clBlue);
+    images->add(red);
+    states->add(blue);
+    tree->setImages(images);
+    tree->setStateImages(states);
+    TreeNode* node = tree->addChild(nullptr, "n");
+    node->setImageIndex(0);
+    node->setStateIndex(0);
+    const QImage icon = qt()->topLevelItem(0)->icon(0).pixmap(16, 8).toImage();
+    EXPECT_EQ(icon.pixel(4, 4) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(icon.pixel(12, 4) & 0xFFFFFF, 0xFF0000u);
+    node->setStateIndex(-1);
+    EXPECT_EQ(qt()->topLevelItem(0)->icon(0).pixmap(8, 8).toImage().pixel(4, 4) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(TreeMembersTest, ButtonsAndLinesAreDrawnInTheIndentation) {
+    TreeNode* parent = tree->addChild(nullptr, "parent");
+    tree->addChild(parent, "child");
+    tree->setIndent(19);
+    EXPECT_EQ(tree->indent(), 19);
+    tree->setShowRoot(true);
+    showWith(tree);
+    const Rect row = tree->itemRect(*parent, false);
+    const QPoint buttonCentre(19 / 2, row.top + (row.height() - 1) / 2);
+    const QPoint lineAfter(15, buttonCentre.y()); // the line right of the button
+    struct Case {
+        bool buttons, lines;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+        SCOPED_TRACE(std::to_string(c.buttons) + std::to_string(c.lines));
+        tree->setShowButtons(c.buttons);
+        tree->setShowLines(c.lines);
+        const QImage image = grab();
+        const QRgb background = image.pixel(1, row.top + 1);
+        // The minus of the button, left of where the lines meet.
+        EXPECT_EQ(image.pixel(buttonCentre - QPoint(2, 0)) != background, c.buttons);
+        const bool lineDrawn =
+            image.pixel(lineAfter) != background || image.pixel(lineAfter + QPoint(1, 0)) != background;
+        EXPECT_EQ(lineDrawn, c.lines);
+    }
+}
+
+TEST_F(TreeMembersTest, RowSelectFillsTheIndentationAndHotTrackingMarksTheNodeUnderThePointer) {
+    TreeNode* parent = tree->addChild(nullptr, "parent");
+    TreeNode* child = tree->addChild(parent, "child");
+    parent->expand();
+    tree->setSelected(child);
+    showWith(tree);
+    const Rect row = tree->itemRect(*child, false);
+    const QPoint inIndent(2, row.top + 2);
+    const QRgb highlight = qt()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    for (bool rowSelect : {false, true}) {
+        SCOPED_TRACE(rowSelect);
+        tree->setRowSelect(rowSelect);
+        EXPECT_EQ(grab().pixel(inIndent) == highlight, rowSelect);
+    }
+    const Rect label = tree->itemRect(*parent, true);
+    const QPoint over(label.left + 3, label.top + 3);
+    for (bool hotTrack : {false, true}) {
+        SCOPED_TRACE(hotTrack);
+        tree->setHotTrack(hotTrack);
+        sendMouse(qt()->viewport(), QEvent::MouseMove, QPoint(150, 190), Qt::NoButton, Qt::NoButton);
+        const QImage away = grab();
+        sendMouse(qt()->viewport(), QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(grab() != away, hotTrack);
+    }
+}
+
+TEST_F(TreeMembersTest, ItemRectangleOfTheLabelLiesInsideTheRow) {
+    const std::vector<TreeNode*> nodes = addNodes(3);
+    showWith(tree);
+    const Rect row = tree->itemRect(*nodes[1], false);
+    const Rect label = tree->itemRect(*nodes[1], true);
+    EXPECT_EQ(row.left, 0);
+    EXPECT_EQ(row.width(), 200);
+    EXPECT_EQ(label.top, row.top);
+    EXPECT_GT(label.left, row.left);
+    EXPECT_LT(label.right, row.right);
+    EXPECT_EQ(tree->nodeAt(label.left + 1, label.top + 1), nodes[1]);
+    TreeNode* hidden = tree->addChild(nodes[0], "hidden");
+    EXPECT_TRUE(tree->itemRect(*hidden, false).isEmpty());
+}
+
+TEST_F(TreeMembersTest, HiddenSelectionShowsOnlyWithTheFocus) {
+    const QPalette palette = qt()->palette();
+    EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight),
+              palette.color(QPalette::Active, QPalette::Base));
+    tree->setHideSelection(false);
+    EXPECT_EQ(qt()->palette().color(QPalette::Inactive, QPalette::Highlight),
+              qt()->palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+} // namespace
