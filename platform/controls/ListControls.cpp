@@ -1,5 +1,6 @@
 #include "ListControls.h"
 
+#include "QtControl_p.h"
 #include "ScrollingControl_p.h"
 #include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
@@ -29,8 +30,8 @@ void* dataOf(const QVariant& value) {
 
 } // namespace
 
-ComboBox::ComboBox(Component* owner) : WinControl(owner), combo_(new QComboBox) {
-    setInnerWidget(*this, combo_);
+ComboBox::ComboBox(Component* owner) : QtControl(owner), combo_(new QComboBox) {
+    setQtWidget(*this, combo_);
     setTabStop(true);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
         if (onChange) onChange(*this);
@@ -83,7 +84,7 @@ std::string ComboBox::text() const {
 }
 
 void ComboBox::wndProc(Message& message) {
-    WinControl::wndProc(message);
+    QtControl::wndProc(message);
     if (message.msg == CM_FONTCHANGED) combo_->setFont(gfx::qtFontOf(font()));
 }
 

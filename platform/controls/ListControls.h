@@ -14,7 +14,7 @@ namespace platform::controls {
 
 enum class ComboStyle { DropDown, DropDownList };
 
-class ComboBox : public ui::WinControl {
+class ComboBox : public QtControl {
 public:
     explicit ComboBox(ui::Component* owner);
 

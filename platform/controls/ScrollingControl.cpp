@@ -1,54 +1,170 @@
 #include "ScrollingControl_p.h"
+
+#include "QtControl_p.h"
 #include "platform/ui/WinControl_p.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>
 #include <QScrollBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace platform::ui;
 
 namespace platform::controls {
 
-ScrollingControl::ScrollingControl(Component* owner) : WinControl(owner) {}
+namespace {
 
-QScrollBar* ScrollingControl::bar(ScrollBarKind kind) const {
+std::size_t indexOf(ScrollBarKind kind) {
+    return kind == ScrollBarKind::Horizontal ? 0 : 1;
+}
+
+} // namespace
+
+ScrollingControl::ScrollingControl(Component* owner) : QtControl(owner) {
+    setColor(gfx::clWindow);
+}
+
+QScrollBar* ScrollingControl::qtBar(ScrollBarKind kind) const {
     if (!area_) throw std::logic_error("scrolling control without its widget");
     return kind == ScrollBarKind::Horizontal ? area_->horizontalScrollBar() : area_->verticalScrollBar();
 }
 
-ScrollInfo ScrollingControl::scrollInfo(ScrollBarKind kind) const {
-    const QScrollBar* scroll = bar(kind);
+ScrollInfo ScrollingControl::unitScrollInfo(ScrollBarKind kind) const {
+    const QScrollBar* scroll = qtBar(kind);
     return {scroll->minimum(), scroll->maximum() + scroll->pageStep() - 1, scroll->pageStep(),
             scroll->value()};
 }
 
+void ScrollingControl::scrollToUnit(ScrollBarKind kind, int position) {
+    qtBar(kind)->setValue(position);
+}
+
+int ScrollingControl::lineStep(ScrollBarKind kind) const {
+    return qtBar(kind)->singleStep();
+}
+
 void ScrollingControl::setScrollPosition(ScrollBarKind kind, int position) {
-    bar(kind)->setValue(position);
+    const ScrollInfo info = unitScrollInfo(kind);
+    const int last = std::max(info.min, info.max - std::max(info.page, 1) + 1);
+    scrollToUnit(kind, std::clamp(position, info.min, last));
+    reportChanges(kind);
+}
+
+void ScrollingControl::scrollCommand(ScrollBarKind kind, unsigned code, int thumb) {
+    const ScrollInfo info = unitScrollInfo(kind);
+    // Sums in 64 bits: a whole 32-bit range must not wrap.
+    long long target = info.position;
+    switch (code) {
+    case SB_LINEUP:
+        target -= lineStep(kind);
+        break;
+    case SB_LINEDOWN:
+        target += lineStep(kind);
+        break;
+    case SB_PAGEUP:
+        target -= std::max(info.page, 1);
+        break;
+    case SB_PAGEDOWN:
+        target += std::max(info.page, 1);
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        target = thumb;
+        break;
+    case SB_TOP:
+        target = info.min;
+        break;
+    case SB_BOTTOM:
+        target = info.max;
+        break;
+    default:
+        return; // SB_ENDSCROLL and unknown codes move nothing
+    }
+    const long long last =
+        std::max<long long>(info.min, static_cast<long long>(info.max) - std::max(info.page, 1) + 1);
+    setScrollPosition(kind, static_cast<int>(std::clamp<long long>(target, info.min, last)));
+}
+
+void ScrollingControl::wndProc(Message& message) {
+    QtControl::wndProc(message);
+    switch (message.msg) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (!area_) break;
+        scrollCommand(message.msg == WM_HSCROLL ? ScrollBarKind::Horizontal : ScrollBarKind::Vertical,
+                      static_cast<unsigned>(loWord(message.wParam)), scrollPositionOf(message.wParam));
+        message.result = 0;
+        break;
+    case WM_SIZE:
+        reportChangesLater();
+        break;
+    }
+}
+
+void ScrollingControl::reportChanges(ScrollBarKind kind) {
+    if (!area_) return;
+    const ScrollInfo now = unitScrollInfo(kind);
+    ScrollInfo& last = reported_[indexOf(kind)];
+    unsigned changed = 0;
+    if (now.min != last.min || now.max != last.max) changed |= SIF_RANGE;
+    if (now.page != last.page) changed |= SIF_PAGE;
+    if (now.position != last.position) changed |= SIF_POS;
+    if (!changed) return;
+    last = now;
+    perform(CM_SCROLLCHANGED, kind == ScrollBarKind::Horizontal ? SB_HORZ : SB_VERT, changed);
+}
+
+void ScrollingControl::reportChangesLater() {
+    if (!area_ || reportQueued_) return;
+    reportQueued_ = true;
+    // The widget is the context: the call goes with it.
+    QTimer::singleShot(0, area_, [this] {
+        reportQueued_ = false;
+        reportChanges(ScrollBarKind::Horizontal);
+        reportChanges(ScrollBarKind::Vertical);
+    });
+}
+
+void ScrollingControl::applyScrollBarPolicy() {
+    if (!area_) return;
+    const bool horizontal = scrollBars_ == ScrollStyle::Horizontal || scrollBars_ == ScrollStyle::Both;
+    const bool vertical = scrollBars_ == ScrollStyle::Vertical || scrollBars_ == ScrollStyle::Both;
+    const auto policy = [this](bool shown) {
+        return shown && nativeBarsVisible_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    };
+    area_->setHorizontalScrollBarPolicy(policy(horizontal));
+    area_->setVerticalScrollBarPolicy(policy(vertical));
 }
 
 void ScrollingControl::setScrollBars(ScrollStyle style) {
     scrollBars_ = style;
-    if (!area_) return;
-    const bool horizontal = style == ScrollStyle::Horizontal || style == ScrollStyle::Both;
-    const bool vertical = style == ScrollStyle::Vertical || style == ScrollStyle::Both;
-    area_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    area_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    applyScrollBarPolicy();
+}
+
+void ScrollingControl::setNativeBarsVisible(bool visible) {
+    nativeBarsVisible_ = visible;
+    applyScrollBarPolicy();
 }
 
 void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area) {
     control.area_ = area;
     area->setFrameShape(QFrame::NoFrame);
-    setInnerWidget(control, area);
+    setQtWidget(control, area);
     translateEventsOf(control, area->viewport());
-    control.setScrollBars(control.scrollBars_);
-    const auto report = [&control](unsigned msg) {
-        return
-            [&control, msg](int position) { control.perform(msg, makeWParam(SB_THUMBPOSITION, position)); };
-    };
-    QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area, report(WM_HSCROLL));
-    QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area, report(WM_VSCROLL));
+    control.applyScrollBarPolicy();
+    for (ScrollBarKind kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical}) {
+        QScrollBar* bar = control.qtBar(kind);
+        QObject::connect(bar, &QScrollBar::valueChanged, area,
+                         [&control, kind] { control.reportChanges(kind); });
+        QObject::connect(bar, &QScrollBar::rangeChanged, area, [&control, kind] {
+            control.reportChanges(kind);
+            // The page follows the range.
+            control.reportChangesLater();
+        });
+    }
 }
 
 } // namespace platform::controls

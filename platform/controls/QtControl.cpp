@@ -1,0 +1,64 @@
+#include "QtControl_p.h"
+
+#include "platform/gfx/QtFont_p.h"
+#include "platform/ui/QtConvert_p.h"
+#include "platform/ui/WinControl_p.h"
+
+#include <QPalette>
+#include <QWidget>
+
+using namespace platform::ui;
+
+namespace platform::controls {
+
+QtControl::QtControl(Component* owner) : WinControl(owner) {}
+
+void QtControl::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    applyLook();
+}
+
+void QtControl::setHideSelection(bool hide) {
+    hideSelection_ = hide;
+    applyLook();
+}
+
+void QtControl::applyLook() {
+    if (!widget_) return;
+    const QColor text = toQColor(font().color);
+    const QBrush background = transparent_ ? QBrush(Qt::transparent) : QBrush(toQColor(color()));
+    QPalette palette = widget_->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setBrush(role, background);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, text);
+    const QPalette::ColorGroup unfocused = QPalette::Inactive;
+    if (hideSelection_) {
+        palette.setBrush(unfocused, QPalette::Highlight, Qt::transparent);
+        palette.setColor(unfocused, QPalette::HighlightedText, text);
+    } else {
+        palette.setBrush(unfocused, QPalette::Highlight,
+                         palette.brush(QPalette::Active, QPalette::Highlight));
+        palette.setBrush(unfocused, QPalette::HighlightedText,
+                         palette.brush(QPalette::Active, QPalette::HighlightedText));
+    }
+    widget_->setPalette(palette);
+    widget_->setFont(gfx::qtFontOf(font()));
+}
+
+void QtControl::wndProc(Message& message) {
+    WinControl::wndProc(message);
+    if (message.msg == CM_COLORCHANGED || message.msg == CM_FONTCHANGED) applyLook();
+}
+
+void setQtWidget(QtControl& control, QWidget* widget) {
+    control.widget_ = widget;
+    // Qt's own menus never open; the right button goes through the window procedure.
+    widget->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->setContextMenuPolicy(Qt::PreventContextMenu);
+    setInnerWidget(control, widget);
+    control.applyLook();
+}
+
+} // namespace platform::controls
