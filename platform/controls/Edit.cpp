@@ -5,6 +5,7 @@
 #include "platform/qt/QtText_p.h"
 
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 
 using namespace platform::ui;
@@ -60,6 +61,15 @@ void Edit::textChanged() {
     const std::string gbk = qt::fromQString(line_->text());
     if (gbk != caption()) storeCaption(gbk.c_str());
     if (onChange) onChange(*this);
+}
+
+void Edit::keepSelection() {
+    // The line edit drops its selection once it has lost the focus; the
+    // selection stays, shown or hidden as HideSelection says.
+    if (!line_->hasSelectedText()) return;
+    const int start = line_->selectionStart();
+    const int length = static_cast<int>(line_->selectedText().size());
+    QTimer::singleShot(0, line_, [line = line_, start, length] { line->setSelection(start, length); });
 }
 
 bool Edit::readOnly() const {
@@ -144,6 +154,9 @@ void Edit::wndProc(Message& message) {
         break;
     case WM_GETDLGCODE:
         message.result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        break;
+    case WM_KILLFOCUS:
+        keepSelection();
         break;
     }
 }

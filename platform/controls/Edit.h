@@ -54,6 +54,7 @@ protected:
 
 private:
     void textChanged();
+    void keepSelection();
 
     QLineEdit* line_;
     int maxLength_ = 0;

@@ -31,6 +31,7 @@ void* dataOf(const QVariant& value) {
 } // namespace
 
 ComboBox::ComboBox(Component* owner) : QtControl(owner), combo_(new QComboBox) {
+    setColor(gfx::clWindow);
     setQtWidget(*this, combo_);
     setTabStop(true);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {

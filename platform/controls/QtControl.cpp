@@ -4,6 +4,7 @@
 #include "platform/ui/QtConvert_p.h"
 #include "platform/ui/WinControl_p.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -32,15 +33,14 @@ void QtControl::applyLook() {
         palette.setBrush(role, background);
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(role, text);
-    const QPalette::ColorGroup unfocused = QPalette::Inactive;
-    if (hideSelection_) {
-        palette.setBrush(unfocused, QPalette::Highlight, Qt::transparent);
-        palette.setColor(unfocused, QPalette::HighlightedText, text);
-    } else {
-        palette.setBrush(unfocused, QPalette::Highlight,
-                         palette.brush(QPalette::Active, QPalette::Highlight));
-        palette.setBrush(unfocused, QPalette::HighlightedText,
-                         palette.brush(QPalette::Active, QPalette::HighlightedText));
+    const bool selectionHidden = hideSelection_ && !focused();
+    const QPalette standard = QApplication::palette(widget_);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setBrush(group, QPalette::Highlight,
+                         selectionHidden ? QBrush(Qt::transparent)
+                                         : standard.brush(group, QPalette::Highlight));
+        palette.setBrush(group, QPalette::HighlightedText,
+                         selectionHidden ? QBrush(text) : standard.brush(group, QPalette::HighlightedText));
     }
     widget_->setPalette(palette);
     widget_->setFont(gfx::qtFontOf(font()));
@@ -48,7 +48,14 @@ void QtControl::applyLook() {
 
 void QtControl::wndProc(Message& message) {
     WinControl::wndProc(message);
-    if (message.msg == CM_COLORCHANGED || message.msg == CM_FONTCHANGED) applyLook();
+    switch (message.msg) {
+    case CM_COLORCHANGED:
+    case CM_FONTCHANGED:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        applyLook();
+        break;
+    }
 }
 
 void setQtWidget(QtControl& control, QWidget* widget) {

@@ -97,4 +97,30 @@ TEST_F(DressingTest, ARightClickOpensNoQtMenuAndSendsContextMenu) {
     EXPECT_EQ(spy.messagesTo(*form), std::vector<unsigned>{WM_CONTEXTMENU});
 }
 
+TEST_F(DressingTest, HiddenSelectionShowsOnlyWithTheFocus) {
+    Edit* control = edit("WWW");
+    auto* other = place<Edit>(10, 60, 160, 30);
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const auto showsHighlight = [&] {
+        const QImage image = grabOf(*control);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == highlight) return true;
+        return false;
+    };
+    showWith(control);
+    control->selectAll();
+    EXPECT_TRUE(showsHighlight());
+    other->setFocus();
+    app->processMessages();
+    EXPECT_FALSE(showsHighlight());
+    EXPECT_EQ(control->selLength(), 3); // kept, only hidden
+    control->setHideSelection(false);
+    EXPECT_TRUE(showsHighlight());
+    control->setFocus();
+    control->setHideSelection(true);
+    app->processMessages();
+    EXPECT_TRUE(showsHighlight());
+}
+
 } // namespace
