@@ -27,6 +27,10 @@ ScrollingControl::ScrollingControl(Component* owner) : QtControl(owner) {
     setColor(gfx::clWindow);
 }
 
+ScrollingControl::~ScrollingControl() {
+    area_ = nullptr; // the widget outlives this part of the control and reports nothing more
+}
+
 QScrollBar* ScrollingControl::qtBar(ScrollBarKind kind) const {
     if (!area_) throw std::logic_error("scrolling control without its widget");
     return kind == ScrollBarKind::Horizontal ? area_->horizontalScrollBar() : area_->verticalScrollBar();
@@ -114,7 +118,9 @@ void ScrollingControl::reportChanges(ScrollBarKind kind) {
     if (now.position != last.position) changed |= SIF_POS;
     if (!changed) return;
     last = now;
+    auto token = lifeToken();
     perform(CM_SCROLLCHANGED, kind == ScrollBarKind::Horizontal ? SB_HORZ : SB_VERT, changed);
+    if (!token.expired() && onScrollStateChange) onScrollStateChange(*this, kind);
 }
 
 void ScrollingControl::reportChangesLater() {

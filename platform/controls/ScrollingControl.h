@@ -11,6 +11,7 @@
 #include "QtControl.h"
 
 #include <array>
+#include <functional>
 
 class QAbstractScrollArea;
 class QScrollBar;
@@ -32,6 +33,7 @@ struct ScrollInfo {
 class ScrollingControl : public QtControl {
 public:
     explicit ScrollingControl(ui::Component* owner);
+    ~ScrollingControl() override;
 
     ScrollInfo scrollInfo(ScrollBarKind bar) const { return unitScrollInfo(bar); }
     // Clamped to min .. max - page + 1.
@@ -42,6 +44,9 @@ public:
     // Hidden native bars take no room; the control still scrolls and reports.
     bool nativeBarsVisible() const { return nativeBarsVisible_; }
     void setNativeBarsVisible(bool visible);
+
+    // Beside CM_SCROLLCHANGED, for owners that do not hook the window procedure.
+    std::function<void(ScrollingControl& sender, ScrollBarKind bar)> onScrollStateChange;
 
 protected:
     // SB_LINE*, SB_PAGE*, SB_THUMBPOSITION, SB_THUMBTRACK (whole 32-bit

@@ -69,7 +69,12 @@ TEST_F(ScrollingTest, MemoWithHiddenBarsScrollsByLineCommands) {
         SCOPED_TRACE(::testing::Message() << "code " << c.code << " thumb " << c.thumb);
         const int before = memo->scrollInfo(ScrollBarKind::Vertical).position;
         MessageSpy spy({CM_SCROLLCHANGED});
+        int events = 0;
+        memo->onScrollStateChange = [&](ScrollingControl& sender, ScrollBarKind bar) {
+            events += &sender == memo && bar == ScrollBarKind::Vertical;
+        };
         memo->perform(WM_VSCROLL, scrollWParam(c.code, c.thumb));
+        EXPECT_EQ(events, before == c.expected ? 0 : 1);
         EXPECT_EQ(memo->scrollInfo(ScrollBarKind::Vertical).position, c.expected);
         EXPECT_EQ(firstVisibleLine(*memo), c.expected);
         // One report per move, none without.
