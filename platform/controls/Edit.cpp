@@ -133,8 +133,7 @@ void Edit::setCaretPosition(int position) {
 }
 
 void Edit::scrollToCaret() {
-    // The line edit keeps its caret in view once it lays out again.
-    line_->setCursorPosition(line_->cursorPosition());
+    // The line edit scrolls its text to the caret whenever it paints.
     line_->update();
 }
 
