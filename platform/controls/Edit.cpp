@@ -41,6 +41,7 @@ private:
 Edit::Edit(Component* owner) : QtControl(owner), line_(new QLineEdit) {
     line_->setFrame(false);
     setColor(gfx::clWindow);
+    setHideSelection(true);
     // The byte limit is ours; Qt's counts characters.
     line_->setMaxLength(32767);
     line_->setValidator(new RulesValidator(line_, *this));

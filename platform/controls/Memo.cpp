@@ -53,6 +53,7 @@ public:
 
 Memo::Memo(Component* owner) : ScrollingControl(owner), edit_(new FormattedTextEdit) {
     edit_->setAcceptRichText(false);
+    setHideSelection(true);
     setScrollArea(*this, edit_);
     setTabStop(true);
     QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { textChanged(); });

@@ -18,7 +18,8 @@ public:
 
     bool transparent() const { return transparent_; }
     void setTransparent(bool transparent);
-    // The selection shows only while the control has the focus.
+    // The selection shows only while the control has the focus. Off by
+    // default; the text controls turn it on.
     bool hideSelection() const { return hideSelection_; }
     void setHideSelection(bool hide);
 
@@ -31,7 +32,7 @@ private:
 
     QWidget* widget_ = nullptr;
     bool transparent_ = false;
-    bool hideSelection_ = true;
+    bool hideSelection_ = false;
 };
 
 } // namespace platform::controls

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Edit.h"
 #include "platform/controls/Memo.h"
+#include "platform/controls/ProgressBar.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/MessageSpy.h"
 #include "platform/ui/QtConvert_p.h"
@@ -121,6 +122,15 @@ TEST_F(DressingTest, HiddenSelectionShowsOnlyWithTheFocus) {
     control->setHideSelection(true);
     app->processMessages();
     EXPECT_TRUE(showsHighlight());
+}
+
+TEST_F(DressingTest, AProgressBarKeepsItsChunkWithoutTheFocus) {
+    auto* bar = place<ProgressBar>(10, 10, 160, 20);
+    bar->setPosition(bar->max());
+    showWith(nullptr);
+    // The chunk is drawn in the highlight's shades (blue), not left transparent.
+    const QColor middle = grabOf(*bar).pixelColor(80, 10);
+    EXPECT_GT(middle.blue() - middle.red(), 60) << middle.name().toStdString();
 }
 
 } // namespace
