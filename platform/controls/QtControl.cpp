@@ -4,6 +4,7 @@
 #include "platform/ui/QtConvert_p.h"
 #include "platform/ui/WinControl_p.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
@@ -29,8 +30,10 @@ void QtControl::applyLook() {
     const QColor text = toQColor(font().color);
     const QBrush background = transparent_ ? QBrush(Qt::transparent) : QBrush(toQColor(color()));
     QPalette palette = widget_->palette();
+    // A button's box and check mark stay on the window colour of the desktop.
+    const bool button = qobject_cast<QAbstractButton*>(widget_) != nullptr;
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
-        palette.setBrush(role, background);
+        if (role != QPalette::Base || !button) palette.setBrush(role, background);
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(role, text);
     const bool selectionHidden = hideSelection_ && !focused();

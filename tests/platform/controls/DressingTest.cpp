@@ -1,5 +1,6 @@
 #include "ControlsTest.h"
 
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/ProgressBar.h"
@@ -122,6 +123,12 @@ TEST_F(DressingTest, HiddenSelectionShowsOnlyWithTheFocus) {
     control->setHideSelection(true);
     app->processMessages();
     EXPECT_TRUE(showsHighlight());
+}
+
+TEST_F(DressingTest, ACheckBoxKeepsAWhiteBoxOnItsColour) {
+    auto* box = place<CheckBox>(10, 10, 160, 24);
+    showWith(nullptr);
+    EXPECT_TRUE(showsColour(grabOf(*box), gfx::rgb(255, 255, 255)));
 }
 
 TEST_F(DressingTest, AProgressBarKeepsItsChunkWithoutTheFocus) {
