@@ -27,4 +27,9 @@ std::string QtClipboard::text() const {
     return qt::fromQString(desktopClipboard().text());
 }
 
+bool QtClipboard::textIsGbk() const {
+    const QString text = desktopClipboard().text();
+    return qt::toQString(qt::fromQString(text)) == text;
+}
+
 } // namespace platform::clipboard

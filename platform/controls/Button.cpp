@@ -1,8 +1,8 @@
 #include "Button.h"
 
 #include "QtButtons_p.h"
+#include "QtControl_p.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/WinControl_p.h"
 
 #include <QPushButton>
 
@@ -10,16 +10,16 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-Button::Button(Component* owner) : WinControl(owner), button_(new QPushButton) {
+Button::Button(Component* owner) : QtControl(owner), button_(new QPushButton) {
     // The press comes from the widget, so keys and the mouse press it the same way.
     setControlStyle(controlStyle() & ~csClickEvents);
-    setInnerWidget(*this, button_);
+    setQtWidget(*this, button_);
     setTabStop(true);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { click(); });
 }
 
 void Button::setDefault(bool isDefault) {
-    default_ = isDefault;
+    roles_.setDefault(isDefault);
     button_->setDefault(isDefault);
 }
 
@@ -31,13 +31,9 @@ void Button::click() {
 }
 
 void Button::wndProc(Message& message) {
-    WinControl::wndProc(message);
+    QtControl::wndProc(message);
     showOnButton(*button_, *this, message.msg);
-    if (message.msg == CM_DIALOGKEY && enabled() && visible() &&
-        ((message.wParam == VK_RETURN && default_) || (message.wParam == VK_ESCAPE && cancel_))) {
-        click();
-        message.result = 1;
-    }
+    if (roles_.takes(*this, message)) click();
 }
 
 } // namespace platform::controls

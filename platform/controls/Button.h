@@ -3,20 +3,21 @@
 // A push button. A default button is pressed by Enter on its form, a cancel
 // button by Esc; a modal result closes a modal form with that result.
 
-#include "platform/ui/WinControl.h"
+#include "DialogKeys.h"
+#include "QtControl.h"
 
 class QPushButton;
 
 namespace platform::controls {
 
-class Button : public ui::WinControl {
+class Button : public QtControl {
 public:
     explicit Button(ui::Component* owner);
 
-    bool isDefault() const { return default_; }
+    bool isDefault() const { return roles_.isDefault(); }
     void setDefault(bool isDefault);
-    bool cancel() const { return cancel_; }
-    void setCancel(bool cancel) { cancel_ = cancel; }
+    bool cancel() const { return roles_.cancel(); }
+    void setCancel(bool cancel) { roles_.setCancel(cancel); }
     int modalResult() const { return modalResult_; }
     void setModalResult(int result) { modalResult_ = result; }
     // As if pressed: the click event, then the modal result.
@@ -28,8 +29,7 @@ protected:
 
 private:
     QPushButton* button_;
-    bool default_ = false;
-    bool cancel_ = false;
+    DialogKeyRoles roles_;
     int modalResult_ = ui::mrNone;
 };
 

@@ -1,7 +1,7 @@
 #include "CheckBox.h"
 
 #include "QtButtons_p.h"
-#include "platform/ui/WinControl_p.h"
+#include "QtControl_p.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -24,11 +24,11 @@ protected:
 } // namespace
 
 CheckableButton::CheckableButton(Component* owner, QAbstractButton* button)
-    : WinControl(owner), button_(button) {
+    : QtControl(owner), button_(button) {
     setControlStyle(controlStyle() & ~csClickEvents);
     button->setCheckable(true);
     button->setAutoExclusive(false);
-    setInnerWidget(*this, button);
+    setQtWidget(*this, button);
     setTabStop(true);
     QObject::connect(button, &QAbstractButton::toggled, button, [this](bool on) { checkedChanged(on); });
 }
@@ -46,7 +46,7 @@ void CheckableButton::checkedChanged(bool) {
 }
 
 void CheckableButton::wndProc(Message& message) {
-    WinControl::wndProc(message);
+    QtControl::wndProc(message);
     showOnButton(*button_, *this, message.msg);
 }
 

@@ -4,13 +4,13 @@
 // mark as a click; a radio button clears the radio buttons beside it on the
 // same parent when it becomes checked.
 
-#include "platform/ui/WinControl.h"
+#include "QtControl.h"
 
 class QAbstractButton;
 
 namespace platform::controls {
 
-class CheckableButton : public ui::WinControl {
+class CheckableButton : public QtControl {
 public:
     bool checked() const;
     void setChecked(bool checked);

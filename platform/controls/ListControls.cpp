@@ -1,7 +1,7 @@
 #include "ListControls.h"
 
 #include "ItemData_p.h"
-
+#include "QtControl_p.h"
 #include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/text/Gbk.h"
@@ -15,8 +15,9 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-ComboBox::ComboBox(Component* owner) : WinControl(owner), combo_(new QComboBox) {
-    setInnerWidget(*this, combo_);
+ComboBox::ComboBox(Component* owner) : QtControl(owner), combo_(new QComboBox) {
+    setColor(gfx::clWindow);
+    setQtWidget(*this, combo_);
     setTabStop(true);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
         if (onChange) onChange(*this);
@@ -80,7 +81,7 @@ void ComboBox::setText(const std::string& text) {
 }
 
 void ComboBox::wndProc(Message& message) {
-    WinControl::wndProc(message);
+    QtControl::wndProc(message);
     if (message.msg == CM_FONTCHANGED) combo_->setFont(gfx::qtFontOf(font()));
 }
 

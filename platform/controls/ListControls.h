@@ -3,7 +3,7 @@
 // A combo box: a list of texts, each with a piece of data of the caller,
 // fixed by default or with an edit.
 
-#include "platform/ui/WinControl.h"
+#include "QtControl.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace platform::controls {
 
 enum class ComboStyle { DropDown, DropDownList };
 
-class ComboBox : public ui::WinControl {
+class ComboBox : public QtControl {
 public:
     explicit ComboBox(ui::Component* owner);
 

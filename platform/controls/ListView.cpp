@@ -168,6 +168,10 @@ void ListView::setViewStyle(ViewStyle style) {
 
 void ListView::applyStyle() {
     auto* icons = views_->icons;
+    // Shown first: a hidden view would keep its current item in sight with
+    // the layout of its last style and so start scrolled.
+    showScrollArea(*this, view());
+    view()->show();
     if (style_ != ViewStyle::Report) {
         icons->setViewMode(style_ == ViewStyle::Icon ? QListView::IconMode : QListView::ListMode);
         icons->setFlow(style_ == ViewStyle::List ? QListView::TopToBottom : QListView::LeftToRight);
@@ -179,8 +183,6 @@ void ListView::applyStyle() {
         icons->wrapAtTheBottom(style_ == ViewStyle::List);
     }
     views_->report->setHeaderHidden(!showHeaders_);
-    showScrollArea(*this, view());
-    view()->show();
     applyIconSize();
     model_->reset(); // pictures and sizes depend on the style
 }

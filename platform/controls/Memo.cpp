@@ -1,25 +1,80 @@
 #include "Memo.h"
 
+#include "QtControl_p.h"
 #include "ScrollingControl_p.h"
+#include "TextRules_p.h"
 #include "TextSync_p.h"
 #include "platform/gfx/QtFont_p.h"
 #include "platform/ui/QtConvert_p.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
 
 using namespace platform::ui;
 
 namespace platform::controls {
 
-Memo::Memo(Component* owner) : ScrollingControl(owner), edit_(new QTextEdit) {
+namespace {
+
+struct LineSpan {
+    int top;
+    int bottom;
+};
+
+// The lines as laid out (wrapped lines count), in document pixels.
+std::vector<LineSpan> layoutLines(const QTextEdit& edit) {
+    std::vector<LineSpan> lines;
+    QTextDocument* document = edit.document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QRectF blockRect = layout->blockBoundingRect(block);
+        const QTextLayout* text = block.layout();
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QRectF line = text->lineAt(i).rect().translated(blockRect.topLeft());
+            lines.push_back({static_cast<int>(line.top()), static_cast<int>(line.bottom())});
+        }
+    }
+    return lines;
+}
+
+// The formatting rectangle is the viewport's place; Qt keeps that setter protected.
+class FormattedTextEdit : public QTextEdit {
+public:
+    using QTextEdit::setViewportMargins;
+};
+
+} // namespace
+
+Memo::Memo(Component* owner) : ScrollingControl(owner), edit_(new FormattedTextEdit) {
     edit_->setAcceptRichText(false);
+    setHideSelection(true);
     setScrollArea(*this, edit_);
     setTabStop(true);
-    QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] {
-        const std::string text = toWindowsText(edit_->toPlainText());
-        if (text != caption()) storeCaption(text.c_str());
-        if (onChange) onChange(*this);
-    });
+    QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { textChanged(); });
+}
+
+void Memo::textChanged() {
+    const TextRules rules{charCase_, maxLength_, false};
+    const QString now = edit_->toPlainText();
+    if (auto replacement = enforceRules(fromWindowsText(caption()), now, rules, !settingText_)) {
+        const int caret = std::min(edit_->textCursor().position(), static_cast<int>(replacement->size()));
+        edit_->setPlainText(*replacement); // comes back here, accepted
+        QTextCursor cursor = edit_->textCursor();
+        cursor.setPosition(caret);
+        edit_->setTextCursor(cursor);
+        return;
+    }
+    const std::string text = toWindowsText(now);
+    if (text != caption()) storeCaption(text.c_str());
+    // Lines come and go without the pixel range changing.
+    scrollContentChanged();
+    if (onChange) onChange(*this);
 }
 
 std::vector<std::string> Memo::lines() const {
@@ -45,6 +100,8 @@ bool Memo::readOnly() const {
 
 void Memo::setReadOnly(bool readOnly) {
     edit_->setReadOnly(readOnly);
+    // Selecting and copying stay, by the mouse and by the keys.
+    if (readOnly) edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 bool Memo::wordWrap() const {
@@ -55,6 +112,46 @@ void Memo::setWordWrap(bool wordWrap) {
     edit_->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
 
+void Memo::setCharCase(CharCase charCase) {
+    charCase_ = charCase;
+    textChanged();
+}
+
+void Memo::setAlignment(TextAlign alignment) {
+    alignment_ = alignment;
+    QTextOption option = edit_->document()->defaultTextOption();
+    option.setAlignment(alignment == TextAlign::Right    ? Qt::AlignRight
+                        : alignment == TextAlign::Center ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft);
+    edit_->document()->setDefaultTextOption(option);
+}
+
+Rect Memo::formattingRect() const {
+    if (!formattingRect_.isEmpty()) return formattingRect_;
+    const Rect client = clientRect();
+    return {client.left + margins_.left, client.top, client.right - margins_.right, client.bottom};
+}
+
+void Memo::setFormattingRect(const Rect& clientArea) {
+    formattingRect_ = clientArea;
+    placeText();
+}
+
+void Memo::setMargins(TextMargins margins) {
+    margins_ = margins;
+    placeText();
+}
+
+void Memo::placeText() {
+    // The band outside the rectangle is the client area's own: the widget leaves it unpainted.
+    const Rect client = clientRect();
+    const Rect text = formattingRect();
+    edit_->document()->setDocumentMargin(0);
+    static_cast<FormattedTextEdit*>(edit_)->setViewportMargins(
+        std::max(text.left - client.left, 0), std::max(text.top - client.top, 0),
+        std::max(client.right - text.right, 0), std::max(client.bottom - text.bottom, 0));
+}
+
 void Memo::selectAll() {
     edit_->selectAll();
 }
@@ -63,22 +160,105 @@ void Memo::copyToClipboard() {
     edit_->copy();
 }
 
+int Memo::selStart() const {
+    return byteOffsetOf(edit_->toPlainText(), edit_->textCursor().selectionStart());
+}
+
+int Memo::selLength() const {
+    const QTextCursor cursor = edit_->textCursor();
+    const QString text = edit_->toPlainText();
+    return byteOffsetOf(text, cursor.selectionEnd()) - byteOffsetOf(text, cursor.selectionStart());
+}
+
+void Memo::setSelection(int start, int length) {
+    const QString text = edit_->toPlainText();
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(indexOfByteOffset(text, start));
+    cursor.setPosition(indexOfByteOffset(text, start + length), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+}
+
+int Memo::caretPosition() const {
+    return byteOffsetOf(edit_->toPlainText(), edit_->textCursor().position());
+}
+
+void Memo::setCaretPosition(int position) {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(indexOfByteOffset(edit_->toPlainText(), position));
+    edit_->setTextCursor(cursor);
+}
+
+void Memo::scrollToCaret() {
+    edit_->ensureCursorVisible();
+}
+
+bool Memo::canUndo() const {
+    return edit_->document()->isUndoAvailable();
+}
+
+void Memo::undo() {
+    edit_->undo();
+}
+
+ScrollInfo Memo::unitScrollInfo(ScrollBarKind bar) const {
+    if (bar == ScrollBarKind::Horizontal) return ScrollingControl::unitScrollInfo(bar);
+    const std::vector<LineSpan> lines = layoutLines(*edit_);
+    const int pixel = qtBar(bar)->value();
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [pixel](const LineSpan& l) { return l.bottom > pixel; });
+    const int lineHeight = lines.empty() ? 1 : std::max(lines.front().bottom - lines.front().top, 1);
+    const int count = static_cast<int>(lines.size());
+    return {0, std::max(count - 1, 0), edit_->viewport()->height() / lineHeight,
+            static_cast<int>(first == lines.end() ? std::max(count - 1, 0) : first - lines.begin())};
+}
+
+void Memo::scrollToUnit(ScrollBarKind bar, int position) {
+    if (bar == ScrollBarKind::Horizontal) return ScrollingControl::scrollToUnit(bar, position);
+    const std::vector<LineSpan> lines = layoutLines(*edit_);
+    if (lines.empty()) return;
+    const int line = std::clamp(position, 0, static_cast<int>(lines.size()) - 1);
+    qtBar(bar)->setValue(line == 0 ? 0 : lines[static_cast<std::size_t>(line)].top);
+}
+
+int Memo::lineStep(ScrollBarKind bar) const {
+    return bar == ScrollBarKind::Vertical ? 1 : ScrollingControl::lineStep(bar);
+}
+
 void Memo::wndProc(Message& message) {
+    // Without WantReturns Enter types nothing; the form has it as a dialog key.
+    if (message.msg == WM_CHAR && message.wParam == '\r' && !wantReturns_) return;
     ScrollingControl::wndProc(message);
     switch (message.msg) {
     case WM_SETTEXT:
-        if (toWindowsText(edit_->toPlainText()) != caption()) edit_->setPlainText(fromWindowsText(caption()));
+        if (toWindowsText(edit_->toPlainText()) != caption()) {
+            settingText_ = true;
+            edit_->setPlainText(fromWindowsText(caption()));
+            settingText_ = false;
+        }
         break;
-    case CM_FONTCHANGED:
-        edit_->setFont(gfx::qtFontOf(font()));
+    case WM_SIZE:
+        placeText();
         break;
     case WM_GETDLGCODE:
-        message.result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS;
+        message.result = DLGC_WANTARROWS | DLGC_WANTCHARS | (wantTabs_ ? DLGC_WANTTAB : 0) |
+                         (wantReturns_ ? DLGC_WANTALLKEYS : 0);
         break;
     }
 }
 
 RichEdit::RichEdit(Component* owner) : Memo(owner) {}
+
+ScrollInfo RichEdit::unitScrollInfo(ScrollBarKind bar) const {
+    return ScrollingControl::unitScrollInfo(bar);
+}
+
+void RichEdit::scrollToUnit(ScrollBarKind bar, int position) {
+    ScrollingControl::scrollToUnit(bar, position);
+}
+
+int RichEdit::lineStep(ScrollBarKind bar) const {
+    return ScrollingControl::lineStep(bar);
+}
 
 void RichEdit::setSelectionFont(const gfx::Font& font) {
     typingFont_ = font;

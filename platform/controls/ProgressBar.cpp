@@ -1,5 +1,5 @@
 #include "ProgressBar.h"
-#include "platform/ui/WinControl_p.h"
+#include "QtControl_p.h"
 
 #include <QProgressBar>
 
@@ -9,11 +9,11 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-ProgressBar::ProgressBar(Component* owner) : WinControl(owner), bar_(new QProgressBar) {
+ProgressBar::ProgressBar(Component* owner) : QtControl(owner), bar_(new QProgressBar) {
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
-    setInnerWidget(*this, bar_);
+    setQtWidget(*this, bar_);
 }
 
 int ProgressBar::min() const {

@@ -2,13 +2,13 @@
 
 // A gauge from min to max.
 
-#include "platform/ui/WinControl.h"
+#include "QtControl.h"
 
 class QProgressBar;
 
 namespace platform::controls {
 
-class ProgressBar : public ui::WinControl {
+class ProgressBar : public QtControl {
 public:
     explicit ProgressBar(ui::Component* owner);
 

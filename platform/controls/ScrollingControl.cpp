@@ -1,11 +1,14 @@
 #include "ScrollingControl_p.h"
 
-#include "ScrollStateBar_p.h"
+#include "QtControl_p.h"
 #include "platform/ui/WinControl_p.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>
+#include <QScrollBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace platform::ui;
@@ -14,129 +17,174 @@ namespace platform::controls {
 
 namespace {
 
-int indexOf(ScrollBarKind kind) {
+std::size_t indexOf(ScrollBarKind kind) {
     return kind == ScrollBarKind::Horizontal ? 0 : 1;
 }
 
-struct ReportingScope {
-    explicit ReportingScope(bool& flag) : flag(flag) { flag = true; }
-    ~ReportingScope() { flag = false; }
-    bool& flag;
-};
-
 } // namespace
 
-ScrollingControl::ScrollingControl(Component* owner) : WinControl(owner) {}
-
-ScrollingControl::~ScrollingControl() {
-    area_ = nullptr; // the widget outlives this part of the control
+ScrollingControl::ScrollingControl(Component* owner) : QtControl(owner) {
+    setColor(gfx::clWindow);
 }
 
-QScrollBar* ScrollingControl::bar(ScrollBarKind kind) const {
+ScrollingControl::~ScrollingControl() {
+    area_ = nullptr; // the widget outlives this part of the control and reports nothing more
+}
+
+QScrollBar* ScrollingControl::qtBar(ScrollBarKind kind) const {
     if (!area_) throw std::logic_error("scrolling control without its widget");
     return kind == ScrollBarKind::Horizontal ? area_->horizontalScrollBar() : area_->verticalScrollBar();
 }
 
-ScrollInfo ScrollingControl::scrollInfo(ScrollBarKind kind) const {
-    const QScrollBar* scroll = bar(kind);
+ScrollInfo ScrollingControl::unitScrollInfo(ScrollBarKind kind) const {
+    const QScrollBar* scroll = qtBar(kind);
     return {scroll->minimum(), scroll->maximum() + scroll->pageStep() - 1, scroll->pageStep(),
             scroll->value()};
 }
 
+void ScrollingControl::scrollToUnit(ScrollBarKind kind, int position) {
+    qtBar(kind)->setValue(position);
+}
+
+int ScrollingControl::lineStep(ScrollBarKind kind) const {
+    return qtBar(kind)->singleStep();
+}
+
 void ScrollingControl::setScrollPosition(ScrollBarKind kind, int position) {
-    bar(kind)->setValue(position);
+    const ScrollInfo info = unitScrollInfo(kind);
+    const int last = std::max(info.min, info.max - std::max(info.page, 1) + 1);
+    scrollToUnit(kind, std::clamp(position, info.min, last));
+    reportChanges(kind);
+}
+
+void ScrollingControl::scrollCommand(ScrollBarKind kind, unsigned code, int thumb) {
+    const ScrollInfo info = unitScrollInfo(kind);
+    // Sums in 64 bits: a whole 32-bit range must not wrap.
+    long long target = info.position;
+    switch (code) {
+    case SB_LINEUP:
+        target -= lineStep(kind);
+        break;
+    case SB_LINEDOWN:
+        target += lineStep(kind);
+        break;
+    case SB_PAGEUP:
+        target -= std::max(info.page, 1);
+        break;
+    case SB_PAGEDOWN:
+        target += std::max(info.page, 1);
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        target = thumb;
+        break;
+    case SB_TOP:
+        target = info.min;
+        break;
+    case SB_BOTTOM:
+        target = info.max;
+        break;
+    default:
+        return; // SB_ENDSCROLL and unknown codes move nothing
+    }
+    const long long last =
+        std::max<long long>(info.min, static_cast<long long>(info.max) - std::max(info.page, 1) + 1);
+    setScrollPosition(kind, static_cast<int>(std::clamp<long long>(target, info.min, last)));
+}
+
+void ScrollingControl::wndProc(Message& message) {
+    QtControl::wndProc(message);
+    switch (message.msg) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (!area_) break;
+        scrollCommand(message.msg == WM_HSCROLL ? ScrollBarKind::Horizontal : ScrollBarKind::Vertical,
+                      static_cast<unsigned>(loWord(message.wParam)), scrollPositionOf(message.wParam));
+        message.result = 0;
+        break;
+    case WM_SIZE:
+        reportChangesLater();
+        break;
+    }
+}
+
+void ScrollingControl::reportChanges(ScrollBarKind kind) {
+    if (!area_) return;
+    const ScrollInfo now = unitScrollInfo(kind);
+    ScrollInfo& last = reported_[indexOf(kind)];
+    unsigned changed = 0;
+    if (now.min != last.min || now.max != last.max) changed |= SIF_RANGE;
+    if (now.page != last.page) changed |= SIF_PAGE;
+    if (now.position != last.position) changed |= SIF_POS;
+    if (!changed) return;
+    last = now;
+    auto token = lifeToken();
+    perform(CM_SCROLLCHANGED, kind == ScrollBarKind::Horizontal ? SB_HORZ : SB_VERT, changed);
+    if (!token.expired() && onScrollStateChange) onScrollStateChange(*this, kind);
+}
+
+void ScrollingControl::reportChangesLater() {
+    if (!area_ || reportQueued_) return;
+    reportQueued_ = true;
+    // The widget is the context: the call goes with it.
+    QTimer::singleShot(0, area_, [this] {
+        reportQueued_ = false;
+        reportChanges(ScrollBarKind::Horizontal);
+        reportChanges(ScrollBarKind::Vertical);
+    });
+}
+
+void ScrollingControl::applyScrollBarPolicy() {
+    if (!area_) return;
+    const bool horizontal = scrollBars_ == ScrollStyle::Horizontal || scrollBars_ == ScrollStyle::Both;
+    const bool vertical = scrollBars_ == ScrollStyle::Vertical || scrollBars_ == ScrollStyle::Both;
+    const auto policy = [this](bool shown) {
+        return shown && nativeBarsVisible_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    };
+    area_->setHorizontalScrollBarPolicy(policy(horizontal));
+    area_->setVerticalScrollBarPolicy(policy(vertical));
 }
 
 void ScrollingControl::setScrollBars(ScrollStyle style) {
     scrollBars_ = style;
-    if (!area_) return;
-    const bool horizontal = style == ScrollStyle::Horizontal || style == ScrollStyle::Both;
-    const bool vertical = style == ScrollStyle::Vertical || style == ScrollStyle::Both;
-    area_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    area_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    applyScrollBarPolicy();
 }
 
-void ScrollingControl::scrollCommand(ScrollBarKind kind, int code, int thumbPosition) {
-    QScrollBar* scroll = bar(kind);
-    switch (code) {
-    case SB_LINEUP:
-        scroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        break;
-    case SB_LINEDOWN:
-        scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        break;
-    case SB_PAGEUP:
-        scroll->triggerAction(QAbstractSlider::SliderPageStepSub);
-        break;
-    case SB_PAGEDOWN:
-        scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        scroll->setValue(thumbPosition);
-        break;
-    case SB_TOP:
-        scroll->triggerAction(QAbstractSlider::SliderToMinimum);
-        break;
-    case SB_BOTTOM:
-        scroll->triggerAction(QAbstractSlider::SliderToMaximum);
-        break;
-    default:
-        break; // SB_ENDSCROLL and unknown codes change nothing
-    }
-}
-
-void ScrollingControl::stateMaybeChanged(ScrollBarKind kind) {
-    const ScrollInfo now = scrollInfo(kind);
-    ScrollInfo& last = lastState_[indexOf(kind)];
-    if (now == last) return;
-    last = now;
-    if (onScrollStateChange) onScrollStateChange(*this, kind);
-}
-
-void ScrollingControl::wndProc(Message& message) {
-    if ((message.msg == WM_VSCROLL || message.msg == WM_HSCROLL) && !reporting_ && area_) {
-        const auto kind = message.msg == WM_VSCROLL ? ScrollBarKind::Vertical : ScrollBarKind::Horizontal;
-        scrollCommand(kind, loWord(message.wParam), hiWord(message.wParam));
-        message.result = 0;
-        return;
-    }
-    WinControl::wndProc(message);
+void ScrollingControl::setNativeBarsVisible(bool visible) {
+    nativeBarsVisible_ = visible;
+    applyScrollBarPolicy();
 }
 
 void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area) {
     control.area_ = area;
     area->setFrameShape(QFrame::NoFrame);
-    // Bars of a widget the control no longer shows (or of a control being
-    // destroyed) report nothing.
-    const auto watch = [&control, area](ScrollBarKind kind) {
-        return [&control, area, kind] {
-            if (control.area_ == area) control.stateMaybeChanged(kind);
-        };
-    };
-    area->setHorizontalScrollBar(new ScrollStateBar(Qt::Horizontal, watch(ScrollBarKind::Horizontal)));
-    area->setVerticalScrollBar(new ScrollStateBar(Qt::Vertical, watch(ScrollBarKind::Vertical)));
-    setInnerWidget(control, area);
+    setQtWidget(control, area);
     translateEventsOf(control, area->viewport());
-    control.setScrollBars(control.scrollBars_);
-    const auto report = [&control, area](unsigned msg) {
-        return [&control, area, msg](int position) {
+    control.applyScrollBarPolicy();
+    for (ScrollBarKind kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical}) {
+        QScrollBar* bar = control.qtBar(kind);
+        // Bars of a widget the control does not show report nothing.
+        QObject::connect(bar, &QScrollBar::valueChanged, area, [&control, area, kind] {
+            if (control.area_ == area) control.reportChanges(kind);
+        });
+        QObject::connect(bar, &QScrollBar::rangeChanged, area, [&control, area, kind] {
             if (control.area_ != area) return;
-            const ReportingScope scope(control.reporting_);
-            control.perform(msg, makeWParam(SB_THUMBPOSITION, position));
-        };
-    };
-    QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area, report(WM_HSCROLL));
-    QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area, report(WM_VSCROLL));
+            control.reportChanges(kind);
+            // The page follows the range.
+            control.reportChangesLater();
+        });
+    }
 }
 
 void showScrollArea(ScrollingControl& control, QAbstractScrollArea* area) {
     if (control.area_ && control.area_ != area) control.area_->hide();
     control.area_ = area;
-    setInnerWidget(control, area);
-    control.setScrollBars(control.scrollBars_);
-    for (const auto kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical})
-        control.stateMaybeChanged(kind);
+    setQtWidget(control, area);
+    control.applyScrollBarPolicy();
+    for (ScrollBarKind kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical})
+        control.reportChanges(kind);
+    // The widget shown now may lay itself out later.
+    control.reportChangesLater();
 }
 
 } // namespace platform::controls

@@ -1,12 +1,16 @@
 #pragma once
 
-// A windowed control over a scrolling Qt widget. The widget draws no frame
-// of its own, and its scroll bars are reported and driven with the
-// platform's conventions, so a skinned wrapper can put its own frame and
+// A control over a scrolling Qt widget. The widget draws no frame of its own,
+// its native bars can be hidden while it keeps scrolling, and its scrolling
+// follows the platform's conventions: WM_HSCROLL and WM_VSCROLL commands
+// scroll it, CM_SCROLLCHANGED reports each change of position, range or
+// page, and the scroll information is in the control's own unit (each
+// control documents it), so a skinned wrapper can put its own frame and
 // scroll bars in their place.
 
-#include "platform/ui/WinControl.h"
+#include "QtControl.h"
 
+#include <array>
 #include <functional>
 
 class QAbstractScrollArea;
@@ -26,38 +30,54 @@ struct ScrollInfo {
     bool operator==(const ScrollInfo&) const = default;
 };
 
-class ScrollingControl : public ui::WinControl {
+class ScrollingControl : public QtControl {
 public:
     explicit ScrollingControl(ui::Component* owner);
     ~ScrollingControl() override;
 
-    ScrollInfo scrollInfo(ScrollBarKind bar) const;
+    ScrollInfo scrollInfo(ScrollBarKind bar) const { return unitScrollInfo(bar); }
+    // Clamped to min .. max - page + 1.
     void setScrollPosition(ScrollBarKind bar, int position);
-    // Which scroll bars the widget shows when its content needs them.
+    // Which directions the control scrolls in when its content needs it.
     ScrollStyle scrollBars() const { return scrollBars_; }
     void setScrollBars(ScrollStyle style);
+    // Hidden native bars take no room; the control still scrolls and reports.
+    bool nativeBarsVisible() const { return nativeBarsVisible_; }
+    void setNativeBarsVisible(bool visible);
 
-    // The position, range or page of a bar changed, by a command or by the
-    // content (rows added, the window resized).
+    // Beside CM_SCROLLCHANGED, for owners that do not hook the window procedure.
     std::function<void(ScrollingControl& sender, ScrollBarKind bar)> onScrollStateChange;
 
 protected:
-    // WM_VSCROLL and WM_HSCROLL commands (SB_LINE*, SB_PAGE*, SB_THUMBPOSITION,
-    // SB_THUMBTRACK, SB_TOP, SB_BOTTOM) scroll the control in its own unit.
+    // SB_LINE*, SB_PAGE*, SB_THUMBPOSITION, SB_THUMBTRACK (whole 32-bit
+    // positions, see scrollWParam), SB_TOP and SB_BOTTOM.
     void wndProc(ui::Message& message) override;
+
+    // The control's scroll unit; the default is the Qt bar's own.
+    virtual ScrollInfo unitScrollInfo(ScrollBarKind bar) const;
+    virtual void scrollToUnit(ScrollBarKind bar, int position);
+    // Units of one SB_LINEUP or SB_LINEDOWN.
+    virtual int lineStep(ScrollBarKind bar) const;
+    QScrollBar* qtBar(ScrollBarKind kind) const;
+    // Reports what changed in the control's units once the widget laid out
+    // its new content; for units the Qt bars do not count.
+    void scrollContentChanged() { reportChangesLater(); }
 
 private:
     friend void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
     friend void showScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
-    QScrollBar* bar(ScrollBarKind kind) const;
-    void scrollCommand(ScrollBarKind kind, int code, int thumbPosition);
-    void stateMaybeChanged(ScrollBarKind kind);
+    void scrollCommand(ScrollBarKind kind, unsigned code, int thumb);
+    // Sends CM_SCROLLCHANGED for what changed since the last report.
+    void reportChanges(ScrollBarKind kind);
+    // Once the widget has laid itself out again (pages follow sizes).
+    void reportChangesLater();
+    void applyScrollBarPolicy();
 
     QAbstractScrollArea* area_ = nullptr;
     ScrollStyle scrollBars_ = ScrollStyle::Both;
-    ScrollInfo lastState_[2];
-    // Set while the control reports its own scrolling, which it must not take as a command.
-    bool reporting_ = false;
+    bool nativeBarsVisible_ = true;
+    bool reportQueued_ = false;
+    std::array<ScrollInfo, 2> reported_{};
 };
 
 } // namespace platform::controls

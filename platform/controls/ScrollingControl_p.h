@@ -8,8 +8,8 @@ class QAbstractScrollArea;
 
 namespace platform::controls {
 
-// Puts the widget in the client area; its scrolling sends WM_HSCROLL and
-// WM_VSCROLL (SB_THUMBPOSITION with the position) through the window procedure.
+// Puts the widget in the client area, dressed as every Qt-backed control,
+// and reports its scrolling with CM_SCROLLCHANGED.
 void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
 // Shows another widget given to setScrollArea before in the client area; its
 // bars are the ones reported and commanded from then on.

@@ -2,8 +2,8 @@
 
 #include "ImageList.h"
 #include "QtButtons_p.h"
+#include "QtControl_p.h"
 #include "QtImages_p.h"
-#include "platform/ui/WinControl_p.h"
 
 #include <QToolButton>
 
@@ -11,12 +11,12 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-SpeedButton::SpeedButton(Component* owner) : WinControl(owner), button_(new QToolButton) {
+SpeedButton::SpeedButton(Component* owner) : QtControl(owner), button_(new QToolButton) {
     setControlStyle(controlStyle() & ~csClickEvents);
     button_->setAutoRaise(true);
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setInnerWidget(*this, button_);
+    setQtWidget(*this, button_);
     QObject::connect(button_, &QToolButton::clicked, button_, [this] { pressed(); });
 }
 
@@ -69,7 +69,7 @@ void SpeedButton::updateText() {
 }
 
 void SpeedButton::wndProc(Message& message) {
-    WinControl::wndProc(message);
+    QtControl::wndProc(message);
     showOnButton(*button_, *this, message.msg);
     if (message.msg == WM_SETTEXT) updateText();
 }

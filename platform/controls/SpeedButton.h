@@ -3,7 +3,7 @@
 // A flat tool button with a picture and a caption. Buttons of one group
 // (group index above 0) on the same parent stay down one at a time.
 
-#include "platform/ui/WinControl.h"
+#include "QtControl.h"
 
 class QToolButton;
 
@@ -11,7 +11,7 @@ namespace platform::controls {
 
 class ImageList;
 
-class SpeedButton : public ui::WinControl {
+class SpeedButton : public QtControl {
 public:
     explicit SpeedButton(ui::Component* owner);
 

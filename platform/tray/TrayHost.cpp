@@ -4,8 +4,11 @@
 #include "platform/qt/QtText_p.h"
 #include "platform/ui/Messages.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 using namespace platform::ui;
 
@@ -27,11 +30,40 @@ std::vector<unsigned> trayMouseMessages(int activationReason) {
     }
 }
 
+namespace {
+
+// The pointer moving over the icon. Qt tells nothing of it, but the icon
+// window of an XEmbed tray is a widget of the program, named so by Qt, whose
+// moves can be watched; a StatusNotifier tray shows the program no moves.
+class PointerMoves : public QObject {
+public:
+    explicit PointerMoves(std::function<void()> moved) : moved_(std::move(moved)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->objectName() != QLatin1String(kIconWindowName)) return false;
+        // Moves without a button held come only with tracking.
+        if (!widget->hasMouseTracking()) widget->setMouseTracking(true);
+        if (event->type() == QEvent::MouseMove) moved_();
+        return false;
+    }
+
+private:
+    std::function<void()> moved_;
+};
+
+} // namespace
+
 struct QtTrayHost::Icon {
     QSystemTrayIcon tray;
+    std::unique_ptr<PointerMoves> moves;
 };
 
 QtTrayHost::QtTrayHost() : icon_(std::make_unique<Icon>()) {
+    icon_->moves = std::make_unique<PointerMoves>([this] { report(WM_MOUSEMOVE); });
     QObject::connect(&icon_->tray, &QSystemTrayIcon::activated, &icon_->tray,
                      [this](QSystemTrayIcon::ActivationReason reason) {
                          for (unsigned message : trayMouseMessages(reason))

@@ -34,7 +34,8 @@ protected:
     }
 };
 
-// Over Qt's system tray icon; needs the QApplication.
+// Over Qt's system tray icon; needs the QApplication. Pointer moves over
+// the icon come as WM_MOUSEMOVE where the tray lets the program see them.
 class QtTrayHost : public TrayHost {
 public:
     QtTrayHost();
@@ -49,6 +50,9 @@ private:
     struct Icon;
     std::unique_ptr<Icon> icon_;
 };
+
+// The object name Qt gives the icon window of an XEmbed tray.
+inline constexpr const char* kIconWindowName = "QSystemTrayIconSys";
 
 // The mouse messages a tray activation of Qt stands for (QSystemTrayIcon::ActivationReason).
 std::vector<unsigned> trayMouseMessages(int activationReason);

@@ -157,7 +157,10 @@ enum : unsigned {
     CM_MOUSELEAVE = CM_BASE + 20,
     CM_ENTER = CM_BASE + 26,
     CM_EXIT = CM_BASE + 27,
-    CM_WANTSPECIALKEY = CM_BASE + 30
+    CM_WANTSPECIALKEY = CM_BASE + 30,
+    // A scrolling control's position, range or page changed: WParam SB_HORZ
+    // or SB_VERT, LParam the SIF_ flags of what changed.
+    CM_SCROLLCHANGED = CM_BASE + 0x100
 };
 
 // Control notifications reflected back to the control that caused them.
@@ -262,6 +265,23 @@ enum : unsigned {
     SB_BOTTOM = 7,
     SB_ENDSCROLL = 8
 };
+
+// Which scroll bar, and which parts of its information.
+enum : unsigned { SB_HORZ = 0, SB_VERT = 1 };
+enum : unsigned { SIF_RANGE = 0x1, SIF_PAGE = 0x2, SIF_POS = 0x4 };
+
+// WM_HSCROLL and WM_VSCROLL carry the code in the low word and, for the thumb
+// codes, the position above it: all 32 bits of it, where the high word
+// alone would cut it to 16. makeWParam(code, position) reads the same for
+// positions up to 65535.
+static_assert(sizeof(WPARAM) >= 8, "scroll positions need 48 bits of WParam");
+constexpr WPARAM scrollWParam(unsigned code, int position) {
+    return static_cast<WPARAM>(code & 0xFFFF) |
+           (static_cast<WPARAM>(static_cast<std::uint32_t>(position)) << 16);
+}
+constexpr int scrollPositionOf(WPARAM wParam) {
+    return static_cast<int>(static_cast<std::uint32_t>(wParam >> 16));
+}
 
 // Bit 29 of a key message's LParam: Alt was down.
 constexpr LPARAM KF_ALTDOWN_BIT = 0x20000000;

@@ -19,6 +19,16 @@ struct Navigation {
     bool cancel = false;
 };
 
+// What the host lets the view show around the page. The view draws no
+// border of its own and never shows a dialog for a script error, so the
+// chat views and pages always have those as they want them.
+struct HostOptions {
+    bool scrollBars = true;
+    // Off: a right click on the page opens no menu of the engine.
+    bool contextMenu = true;
+    bool operator==(const HostOptions&) const = default;
+};
+
 class BrowserView {
 public:
     virtual ~BrowserView() = default;
@@ -48,10 +58,20 @@ public:
     // Off: scripts of the page's content do not run; the operations above still work.
     virtual void setPageScriptsEnabled(bool enabled) = 0;
 
+    const HostOptions& hostOptions() const { return hostOptions_; }
+    void setHostOptions(const HostOptions& options) {
+        hostOptions_ = options;
+        hostOptionsChanged();
+    }
+
 protected:
+    virtual void hostOptionsChanged() {}
     // False when the navigation was cancelled.
     bool allowNavigation(std::string url, bool mainFrame);
     void notifyLoaded(bool mainFrame);
+
+private:
+    HostOptions hostOptions_;
 };
 
 } // namespace platform::web

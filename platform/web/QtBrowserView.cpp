@@ -54,6 +54,11 @@ QtBrowserView::QtBrowserView(std::filesystem::path programFolder, launch::UrlOpe
                      });
 }
 
+void QtBrowserView::hostOptionsChanged() {
+    page_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, hostOptions().scrollBars);
+    view_->setContextMenuPolicy(hostOptions().contextMenu ? Qt::DefaultContextMenu : Qt::PreventContextMenu);
+}
+
 QtBrowserView::~QtBrowserView() {
     delete view_.data();
 }

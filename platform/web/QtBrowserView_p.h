@@ -42,6 +42,9 @@ public:
     bool busy() const override { return busy_; }
     void setPageScriptsEnabled(bool enabled) override;
 
+protected:
+    void hostOptionsChanged() override;
+
 private:
     // Runs in our own script world, which page content cannot see.
     void runOwnScript(const std::string& utf8Script);

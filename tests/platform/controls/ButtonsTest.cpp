@@ -1,5 +1,7 @@
 #include "ControlsTest.h"
 
+#include "platform/controls/DialogKeys.h"
+
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
@@ -104,6 +106,30 @@ TEST_F(ButtonsTest, SpeedButtonsOfAGroupStayDownOneAtATime) {
     // Without a group a button never stays down.
     click(qtWidget<QToolButton>(*other), QPoint(40, 12));
     EXPECT_FALSE(other->down());
+}
+
+TEST_F(ButtonsTest, DialogKeysReachTheButtonOfTheirRole) {
+    auto* button = place<Button>(10, 10, 75, 25);
+    struct Case {
+        bool isDefault, cancel, enabled;
+        unsigned key;
+        bool taken;
+    };
+    const Case cases[] = {
+        {true, false, true, VK_RETURN, true},  {true, false, true, VK_ESCAPE, false},
+        {false, true, true, VK_ESCAPE, true},  {false, true, true, VK_RETURN, false},
+        {true, true, false, VK_RETURN, false}, {false, false, true, VK_RETURN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.isDefault << c.cancel << c.enabled << " key " << c.key);
+        DialogKeyRoles roles;
+        roles.setDefault(c.isDefault);
+        roles.setCancel(c.cancel);
+        button->setEnabled(c.enabled);
+        Message message{CM_DIALOGKEY, c.key, 0, 0};
+        EXPECT_EQ(roles.takes(*button, message), c.taken);
+        EXPECT_EQ(message.result, c.taken ? 1 : 0);
+    }
 }
 
 } // namespace

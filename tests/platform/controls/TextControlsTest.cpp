@@ -2,7 +2,6 @@
 
 #include "platform/controls/Edit.h"
 #include "platform/controls/Memo.h"
-#include "platform/ui/MessageSpy.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -63,29 +62,24 @@ TEST_F(TextControlsTest, MemoHandsOutWindowsLineBreaksAndLetsKeyPressSwallowEnte
 }
 
 TEST_F(TextControlsTest, ScrollInformationFollowsThePlatformsConventions) {
-    auto* memo = place<Memo>(5, 5, 200, 60);
+    auto* rich = place<RichEdit>(5, 5, 200, 60);
     std::string text;
     for (int i = 0; i < 100; ++i)
         text += "line " + std::to_string(i) + "\r\n";
-    memo->setText(text);
-    showWith(memo);
-    const QScrollBar* qt = qtWidget<QTextEdit>(*memo)->verticalScrollBar();
-    const ScrollInfo info = memo->scrollInfo(ScrollBarKind::Vertical);
+    rich->setText(text);
+    showWith(rich);
+    const QScrollBar* qt = qtWidget<QTextEdit>(*rich)->verticalScrollBar();
+    const ScrollInfo info = rich->scrollInfo(ScrollBarKind::Vertical);
     ASSERT_GT(info.page, 0);
     EXPECT_EQ(info.min, 0);
     EXPECT_EQ(info.max - info.page + 1, qt->maximum()); // the last position
     EXPECT_EQ(info.position, 0);
+    rich->setScrollPosition(ScrollBarKind::Vertical, 10);
+    EXPECT_EQ(qt->value(), 10);
 
-    MessageSpy spy({WM_VSCROLL});
-    memo->setScrollPosition(ScrollBarKind::Vertical, 10);
-    EXPECT_EQ(memo->scrollInfo(ScrollBarKind::Vertical).position, 10);
-    ASSERT_EQ(spy.messagesTo(*memo), std::vector<unsigned>{WM_VSCROLL});
-    EXPECT_EQ(loWord(spy.entries()[0].message.wParam), SB_THUMBPOSITION);
-    EXPECT_EQ(hiWord(spy.entries()[0].message.wParam), 10);
-
-    memo->setScrollBars(ScrollStyle::None);
-    EXPECT_EQ(qtWidget<QTextEdit>(*memo)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(qtWidget<QTextEdit>(*memo)->frameShape(), QFrame::NoFrame);
+    rich->setScrollBars(ScrollStyle::None);
+    EXPECT_EQ(qtWidget<QTextEdit>(*rich)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(qtWidget<QTextEdit>(*rich)->frameShape(), QFrame::NoFrame);
 }
 
 TEST_F(TextControlsTest, RichEditTypesInTheChosenFont) {

@@ -102,12 +102,14 @@ TEST_F(TreeMembersTest, ScrollCommandsMoveByRowsAndReportEachChangeOnce) {
         EXPECT_EQ(reports, std::vector<ScrollBarKind>{ScrollBarKind::Vertical});
         tree->onScrollStateChange = nullptr;
     }
-    MessageSpy spy({WM_VSCROLL});
+    MessageSpy spy({WM_VSCROLL, CM_SCROLLCHANGED});
     tree->perform(WM_VSCROLL, SB_ENDSCROLL);
     tree->setTopItem(nodes[3]);
     EXPECT_EQ(tree->scrollInfo(ScrollBarKind::Vertical).position, 3);
     ASSERT_EQ(spy.entries().size(), 2u); // the command, then the report of the new position
-    EXPECT_EQ(spy.entries()[1].message.wParam, makeWParam(SB_THUMBPOSITION, 3));
+    EXPECT_EQ(spy.entries()[1].message.msg, CM_SCROLLCHANGED);
+    EXPECT_EQ(spy.entries()[1].message.wParam, static_cast<WPARAM>(SB_VERT));
+    EXPECT_EQ(spy.entries()[1].message.lParam, static_cast<LPARAM>(SIF_POS));
 }
 
 TEST_F(TreeMembersTest, ScrollStateReportsRangeChangesFromNewRows) {

@@ -4,6 +4,7 @@
 #include "tests/support/ui_test/UiTest.h"
 
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 using namespace platform::ui;
 using namespace platform::tray;
@@ -32,6 +33,22 @@ TEST_F(QtTrayHostTest, WithoutATrayTheProgramGoesOnWithoutAnIcon) {
     EXPECT_FALSE(tray.modify(platform::gfx::Bitmap(8, 8), "Quorvant"));
     tray.remove();
     EXPECT_TRUE(seen.empty());
+}
+
+// What an XEmbed tray's icon window gets; other windows' moves are not the icon's.
+TEST_F(QtTrayHostTest, PointerMovesOverTheIconWindowAreReported) {
+    QtTrayHost tray;
+    std::vector<unsigned> seen;
+    tray.onMouse = [&](unsigned message) { seen.push_back(message); };
+    QWidget iconWindow, other;
+    iconWindow.setObjectName(kIconWindowName);
+    for (QWidget* window : {&iconWindow, &other}) {
+        window->resize(22, 22);
+        window->show();
+        sendMouse(window, QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
+    }
+    EXPECT_EQ(seen, std::vector<unsigned>{WM_MOUSEMOVE});
+    EXPECT_TRUE(iconWindow.hasMouseTracking());
 }
 
 TEST(FakeTrayHost, ShowsTheIconOnlyWhereThereIsATray) {

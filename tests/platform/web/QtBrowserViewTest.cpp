@@ -1,15 +1,18 @@
 #include "platform/web/QtBrowserView_p.h"
 #include "tests/support/fake_launch/RecordingUrlOpener.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -285,6 +288,19 @@ TEST_F(QtBrowserViewTest, BackAndForwardWalkTheHistory) {
     const int before = loaded;
     view->refresh();
     ASSERT_TRUE(waitFor([&] { return loaded > before; }));
+}
+
+TEST_F(QtBrowserViewTest, HostOptionsTakeScrollBarsAndTheEnginesMenuAway) {
+    open("about:blank");
+    view->setBodyHtml("<div id='tall' style='height: 3000px'>tall</div>");
+    evaluate("1");
+    view->setHostOptions({.scrollBars = false, .contextMenu = false});
+    EXPECT_FALSE(page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+    QWidget* target = view->widget()->focusProxy() ? view->widget()->focusProxy() : view->widget();
+    QTest::mouseClick(target, Qt::RightButton, {}, QPoint(20, 20));
+    settle(300);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QMenu*>(w) && w->isVisible());
 }
 
 } // namespace
