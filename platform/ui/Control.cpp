@@ -120,6 +120,10 @@ void Control::setVisible(bool visible) {
     if (align_ != Align::None) requestAlign();
 }
 
+void Control::bringToFront() {
+    if (parent_) parent_->moveToFront(this);
+}
+
 bool Control::isShowing() const {
     for (const Control* c = this; c; c = c->parent_)
         if (!c->visible_) return false;

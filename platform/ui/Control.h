@@ -138,6 +138,9 @@ public:
     ControlState controlState() const { return state_; }
     void setControlState(ControlState state) { state_ = state; }
 
+    // Puts the control in front of its siblings.
+    void bringToFront();
+
     // Repaint requests; windowless controls ask their parent.
     virtual void invalidate();
     virtual void repaint();

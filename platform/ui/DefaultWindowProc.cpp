@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "Form.h"
 #include "Input_p.h"
+#include "MdiClient.h"
 #include "SizeMoveLoop.h"
 #include "WinControl.h"
 #include "WinControl_p.h"
@@ -99,9 +100,22 @@ void systemCommand(WinControl& w, Message& m) {
     }
 }
 
+// The form a child window sits on, the nearest one.
+Form* formUnder(const WinControl& w) {
+    for (WinControl* p = w.parent(); p; p = p->parent())
+        if (auto* form = dynamic_cast<Form*>(p)) return form;
+    return nullptr;
+}
+
 void nonClientButtonDown(WinControl& w, const Message& m) {
-    if (w.parent()) return; // only top-level windows move and size themselves
     int hit = static_cast<int>(m.wParam);
+    if (w.parent() && !isMdiChild(w)) {
+        // Other child windows stay where they are; a size grip sizes their form.
+        Form* form = hit == HTBOTTOMRIGHT ? formUnder(w) : nullptr;
+        if (form && form->isSizeable())
+            form->perform(WM_SYSCOMMAND, SC_SIZE | static_cast<unsigned>(WMSZ_BOTTOMRIGHT), m.lParam);
+        return;
+    }
     if (hit == HTCAPTION) {
         w.perform(WM_SYSCOMMAND, SC_MOVE | static_cast<unsigned>(HTCAPTION), m.lParam);
     } else if (unsigned edge = sizingEdgeOf(hit)) {

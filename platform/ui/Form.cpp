@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Keyboard.h"
+#include "MdiClient.h"
 #include "WinControl_p.h"
 #include "WindowBridge_p.h"
 
@@ -20,6 +21,8 @@ Form::Form(Component* owner) : WinControl(owner) {
 Form::~Form() {
     destroyWindow();
     destroying();
+    if (auto* client = dynamic_cast<MdiClient*>(parent())) client->childLeaving(*this);
+    mdiClient_ = nullptr;
     destroyComponents();
     if (auto* app = Application::current()) app->formDestroyed(this);
 }
@@ -190,12 +193,37 @@ bool Form::isShortCut(Message& message) {
 
 void Form::setWindowState(WindowState state) {
     if (state == windowState_) return;
+    const WindowState from = windowState_;
     windowState_ = state;
-    applyWindowState();
+    // An MDI child is minimized and maximized inside its client window.
+    if (auto* client = dynamic_cast<MdiClient*>(parent()))
+        client->childStateChanged(*this, from);
+    else
+        applyWindowState();
 }
 
 void Form::applyWindowState() {
-    if (visible()) bridge().showState(windowState_);
+    if (visible() && !parent()) bridge().showState(windowState_);
+}
+
+void Form::setFormStyle(FormStyle style) {
+    if (style == formStyle_) return;
+    if (formStyle_ != FormStyle::Normal)
+        throw std::logic_error("setFormStyle: an MDI form or child keeps its style");
+    if (style == FormStyle::MDIChild) {
+        Form* main = Application::instance().mainForm();
+        if (!main || main == this || !main->mdiClient_)
+            throw std::logic_error("setFormStyle: an MDI child needs an MDI main form: " + name());
+        formStyle_ = style;
+        setParent(main->mdiClient_);
+        return;
+    }
+    formStyle_ = style;
+    mdiClient_ = new MdiClient(*this);
+}
+
+Form* Form::activeMDIChild() const {
+    return mdiClient_ ? mdiClient_->activeChild() : nullptr;
 }
 
 void Form::systemWindowStateChanged(WindowState state) {
@@ -212,6 +240,7 @@ void Form::systemWindowStateChanged(WindowState state) {
 
 void Form::activate(unsigned how) {
     if (parent()) {
+        if (auto* client = dynamic_cast<MdiClient*>(parent())) client->activateChild(*this, how);
         // A form placed on a control is active with the form it sits on.
         if (Form* top = parentForm(); top && top != this) top->activate(how);
         return;
@@ -225,6 +254,10 @@ void Form::activeStateChanged(bool active, unsigned how) {
     active_ = active;
     auto token = lifeToken();
     perform(WM_NCACTIVATE, active ? 1 : 0);
+    if (token.expired()) return;
+    // The active MDI child's frame follows its MDI form's.
+    if (Form* child = activeMDIChild(); child && child->active())
+        child->perform(WM_NCACTIVATE, active ? 1 : 0);
     if (token.expired()) return;
     perform(WM_ACTIVATE, active ? how : WA_INACTIVE);
     if (token.expired()) return;
@@ -243,10 +276,14 @@ void Form::wndProc(Message& m) {
             applyWindowState();
         } else {
             WinControl::wndProc(m);
-            if (active_) Application::instance().setActiveForm(nullptr, WA_INACTIVE);
+            if (active_ && !isMdiChild(*this)) Application::instance().setActiveForm(nullptr, WA_INACTIVE);
             if (onHide) onHide(*this);
         }
+        if (auto* client = dynamic_cast<MdiClient*>(parent())) client->childVisibilityChanged(*this);
         return;
+    case CM_TEXTCHANGED:
+        if (auto* client = dynamic_cast<MdiClient*>(parent())) client->childRenamed();
+        break;
     case WM_CLOSE:
         close();
         return;

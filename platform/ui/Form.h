@@ -13,10 +13,21 @@ enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, b
 using BorderIcons = unsigned;
 enum class WindowState { Normal, Minimized, Maximized };
 enum class CloseAction { None, Hide, Free, Minimize };
+// An MDI form (the application's main form) holds MDI children in its client window.
+enum class FormStyle { Normal, MDIForm, MDIChild };
+
+// The WM_SYSCOMMAND command that asks for a window state.
+constexpr unsigned systemCommandOf(WindowState state) {
+    return state == WindowState::Minimized   ? SC_MINIMIZE
+           : state == WindowState::Maximized ? SC_MAXIMIZE
+                                             : SC_RESTORE;
+}
 
 using CloseQueryEvent = std::function<void(Form& sender, bool& canClose)>;
 using CloseEvent = std::function<void(Form& sender, CloseAction& action)>;
 using ShortCutEvent = std::function<void(Message& message, bool& handled)>;
+
+class MdiClient;
 
 class Form : public WinControl {
 public:
@@ -62,6 +73,14 @@ public:
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState state);
 
+    // Set once: an MDI form gets its client window, an MDI child goes into
+    // the application's main form, which must be an MDI form.
+    FormStyle formStyle() const { return formStyle_; }
+    void setFormStyle(FormStyle style);
+    // The client window of an MDI form, else null.
+    MdiClient* mdiClient() const { return mdiClient_; }
+    Form* activeMDIChild() const;
+
     ShortCutEvent onShortCut;
     CloseQueryEvent onCloseQuery;
     CloseEvent onClose;
@@ -96,6 +115,8 @@ private:
     bool keyPreview_ = false;
     bool releasing_ = false;
     int modalResult_ = mrNone;
+    FormStyle formStyle_ = FormStyle::Normal;
+    MdiClient* mdiClient_ = nullptr;
 };
 
 } // namespace platform::ui

@@ -66,6 +66,16 @@ void WinControl::removeControl(Control* control) {
     child->bridge_->setParentWidget(nullptr);
 }
 
+void WinControl::moveToFront(Control* control) {
+    auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it == controls_.end()) return;
+    std::rotate(it, it + 1, controls_.end());
+    if (control->isWindowed())
+        static_cast<WinControl*>(control)->bridge_->host()->raise();
+    else
+        control->invalidate();
+}
+
 void WinControl::parentChanged() {
     if (!parent() && popup_) bridge_->setPopup(true);
     syncWindowVisibility();
@@ -394,7 +404,6 @@ void WinControl::wndProc(Message& m) {
         perform(WM_SHOWWINDOW, m.wParam);
         if (token.expired()) return;
         syncWindowVisibility();
-        if (visible()) sendNonClientPaint();
         break;
     }
     case CM_ENABLEDCHANGED:

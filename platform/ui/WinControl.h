@@ -113,6 +113,7 @@ private:
     friend void noteDefaultReached(const WinControl& window);
     void insertControl(Control* control);
     void removeControl(Control* control);
+    void moveToFront(Control* control);
     void routeClientMouse(Message& message);
     // Moves the window to `bounds` (parent coordinates) and asks for its client area.
     void placeWindow(const Rect& bounds, bool frameChanged);
