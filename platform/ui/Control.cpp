@@ -64,11 +64,25 @@ void Control::setParent(WinControl* parent) {
 }
 
 void Control::setBounds(int left, int top, int width, int height) {
-    Rect r = Rect::fromSize(left, top, std::max(0, width), std::max(0, height));
+    const Size size = constrainedSize(std::max(0, width), std::max(0, height));
+    Rect r = Rect::fromSize(left, top, size.width, size.height);
     if (r == bounds_) return;
     applyBounds(r);
     rememberAnchorDistances();
     requestAlign();
+}
+
+void Control::setConstraints(const SizeConstraints& constraints) {
+    constraints_ = constraints;
+    setBounds(left(), top(), width(), height());
+}
+
+Size Control::constrainedSize(int width, int height) {
+    SizeConstraints limits = constraints_;
+    if (onConstrainedResize) onConstrainedResize(*this, limits);
+    if (limits.maxWidth > 0) width = std::min(width, limits.maxWidth);
+    if (limits.maxHeight > 0) height = std::min(height, limits.maxHeight);
+    return {std::max(width, limits.minWidth), std::max(height, limits.minHeight)};
 }
 
 void Control::applyBounds(const Rect& bounds) {

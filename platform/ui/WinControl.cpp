@@ -228,8 +228,20 @@ void WinControl::syncWindowVisibility() {
     bridge_->setVisible(visible() && (parent() || isTopLevelWindow()));
 }
 
+void WinControl::enableAlign() {
+    if (alignDisabled_ > 0 && --alignDisabled_ == 0) alignControls();
+}
+
+void WinControl::scrollBy(int dx, int dy) {
+    for (Control* c : controls_) {
+        c->applyBounds(c->boundsRect().translated(dx, dy));
+        c->rememberAnchorDistances();
+    }
+    invalidate();
+}
+
 void WinControl::alignControls() {
-    if (aligning_) return;
+    if (aligning_ || alignDisabled_ > 0) return;
     aligning_ = true;
     const Size parentSize = clientSize_;
     for (Control* c : controls_) {

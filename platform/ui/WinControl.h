@@ -79,6 +79,12 @@ public:
 
     // Lays out the aligned and anchored children in the client area.
     void alignControls();
+    // Aligning waits while switched off, and runs when switched on again;
+    // the calls nest.
+    void disableAlign() { ++alignDisabled_; }
+    void enableAlign();
+    // Moves every child by the offset, without aligning (a tool bar scrolling its buttons).
+    void scrollBy(int dx, int dy);
 
     // Paints the client area alone; WM_PAINT calls it before the windowless children.
     virtual void paintWindow(Canvas& canvas);
@@ -128,6 +134,7 @@ private:
     gfx::Region region_;
     std::map<unsigned, Clock::TimerId> timers_;
     bool aligning_ = false;
+    int alignDisabled_ = 0;
     bool tabStop_ = false;
     bool popup_ = false;
     bool windowDestroyed_ = false;
