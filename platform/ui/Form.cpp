@@ -222,6 +222,39 @@ void Form::setFormStyle(FormStyle style) {
     mdiClient_ = new MdiClient(*this);
 }
 
+void Form::setIcon(const gfx::Bitmap& icon) {
+    icon_ = icon;
+    bridge().setIcon(icon_);
+}
+
+void Form::setMenu(Component* menu) {
+    if (menu == menu_) return;
+    if (menu_) menu_->removeFreeNotification(this);
+    menu_ = menu;
+    if (menu_) menu_->freeNotification(this);
+}
+
+void Form::notification(Component* component, Operation operation) {
+    WinControl::notification(component, operation);
+    if (operation == Operation::Remove && component == menu_) menu_ = nullptr;
+}
+
+void Form::placeAtFirstShow() {
+    if (placed_ || parent()) return;
+    placed_ = true;
+    Application& app = Application::instance();
+    Form* main = app.mainForm();
+    Rect area;
+    if (position_ == FormPosition::MainFormCenter && main && main != this && main->visible())
+        area = main->boundsRect();
+    else if (position_ != FormPosition::Default)
+        area = app.screen().monitorFromRect(boundsRect()).bounds;
+    else
+        return;
+    setBounds(area.left + (area.width() - width()) / 2, area.top + (area.height() - height()) / 2, width(),
+              height());
+}
+
 Form* Form::activeMDIChild() const {
     return mdiClient_ ? mdiClient_->activeChild() : nullptr;
 }
@@ -272,6 +305,7 @@ void Form::wndProc(Message& m) {
     case CM_VISIBLECHANGED:
         if (m.wParam) {
             if (onShow) onShow(*this);
+            placeAtFirstShow();
             WinControl::wndProc(m);
             applyWindowState();
         } else {

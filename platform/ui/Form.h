@@ -15,6 +15,9 @@ enum class WindowState { Normal, Minimized, Maximized };
 enum class CloseAction { None, Hide, Free, Minimize };
 // An MDI form (the application's main form) holds MDI children in its client window.
 enum class FormStyle { Normal, MDIForm, MDIChild };
+// Where a form goes when first shown: where its bounds say, the centre of its
+// monitor, or the centre of the application's main form.
+enum class FormPosition { Default, ScreenCenter, MainFormCenter };
 
 // The WM_SYSCOMMAND command that asks for a window state.
 constexpr unsigned systemCommandOf(WindowState state) {
@@ -77,6 +80,15 @@ public:
     // the application's main form, which must be an MDI form.
     FormStyle formStyle() const { return formStyle_; }
     void setFormStyle(FormStyle style);
+    // The window's icon; an empty bitmap leaves the application's.
+    const gfx::Bitmap& icon() const { return icon_; }
+    void setIcon(const gfx::Bitmap& icon);
+    // The form's main menu component; cleared when that component goes.
+    Component* menu() const { return menu_; }
+    void setMenu(Component* menu);
+    FormPosition position() const { return position_; }
+    void setPosition(FormPosition position) { position_ = position; }
+
     // The client window of an MDI form, else null.
     MdiClient* mdiClient() const { return mdiClient_; }
     Form* activeMDIChild() const;
@@ -98,10 +110,12 @@ protected:
     void paint(Canvas& canvas) override;
     bool isTopLevelWindow() const override { return true; }
     void parentChanged() override;
+    void notification(Component* component, Operation operation) override;
 
 private:
     void applyWindowFlags();
     void applyWindowState();
+    void placeAtFirstShow();
     void collectFocusable(WinControl* from, std::vector<WinControl*>& list);
 
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
@@ -117,6 +131,10 @@ private:
     int modalResult_ = mrNone;
     FormStyle formStyle_ = FormStyle::Normal;
     MdiClient* mdiClient_ = nullptr;
+    gfx::Bitmap icon_;
+    Component* menu_ = nullptr;
+    FormPosition position_ = FormPosition::Default;
+    bool placed_ = false;
 };
 
 } // namespace platform::ui

@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
 #include <QWheelEvent>
 
@@ -152,6 +154,10 @@ void WindowBridge::setRegion(const gfx::Region& region) {
         host_->clearMask();
     else
         host_->setMask(gfx::qtRegionOf(region));
+}
+
+void WindowBridge::setIcon(const gfx::Bitmap& icon) {
+    host_->setWindowIcon(icon.isEmpty() ? QIcon() : QIcon(QPixmap::fromImage(gfx::qtImageView(icon).copy())));
 }
 
 void WindowBridge::setInner(QWidget* inner) {

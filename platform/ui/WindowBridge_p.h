@@ -62,6 +62,7 @@ public:
     void raiseAndActivate();
     void setCursor(Cursor cursor);
     void setRegion(const gfx::Region& region);
+    void setIcon(const gfx::Bitmap& icon);
     void setInner(QWidget* inner);
     void translate(QWidget* widget);
     void setFocus();
