@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Canvas.h"
 #include "Form.h"
+#include "MdiClient.h"
 #include "WinControl.h"
 
 namespace platform::ui {
@@ -42,6 +43,8 @@ Form* Control::parentForm() const {
     Form* found = nullptr;
     while (c) {
         if (auto* form = dynamic_cast<const Form*>(c)) found = const_cast<Form*>(form);
+        // An MDI child is a form of its own inside its MDI form.
+        if (isMdiChild(*c)) break;
         c = c->parent_;
     }
     return found;

@@ -87,7 +87,7 @@ public:
     virtual bool isWindowed() const { return false; }
     WinControl* parent() const { return parent_; }
     void setParent(WinControl* parent);
-    // The form the control sits on (the topmost one), or null.
+    // The form the control sits on (the topmost one, or the MDI child it is on), or null.
     Form* parentForm() const;
 
     // Bounds relative to the parent's client area (the screen for a top-level window).

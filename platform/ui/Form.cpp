@@ -272,8 +272,12 @@ void Form::systemWindowStateChanged(WindowState state) {
 }
 
 void Form::activate(unsigned how) {
+    if (auto* client = dynamic_cast<MdiClient*>(parent())) {
+        client->activateChild(*this, how);
+        client->mdiForm().activate(how);
+        return;
+    }
     if (parent()) {
-        if (auto* client = dynamic_cast<MdiClient*>(parent())) client->activateChild(*this, how);
         // A form placed on a control is active with the form it sits on.
         if (Form* top = parentForm(); top && top != this) top->activate(how);
         return;

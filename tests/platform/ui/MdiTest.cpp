@@ -9,6 +9,7 @@
 #include "platform/ui/MessageSpy.h"
 #include "platform/ui/WinControl_p.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -114,6 +115,24 @@ TEST_F(MdiTest, AClickActivatesAChildBehindTheActiveOne) {
     client().previous();
     EXPECT_EQ(client().children(), (std::vector<Form*>{a.get(), c.get(), b.get()}));
     EXPECT_TRUE(a->active());
+}
+
+TEST_F(MdiTest, AChildIsAFormOfItsOwnWithItsFocusedControlAndItsRegion) {
+    WinControl edit(a.get());
+    edit.setParent(a.get());
+    edit.setBounds(5, 5, 80, 20);
+    edit.setTabStop(true);
+    EXPECT_EQ(edit.parentForm(), a.get());
+    a->setActiveControl(&edit);
+    EXPECT_FALSE(edit.focused()) << "its child is not active yet";
+    a->activate(WA_ACTIVE);
+    EXPECT_TRUE(edit.focused());
+    EXPECT_EQ(a->activeControl(), &edit);
+    EXPECT_TRUE(main->active());
+
+    const Rect shape[] = {{0, 0, 200, 150}};
+    a->setWindowRegion(platform::gfx::Region::fromRects(shape));
+    EXPECT_FALSE(widgetOf(*a)->mask().isEmpty());
 }
 
 TEST_F(MdiTest, TheSizeAndMoveLoopWorksInScreenCoordinatesInsideTheClient) {
