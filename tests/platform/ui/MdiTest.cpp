@@ -102,8 +102,9 @@ TEST_F(MdiTest, AClickActivatesAChildBehindTheActiveOne) {
     EXPECT_EQ(names(spy.messagesTo(*a)),
               (std::vector<std::string>{"WM_MOUSEACTIVATE", "WM_NCACTIVATE", "WM_ACTIVATE"}));
     EXPECT_EQ(names(spy.messagesTo(*c)), (std::vector<std::string>{"WM_NCACTIVATE", "WM_ACTIVATE"}));
-    for (const auto& e : spy.entries())
+    for (const auto& e : spy.entries()) {
         if (e.target == c.get()) EXPECT_EQ(e.message.wParam, 0u) << messageName(e.message.msg);
+    }
     EXPECT_EQ(client().children(), (std::vector<Form*>{a.get(), c.get(), b.get()}));
     EXPECT_TRUE(a->active());
     EXPECT_FALSE(c->active());
