@@ -9,6 +9,8 @@
 #include "WinControl.h"
 #include "WinControl_p.h"
 
+#include <algorithm>
+
 namespace platform::ui {
 
 namespace {
@@ -124,6 +126,15 @@ void nonClientButtonDown(WinControl& w, const Message& m) {
     }
 }
 
+// The size loop keeps the window within its constraints.
+void limitTrackSize(const WinControl& w, MinMaxInfo& info) {
+    const SizeConstraints& c = w.constraints();
+    if (c.minWidth > 0) info.minTrackSize.x = std::max(info.minTrackSize.x, c.minWidth);
+    if (c.minHeight > 0) info.minTrackSize.y = std::max(info.minTrackSize.y, c.minHeight);
+    if (c.maxWidth > 0) info.maxTrackSize.x = std::min(info.maxTrackSize.x, c.maxWidth);
+    if (c.maxHeight > 0) info.maxTrackSize.y = std::min(info.maxTrackSize.y, c.maxHeight);
+}
+
 void nonClientDoubleClick(WinControl& w, const Message& m) {
     auto* form = dynamic_cast<Form*>(&w);
     if (!form || m.wParam != HTCAPTION || !form->isSizeable() || !(form->borderIcons() & biMaximize)) return;
@@ -176,6 +187,9 @@ void defaultWindowProc(WinControl& w, Message& m) {
     case WM_MOVING:
     case WM_SIZING:
         m.result = 1;
+        break;
+    case WM_GETMINMAXINFO:
+        if (auto* info = fromParam<MinMaxInfo>(m.lParam)) limitTrackSize(w, *info);
         break;
     default:
         break;

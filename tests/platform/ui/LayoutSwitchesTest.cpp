@@ -49,6 +49,15 @@ TEST_F(LayoutSwitchesTest, SettingConstraintsAppliesThemAndTheEventMayChangeThem
     EXPECT_EQ(sizeOf(form.boundsRect()), (Size{350, 120}));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(form.constraints().minHeight, 0) << "the event's change is for that resize only";
+
+    // The size loop learns them through WM_GETMINMAXINFO.
+    form.setConstraints({200, 100, 350, 0});
+    MinMaxInfo info{};
+    info.minTrackSize = {1, 150};
+    info.maxTrackSize = {1024, 768};
+    form.perform(WM_GETMINMAXINFO, 0, toLParam(&info));
+    EXPECT_EQ(info.minTrackSize, (Point{200, 150}));
+    EXPECT_EQ(info.maxTrackSize, (Point{350, 768}));
 }
 
 TEST_F(LayoutSwitchesTest, AligningWaitsWhileSwitchedOffAndNests) {
