@@ -25,8 +25,6 @@ MdiClient::MdiClient(Form& mdiForm) : WinControl(&mdiForm), form_(mdiForm) {
     setParent(&mdiForm);
 }
 
-MdiClient::~MdiClient() = default;
-
 std::vector<Form*> MdiClient::childForms() const {
     std::vector<Form*> result;
     for (Control* c : controls())

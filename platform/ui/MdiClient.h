@@ -20,7 +20,6 @@ enum : unsigned { CM_MDICHILDRENCHANGED = CM_BASE + 0x0100 };
 class MdiClient : public WinControl {
 public:
     explicit MdiClient(Form& mdiForm);
-    ~MdiClient() override;
 
     Form& mdiForm() const { return form_; }
     // The visible children, the front one first.
