@@ -99,6 +99,13 @@ void Application::terminate() {
     post([] {});
 }
 
+void Application::bringToFront() {
+    Form* form = activeForm_ ? activeForm_ : mainForm_;
+    if (!form || !form->visible()) return;
+    if (bridgeOf(*form).isMinimized()) restore();
+    form->activate(WA_ACTIVE);
+}
+
 void Application::minimize() {
     for (Form* form : forms_)
         if (form->visible()) bridgeOf(*form).showState(WindowState::Minimized);

@@ -89,6 +89,9 @@ public:
     bool terminated() const { return terminated_; }
     void minimize();
     void restore();
+    // Brings the application in front of other programs: its active form,
+    // else its main form, shown as it was before any minimize.
+    void bringToFront();
 
     Clock& clock() { return *clock_; }
     Desktop& desktop() { return *desktop_; }

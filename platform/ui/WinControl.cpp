@@ -66,6 +66,16 @@ void WinControl::removeControl(Control* control) {
     child->bridge_->setParentWidget(nullptr);
 }
 
+void WinControl::moveToFront(Control* control) {
+    auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it == controls_.end()) return;
+    std::rotate(it, it + 1, controls_.end());
+    if (control->isWindowed())
+        static_cast<WinControl*>(control)->bridge_->host()->raise();
+    else
+        control->invalidate();
+}
+
 void WinControl::parentChanged() {
     if (!parent() && popup_) bridge_->setPopup(true);
     syncWindowVisibility();
@@ -218,8 +228,20 @@ void WinControl::syncWindowVisibility() {
     bridge_->setVisible(visible() && (parent() || isTopLevelWindow()));
 }
 
+void WinControl::enableAlign() {
+    if (alignDisabled_ > 0 && --alignDisabled_ == 0) alignControls();
+}
+
+void WinControl::scrollBy(int dx, int dy) {
+    for (Control* c : controls_) {
+        c->applyBounds(c->boundsRect().translated(dx, dy));
+        c->rememberAnchorDistances();
+    }
+    invalidate();
+}
+
 void WinControl::alignControls() {
-    if (aligning_) return;
+    if (aligning_ || alignDisabled_ > 0) return;
     aligning_ = true;
     const Size parentSize = clientSize_;
     for (Control* c : controls_) {
@@ -394,7 +416,6 @@ void WinControl::wndProc(Message& m) {
         perform(WM_SHOWWINDOW, m.wParam);
         if (token.expired()) return;
         syncWindowVisibility();
-        if (visible()) sendNonClientPaint();
         break;
     }
     case CM_ENABLEDCHANGED:

@@ -79,6 +79,12 @@ public:
 
     // Lays out the aligned and anchored children in the client area.
     void alignControls();
+    // Aligning waits while switched off, and runs when switched on again;
+    // the calls nest.
+    void disableAlign() { ++alignDisabled_; }
+    void enableAlign();
+    // Moves every child by the offset, without aligning (a tool bar scrolling its buttons).
+    void scrollBy(int dx, int dy);
 
     // Paints the client area alone; WM_PAINT calls it before the windowless children.
     virtual void paintWindow(Canvas& canvas);
@@ -113,6 +119,7 @@ private:
     friend void noteDefaultReached(const WinControl& window);
     void insertControl(Control* control);
     void removeControl(Control* control);
+    void moveToFront(Control* control);
     void routeClientMouse(Message& message);
     // Moves the window to `bounds` (parent coordinates) and asks for its client area.
     void placeWindow(const Rect& bounds, bool frameChanged);
@@ -127,6 +134,7 @@ private:
     gfx::Region region_;
     std::map<unsigned, Clock::TimerId> timers_;
     bool aligning_ = false;
+    int alignDisabled_ = 0;
     bool tabStop_ = false;
     bool popup_ = false;
     bool windowDestroyed_ = false;

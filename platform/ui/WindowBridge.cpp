@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
 #include <QWheelEvent>
 #include <QWindow>
@@ -121,6 +123,7 @@ void WindowBridge::setModal(bool modal) {
 }
 
 void WindowBridge::showState(WindowState state) {
+    askedState_ = state;
     switch (state) {
     case WindowState::Normal:
         host_->showNormal();
@@ -160,6 +163,10 @@ void WindowBridge::setRegion(const gfx::Region& region) {
         host_->clearMask();
     else
         host_->setMask(gfx::qtRegionOf(region));
+}
+
+void WindowBridge::setIcon(const gfx::Bitmap& icon) {
+    host_->setWindowIcon(icon.isEmpty() ? QIcon() : QIcon(QPixmap::fromImage(gfx::qtImageView(icon).copy())));
 }
 
 void WindowBridge::setInner(QWidget* inner) {
@@ -228,16 +235,17 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     case QEvent::FocusOut:
         if (receiver != host_) control_.perform(WM_KILLFOCUS);
         return false;
+    case QEvent::Show:
+        // A frame drawn by a WM_NCPAINT handler is there from the first showing on.
+        if (receiver == host_) control_.sendNonClientPaint();
+        return false;
     case QEvent::Move:
     case QEvent::Resize:
         if (receiver == host_ && host_->isWindow() && !settingGeometry_) topLevelGeometryChanged();
         return false;
     case QEvent::WindowStateChange:
         if (receiver == host_ && host_->isWindow())
-            if (auto* form = dynamic_cast<Form*>(&control_))
-                form->systemWindowStateChanged(host_->isMinimized()   ? WindowState::Minimized
-                                               : host_->isMaximized() ? WindowState::Maximized
-                                                                      : WindowState::Normal);
+            if (auto* form = dynamic_cast<Form*>(&control_)) windowStateChanged(*form);
         return false;
     case QEvent::WindowActivate:
         if (receiver == host_)
@@ -262,6 +270,35 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
 void WindowBridge::topLevelGeometryChanged() {
     Rect now = toRect(host_->geometry());
     if (now != control_.boundsRect()) control_.setBounds(now.left, now.top, now.width(), now.height());
+}
+
+void WindowBridge::windowStateChanged(Form& form) {
+    const WindowState now = host_->isMinimized()   ? WindowState::Minimized
+                            : host_->isMaximized() ? WindowState::Maximized
+                                                   : WindowState::Normal;
+    if (now != askedState_) {
+        // Asked by the window system, not by the program: the form may keep
+        // a state of its own, so it hears the request as a command.
+        auto token = form.lifeToken();
+        form.perform(WM_SYSCOMMAND, systemCommandOf(now));
+        if (token.expired()) return;
+        if (now != askedState_) {
+            // Refused: the window goes back to what the program asked.
+            showState(askedState_);
+            return;
+        }
+    }
+    const bool exposed = shownState_ == WindowState::Minimized && now != WindowState::Minimized;
+    shownState_ = now;
+    auto token = form.lifeToken();
+    form.systemWindowStateChanged(now);
+    if (exposed && !token.expired()) paintNonClientTree(form);
+}
+
+void WindowBridge::paintNonClientTree(WinControl& window) {
+    window.sendNonClientPaint();
+    for (Control* c : window.controls())
+        if (c->isWindowed()) paintNonClientTree(*static_cast<WinControl*>(c));
 }
 
 bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {

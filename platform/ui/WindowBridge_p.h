@@ -55,6 +55,8 @@ public:
     void setFrame(BorderStyle style, BorderIcons icons, bool frameless);
     // Blocks input to the other windows while shown.
     void setModal(bool modal);
+    // The program's own state changes; a change the window system makes on
+    // its own (task bar, window-manager keys) is asked of the form instead.
     void showState(WindowState state);
     bool isMinimized() const;
     void raiseAndActivate();
@@ -63,6 +65,7 @@ public:
     bool isActiveWindow() const;
     void setCursor(Cursor cursor);
     void setRegion(const gfx::Region& region);
+    void setIcon(const gfx::Bitmap& icon);
     void setInner(QWidget* inner);
     void translate(QWidget* widget);
     void setFocus();
@@ -82,6 +85,8 @@ private:
     bool wheelEvent(QWidget* receiver, QEvent* event);
     bool keyEvent(QEvent* event);
     void topLevelGeometryChanged();
+    void windowStateChanged(Form& form);
+    void paintNonClientTree(WinControl& window);
 
     WinControl& control_;
     BridgedWidget* host_;
@@ -90,6 +95,8 @@ private:
     std::vector<QPointer<QWidget>> translated_;
     bool settingGeometry_ = false;
     bool fixedSize_ = false;
+    WindowState askedState_ = WindowState::Normal;
+    WindowState shownState_ = WindowState::Normal;
 };
 
 } // namespace platform::ui
