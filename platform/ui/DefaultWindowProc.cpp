@@ -7,6 +7,7 @@
 #include "SizeMoveLoop.h"
 #include "WinControl.h"
 #include "WinControl_p.h"
+#include "WindowNotifications_p.h"
 
 namespace platform::ui {
 
@@ -151,7 +152,19 @@ void defaultWindowProc(WinControl& w, Message& m) {
     case WM_SYSCOMMAND:
         systemCommand(w, m);
         break;
+    case WM_RBUTTONUP:
+    case WM_KEYUP:
+    case WM_KEYDOWN:
+        contextMenuFromInput(w, m);
+        break;
+    case WM_CONTEXTMENU:
+        if (w.parent()) m.result = w.parent()->perform(WM_CONTEXTMENU, m.wParam, m.lParam);
+        break;
+    case WM_CANCELMODE:
+        cancelMode(w);
+        break;
     case WM_SYSKEYDOWN:
+        contextMenuFromInput(w, m);
         if (m.wParam == VK_F4 && (m.lParam & KF_ALTDOWN_BIT)) {
             WinControl* top = &w;
             while (top->parent())

@@ -2,6 +2,7 @@
 #include "Form.h"
 #include "Input_p.h"
 #include "WinControl.h"
+#include "WindowNotifications_p.h"
 
 #include <utility>
 
@@ -111,6 +112,12 @@ bool routeMouse(WinControl& receiver, const MouseInput& input) {
     }
     if (!captured) {
         target.perform(WM_SETCURSOR, 0, makeLParam(hit, msg));
+        if (token.expired()) return false;
+    }
+    if (client && input.kind == MouseInput::Kind::Press) {
+        if (target.parent()) notifyParentsOfPress(target, msg, screen);
+        if (token.expired()) return false;
+        if (Control* pressed = controlUnderMouse(target, clientPoint)) cancelModeForPress(*pressed);
         if (token.expired()) return false;
     }
     Message m =

@@ -76,6 +76,13 @@ public:
     // activation: hints, menus, drop-down lists.
     void setPopup(bool popup);
     bool isPopup() const { return popup_; }
+    // While shown, the window takes the mouse and keyboard, even when the
+    // application is not active: keys go to it, and a press outside it
+    // cancels the grab (Application::cancelInputGrab). The grab ends when
+    // the window is hidden or freed, or the screen goes.
+    void grabInput();
+    void releaseInput();
+    bool hasInputGrab() const;
 
     // Lays out the aligned and anchored children in the client area.
     void alignControls();

@@ -37,14 +37,18 @@ BridgedWidget::BridgedWidget(WindowBridge& bridge, Role role, QWidget* parent)
 bool BridgedWidget::event(QEvent* event) {
     // A handler may free the control, and this widget with it.
     QPointer<BridgedWidget> alive(this);
-    return bridge_.handle(this, event) || !alive || QWidget::event(event);
+    bool consumed = true;
+    Application::instance().guarded([&] { consumed = bridge_.handle(this, event); });
+    return consumed || !alive || QWidget::event(event);
 }
 
 void BridgedWidget::paintEvent(QPaintEvent* event) {
-    if (role_ == Role::Host)
-        bridge_.paintNonClient(this);
-    else
-        bridge_.paintClient(this, event->rect());
+    Application::instance().guarded([&] {
+        if (role_ == Role::Host)
+            bridge_.paintNonClient(this);
+        else
+            bridge_.paintClient(this, event->rect());
+    });
 }
 
 WindowBridge::WindowBridge(WinControl& control)
@@ -186,7 +190,9 @@ bool WindowBridge::hasFocus() const {
 
 bool WindowBridge::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && handle(widget, event);
+    bool consumed = false;
+    if (widget) Application::instance().guarded([&] { consumed = handle(widget, event); });
+    return consumed;
 }
 
 bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
@@ -206,7 +212,8 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     case QEvent::KeyRelease:
         // Keys go to the focus; a key a child widget left unused comes back
         // here by propagation and has been routed already.
-        if (receiver == QApplication::focusWidget() || (!QApplication::focusWidget() && receiver == host_))
+        if (receiver == QApplication::focusWidget() || (!QApplication::focusWidget() && receiver == host_) ||
+            (receiver == host_ && control_.hasInputGrab()))
             return keyEvent(event) || receiver == host_ || receiver == client_;
         return receiver == host_ || receiver == client_;
     case QEvent::ShortcutOverride:
@@ -289,6 +296,7 @@ bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {
     input.keys = mouseKeysOf(e->buttons(), e->modifiers());
     input.windowPoint = receiver == host_ ? toPoint(e->position().toPoint())
                                           : toPoint(receiver->mapTo(host_, e->position().toPoint()));
+    if (input.kind == MouseInput::Kind::Press && pressCancelsGrab(input.windowPoint)) return true;
     bool reached = routeMouse(control_, input);
     // Our own widgets have nothing more to do with it.
     return !reached || receiver == host_ || receiver == client_;
@@ -318,7 +326,7 @@ bool WindowBridge::keyEvent(QEvent* event) {
     // Ctrl+Enter types a line feed on the platform the program was made for, not a return.
     if (input.press && input.vk == VK_RETURN && (e->modifiers() & Qt::ControlModifier)) input.chars = "\n";
     if (input.vk == 0 && input.chars.empty()) return false;
-    return !routeKey(control_, input);
+    return !routeKey(inputTarget(), input);
 }
 
 void WindowBridge::paintNonClient(QWidget* host) {

@@ -25,6 +25,7 @@ class BridgedWidget : public QWidget {
 public:
     enum class Role { Host, Client };
     BridgedWidget(WindowBridge& bridge, Role role, QWidget* parent);
+    WindowBridge& bridge() const { return bridge_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -38,6 +39,7 @@ private:
 class WindowBridge : public QObject {
 public:
     explicit WindowBridge(WinControl& control);
+    WinControl& control() const { return control_; }
     ~WindowBridge() override;
 
     QWidget* host() const { return host_; }
@@ -58,6 +60,7 @@ public:
     void showState(WindowState state);
     bool isMinimized() const;
     void raiseAndActivate();
+    void grabInput(bool grab);
     void setCursor(Cursor cursor);
     void setRegion(const gfx::Region& region);
     void setInner(QWidget* inner);
@@ -79,6 +82,12 @@ private:
     bool wheelEvent(QWidget* receiver, QEvent* event);
     bool keyEvent(QEvent* event);
     void topLevelGeometryChanged();
+
+    // The window that gets the keys and presses meant for this one.
+    WinControl& inputTarget() const;
+    // A press outside the pop-up that holds the grab cancels the grab; true
+    // when the press is used up by that.
+    bool pressCancelsGrab(Point windowPoint);
 
     WinControl& control_;
     BridgedWidget* host_;
