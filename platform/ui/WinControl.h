@@ -84,6 +84,9 @@ public:
     void releaseInput();
     bool hasInputGrab() const;
 
+    // The window as it shows now, frame and children included, for screenshots.
+    gfx::Bitmap grabImage();
+
     // Lays out the aligned and anchored children in the client area.
     void alignControls();
 
