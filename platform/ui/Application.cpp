@@ -16,7 +16,8 @@ namespace platform::ui {
 
 Application* Application::current_ = nullptr;
 
-Application::Application(int& argc, char** argv) : Component(nullptr), screen_(*this), hints_(*this) {
+Application::Application(int& argc, char** argv)
+    : Component(nullptr), screen_(*this), hints_(*this), caret_(*this) {
     if (current_) throw std::logic_error("only one Application may exist");
     loop_ = std::make_unique<QtEventLoop>(argc, argv);
     clock_ = std::make_unique<QtClock>();

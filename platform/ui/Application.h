@@ -4,6 +4,7 @@
 // capture and the control under the mouse, message filters, broadcasts,
 // posted work, and the clock and desktop everything else asks.
 
+#include "Caret.h"
 #include "Clock.h"
 #include "Component.h"
 #include "Control.h"
@@ -158,6 +159,9 @@ public:
     // when none of the application's windows is there.
     WinControl* windowFromPoint(Point screen) const;
 
+    // The caret of self-drawn controls.
+    Caret& caret() { return caret_; }
+
     // Whether one of the application's forms is active.
     bool isActive() const { return active_; }
 
@@ -192,6 +196,7 @@ private:
     std::unique_ptr<Desktop> desktop_;
     Screen screen_;
     HintController hints_;
+    Caret caret_;
     std::string title_;
     Form* mainForm_ = nullptr;
     Form* activeForm_ = nullptr;

@@ -30,6 +30,7 @@ void WinControl::destroyWindow() {
     if (windowDestroyed_) return;
     windowDestroyed_ = true;
     releaseInput();
+    if (auto* app = Application::current()) app->caret().windowDestroyed(*this);
     perform(WM_DESTROY);
     for (auto& [id, timer] : timers_)
         if (auto* app = Application::current()) app->clock().stopTimer(timer);
