@@ -56,7 +56,8 @@ unsigned sizingEdgeOf(int hit) {
 }
 
 bool isInputMessage(unsigned msg) {
-    return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL);
+    return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL) ||
+           (msg >= WM_CUT && msg <= WM_UNDO);
 }
 
 void setCursor(WinControl& w, const Message& m) {

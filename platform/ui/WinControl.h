@@ -84,6 +84,11 @@ public:
     void releaseInput();
     bool hasInputGrab() const;
 
+    // Whether text may be dropped into the Qt text widget inside; refused
+    // unless the control allows it.
+    bool acceptTextDrops() const { return acceptTextDrops_; }
+    void setAcceptTextDrops(bool accept) { acceptTextDrops_ = accept; }
+
     // The window as it shows now, frame and children included, for screenshots.
     gfx::Bitmap grabImage();
 
@@ -140,6 +145,7 @@ private:
     bool tabStop_ = false;
     bool popup_ = false;
     bool windowDestroyed_ = false;
+    bool acceptTextDrops_ = false;
     // Set while an input message is dispatched to the window: whether it
     // reached the default handling.
     bool* inputReachedDefault_ = nullptr;

@@ -216,6 +216,12 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
             (receiver == host_ && control_.hasInputGrab()))
             return keyEvent(event) || receiver == host_ || receiver == client_;
         return receiver == host_ || receiver == client_;
+    case QEvent::InputMethod:
+        return receiver == QApplication::focusWidget() && inputMethodEvent(event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return refusesDrop(receiver, event);
     case QEvent::ShortcutOverride:
         // Keys go through the window procedure, never to Qt short cuts first.
         event->accept();
@@ -326,6 +332,7 @@ bool WindowBridge::keyEvent(QEvent* event) {
     // Ctrl+Enter types a line feed on the platform the program was made for, not a return.
     if (input.press && input.vk == VK_RETURN && (e->modifiers() & Qt::ControlModifier)) input.chars = "\n";
     if (input.vk == 0 && input.chars.empty()) return false;
+    if (editingKey(e, input)) return true;
     return !routeKey(inputTarget(), input);
 }
 

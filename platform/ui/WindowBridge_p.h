@@ -7,8 +7,10 @@
 #include "Control.h"
 #include "Form.h"
 #include "Geometry.h"
+#include "Input_p.h"
 #include "platform/gfx/Region.h"
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -88,6 +90,10 @@ private:
     // A press outside the pop-up that holds the grab cancels the grab; true
     // when the press is used up by that.
     bool pressCancelsGrab(Point windowPoint);
+    // Text input: true when the event is used up.
+    bool inputMethodEvent(QEvent* event);
+    bool editingKey(QKeyEvent* event, const KeyInput& input);
+    bool refusesDrop(QWidget* receiver, QEvent* event);
 
     WinControl& control_;
     BridgedWidget* host_;

@@ -1,0 +1,100 @@
+// Text input into Qt text widgets through the window procedure: committed
+// input-method text as WM_CHAR bytes, editing keys as WM_CUT, WM_COPY,
+// WM_PASTE and WM_UNDO, and drops refused unless the control allows them.
+
+#include "Application.h"
+#include "Input_p.h"
+#include "Keyboard.h"
+#include "QtKeys_p.h"
+#include "WinControl.h"
+#include "WindowBridge_p.h"
+#include "platform/qt/QtText_p.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace platform::ui {
+
+namespace {
+
+bool isTextWidget(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// The text widget a widget is, or is the viewport of.
+QWidget* textWidgetOf(QWidget* w) {
+    if (isTextWidget(w)) return w;
+    return w && isTextWidget(w->parentWidget()) ? w->parentWidget() : nullptr;
+}
+
+// The editing command a key stands for in an edit, 0 for none.
+unsigned editingCommandOf(const QKeyEvent& e) {
+    const auto mods = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (e.key()) {
+    case Qt::Key_X:
+        return mods == Qt::ControlModifier ? WM_CUT : 0;
+    case Qt::Key_C:
+        return mods == Qt::ControlModifier ? WM_COPY : 0;
+    case Qt::Key_V:
+        return mods == Qt::ControlModifier ? WM_PASTE : 0;
+    case Qt::Key_Z:
+        return mods == Qt::ControlModifier ? WM_UNDO : 0;
+    case Qt::Key_Insert:
+        return mods == Qt::ShiftModifier ? WM_PASTE : mods == Qt::ControlModifier ? WM_COPY : 0;
+    case Qt::Key_Delete:
+        return mods == Qt::ShiftModifier ? WM_CUT : 0;
+    case Qt::Key_Backspace:
+        return mods == Qt::AltModifier ? WM_UNDO : 0;
+    default:
+        return 0;
+    }
+}
+
+const char* slotOf(unsigned command) {
+    switch (command) {
+    case WM_CUT:
+        return "cut";
+    case WM_COPY:
+        return "copy";
+    case WM_PASTE:
+        return "paste";
+    default:
+        return "undo";
+    }
+}
+
+} // namespace
+
+bool WindowBridge::inputMethodEvent(QEvent* event) {
+    auto* e = static_cast<QInputMethodEvent*>(event);
+    if (e->commitString().isEmpty()) return false;
+    KeyInput input;
+    input.chars = qt::fromQString(e->commitString());
+    // The widget inserts the text itself once every byte reached the window's default.
+    return !routeKey(inputTarget(), input);
+}
+
+bool WindowBridge::editingKey(QKeyEvent* e, const KeyInput& input) {
+    QWidget* widget = textWidgetOf(QApplication::focusWidget());
+    unsigned command = input.press ? editingCommandOf(*e) : 0;
+    if (!command || !widget || &inputTarget() != &control_) return false;
+    auto token = control_.lifeToken();
+    // The key itself first, then its command: a handler of either may refuse it.
+    if (!routeKey(control_, input) || token.expired()) return true;
+    Message m{command};
+    if (dispatchInput(control_, m) && !token.expired()) QMetaObject::invokeMethod(widget, slotOf(command));
+    return true;
+}
+
+bool WindowBridge::refusesDrop(QWidget* receiver, QEvent* event) {
+    if (control_.acceptTextDrops() || !textWidgetOf(receiver)) return false;
+    event->ignore();
+    return true;
+}
+
+} // namespace platform::ui
