@@ -164,6 +164,10 @@ void defaultWindowProc(WinControl& w, Message& m) {
     case WM_CANCELMODE:
         cancelMode(w);
         break;
+    case WM_SYNCPAINT:
+        if (w.isShowing()) w.perform(WM_NCPAINT, 1);
+        w.invalidate();
+        break;
     case WM_SYSKEYDOWN:
         contextMenuFromInput(w, m);
         if (m.wParam == VK_F4 && (m.lParam & KF_ALTDOWN_BIT)) {

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWheelEvent>
+#include <QWindowStateChangeEvent>
 
 namespace platform::ui {
 
@@ -196,6 +197,7 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
+    if (receiver == host_ && event->type() == QEvent::WindowStateChange) syncPaintIfRestored(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -261,6 +263,12 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     default:
         return false;
     }
+}
+
+void WindowBridge::syncPaintIfRestored(QEvent* event) {
+    // A window back from the task bar is shown again: its frame is repainted.
+    bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (wasMinimized && !host_->isMinimized() && host_->isWindow()) control_.perform(WM_SYNCPAINT);
 }
 
 void WindowBridge::topLevelGeometryChanged() {

@@ -84,6 +84,7 @@ private:
     bool wheelEvent(QWidget* receiver, QEvent* event);
     bool keyEvent(QEvent* event);
     void topLevelGeometryChanged();
+    void syncPaintIfRestored(QEvent* event);
 
     // The window that gets the keys and presses meant for this one.
     WinControl& inputTarget() const;

@@ -8,7 +8,9 @@
 #include "platform/ui/MessageSpy.h"
 #include "platform/ui/WinControl_p.h"
 
+#include <QApplication>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 #include <functional>
 
 using namespace platform::ui;
@@ -102,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                          [](Scene& s) { s.child.setBounds(20, 20, 50, 40); },
                          {"child WM_WINDOWPOSCHANGING", "child WM_NCCALCSIZE", "child WM_WINDOWPOSCHANGED",
                           "child WM_MOVE", "child WM_SIZE"}},
+        NotificationCase{"a window back from the task bar repaints its frame",
+                         {WM_SYNCPAINT, WM_NCPAINT},
+                         [](Scene& s) {
+                             QWindowStateChangeEvent restored(Qt::WindowMinimized);
+                             QApplication::sendEvent(widgetOf(s.form), &restored);
+                         },
+                         {"form WM_SYNCPAINT", "form WM_NCPAINT"}},
         NotificationCase{
             "the application losing the activation cancels the form's modes",
             {WM_CANCELMODE, CM_CANCELMODE, WM_ACTIVATE, WM_ACTIVATEAPP},
