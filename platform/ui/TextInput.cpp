@@ -32,24 +32,29 @@ QWidget* textWidgetOf(QWidget* w) {
     return w && isTextWidget(w->parentWidget()) ? w->parentWidget() : nullptr;
 }
 
+unsigned commandWhen(bool held, unsigned command) {
+    return held ? command : 0;
+}
+
 // The editing command a key stands for in an edit, 0 for none.
 unsigned editingCommandOf(const QKeyEvent& e) {
     const auto mods = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool ctrl = mods == Qt::ControlModifier, shift = mods == Qt::ShiftModifier;
     switch (e.key()) {
     case Qt::Key_X:
-        return mods == Qt::ControlModifier ? WM_CUT : 0;
+        return commandWhen(ctrl, WM_CUT);
     case Qt::Key_C:
-        return mods == Qt::ControlModifier ? WM_COPY : 0;
+        return commandWhen(ctrl, WM_COPY);
     case Qt::Key_V:
-        return mods == Qt::ControlModifier ? WM_PASTE : 0;
+        return commandWhen(ctrl, WM_PASTE);
     case Qt::Key_Z:
-        return mods == Qt::ControlModifier ? WM_UNDO : 0;
+        return commandWhen(ctrl, WM_UNDO);
     case Qt::Key_Insert:
-        return mods == Qt::ShiftModifier ? WM_PASTE : mods == Qt::ControlModifier ? WM_COPY : 0;
+        return shift ? commandWhen(true, WM_PASTE) : commandWhen(ctrl, WM_COPY);
     case Qt::Key_Delete:
-        return mods == Qt::ShiftModifier ? WM_CUT : 0;
+        return commandWhen(shift, WM_CUT);
     case Qt::Key_Backspace:
-        return mods == Qt::AltModifier ? WM_UNDO : 0;
+        return commandWhen(mods == Qt::AltModifier, WM_UNDO);
     default:
         return 0;
     }

@@ -53,6 +53,13 @@ std::vector<std::string> seen(const MessageSpy& spy) {
     return lines;
 }
 
+KeyInput keyInput(bool press, unsigned vk) {
+    KeyInput input;
+    input.press = press;
+    input.vk = vk;
+    return input;
+}
+
 void releaseRight(WinControl& window) {
     sendMouse(clientWidgetOf(window), QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton);
 }
@@ -88,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         NotificationCase{"the menu key asks for a context menu",
                          {WM_KEYUP, WM_CONTEXTMENU},
                          [](Scene& s) {
-                             routeKey(s.focused, KeyInput{false, VK_APPS});
+                             routeKey(s.focused, keyInput(false, VK_APPS));
                          },
                          {"focused WM_KEYUP", "focused WM_CONTEXTMENU", "form WM_CONTEXTMENU"}},
         NotificationCase{"Shift+F10 asks for a context menu",
                          {WM_SYSKEYDOWN, WM_CONTEXTMENU},
                          [](Scene& s) {
                              Application::instance().setKeyboardState(ssShift);
-                             routeKey(s.focused, KeyInput{true, VK_F10});
+                             routeKey(s.focused, keyInput(true, VK_F10));
                              Application::instance().setKeyboardState(0);
                          },
                          {"focused WM_SYSKEYDOWN", "focused WM_CONTEXTMENU", "form WM_CONTEXTMENU"}},
