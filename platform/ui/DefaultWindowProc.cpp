@@ -8,6 +8,7 @@
 #include "SizeMoveLoop.h"
 #include "WinControl.h"
 #include "WinControl_p.h"
+#include "WindowNotifications_p.h"
 
 #include <algorithm>
 
@@ -58,7 +59,8 @@ unsigned sizingEdgeOf(int hit) {
 }
 
 bool isInputMessage(unsigned msg) {
-    return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL);
+    return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL) ||
+           (msg >= WM_CUT && msg <= WM_UNDO);
 }
 
 void setCursor(WinControl& w, const Message& m) {
@@ -176,7 +178,23 @@ void defaultWindowProc(WinControl& w, Message& m) {
     case WM_SYSCOMMAND:
         systemCommand(w, m);
         break;
+    case WM_RBUTTONUP:
+    case WM_KEYUP:
+    case WM_KEYDOWN:
+        contextMenuFromInput(w, m);
+        break;
+    case WM_CONTEXTMENU:
+        if (w.parent()) m.result = w.parent()->perform(WM_CONTEXTMENU, m.wParam, m.lParam);
+        break;
+    case WM_CANCELMODE:
+        cancelMode(w);
+        break;
+    case WM_SYNCPAINT:
+        if (w.isShowing()) w.perform(WM_NCPAINT, 1);
+        w.invalidate();
+        break;
     case WM_SYSKEYDOWN:
+        contextMenuFromInput(w, m);
         if (m.wParam == VK_F4 && (m.lParam & KF_ALTDOWN_BIT)) {
             WinControl* top = &w;
             while (top->parent())

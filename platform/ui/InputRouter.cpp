@@ -3,6 +3,7 @@
 #include "Input_p.h"
 #include "MdiClient.h"
 #include "WinControl.h"
+#include "WindowNotifications_p.h"
 
 #include <utility>
 
@@ -116,6 +117,12 @@ bool routeMouse(WinControl& receiver, const MouseInput& input) {
     }
     if (!captured) {
         target.perform(WM_SETCURSOR, 0, makeLParam(hit, msg));
+        if (token.expired()) return false;
+    }
+    if (client && input.kind == MouseInput::Kind::Press) {
+        if (target.parent()) notifyParentsOfPress(target, msg, screen);
+        if (token.expired()) return false;
+        if (Control* pressed = controlUnderMouse(target, clientPoint)) cancelModeForPress(*pressed);
         if (token.expired()) return false;
     }
     Message m =

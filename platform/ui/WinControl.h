@@ -76,6 +76,21 @@ public:
     // activation: hints, menus, drop-down lists.
     void setPopup(bool popup);
     bool isPopup() const { return popup_; }
+    // While shown, the window takes the mouse and keyboard, even when the
+    // application is not active: keys go to it, and a press outside it
+    // cancels the grab (Application::cancelInputGrab). The grab ends when
+    // the window is hidden or freed, or the screen goes.
+    void grabInput();
+    void releaseInput();
+    bool hasInputGrab() const;
+
+    // Whether text may be dropped into the Qt text widget inside; refused
+    // unless the control allows it.
+    bool acceptTextDrops() const { return acceptTextDrops_; }
+    void setAcceptTextDrops(bool accept) { acceptTextDrops_ = accept; }
+
+    // The window as it shows now, frame and children included, for screenshots.
+    gfx::Bitmap grabImage();
 
     // Lays out the aligned and anchored children in the client area.
     void alignControls();
@@ -138,6 +153,7 @@ private:
     bool tabStop_ = false;
     bool popup_ = false;
     bool windowDestroyed_ = false;
+    bool acceptTextDrops_ = false;
     // Set while an input message is dispatched to the window: whether it
     // reached the default handling.
     bool* inputReachedDefault_ = nullptr;

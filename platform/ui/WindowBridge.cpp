@@ -22,6 +22,7 @@
 #include <QRegion>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace platform::ui {
 
@@ -40,14 +41,18 @@ BridgedWidget::BridgedWidget(WindowBridge& bridge, Role role, QWidget* parent)
 bool BridgedWidget::event(QEvent* event) {
     // A handler may free the control, and this widget with it.
     QPointer<BridgedWidget> alive(this);
-    return bridge_.handle(this, event) || !alive || QWidget::event(event);
+    bool consumed = true;
+    Application::instance().guarded([&] { consumed = bridge_.handle(this, event); });
+    return consumed || !alive || QWidget::event(event);
 }
 
 void BridgedWidget::paintEvent(QPaintEvent* event) {
-    if (role_ == Role::Host)
-        bridge_.paintNonClient(this);
-    else
-        bridge_.paintClient(this, event->rect());
+    Application::instance().guarded([&] {
+        if (role_ == Role::Host)
+            bridge_.paintNonClient(this);
+        else
+            bridge_.paintClient(this, event->rect());
+    });
 }
 
 WindowBridge::WindowBridge(WinControl& control)
@@ -202,10 +207,13 @@ bool WindowBridge::hasFocus() const {
 
 bool WindowBridge::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && handle(widget, event);
+    bool consumed = false;
+    if (widget) Application::instance().guarded([&] { consumed = handle(widget, event); });
+    return consumed;
 }
 
 bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
+    if (receiver == host_ && event->type() == QEvent::WindowStateChange) syncPaintIfRestored(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -222,9 +230,16 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     case QEvent::KeyRelease:
         // Keys go to the focus; a key a child widget left unused comes back
         // here by propagation and has been routed already.
-        if (receiver == QApplication::focusWidget() || (!QApplication::focusWidget() && receiver == host_))
+        if (receiver == QApplication::focusWidget() || (!QApplication::focusWidget() && receiver == host_) ||
+            (receiver == host_ && control_.hasInputGrab()))
             return keyEvent(event) || receiver == host_ || receiver == client_;
         return receiver == host_ || receiver == client_;
+    case QEvent::InputMethod:
+        return receiver == QApplication::focusWidget() && inputMethodEvent(event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return refusesDrop(receiver, event);
     case QEvent::ShortcutOverride:
         // Keys go through the window procedure, never to Qt short cuts first.
         event->accept();
@@ -265,6 +280,12 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     default:
         return false;
     }
+}
+
+void WindowBridge::syncPaintIfRestored(QEvent* event) {
+    // A window back from the task bar is shown again: its frame is repainted.
+    bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (wasMinimized && !host_->isMinimized() && host_->isWindow()) control_.perform(WM_SYNCPAINT);
 }
 
 void WindowBridge::topLevelGeometryChanged() {
@@ -335,6 +356,7 @@ bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {
     input.keys = mouseKeysOf(e->buttons(), e->modifiers());
     input.windowPoint = receiver == host_ ? toPoint(e->position().toPoint())
                                           : toPoint(receiver->mapTo(host_, e->position().toPoint()));
+    if (input.kind == MouseInput::Kind::Press && pressCancelsGrab(input.windowPoint)) return true;
     bool reached = routeMouse(control_, input);
     // Our own widgets have nothing more to do with it.
     return !reached || receiver == host_ || receiver == client_;
@@ -364,7 +386,8 @@ bool WindowBridge::keyEvent(QEvent* event) {
     // Ctrl+Enter types a line feed on the platform the program was made for, not a return.
     if (input.press && input.vk == VK_RETURN && (e->modifiers() & Qt::ControlModifier)) input.chars = "\n";
     if (input.vk == 0 && input.chars.empty()) return false;
-    return !routeKey(control_, input);
+    if (editingKey(e, input)) return true;
+    return !routeKey(inputTarget(), input);
 }
 
 void WindowBridge::paintNonClient(QWidget* host) {

@@ -7,8 +7,10 @@
 #include "Control.h"
 #include "Form.h"
 #include "Geometry.h"
+#include "Input_p.h"
 #include "platform/gfx/Region.h"
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +27,7 @@ class BridgedWidget : public QWidget {
 public:
     enum class Role { Host, Client };
     BridgedWidget(WindowBridge& bridge, Role role, QWidget* parent);
+    WindowBridge& bridge() const { return bridge_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -38,6 +41,7 @@ private:
 class WindowBridge : public QObject {
 public:
     explicit WindowBridge(WinControl& control);
+    WinControl& control() const { return control_; }
     ~WindowBridge() override;
 
     QWidget* host() const { return host_; }
@@ -63,6 +67,7 @@ public:
     // What the window system has granted: the window shown, and active.
     bool isExposed() const;
     bool isActiveWindow() const;
+    void grabInput(bool grab);
     void setCursor(Cursor cursor);
     void setRegion(const gfx::Region& region);
     void setIcon(const gfx::Bitmap& icon);
@@ -87,6 +92,17 @@ private:
     void topLevelGeometryChanged();
     void windowStateChanged(Form& form);
     void paintNonClientTree(WinControl& window);
+    void syncPaintIfRestored(QEvent* event);
+
+    // The window that gets the keys and presses meant for this one.
+    WinControl& inputTarget() const;
+    // A press outside the pop-up that holds the grab cancels the grab; true
+    // when the press is used up by that.
+    bool pressCancelsGrab(Point windowPoint);
+    // Text input: true when the event is used up.
+    bool inputMethodEvent(QEvent* event);
+    bool editingKey(QKeyEvent* event, const KeyInput& input);
+    bool refusesDrop(QWidget* receiver, QEvent* event);
 
     WinControl& control_;
     BridgedWidget* host_;

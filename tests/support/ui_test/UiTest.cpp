@@ -164,7 +164,21 @@ std::string messageName(unsigned msg) {
                                                           {CM_TEXTCHANGED, "CM_TEXTCHANGED"},
                                                           {CM_ENTER, "CM_ENTER"},
                                                           {CM_EXIT, "CM_EXIT"},
-                                                          {CM_WANTSPECIALKEY, "CM_WANTSPECIALKEY"}};
+                                                          {CM_WANTSPECIALKEY, "CM_WANTSPECIALKEY"},
+                                                          {WM_RBUTTONUP, "WM_RBUTTONUP"},
+                                                          {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"},
+                                                          {WM_CONTEXTMENU, "WM_CONTEXTMENU"},
+                                                          {WM_CANCELMODE, "WM_CANCELMODE"},
+                                                          {WM_ACTIVATEAPP, "WM_ACTIVATEAPP"},
+                                                          {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+                                                          {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+                                                          {WM_SYNCPAINT, "WM_SYNCPAINT"},
+                                                          {WM_CUT, "WM_CUT"},
+                                                          {WM_COPY, "WM_COPY"},
+                                                          {WM_PASTE, "WM_PASTE"},
+                                                          {WM_CLEAR, "WM_CLEAR"},
+                                                          {WM_UNDO, "WM_UNDO"},
+                                                          {CM_CANCELMODE, "CM_CANCELMODE"}};
     auto it = known.find(msg);
     if (it != known.end()) return it->second;
     char buffer[16];
