@@ -137,6 +137,13 @@ void limitTrackSize(const WinControl& w, MinMaxInfo& info) {
     if (c.maxHeight > 0) info.maxTrackSize.y = std::min(info.maxTrackSize.y, c.maxHeight);
 }
 
+// Frames drawn by WM_NCPAINT handlers, the window's and its windowed children's.
+void paintNonClientTree(WinControl& w) {
+    if (w.isShowing()) w.perform(WM_NCPAINT, 1);
+    for (Control* c : w.controls())
+        if (c->isWindowed()) paintNonClientTree(*static_cast<WinControl*>(c));
+}
+
 void nonClientDoubleClick(WinControl& w, const Message& m) {
     auto* form = dynamic_cast<Form*>(&w);
     if (!form || m.wParam != HTCAPTION || !form->isSizeable() || !(form->borderIcons() & biMaximize)) return;
@@ -190,7 +197,7 @@ void defaultWindowProc(WinControl& w, Message& m) {
         cancelMode(w);
         break;
     case WM_SYNCPAINT:
-        if (w.isShowing()) w.perform(WM_NCPAINT, 1);
+        paintNonClientTree(w);
         w.invalidate();
         break;
     case WM_SYSKEYDOWN:

@@ -22,7 +22,6 @@
 #include <QRegion>
 #include <QWheelEvent>
 #include <QWindow>
-#include <QWindowStateChangeEvent>
 
 namespace platform::ui {
 
@@ -213,7 +212,6 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
-    if (receiver == host_ && event->type() == QEvent::WindowStateChange) syncPaintIfRestored(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -251,8 +249,9 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
         if (receiver != host_) control_.perform(WM_KILLFOCUS);
         return false;
     case QEvent::Show:
-        // A frame drawn by a WM_NCPAINT handler is there from the first showing on.
-        if (receiver == host_) control_.sendNonClientPaint();
+        // A frame drawn by a WM_NCPAINT handler is there from the first showing
+        // on; the window system's own showings come with WM_SYNCPAINT.
+        if (receiver == host_ && !event->spontaneous()) control_.sendNonClientPaint();
         return false;
     case QEvent::Move:
     case QEvent::Resize:
@@ -282,12 +281,6 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     }
 }
 
-void WindowBridge::syncPaintIfRestored(QEvent* event) {
-    // A window back from the task bar is shown again: its frame is repainted.
-    bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    if (wasMinimized && !host_->isMinimized() && host_->isWindow()) control_.perform(WM_SYNCPAINT);
-}
-
 void WindowBridge::topLevelGeometryChanged() {
     Rect now = toRect(host_->geometry());
     if (now != control_.boundsRect()) control_.setBounds(now.left, now.top, now.width(), now.height());
@@ -309,17 +302,14 @@ void WindowBridge::windowStateChanged(Form& form) {
             return;
         }
     }
-    const bool exposed = shownState_ == WindowState::Minimized && now != WindowState::Minimized;
+    // Known here rather than from the event: a state the window system set
+    // on its own comes with the new state as the old one.
+    const bool restored = shownState_ == WindowState::Minimized && now != WindowState::Minimized;
     shownState_ = now;
     auto token = form.lifeToken();
     form.systemWindowStateChanged(now);
-    if (exposed && !token.expired()) paintNonClientTree(form);
-}
-
-void WindowBridge::paintNonClientTree(WinControl& window) {
-    window.sendNonClientPaint();
-    for (Control* c : window.controls())
-        if (c->isWindowed()) paintNonClientTree(*static_cast<WinControl*>(c));
+    // A window back from the task bar is shown again: its frames are repainted.
+    if (restored && !token.expired()) form.perform(WM_SYNCPAINT);
 }
 
 bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {

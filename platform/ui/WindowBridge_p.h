@@ -91,8 +91,6 @@ private:
     bool keyEvent(QEvent* event);
     void topLevelGeometryChanged();
     void windowStateChanged(Form& form);
-    void paintNonClientTree(WinControl& window);
-    void syncPaintIfRestored(QEvent* event);
 
     // The window that gets the keys and presses meant for this one.
     WinControl& inputTarget() const;

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
-#include <QWindow>
 
 using namespace platform::ui;
 using namespace platform::ui::testing;
@@ -62,10 +61,7 @@ TEST_F(HookedFramePaintTest, TheFrameIsPaintedWhenTheFormIsFirstShownAndWhenItCo
 
     // Minimized by the window manager and brought back: painted again.
     spy.clear();
-    widgetOf(form)->windowHandle()->setWindowStates(Qt::WindowMinimized);
-    app->processMessages();
-    widgetOf(form)->windowHandle()->setWindowStates(Qt::WindowNoState);
-    app->processMessages();
+    ASSERT_TRUE(minimizeAndRestore(form));
     EXPECT_GE(spy.messagesTo(child).size(), 1u);
 
     // Hidden and shown again.

@@ -62,7 +62,7 @@ protected:
         toolBar->setBounds(0, 0, 600, 30);
         toolBar->setAlign(Align::Top);
         main->show();
-        app->processMessages();
+        ASSERT_TRUE(waitUntilActive(*main));
         a = std::make_unique<Child>(nullptr, "A", Rect::fromSize(10, 10, 200, 150));
         b = std::make_unique<Child>(nullptr, "B", Rect::fromSize(50, 40, 200, 150));
         c = std::make_unique<Child>(nullptr, "C", Rect::fromSize(90, 70, 200, 150));
@@ -103,7 +103,9 @@ TEST_F(MdiTest, AClickActivatesAChildBehindTheActiveOne) {
               (std::vector<std::string>{"WM_MOUSEACTIVATE", "WM_NCACTIVATE", "WM_ACTIVATE"}));
     EXPECT_EQ(names(spy.messagesTo(*c)), (std::vector<std::string>{"WM_NCACTIVATE", "WM_ACTIVATE"}));
     for (const auto& e : spy.entries()) {
-        if (e.target == c.get()) EXPECT_EQ(e.message.wParam, 0u) << messageName(e.message.msg);
+        if (e.target == c.get()) {
+            EXPECT_EQ(e.message.wParam, 0u) << messageName(e.message.msg);
+        }
     }
     EXPECT_EQ(client().children(), (std::vector<Form*>{a.get(), c.get(), b.get()}));
     EXPECT_TRUE(a->active());

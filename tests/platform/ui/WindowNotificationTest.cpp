@@ -8,9 +8,7 @@
 #include "platform/ui/MessageSpy.h"
 #include "platform/ui/WinControl_p.h"
 
-#include <QApplication>
 #include <QWidget>
-#include <QWindowStateChangeEvent>
 #include <functional>
 
 using namespace platform::ui;
@@ -94,9 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"child WM_RBUTTONUP", "child WM_CONTEXTMENU", "form WM_CONTEXTMENU"}},
         NotificationCase{"the menu key asks for a context menu",
                          {WM_KEYUP, WM_CONTEXTMENU},
-                         [](Scene& s) {
-                             routeKey(s.focused, keyInput(false, VK_APPS));
-                         },
+                         [](Scene& s) { routeKey(s.focused, keyInput(false, VK_APPS)); },
                          {"focused WM_KEYUP", "focused WM_CONTEXTMENU", "form WM_CONTEXTMENU"}},
         NotificationCase{"Shift+F10 asks for a context menu",
                          {WM_SYSKEYDOWN, WM_CONTEXTMENU},
@@ -111,13 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                          [](Scene& s) { s.child.setBounds(20, 20, 50, 40); },
                          {"child WM_WINDOWPOSCHANGING", "child WM_NCCALCSIZE", "child WM_WINDOWPOSCHANGED",
                           "child WM_MOVE", "child WM_SIZE"}},
-        NotificationCase{"a window back from the task bar repaints its frame",
+        NotificationCase{"a window back from the task bar repaints its frame, then its children's",
                          {WM_SYNCPAINT, WM_NCPAINT},
-                         [](Scene& s) {
-                             QWindowStateChangeEvent restored(Qt::WindowMinimized);
-                             QApplication::sendEvent(widgetOf(s.form), &restored);
-                         },
-                         {"form WM_SYNCPAINT", "form WM_NCPAINT"}},
+                         [](Scene& s) { ASSERT_TRUE(minimizeAndRestore(s.form)); },
+                         {"form WM_SYNCPAINT", "form WM_NCPAINT", "child WM_NCPAINT", "focused WM_NCPAINT"}},
         NotificationCase{
             "the application losing the activation cancels the form's modes",
             {WM_CANCELMODE, CM_CANCELMODE, WM_ACTIVATE, WM_ACTIVATEAPP},

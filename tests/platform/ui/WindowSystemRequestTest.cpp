@@ -9,16 +9,18 @@
 
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 
 using namespace platform::ui;
 using namespace platform::ui::testing;
 
 class WindowSystemRequestTest : public UiTest {
 protected:
-    // The window manager changes the window's state, as a task-bar click or its keys do.
-    static void windowManagerSets(Form& form, Qt::WindowStates state) {
+    // The window manager changes the window's state, as a task-bar click or its
+    // keys do; a real one does it a little later. Answers whether it got done.
+    static bool windowManagerSets(Form& form, Qt::WindowStates state, const std::function<bool()>& done) {
         widgetOf(form)->windowHandle()->setWindowStates(state);
-        testApplication().processMessages();
+        return waitUntil(done);
     }
 };
 
@@ -34,15 +36,17 @@ TEST_F(WindowSystemRequestTest, StateChangesOfTheWindowSystemArriveAsSystemComma
         Form form(nullptr);
         form.setBounds(50, 50, 200, 100);
         form.show();
-        app->processMessages();
+        ASSERT_TRUE(waitUntilExposed(form));
         MessageSpy spy({WM_SYSCOMMAND});
-        windowManagerSets(form, c.state);
+        EXPECT_TRUE(windowManagerSets(form, c.state, [&] { return form.windowState() == c.result; }));
         ASSERT_EQ(spy.messagesTo(form).size(), 1u);
         EXPECT_EQ(spy.entries()[0].message.wParam, c.command);
         EXPECT_EQ(form.windowState(), c.result);
 
         spy.clear();
-        windowManagerSets(form, Qt::WindowNoState); // de-iconified, restored
+        // De-iconified, restored.
+        EXPECT_TRUE(windowManagerSets(form, Qt::WindowNoState,
+                                      [&] { return form.windowState() == WindowState::Normal; }));
         ASSERT_EQ(spy.messagesTo(form).size(), 1u);
         EXPECT_EQ(spy.entries()[0].message.wParam, SC_RESTORE);
         EXPECT_EQ(form.windowState(), WindowState::Normal);
@@ -52,7 +56,7 @@ TEST_F(WindowSystemRequestTest, StateChangesOfTheWindowSystemArriveAsSystemComma
 TEST_F(WindowSystemRequestTest, AFormThatKeepsItsOwnStateRefusesAndTheWindowStaysNormal) {
     Form form(nullptr);
     form.show();
-    app->processMessages();
+    ASSERT_TRUE(waitUntilExposed(form));
     std::vector<WPARAM> heard;
     form.hookWindowProc([&heard](Message& m, const WindowProc& next) {
         if (m.msg == WM_SYSCOMMAND && (m.wParam & 0xFFF0) == SC_MINIMIZE) {
@@ -61,7 +65,8 @@ TEST_F(WindowSystemRequestTest, AFormThatKeepsItsOwnStateRefusesAndTheWindowStay
         }
         next(m);
     });
-    windowManagerSets(form, Qt::WindowMinimized);
+    EXPECT_TRUE(windowManagerSets(form, Qt::WindowMinimized,
+                                  [&] { return !heard.empty() && !widgetOf(form)->isMinimized(); }));
     EXPECT_EQ(heard, std::vector<WPARAM>{SC_MINIMIZE});
     EXPECT_EQ(form.windowState(), WindowState::Normal);
     EXPECT_FALSE(widgetOf(form)->isMinimized());

@@ -71,6 +71,15 @@ bool waitUntilActive(const Form& form) {
     return waitUntilExposed(form) && waitUntil([window] { return window->isActiveWindow(); });
 }
 
+bool minimizeAndRestore(Form& form) {
+    QWindow* window = widgetOf(form)->windowHandle();
+    if (!waitUntilExposed(form)) return false;
+    window->setWindowStates(Qt::WindowMinimized);
+    if (!waitUntil([&] { return form.windowState() == WindowState::Minimized; })) return false;
+    window->setWindowStates(Qt::WindowNoState);
+    return waitUntil([&] { return form.windowState() == WindowState::Normal; });
+}
+
 void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local), QPointF(widget->mapToGlobal(local)),
                       button, buttons, Qt::NoModifier);
