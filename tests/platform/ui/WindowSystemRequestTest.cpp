@@ -72,12 +72,16 @@ TEST_F(WindowSystemRequestTest, AFormThatKeepsItsOwnStateRefusesAndTheWindowStay
     EXPECT_FALSE(widgetOf(form)->isMinimized());
 
     // The program's own requests are not asked back.
-    heard.clear();
+    Form other(nullptr);
+    other.setBounds(50, 50, 200, 100);
+    other.show();
+    ASSERT_TRUE(waitUntilExposed(other));
     MessageSpy spy({WM_SYSCOMMAND});
-    form.setWindowState(WindowState::Maximized);
-    app->processMessages();
-    EXPECT_TRUE(spy.entries().empty());
-    EXPECT_TRUE(widgetOf(form)->isMaximized());
+    other.setWindowState(WindowState::Maximized);
+    // Done once the window system has given it the whole screen.
+    EXPECT_TRUE(waitUntil([&] { return other.width() > 200; }));
+    EXPECT_TRUE(spy.messagesTo(other).empty());
+    EXPECT_TRUE(widgetOf(other)->isMaximized());
 }
 
 TEST_F(WindowSystemRequestTest, AChildsSizeGripSizesItsFormThroughTheSizeLoop) {
