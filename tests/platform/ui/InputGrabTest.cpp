@@ -116,9 +116,9 @@ TEST_F(InputGrabTest, WindowFromPointFindsTheInnermostWindow) {
     WinControl child(form.get());
     child.setParent(form.get());
     child.setBounds(10, 10, 50, 50);
-    app->processMessages();
-    Point inChild = child.clientToScreen({5, 5});
-    EXPECT_EQ(app->windowFromPoint(inChild), &child);
+    ASSERT_TRUE(waitUntilExposed(*form));
+    // On an X server the windows of other programs may lie over the form a while.
+    EXPECT_TRUE(waitUntil([&] { return app->windowFromPoint(child.clientToScreen({5, 5})) == &child; }));
     EXPECT_EQ(app->windowFromPoint(form->clientToScreen({200, 150})), form.get());
     EXPECT_EQ(app->windowFromPoint({5000, 5000}), nullptr);
 }
