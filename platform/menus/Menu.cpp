@@ -147,10 +147,18 @@ void PopupMenu::notification(Component* component, Operation operation) {
     if (popupComponent_ == component) popupComponent_ = nullptr;
 }
 
+WinControl* PopupMenu::ownerWindow() const {
+    auto* control = dynamic_cast<Control*>(popupComponent_);
+    if (control && control->isWindowed()) return static_cast<WinControl*>(control);
+    if (control && control->parent()) return control->parent();
+    return Application::instance().activeForm();
+}
+
 void PopupMenu::popup(int x, int y) {
     if (onPopup) onPopup(*this);
     QMenu menu;
     fillQtMenu(menu, items(), images());
+    sendMenuMessages(menu, items(), ownerWindow());
     const QAction* chosen = menu.exec(QPoint(x, y));
     // The choice is clicked once the menu has closed.
     if (MenuItem* item = chosenItem(items(), chosen)) item->click();

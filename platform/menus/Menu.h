@@ -12,6 +12,7 @@ class QMenuBar;
 
 namespace platform::ui {
 class Form;
+class WinControl;
 } // namespace platform::ui
 
 namespace platform::controls {
@@ -82,6 +83,9 @@ public:
     // handled the release) opens the menu at the pointer while auto pop-up is on.
     void attachTo(ui::Control& control);
     void detachFrom(ui::Control& control);
+    // The window that hears of the open menu: the control it was opened
+    // for, that control's window, or the active form.
+    ui::WinControl* ownerWindow() const;
 
     ui::NotifyEvent onPopup;
 

@@ -75,8 +75,8 @@ void fillQtMenu(QMenu& menu, const MenuItem& parent, ImageList* images) {
             action = sub->menuAction();
         } else {
             action = menu.addAction(menuText(*item));
-            action->setData(QVariant::fromValue(reinterpret_cast<quintptr>(item)));
         }
+        action->setData(QVariant::fromValue(reinterpret_cast<quintptr>(item)));
         action->setEnabled(item->enabled());
         action->setCheckable(item->checked() || item->radioItem());
         if (item->radioItem()) {

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/QtBitmap_p.h"
 #include "platform/qt/QtText_p.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,10 @@
 using namespace platform::ui;
 
 namespace platform::tray {
+
+void TrayHost::reportTrayCreated() {
+    ui::Application::instance().trayCreated();
+}
 
 std::vector<unsigned> trayMouseMessages(int activationReason) {
     switch (activationReason) {

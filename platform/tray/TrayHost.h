@@ -32,6 +32,9 @@ protected:
     void report(unsigned mouseMessage) {
         if (onMouse) onMouse(mouseMessage);
     }
+    // The desktop's tray is back after its host restarted: the application
+    // tells everyone with "TaskbarCreated", so icons are added again.
+    void reportTrayCreated();
 };
 
 // Over Qt's system tray icon; needs the QApplication. Pointer moves over

@@ -6,6 +6,7 @@
 #include "QtDesktop_p.h"
 #include "QtEventLoop_p.h"
 #include "WinControl_p.h"
+#include "WindowNotifications_p.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,7 +16,8 @@ namespace platform::ui {
 
 Application* Application::current_ = nullptr;
 
-Application::Application(int& argc, char** argv) : Component(nullptr), screen_(*this), hints_(*this) {
+Application::Application(int& argc, char** argv)
+    : Component(nullptr), screen_(*this), hints_(*this), caret_(*this) {
     if (current_) throw std::logic_error("only one Application may exist");
     loop_ = std::make_unique<QtEventLoop>(argc, argv);
     clock_ = std::make_unique<QtClock>();
@@ -86,7 +88,10 @@ void Application::waitForMessages() {
 }
 
 void Application::run() {
-    if (mainForm_ && !terminated_) mainForm_->show();
+    if (mainForm_ && !terminated_) {
+        sendApplicationMessage(WM_WINDOWPOSCHANGED);
+        mainForm_->show();
+    }
     while (!terminated_)
         waitForMessages();
     // A terminate() before run() ended this run at once; the next one starts afresh.
@@ -99,14 +104,25 @@ void Application::terminate() {
     post([] {});
 }
 
+void Application::bringToFront() {
+    Form* form = activeForm_ ? activeForm_ : mainForm_;
+    if (!form || !form->visible()) return;
+    if (bridgeOf(*form).isMinimized()) restore();
+    form->activate(WA_ACTIVE);
+}
+
 void Application::minimize() {
     for (Form* form : forms_)
         if (form->visible()) bridgeOf(*form).showState(WindowState::Minimized);
+    sendApplicationMessage(WM_WINDOWPOSCHANGED);
+    sendApplicationMessage(WM_SIZE, SIZE_MINIMIZED);
 }
 
 void Application::restore() {
     for (Form* form : forms_)
         if (form->visible() && bridgeOf(*form).isMinimized()) bridgeOf(*form).showState(WindowState::Normal);
+    sendApplicationMessage(WM_WINDOWPOSCHANGED);
+    sendApplicationMessage(WM_SIZE, SIZE_RESTORED);
 }
 
 void Application::setClock(std::unique_ptr<Clock> clock) {
@@ -171,7 +187,20 @@ void Application::setActiveForm(Form* form, unsigned how) {
     Form* old = activeForm_;
     activeForm_ = form;
     std::weak_ptr<Component*> token = form ? form->lifeToken() : std::weak_ptr<Component*>();
-    if (old) old->activeStateChanged(false, WA_INACTIVE);
+    if (old) {
+        auto oldToken = old->lifeToken();
+        cancelModeForDeactivation(*old);
+        if (!oldToken.expired()) old->activeStateChanged(false, WA_INACTIVE);
+    }
+    if (form && !token.expired() && activeForm_ == form) activationChanged(true);
+    // The window system deactivates one window before it activates the
+    // next: the application is inactive only when none follows.
+    if (!form)
+        post([token = lifeToken()] {
+            if (auto alive = token.lock())
+                if (auto* app = static_cast<Application*>(*alive); !app->activeForm_)
+                    app->activationChanged(false);
+        });
     if (form && !token.expired() && activeForm_ == form) form->activeStateChanged(true, how);
 }
 

@@ -4,6 +4,7 @@
 // capture and the control under the mouse, message filters, broadcasts,
 // posted work, and the clock and desktop everything else asks.
 
+#include "Caret.h"
 #include "Clock.h"
 #include "Component.h"
 #include "Control.h"
@@ -11,6 +12,7 @@
 #include "Messages.h"
 #include "Screen.h"
 #include "WindowMessages.h"
+#include "platform/gfx/Bitmap.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,11 @@ class QtEventLoop;
 class WinControl;
 
 using MessageFilter = std::function<void(Message& message, bool& handled)>;
+// True when the hook handled the message of the application window.
+using ApplicationHook = std::function<bool(Message& message)>;
+using ExceptionReporter = std::function<void(const std::string& text)>;
+using ShowHintEvent = std::function<void(std::string& hint, bool& canShow, Control& control)>;
+enum class StockIcon { Application, Error, Warning, Information, Question };
 
 class Application : public Component {
 public:
@@ -74,6 +81,11 @@ public:
     void setHintHidePause(int ms) { hintHidePause_ = ms; }
     bool showHint() const { return showHint_; }
     void setShowHint(bool v) { showHint_ = v; }
+    // How soon the next control's hint follows while one is shown.
+    int hintShortPause() const { return hintShortPause_; }
+    void setHintShortPause(int ms) { hintShortPause_ = ms; }
+    // Asked before a hint shows: may change its text or keep it hidden.
+    ShowHintEvent onShowHint;
     HintController& hints() { return hints_; }
 
     // Runs the work on the window thread later; callable from any thread.
@@ -89,6 +101,9 @@ public:
     bool terminated() const { return terminated_; }
     void minimize();
     void restore();
+    // Brings the application in front of other programs: its active form,
+    // else its main form, shown as it was before any minimize.
+    void bringToFront();
 
     Clock& clock() { return *clock_; }
     Desktop& desktop() { return *desktop_; }
@@ -126,13 +141,65 @@ public:
     unsigned lastKeyDown() const { return lastKeyDown_; }
     void setLastKeyDown(unsigned vk) { lastKeyDown_ = vk; }
 
+    // The application window, which has no window of its own here: its
+    // hooks hear WM_ACTIVATEAPP, WM_SIZE when the application is minimized or
+    // restored, WM_WINDOWPOSCHANGED when it shows, and "TaskbarCreated" when
+    // the tray comes back. The newest hook first; one that answers true
+    // keeps the message from the others.
+    using HookId = int;
+    HookId hookMainWindow(ApplicationHook hook);
+    void unhookMainWindow(HookId id);
+    LRESULT sendApplicationMessage(unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The tray host reports that the tray is back: "TaskbarCreated" goes to
+    // the application's hooks and to every form.
+    void trayCreated();
+    // The pop-up that holds the mouse and keyboard, or null.
+    WinControl* inputGrab() const { return inputGrab_; }
+    // Lets go of the grab, tells the pop-up CM_CANCELMODE (LParam: the
+    // control clicked outside it, or null) and hides it.
+    void cancelInputGrab(Control* sender = nullptr);
+    // The window at a screen point, the innermost windowed control; null
+    // when none of the application's windows is there.
+    WinControl* windowFromPoint(Point screen) const;
+
+    // The caret of self-drawn controls.
+    Caret& caret() { return caret_; }
+
+    // Whether one of the application's forms is active.
+    bool isActive() const { return active_; }
+
+    // Call from inside a catch block: an exception that escaped a message
+    // handler is shown in an error box and the program goes on.
+    void handleException();
+    // Runs message handling, handing what it throws to handleException().
+    template <class F> void guarded(F&& work) {
+        try {
+            work();
+        } catch (...) {
+            handleException();
+        }
+    }
+    // Tests script the error box; the default shows a message box.
+    void setExceptionReporter(ExceptionReporter reporter) { exceptionReporter_ = std::move(reporter); }
+
+    // The icon of the application's windows and task-bar button.
+    const gfx::Bitmap& icon() const { return icon_; }
+    void setIcon(const gfx::Bitmap& icon);
+    // A stock icon of the desktop's theme at the given size.
+    gfx::Bitmap stockIcon(StockIcon which, int size) const;
+    // The side of a small icon (title bars, the tray).
+    static constexpr int smallIconSize() { return 16; }
+
 private:
+    friend class WinControl;
+    void activationChanged(bool active);
     static Application* current_;
     std::unique_ptr<QtEventLoop> loop_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Desktop> desktop_;
     Screen screen_;
     HintController hints_;
+    Caret caret_;
     std::string title_;
     Form* mainForm_ = nullptr;
     Form* activeForm_ = nullptr;
@@ -153,6 +220,13 @@ private:
     unsigned lastKeyDown_ = 0;
     int hintPause_ = 500;
     int hintHidePause_ = 2500;
+    int hintShortPause_ = 50;
+    std::vector<std::pair<HookId, ApplicationHook>> appHooks_;
+    HookId nextHookId_ = 1;
+    ExceptionReporter exceptionReporter_;
+    gfx::Bitmap icon_;
+    bool active_ = false;
+    WinControl* inputGrab_ = nullptr;
     bool showHint_ = true;
     bool terminated_ = false;
 };

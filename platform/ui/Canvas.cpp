@@ -34,6 +34,8 @@ void Canvas::line(Point from, Point to, gfx::Color color) {
     // Every pixel of the line but the last, as the platform draws it; Qt's
     // own lines differ in their end points.
     QColor c = toQColor(color);
+    painter_->save();
+    if (penMode_ == PenMode::Invert) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
     int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
     int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
     int error = dx + dy;
@@ -50,6 +52,7 @@ void Canvas::line(Point from, Point to, gfx::Color color) {
             p.y += sy;
         }
     }
+    painter_->restore();
 }
 
 void Canvas::draw(int x, int y, const gfx::Bitmap& bitmap) {

@@ -7,8 +7,11 @@
 #include "Geometry.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
+#include "platform/gfx/Font.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -16,6 +19,10 @@ class QPainter;
 namespace platform::ui {
 
 class WindowBridge;
+
+// How lines and outlines meet what is under them: drawn in their colour, or
+// inverting each pixel they cover (drawing twice restores it).
+enum class PenMode { Copy, Invert };
 
 class Canvas {
 public:
@@ -35,6 +42,21 @@ public:
     void draw(int x, int y, const gfx::Bitmap& bitmap);
     void draw(int x, int y, const gfx::Bitmap& bitmap, const Rect& source);
 
+    // Lines, frames and outlines below draw in this mode.
+    void setPenMode(PenMode mode) { penMode_ = mode; }
+    PenMode penMode() const { return penMode_; }
+    // The dotted focus frame inside the rectangle, inverting every other
+    // pixel; drawn twice it is gone.
+    void drawFocusRect(const Rect& r);
+    // A rectangle with corners rounded by an ellipse of the given size,
+    // filled and outlined.
+    void roundRect(const Rect& r, int ellipseWidth, int ellipseHeight, gfx::Color fill, gfx::Color pen);
+    // A closed polygon, filled (alternate rule) and outlined.
+    void polygon(const std::vector<Point>& points, gfx::Color fill, gfx::Color pen);
+    // GBK text turned 90 degrees, reading upwards, with the top-left of its
+    // unturned line at `origin`: the line runs up from there.
+    void textOutTurned(Point origin, const std::string& text, const gfx::Font& font);
+
     // Clipping and origin; save() and restore() nest.
     void excludeClipRect(const Rect& r);
     void intersectClipRect(const Rect& r);
@@ -51,6 +73,7 @@ private:
     std::unique_ptr<QImage> bitmapView_;
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;
+    PenMode penMode_ = PenMode::Copy;
 };
 
 } // namespace platform::ui

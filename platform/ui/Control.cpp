@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Canvas.h"
 #include "Form.h"
+#include "MdiClient.h"
 #include "WinControl.h"
 
 namespace platform::ui {
@@ -42,6 +43,8 @@ Form* Control::parentForm() const {
     Form* found = nullptr;
     while (c) {
         if (auto* form = dynamic_cast<const Form*>(c)) found = const_cast<Form*>(form);
+        // An MDI child is a form of its own inside its MDI form.
+        if (isMdiChild(*c)) break;
         c = c->parent_;
     }
     return found;
@@ -64,11 +67,25 @@ void Control::setParent(WinControl* parent) {
 }
 
 void Control::setBounds(int left, int top, int width, int height) {
-    Rect r = Rect::fromSize(left, top, std::max(0, width), std::max(0, height));
+    const Size size = constrainedSize(std::max(0, width), std::max(0, height));
+    Rect r = Rect::fromSize(left, top, size.width, size.height);
     if (r == bounds_) return;
     applyBounds(r);
     rememberAnchorDistances();
     requestAlign();
+}
+
+void Control::setConstraints(const SizeConstraints& constraints) {
+    constraints_ = constraints;
+    setBounds(left(), top(), width(), height());
+}
+
+Size Control::constrainedSize(int width, int height) {
+    SizeConstraints limits = constraints_;
+    if (onConstrainedResize) onConstrainedResize(*this, limits);
+    if (limits.maxWidth > 0) width = std::min(width, limits.maxWidth);
+    if (limits.maxHeight > 0) height = std::min(height, limits.maxHeight);
+    return {std::max(width, limits.minWidth), std::max(height, limits.minHeight)};
 }
 
 void Control::applyBounds(const Rect& bounds) {
@@ -118,6 +135,10 @@ void Control::setVisible(bool visible) {
     if (visible_ && !isWindowed()) invalidate();
     perform(CM_VISIBLECHANGED, visible ? 1 : 0);
     if (align_ != Align::None) requestAlign();
+}
+
+void Control::bringToFront() {
+    if (parent_) parent_->moveToFront(this);
 }
 
 bool Control::isShowing() const {

@@ -61,6 +61,15 @@ enum ControlStateFlag : unsigned { csPaintCopy = 1 };
 using ControlState = unsigned;
 
 using NotifyEvent = std::function<void(Component& sender)>;
+// Size limits of a control; 0 is no limit.
+struct SizeConstraints {
+    int minWidth = 0;
+    int minHeight = 0;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    bool operator==(const SizeConstraints&) const = default;
+};
+using ConstrainedResizeEvent = std::function<void(Control& sender, SizeConstraints& limits)>;
 using MouseEvent = std::function<void(Control& sender, MouseButton button, ShiftState shift, int x, int y)>;
 using MouseMoveEvent = std::function<void(Control& sender, ShiftState shift, int x, int y)>;
 
@@ -78,7 +87,7 @@ public:
     virtual bool isWindowed() const { return false; }
     WinControl* parent() const { return parent_; }
     void setParent(WinControl* parent);
-    // The form the control sits on (the topmost one), or null.
+    // The form the control sits on (the topmost one, or the MDI child it is on), or null.
     Form* parentForm() const;
 
     // Bounds relative to the parent's client area (the screen for a top-level window).
@@ -92,6 +101,12 @@ public:
     void setTop(int v) { setBounds(left(), v, width(), height()); }
     void setWidth(int v) { setBounds(left(), top(), v, height()); }
     void setHeight(int v) { setBounds(left(), top(), width(), v); }
+
+    // Every new size is kept within the constraints, as the resize event
+    // may adjust them for that one change; setting them applies them at once.
+    const SizeConstraints& constraints() const { return constraints_; }
+    void setConstraints(const SizeConstraints& constraints);
+    ConstrainedResizeEvent onConstrainedResize;
 
     virtual Rect clientRect() const { return {0, 0, width(), height()}; }
     int clientWidth() const { return clientRect().width(); }
@@ -138,6 +153,9 @@ public:
     ControlState controlState() const { return state_; }
     void setControlState(ControlState state) { state_ = state; }
 
+    // Puts the control in front of its siblings.
+    void bringToFront();
+
     // Repaint requests; windowless controls ask their parent.
     virtual void invalidate();
     virtual void repaint();
@@ -173,12 +191,15 @@ protected:
     void rememberAnchorDistances();
 
 private:
+    Size constrainedSize(int width, int height);
+
     friend class WinControl;
     void mouseButtonMessage(Message& message);
 
     WindowProcChain hooks_;
     WinControl* parent_ = nullptr;
     Rect bounds_;
+    SizeConstraints constraints_;
     Align align_ = Align::None;
     Anchors anchors_ = akLeft | akTop;
     // Distances to the parent's right and bottom client edges when the

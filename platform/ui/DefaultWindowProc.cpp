@@ -4,9 +4,13 @@
 #include "Canvas.h"
 #include "Form.h"
 #include "Input_p.h"
+#include "MdiClient.h"
 #include "SizeMoveLoop.h"
 #include "WinControl.h"
 #include "WinControl_p.h"
+#include "WindowNotifications_p.h"
+
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -55,7 +59,8 @@ unsigned sizingEdgeOf(int hit) {
 }
 
 bool isInputMessage(unsigned msg) {
-    return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL);
+    return (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) || (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL) ||
+           (msg >= WM_CUT && msg <= WM_UNDO);
 }
 
 void setCursor(WinControl& w, const Message& m) {
@@ -99,15 +104,44 @@ void systemCommand(WinControl& w, Message& m) {
     }
 }
 
+// The form a child window sits on, the nearest one.
+Form* formUnder(const WinControl& w) {
+    for (WinControl* p = w.parent(); p; p = p->parent())
+        if (auto* form = dynamic_cast<Form*>(p)) return form;
+    return nullptr;
+}
+
 void nonClientButtonDown(WinControl& w, const Message& m) {
-    if (w.parent()) return; // only top-level windows move and size themselves
     int hit = static_cast<int>(m.wParam);
+    if (w.parent() && !isMdiChild(w)) {
+        // Other child windows stay where they are; a size grip sizes their form.
+        Form* form = hit == HTBOTTOMRIGHT ? formUnder(w) : nullptr;
+        if (form && form->isSizeable())
+            form->perform(WM_SYSCOMMAND, SC_SIZE | static_cast<unsigned>(WMSZ_BOTTOMRIGHT), m.lParam);
+        return;
+    }
     if (hit == HTCAPTION) {
         w.perform(WM_SYSCOMMAND, SC_MOVE | static_cast<unsigned>(HTCAPTION), m.lParam);
     } else if (unsigned edge = sizingEdgeOf(hit)) {
         auto* form = dynamic_cast<Form*>(&w);
         if (!form || form->isSizeable()) w.perform(WM_SYSCOMMAND, SC_SIZE | edge, m.lParam);
     }
+}
+
+// The size loop keeps the window within its constraints.
+void limitTrackSize(const WinControl& w, MinMaxInfo& info) {
+    const SizeConstraints& c = w.constraints();
+    if (c.minWidth > 0) info.minTrackSize.x = std::max(info.minTrackSize.x, c.minWidth);
+    if (c.minHeight > 0) info.minTrackSize.y = std::max(info.minTrackSize.y, c.minHeight);
+    if (c.maxWidth > 0) info.maxTrackSize.x = std::min(info.maxTrackSize.x, c.maxWidth);
+    if (c.maxHeight > 0) info.maxTrackSize.y = std::min(info.maxTrackSize.y, c.maxHeight);
+}
+
+// Frames drawn by WM_NCPAINT handlers, the window's and its windowed children's.
+void paintNonClientTree(WinControl& w) {
+    if (w.isShowing()) w.perform(WM_NCPAINT, 1);
+    for (Control* c : w.controls())
+        if (c->isWindowed()) paintNonClientTree(*static_cast<WinControl*>(c));
 }
 
 void nonClientDoubleClick(WinControl& w, const Message& m) {
@@ -161,7 +195,23 @@ void defaultWindowProc(WinControl& w, Message& m) {
     case WM_SYSCOMMAND:
         systemCommand(w, m);
         break;
+    case WM_RBUTTONUP:
+    case WM_KEYUP:
+    case WM_KEYDOWN:
+        contextMenuFromInput(w, m);
+        break;
+    case WM_CONTEXTMENU:
+        if (w.parent()) m.result = w.parent()->perform(WM_CONTEXTMENU, m.wParam, m.lParam);
+        break;
+    case WM_CANCELMODE:
+        cancelMode(w);
+        break;
+    case WM_SYNCPAINT:
+        paintNonClientTree(w);
+        w.invalidate();
+        break;
     case WM_SYSKEYDOWN:
+        contextMenuFromInput(w, m);
         if (m.wParam == VK_F4 && (m.lParam & KF_ALTDOWN_BIT)) {
             WinControl* top = &w;
             while (top->parent())
@@ -172,6 +222,9 @@ void defaultWindowProc(WinControl& w, Message& m) {
     case WM_MOVING:
     case WM_SIZING:
         m.result = 1;
+        break;
+    case WM_GETMINMAXINFO:
+        if (auto* info = fromParam<MinMaxInfo>(m.lParam)) limitTrackSize(w, *info);
         break;
     default:
         break;

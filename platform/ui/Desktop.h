@@ -4,10 +4,19 @@
 // cursor and the user's mouse settings.
 
 #include "Geometry.h"
+#include "platform/gfx/Bitmap.h"
 
 #include <vector>
 
 namespace platform::ui {
+
+// The cursor's picture as far as the window system tells: its size, the
+// pixels it covers (black in the mask; an empty mask when unknown) and its hot spot.
+struct CursorShape {
+    Size size{32, 32};
+    gfx::Bitmap mask;
+    Point hotSpot;
+};
 
 struct Monitor {
     Rect bounds;   // the whole monitor
@@ -24,6 +33,10 @@ public:
     virtual int doubleClickTimeMs() const = 0;
     // Windows are always dragged with their contents shown.
     virtual bool dragFullWindows() const { return true; }
+    // The shape of the cursor shown now.
+    virtual CursorShape cursorShape() const = 0;
+    // Whether the window system shows windows partly transparent.
+    virtual bool supportsWindowOpacity() const = 0;
 
     // The monitor holding the point, else the nearest one.
     Monitor monitorFromPoint(Point p) const;

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Keyboard.h"
+#include "MdiClient.h"
 #include "WinControl_p.h"
 #include "WindowBridge_p.h"
 
@@ -27,6 +28,8 @@ Form::~Form() {
     if (auto* app = Application::current()) app->clock().stopTimer(activationCheck_);
     destroyWindow();
     destroying();
+    if (auto* client = dynamic_cast<MdiClient*>(parent())) client->childLeaving(*this);
+    mdiClient_ = nullptr;
     destroyComponents();
     if (auto* app = Application::current()) app->formDestroyed(this);
 }
@@ -197,12 +200,70 @@ bool Form::isShortCut(Message& message) {
 
 void Form::setWindowState(WindowState state) {
     if (state == windowState_) return;
+    const WindowState from = windowState_;
     windowState_ = state;
-    applyWindowState();
+    // An MDI child is minimized and maximized inside its client window.
+    if (auto* client = dynamic_cast<MdiClient*>(parent()))
+        client->childStateChanged(*this, from);
+    else
+        applyWindowState();
 }
 
 void Form::applyWindowState() {
-    if (visible()) bridge().showState(windowState_);
+    if (visible() && !parent()) bridge().showState(windowState_);
+}
+
+void Form::setFormStyle(FormStyle style) {
+    if (style == formStyle_) return;
+    if (formStyle_ != FormStyle::Normal)
+        throw std::logic_error("setFormStyle: an MDI form or child keeps its style");
+    if (style == FormStyle::MDIChild) {
+        Form* main = Application::instance().mainForm();
+        if (!main || main == this || !main->mdiClient_)
+            throw std::logic_error("setFormStyle: an MDI child needs an MDI main form: " + name());
+        formStyle_ = style;
+        setParent(main->mdiClient_);
+        return;
+    }
+    formStyle_ = style;
+    mdiClient_ = new MdiClient(*this);
+}
+
+void Form::setIcon(const gfx::Bitmap& icon) {
+    icon_ = icon;
+    bridge().setIcon(icon_);
+}
+
+void Form::setMenu(Component* menu) {
+    if (menu == menu_) return;
+    if (menu_) menu_->removeFreeNotification(this);
+    menu_ = menu;
+    if (menu_) menu_->freeNotification(this);
+}
+
+void Form::notification(Component* component, Operation operation) {
+    WinControl::notification(component, operation);
+    if (operation == Operation::Remove && component == menu_) menu_ = nullptr;
+}
+
+void Form::placeAtFirstShow() {
+    if (placed_ || parent()) return;
+    placed_ = true;
+    Application& app = Application::instance();
+    Form* main = app.mainForm();
+    Rect area;
+    if (position_ == FormPosition::MainFormCenter && main && main != this && main->visible())
+        area = main->boundsRect();
+    else if (position_ != FormPosition::Default)
+        area = app.screen().monitorFromRect(boundsRect()).bounds;
+    else
+        return;
+    setBounds(area.left + (area.width() - width()) / 2, area.top + (area.height() - height()) / 2, width(),
+              height());
+}
+
+Form* Form::activeMDIChild() const {
+    return mdiClient_ ? mdiClient_->activeChild() : nullptr;
 }
 
 void Form::systemWindowStateChanged(WindowState state) {
@@ -218,6 +279,11 @@ void Form::systemWindowStateChanged(WindowState state) {
 }
 
 void Form::activate(unsigned how) {
+    if (auto* client = dynamic_cast<MdiClient*>(parent())) {
+        client->activateChild(*this, how);
+        client->mdiForm().activate(how);
+        return;
+    }
     if (parent()) {
         // A form placed on a control is active with the form it sits on.
         if (Form* top = parentForm(); top && top != this) top->activate(how);
@@ -252,6 +318,10 @@ void Form::activeStateChanged(bool active, unsigned how) {
     auto token = lifeToken();
     perform(WM_NCACTIVATE, active ? 1 : 0);
     if (token.expired()) return;
+    // The active MDI child's frame follows its MDI form's.
+    if (Form* child = activeMDIChild(); child && child->active())
+        child->perform(WM_NCACTIVATE, active ? 1 : 0);
+    if (token.expired()) return;
     perform(WM_ACTIVATE, active ? how : WA_INACTIVE);
     if (token.expired()) return;
     if (active && onActivate) onActivate(*this);
@@ -265,14 +335,19 @@ void Form::wndProc(Message& m) {
     case CM_VISIBLECHANGED:
         if (m.wParam) {
             if (onShow) onShow(*this);
+            placeAtFirstShow();
             WinControl::wndProc(m);
             applyWindowState();
         } else {
             WinControl::wndProc(m);
-            if (active_) Application::instance().setActiveForm(nullptr, WA_INACTIVE);
+            if (active_ && !isMdiChild(*this)) Application::instance().setActiveForm(nullptr, WA_INACTIVE);
             if (onHide) onHide(*this);
         }
+        if (auto* client = dynamic_cast<MdiClient*>(parent())) client->childVisibilityChanged(*this);
         return;
+    case CM_TEXTCHANGED:
+        if (auto* client = dynamic_cast<MdiClient*>(parent())) client->childRenamed();
+        break;
     case WM_CLOSE:
         close();
         return;

@@ -14,10 +14,24 @@ enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, b
 using BorderIcons = unsigned;
 enum class WindowState { Normal, Minimized, Maximized };
 enum class CloseAction { None, Hide, Free, Minimize };
+// An MDI form (the application's main form) holds MDI children in its client window.
+enum class FormStyle { Normal, MDIForm, MDIChild };
+// Where a form goes when first shown: where its bounds say, the centre of its
+// monitor, or the centre of the application's main form.
+enum class FormPosition { Default, ScreenCenter, MainFormCenter };
+
+// The WM_SYSCOMMAND command that asks for a window state.
+constexpr unsigned systemCommandOf(WindowState state) {
+    return state == WindowState::Minimized   ? SC_MINIMIZE
+           : state == WindowState::Maximized ? SC_MAXIMIZE
+                                             : SC_RESTORE;
+}
 
 using CloseQueryEvent = std::function<void(Form& sender, bool& canClose)>;
 using CloseEvent = std::function<void(Form& sender, CloseAction& action)>;
 using ShortCutEvent = std::function<void(Message& message, bool& handled)>;
+
+class MdiClient;
 
 class Form : public WinControl {
 public:
@@ -63,6 +77,23 @@ public:
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState state);
 
+    // Set once: an MDI form gets its client window, an MDI child goes into
+    // the application's main form, which must be an MDI form.
+    FormStyle formStyle() const { return formStyle_; }
+    void setFormStyle(FormStyle style);
+    // The window's icon; an empty bitmap leaves the application's.
+    const gfx::Bitmap& icon() const { return icon_; }
+    void setIcon(const gfx::Bitmap& icon);
+    // The form's main menu component; cleared when that component goes.
+    Component* menu() const { return menu_; }
+    void setMenu(Component* menu);
+    FormPosition position() const { return position_; }
+    void setPosition(FormPosition position) { position_ = position; }
+
+    // The client window of an MDI form, else null.
+    MdiClient* mdiClient() const { return mdiClient_; }
+    Form* activeMDIChild() const;
+
     ShortCutEvent onShortCut;
     CloseQueryEvent onCloseQuery;
     CloseEvent onClose;
@@ -80,10 +111,12 @@ protected:
     void paint(Canvas& canvas) override;
     bool isTopLevelWindow() const override { return true; }
     void parentChanged() override;
+    void notification(Component* component, Operation operation) override;
 
 private:
     void applyWindowFlags();
     void applyWindowState();
+    void placeAtFirstShow();
     void collectFocusable(WinControl* from, std::vector<WinControl*>& list);
     // The window system may refuse an activation asked for (another program
     // keeps the focus). Once it has shown the window without activating it,
@@ -103,6 +136,12 @@ private:
     bool releasing_ = false;
     int modalResult_ = mrNone;
     Clock::TimerId activationCheck_ = 0;
+    FormStyle formStyle_ = FormStyle::Normal;
+    MdiClient* mdiClient_ = nullptr;
+    gfx::Bitmap icon_;
+    Component* menu_ = nullptr;
+    FormPosition position_ = FormPosition::Default;
+    bool placed_ = false;
 };
 
 } // namespace platform::ui

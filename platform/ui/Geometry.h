@@ -35,4 +35,16 @@ struct NcCalcSizeParams {
     Rect rgrc[3];
 };
 
+// LParam of WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED: the window's place
+// in its parent's client coordinates; a handler of WM_WINDOWPOSCHANGING may
+// change it before it is taken.
+enum : unsigned { SWP_NOSIZE = 0x0001, SWP_NOMOVE = 0x0002 };
+struct WindowPos {
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    unsigned flags = 0;
+};
+
 } // namespace platform::ui

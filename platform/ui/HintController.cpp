@@ -5,11 +5,6 @@
 
 namespace platform::ui {
 
-namespace {
-// How long after one hint the next control's hint follows.
-constexpr int kHintShortPauseMs = 50;
-} // namespace
-
 HintController::HintController(Application& app) : app_(app), display_(std::make_unique<QtHintDisplay>()) {}
 
 HintController::~HintController() {
@@ -30,7 +25,7 @@ void HintController::mouseOver(Control* control, Point cursor) {
     control_ = nullptr;
     if (!control || !app_.showHint() || !control->effectiveShowHint() || control->hint().empty()) return;
     control_ = control;
-    startTimer(wasShowing ? kHintShortPauseMs : app_.hintPause(), &HintController::showNow);
+    startTimer(wasShowing ? app_.hintShortPause() : app_.hintPause(), &HintController::showNow);
 }
 
 void HintController::cancel() {
@@ -46,7 +41,15 @@ void HintController::controlDestroyed(const Control* control) {
 void HintController::showNow() {
     stopTimer();
     if (!control_) return;
-    display_->show(control_->hint(), cursor_);
+    std::string text = control_->hint();
+    bool canShow = true;
+    if (app_.onShowHint) {
+        auto token = control_->lifeToken();
+        app_.onShowHint(text, canShow, *control_);
+        if (token.expired()) return;
+    }
+    if (!canShow) return;
+    display_->show(text, cursor_);
     showing_ = true;
     startTimer(app_.hintHidePause(), &HintController::hideAfterPause);
 }

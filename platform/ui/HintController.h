@@ -38,7 +38,7 @@ private:
 
     Application& app_;
     std::unique_ptr<HintDisplay> display_;
-    const Control* control_ = nullptr;
+    Control* control_ = nullptr;
     Point cursor_;
     Clock::TimerId timer_ = 0;
     bool showing_ = false;

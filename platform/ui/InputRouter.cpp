@@ -1,7 +1,9 @@
 #include "Application.h"
 #include "Form.h"
 #include "Input_p.h"
+#include "MdiClient.h"
 #include "WinControl.h"
+#include "WindowNotifications_p.h"
 
 #include <utility>
 
@@ -32,10 +34,14 @@ constexpr unsigned kDoubleClickOffset = WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
 bool mouseActivate(WinControl& target, int hit, unsigned msg) {
     WinControl& top = topLevelOf(target);
     auto* form = dynamic_cast<Form*>(&top);
-    if (form && form->active()) return true;
+    // A click on an MDI child behind the active one activates it too.
+    Form* child = mdiChildOf(target);
+    if (child && child->active()) child = nullptr;
+    if (form && form->active() && !child) return true;
     auto token = target.lifeToken();
     LRESULT answer = target.perform(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(&top), makeLParam(hit, msg));
     if (token.expired()) return false;
+    if (child) form = child;
     if (form && (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)) form->activate(WA_CLICKACTIVE);
     return !token.expired() && answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
@@ -111,6 +117,12 @@ bool routeMouse(WinControl& receiver, const MouseInput& input) {
     }
     if (!captured) {
         target.perform(WM_SETCURSOR, 0, makeLParam(hit, msg));
+        if (token.expired()) return false;
+    }
+    if (client && input.kind == MouseInput::Kind::Press) {
+        if (target.parent()) notifyParentsOfPress(target, msg, screen);
+        if (token.expired()) return false;
+        if (Control* pressed = controlUnderMouse(target, clientPoint)) cancelModeForPress(*pressed);
         if (token.expired()) return false;
     }
     Message m =

@@ -226,6 +226,10 @@ enum : unsigned {
     WMSZ_BOTTOMRIGHT = 8
 };
 
+// WM_MENUCHAR: the menu flag in WParam's high word, the answer's high word.
+enum : unsigned { MF_POPUP = 0x0010 };
+enum : unsigned { MNC_IGNORE = 0, MNC_CLOSE = 1, MNC_EXECUTE = 2, MNC_SELECT = 3 };
+
 // WM_ACTIVATE states, WM_MOUSEACTIVATE answers, WM_SIZE kinds.
 enum : unsigned { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
 enum : unsigned { MA_ACTIVATE = 1, MA_ACTIVATEANDEAT = 2, MA_NOACTIVATE = 3, MA_NOACTIVATEANDEAT = 4 };

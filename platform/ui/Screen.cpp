@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "Application.h"
+#include "WinControl.h"
 
 namespace platform::ui {
 
@@ -46,6 +47,20 @@ Rect Screen::desktopRect() const {
 
 Point Screen::cursorPos() const {
     return app_.desktop().cursorPos();
+}
+
+CursorShape Screen::cursorShape() const {
+    return app_.desktop().cursorShape();
+}
+
+Rect Screen::desktopArea(bool workArea) const {
+    return workArea ? workAreaRect() : Rect{0, 0, width(), height()};
+}
+
+Rect Screen::monitorArea(const WinControl& window, bool workArea) const {
+    if (monitors().size() < 2) return desktopArea(workArea);
+    Monitor m = monitorFromRect(window.windowRect());
+    return workArea ? m.workArea : m.bounds;
 }
 
 } // namespace platform::ui

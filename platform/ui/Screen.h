@@ -11,6 +11,7 @@ namespace platform::ui {
 class Application;
 class Control;
 class Form;
+class WinControl;
 
 class Screen {
 public:
@@ -30,6 +31,13 @@ public:
     int height() const;
     Rect desktopRect() const;
     Point cursorPos() const;
+    CursorShape cursorShape() const;
+
+    // The primary monitor's work area, or the whole screen from (0, 0).
+    Rect desktopArea(bool workArea) const;
+    // With one monitor the desktop area; else the work area or the whole of
+    // the monitor nearest to the window.
+    Rect monitorArea(const WinControl& window, bool workArea) const;
 
 private:
     Application& app_;

@@ -92,7 +92,13 @@ void runSizeMoveLoop(WinControl& window, unsigned edge, Point start) {
     window.perform(WM_GETMINMAXINFO, 0, toLParam(&limits));
     if (token.expired()) return;
 
-    const Rect origin = window.boundsRect();
+    // WM_MOVING and WM_SIZING speak of the screen, a child window's bounds of its parent.
+    const Rect origin = window.windowRect();
+    const Point parentOrigin = window.parent() ? window.parent()->clientOrigin() : Point{};
+    auto place = [&window, parentOrigin](const Rect& screen) {
+        const Rect r = screen.translated(-parentOrigin.x, -parentOrigin.y);
+        window.setBounds(r.left, r.top, r.width(), r.height());
+    };
     LoopFilter filter;
     QCoreApplication::instance()->installEventFilter(&filter);
     while (!filter.done && !token.expired() && window.isShowing() && !app.terminated()) {
@@ -109,12 +115,12 @@ void runSizeMoveLoop(WinControl& window, unsigned edge, Point start) {
                 window.perform(WM_SIZING, edge, toLParam(&proposed));
             }
             if (token.expired()) break;
-            window.setBounds(proposed.left, proposed.top, proposed.width(), proposed.height());
+            place(proposed);
         }
     }
     QCoreApplication::instance()->removeEventFilter(&filter);
     if (token.expired()) return;
-    if (filter.cancelled) window.setBounds(origin.left, origin.top, origin.width(), origin.height());
+    if (filter.cancelled) place(origin);
     window.perform(WM_EXITSIZEMOVE);
 }
 

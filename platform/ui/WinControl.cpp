@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "Keyboard.h"
 #include "WindowBridge_p.h"
+#include "WindowNotifications_p.h"
 #include "platform/qt/QtText_p.h"
 
 #include <algorithm>
@@ -28,6 +29,8 @@ WinControl::~WinControl() {
 void WinControl::destroyWindow() {
     if (windowDestroyed_) return;
     windowDestroyed_ = true;
+    releaseInput();
+    if (auto* app = Application::current()) app->caret().windowDestroyed(*this);
     perform(WM_DESTROY);
     for (auto& [id, timer] : timers_)
         if (auto* app = Application::current()) app->clock().stopTimer(timer);
@@ -64,6 +67,16 @@ void WinControl::removeControl(Control* control) {
             }
     }
     child->bridge_->setParentWidget(nullptr);
+}
+
+void WinControl::moveToFront(Control* control) {
+    auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it == controls_.end()) return;
+    std::rotate(it, it + 1, controls_.end());
+    if (control->isWindowed())
+        static_cast<WinControl*>(control)->bridge_->host()->raise();
+    else
+        control->invalidate();
 }
 
 void WinControl::parentChanged() {
@@ -107,8 +120,11 @@ void WinControl::frameChanged() {
     placeWindow(boundsRect(), true);
 }
 
-void WinControl::placeWindow(const Rect& r, bool frameChanged) {
+void WinControl::placeWindow(const Rect& requested, bool frameChanged) {
     const Rect old = boundsRect();
+    auto token = lifeToken();
+    const Rect r = windowPosChanging(*this, requested, old);
+    if (token.expired()) return;
     const Size oldClient = clientSize_;
     const Point oldOffset = clientOffset_;
     bounds_ = r;
@@ -129,7 +145,8 @@ void WinControl::placeWindow(const Rect& r, bool frameChanged) {
     }
     bridge_->setGeometry(r, clientOffset_, clientSize_);
 
-    auto token = lifeToken();
+    windowPosChanged(*this, r, old);
+    if (token.expired()) return;
     if (r.topLeft() != old.topLeft() || clientOffset_ != oldOffset)
         perform(WM_MOVE, 0, makeLParam(client.left, client.top));
     if (token.expired()) return;
@@ -170,7 +187,8 @@ void WinControl::setTimer(unsigned id, int intervalMs) {
     Clock& clock = Application::instance().clock();
     killTimer(id);
     timers_[id] = clock.startTimer(intervalMs, [token = lifeToken(), id] {
-        if (auto alive = token.lock()) static_cast<WinControl*>(*alive)->perform(WM_TIMER, id);
+        if (auto alive = token.lock())
+            Application::instance().guarded([&] { static_cast<WinControl*>(*alive)->perform(WM_TIMER, id); });
     });
 }
 
@@ -218,8 +236,20 @@ void WinControl::syncWindowVisibility() {
     bridge_->setVisible(visible() && (parent() || isTopLevelWindow()));
 }
 
+void WinControl::enableAlign() {
+    if (alignDisabled_ > 0 && --alignDisabled_ == 0) alignControls();
+}
+
+void WinControl::scrollBy(int dx, int dy) {
+    for (Control* c : controls_) {
+        c->applyBounds(c->boundsRect().translated(dx, dy));
+        c->rememberAnchorDistances();
+    }
+    invalidate();
+}
+
 void WinControl::alignControls() {
-    if (aligning_) return;
+    if (aligning_ || alignDisabled_ > 0) return;
     aligning_ = true;
     const Size parentSize = clientSize_;
     for (Control* c : controls_) {
@@ -343,8 +373,11 @@ void WinControl::routeClientMouse(Message& m) {
     }
     Message forwarded = m;
     forwarded.lParam = makeLParam(p.x - target->left(), p.y - target->top());
+    auto token = lifeToken();
     target->windowProc(forwarded);
     m.result = forwarded.result;
+    // A windowless child left the release alone: the window offers its menu.
+    if (m.msg == WM_RBUTTONUP && m.result == 0 && !token.expired()) contextMenuFromInput(*this, m);
 }
 
 void WinControl::wndProc(Message& m) {
@@ -393,8 +426,8 @@ void WinControl::wndProc(Message& m) {
         auto token = lifeToken();
         perform(WM_SHOWWINDOW, m.wParam);
         if (token.expired()) return;
+        if (!visible()) releaseInput();
         syncWindowVisibility();
-        if (visible()) sendNonClientPaint();
         break;
     }
     case CM_ENABLEDCHANGED:

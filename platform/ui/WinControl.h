@@ -76,9 +76,30 @@ public:
     // activation: hints, menus, drop-down lists.
     void setPopup(bool popup);
     bool isPopup() const { return popup_; }
+    // While shown, the window takes the mouse and keyboard, even when the
+    // application is not active: keys go to it, and a press outside it
+    // cancels the grab (Application::cancelInputGrab). The grab ends when
+    // the window is hidden or freed, or the screen goes.
+    void grabInput();
+    void releaseInput();
+    bool hasInputGrab() const;
+
+    // Whether text may be dropped into the Qt text widget inside; refused
+    // unless the control allows it.
+    bool acceptTextDrops() const { return acceptTextDrops_; }
+    void setAcceptTextDrops(bool accept) { acceptTextDrops_ = accept; }
+
+    // The window as it shows now, frame and children included, for screenshots.
+    gfx::Bitmap grabImage();
 
     // Lays out the aligned and anchored children in the client area.
     void alignControls();
+    // Aligning waits while switched off, and runs when switched on again;
+    // the calls nest.
+    void disableAlign() { ++alignDisabled_; }
+    void enableAlign();
+    // Moves every child by the offset, without aligning (a tool bar scrolling its buttons).
+    void scrollBy(int dx, int dy);
 
     // Paints the client area alone; WM_PAINT calls it before the windowless children.
     virtual void paintWindow(Canvas& canvas);
@@ -113,6 +134,7 @@ private:
     friend void noteDefaultReached(const WinControl& window);
     void insertControl(Control* control);
     void removeControl(Control* control);
+    void moveToFront(Control* control);
     void routeClientMouse(Message& message);
     // Moves the window to `bounds` (parent coordinates) and asks for its client area.
     void placeWindow(const Rect& bounds, bool frameChanged);
@@ -127,9 +149,11 @@ private:
     gfx::Region region_;
     std::map<unsigned, Clock::TimerId> timers_;
     bool aligning_ = false;
+    int alignDisabled_ = 0;
     bool tabStop_ = false;
     bool popup_ = false;
     bool windowDestroyed_ = false;
+    bool acceptTextDrops_ = false;
     // Set while an input message is dispatched to the window: whether it
     // reached the default handling.
     bool* inputReachedDefault_ = nullptr;

@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
 #include <QWheelEvent>
 #include <QWindow>
@@ -38,14 +40,18 @@ BridgedWidget::BridgedWidget(WindowBridge& bridge, Role role, QWidget* parent)
 bool BridgedWidget::event(QEvent* event) {
     // A handler may free the control, and this widget with it.
     QPointer<BridgedWidget> alive(this);
-    return bridge_.handle(this, event) || !alive || QWidget::event(event);
+    bool consumed = true;
+    Application::instance().guarded([&] { consumed = bridge_.handle(this, event); });
+    return consumed || !alive || QWidget::event(event);
 }
 
 void BridgedWidget::paintEvent(QPaintEvent* event) {
-    if (role_ == Role::Host)
-        bridge_.paintNonClient(this);
-    else
-        bridge_.paintClient(this, event->rect());
+    Application::instance().guarded([&] {
+        if (role_ == Role::Host)
+            bridge_.paintNonClient(this);
+        else
+            bridge_.paintClient(this, event->rect());
+    });
 }
 
 WindowBridge::WindowBridge(WinControl& control)
@@ -121,6 +127,7 @@ void WindowBridge::setModal(bool modal) {
 }
 
 void WindowBridge::showState(WindowState state) {
+    askedState_ = state;
     switch (state) {
     case WindowState::Normal:
         host_->showNormal();
@@ -162,6 +169,10 @@ void WindowBridge::setRegion(const gfx::Region& region) {
         host_->setMask(gfx::qtRegionOf(region));
 }
 
+void WindowBridge::setIcon(const gfx::Bitmap& icon) {
+    host_->setWindowIcon(icon.isEmpty() ? QIcon() : QIcon(QPixmap::fromImage(gfx::qtImageView(icon).copy())));
+}
+
 void WindowBridge::setInner(QWidget* inner) {
     if (inner_) inner_->removeEventFilter(this);
     inner_ = inner;
@@ -195,7 +206,9 @@ bool WindowBridge::hasFocus() const {
 
 bool WindowBridge::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && handle(widget, event);
+    bool consumed = false;
+    if (widget) Application::instance().guarded([&] { consumed = handle(widget, event); });
+    return consumed;
 }
 
 bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
@@ -215,9 +228,16 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     case QEvent::KeyRelease:
         // Keys go to the focus; a key a child widget left unused comes back
         // here by propagation and has been routed already.
-        if (receiver == QApplication::focusWidget() || (!QApplication::focusWidget() && receiver == host_))
+        if (receiver == QApplication::focusWidget() || (!QApplication::focusWidget() && receiver == host_) ||
+            (receiver == host_ && control_.hasInputGrab()))
             return keyEvent(event) || receiver == host_ || receiver == client_;
         return receiver == host_ || receiver == client_;
+    case QEvent::InputMethod:
+        return receiver == QApplication::focusWidget() && inputMethodEvent(event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return refusesDrop(receiver, event);
     case QEvent::ShortcutOverride:
         // Keys go through the window procedure, never to Qt short cuts first.
         event->accept();
@@ -228,16 +248,18 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
     case QEvent::FocusOut:
         if (receiver != host_) control_.perform(WM_KILLFOCUS);
         return false;
+    case QEvent::Show:
+        // A frame drawn by a WM_NCPAINT handler is there from the first showing
+        // on; the window system's own showings come with WM_SYNCPAINT.
+        if (receiver == host_ && !event->spontaneous()) control_.sendNonClientPaint();
+        return false;
     case QEvent::Move:
     case QEvent::Resize:
         if (receiver == host_ && host_->isWindow() && !settingGeometry_) topLevelGeometryChanged();
         return false;
     case QEvent::WindowStateChange:
         if (receiver == host_ && host_->isWindow())
-            if (auto* form = dynamic_cast<Form*>(&control_))
-                form->systemWindowStateChanged(host_->isMinimized()   ? WindowState::Minimized
-                                               : host_->isMaximized() ? WindowState::Maximized
-                                                                      : WindowState::Normal);
+            if (auto* form = dynamic_cast<Form*>(&control_)) windowStateChanged(*form);
         return false;
     case QEvent::WindowActivate:
         if (receiver == host_)
@@ -262,6 +284,32 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
 void WindowBridge::topLevelGeometryChanged() {
     Rect now = toRect(host_->geometry());
     if (now != control_.boundsRect()) control_.setBounds(now.left, now.top, now.width(), now.height());
+}
+
+void WindowBridge::windowStateChanged(Form& form) {
+    const WindowState now = host_->isMinimized()   ? WindowState::Minimized
+                            : host_->isMaximized() ? WindowState::Maximized
+                                                   : WindowState::Normal;
+    if (now != askedState_) {
+        // Asked by the window system, not by the program: the form may keep
+        // a state of its own, so it hears the request as a command.
+        auto token = form.lifeToken();
+        form.perform(WM_SYSCOMMAND, systemCommandOf(now));
+        if (token.expired()) return;
+        if (now != askedState_) {
+            // Refused: the window goes back to what the program asked.
+            showState(askedState_);
+            return;
+        }
+    }
+    // Known here rather than from the event: a state the window system set
+    // on its own comes with the new state as the old one.
+    const bool restored = shownState_ == WindowState::Minimized && now != WindowState::Minimized;
+    shownState_ = now;
+    auto token = form.lifeToken();
+    form.systemWindowStateChanged(now);
+    // A window back from the task bar is shown again: its frames are repainted.
+    if (restored && !token.expired()) form.perform(WM_SYNCPAINT);
 }
 
 bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {
@@ -298,6 +346,7 @@ bool WindowBridge::mouseEvent(QWidget* receiver, QEvent* event) {
     input.keys = mouseKeysOf(e->buttons(), e->modifiers());
     input.windowPoint = receiver == host_ ? toPoint(e->position().toPoint())
                                           : toPoint(receiver->mapTo(host_, e->position().toPoint()));
+    if (input.kind == MouseInput::Kind::Press && pressCancelsGrab(input.windowPoint)) return true;
     bool reached = routeMouse(control_, input);
     // Our own widgets have nothing more to do with it.
     return !reached || receiver == host_ || receiver == client_;
@@ -327,7 +376,8 @@ bool WindowBridge::keyEvent(QEvent* event) {
     // Ctrl+Enter types a line feed on the platform the program was made for, not a return.
     if (input.press && input.vk == VK_RETURN && (e->modifiers() & Qt::ControlModifier)) input.chars = "\n";
     if (input.vk == 0 && input.chars.empty()) return false;
-    return !routeKey(control_, input);
+    if (editingKey(e, input)) return true;
+    return !routeKey(inputTarget(), input);
 }
 
 void WindowBridge::paintNonClient(QWidget* host) {

@@ -7,8 +7,10 @@
 #include "Control.h"
 #include "Form.h"
 #include "Geometry.h"
+#include "Input_p.h"
 #include "platform/gfx/Region.h"
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +27,7 @@ class BridgedWidget : public QWidget {
 public:
     enum class Role { Host, Client };
     BridgedWidget(WindowBridge& bridge, Role role, QWidget* parent);
+    WindowBridge& bridge() const { return bridge_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -38,6 +41,7 @@ private:
 class WindowBridge : public QObject {
 public:
     explicit WindowBridge(WinControl& control);
+    WinControl& control() const { return control_; }
     ~WindowBridge() override;
 
     QWidget* host() const { return host_; }
@@ -55,14 +59,18 @@ public:
     void setFrame(BorderStyle style, BorderIcons icons, bool frameless);
     // Blocks input to the other windows while shown.
     void setModal(bool modal);
+    // The program's own state changes; a change the window system makes on
+    // its own (task bar, window-manager keys) is asked of the form instead.
     void showState(WindowState state);
     bool isMinimized() const;
     void raiseAndActivate();
     // What the window system has granted: the window shown, and active.
     bool isExposed() const;
     bool isActiveWindow() const;
+    void grabInput(bool grab);
     void setCursor(Cursor cursor);
     void setRegion(const gfx::Region& region);
+    void setIcon(const gfx::Bitmap& icon);
     void setInner(QWidget* inner);
     void translate(QWidget* widget);
     void setFocus();
@@ -82,6 +90,17 @@ private:
     bool wheelEvent(QWidget* receiver, QEvent* event);
     bool keyEvent(QEvent* event);
     void topLevelGeometryChanged();
+    void windowStateChanged(Form& form);
+
+    // The window that gets the keys and presses meant for this one.
+    WinControl& inputTarget() const;
+    // A press outside the pop-up that holds the grab cancels the grab; true
+    // when the press is used up by that.
+    bool pressCancelsGrab(Point windowPoint);
+    // Text input: true when the event is used up.
+    bool inputMethodEvent(QEvent* event);
+    bool editingKey(QKeyEvent* event, const KeyInput& input);
+    bool refusesDrop(QWidget* receiver, QEvent* event);
 
     WinControl& control_;
     BridgedWidget* host_;
@@ -90,6 +109,8 @@ private:
     std::vector<QPointer<QWidget>> translated_;
     bool settingGeometry_ = false;
     bool fixedSize_ = false;
+    WindowState askedState_ = WindowState::Normal;
+    WindowState shownState_ = WindowState::Normal;
 };
 
 } // namespace platform::ui

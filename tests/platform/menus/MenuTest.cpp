@@ -212,3 +212,56 @@ TEST_F(PopupMenuTest, ARightClickOnAnAttachedControlOpensItThere) {
 }
 
 } // namespace
+
+namespace {
+
+struct MenuCharCase {
+    const char* name;
+    LRESULT answer;
+    std::vector<std::string> expected;
+};
+
+class MenuCharTest : public UiTest, public ::testing::WithParamInterface<MenuCharCase> {};
+
+TEST_P(MenuCharTest, TheOwnerHearsOfTheMenuAndAnswersUnknownCharacters) {
+    const MenuCharCase& c = GetParam();
+    Form form(nullptr);
+    form.setBounds(30, 30, 200, 150);
+    PopupMenu popup(nullptr);
+    popup.setPopupComponent(&form);
+    new MenuItem(&popup.items(), "&Open");
+    auto* save = new MenuItem(&popup.items(), "&Save");
+    std::vector<std::string> events;
+    save->onClick = [&](Component&) { events.push_back("save clicked"); };
+    form.hookWindowProc([&](Message& m, const WindowProc& next) {
+        if (m.msg == WM_INITMENUPOPUP) events.push_back("init " + std::to_string(m.lParam));
+        if (m.msg == WM_MENUCHAR) {
+            events.push_back("menu char " + std::string(1, static_cast<char>(loWord(m.wParam))));
+            m.result = c.answer;
+            return;
+        }
+        next(m);
+    });
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        sendKey(menu, Qt::Key_X, "x");
+        if (QApplication::activePopupWidget()) {
+            events.push_back(menu->activeAction() ? "active " + menu->activeAction()->text().toStdString()
+                                                  : "still open");
+            menu->close();
+        }
+    });
+    popup.popup(50, 50);
+    EXPECT_EQ(events, c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, MenuCharTest,
+    ::testing::Values(
+        MenuCharCase{"ignore", makeLParam(0, MNC_IGNORE), {"init 0", "menu char x", "still open"}},
+        MenuCharCase{"close", makeLParam(0, MNC_CLOSE), {"init 0", "menu char x"}},
+        MenuCharCase{"execute", makeLParam(1, MNC_EXECUTE), {"init 0", "menu char x", "save clicked"}},
+        MenuCharCase{"select", makeLParam(1, MNC_SELECT), {"init 0", "menu char x", "active &Save"}}));
+
+} // namespace

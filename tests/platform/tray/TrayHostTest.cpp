@@ -1,5 +1,6 @@
 #include "platform/tray/TrayHost.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowMessages.h"
 #include "tests/support/fake_tray/FakeTrayHost.h"
 #include "tests/support/ui_test/UiTest.h"
 
@@ -66,3 +67,20 @@ TEST(FakeTrayHost, ShowsTheIconOnlyWhereThereIsATray) {
 }
 
 } // namespace
+
+using TrayCreatedTest = UiTest;
+
+TEST_F(TrayCreatedTest, TheTrayComingBackIsTaskbarCreatedForTheApplication) {
+    const unsigned taskbarCreated = registerWindowMessage("TaskbarCreated");
+    FakeTrayHost host;
+    host.add({}, "tip");
+    int heard = 0;
+    auto hook = app->hookMainWindow([&](Message& m) {
+        heard += m.msg == taskbarCreated;
+        return false;
+    });
+    host.trayBack();
+    app->unhookMainWindow(hook);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(host.shown) << "the icon must be added again";
+}

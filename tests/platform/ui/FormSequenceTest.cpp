@@ -55,15 +55,16 @@ TEST_F(FormSequenceTest, ResizingAShownFormSendsTheSizingSequenceThenPaints) {
     form.setBounds(20, 30, 300, 200);
     widgetOf(form)->repaint();
     auto seen = names(spy.messagesTo(form));
-    std::vector<std::string> expected{"WM_NCCALCSIZE", "WM_MOVE",       "WM_SIZE",
-                                      "WM_NCPAINT",    "WM_ERASEBKGND", "WM_PAINT"};
+    std::vector<std::string> expected{
+        "WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_WINDOWPOSCHANGED", "WM_MOVE", "WM_SIZE", "WM_NCPAINT",
+        "WM_ERASEBKGND",        "WM_PAINT"};
     EXPECT_EQ(seen, expected);
 
     // WM_MOVE and WM_SIZE tell where the client area is and how large.
-    auto move = spy.entries()[1].message;
+    auto move = spy.entries()[3].message;
     EXPECT_EQ(xOfLParam(move.lParam), 23);
     EXPECT_EQ(yOfLParam(move.lParam), 52);
-    auto size = spy.entries()[2].message;
+    auto size = spy.entries()[4].message;
     EXPECT_EQ(xOfLParam(size.lParam), 294);
     EXPECT_EQ(yOfLParam(size.lParam), 175);
 }

@@ -94,3 +94,23 @@ TEST_F(HintTest, PressingOrLeavingCancelsAndShowHintSettingsDecide) {
     EXPECT_TRUE(log.empty()) << "the application's switch";
     app->setShowHint(true);
 }
+
+TEST_F(HintTest, TheShowHintEventRewritesOrKeepsBackAHintAndTheShortPauseIsASetting) {
+    app->setHintShortPause(20);
+    bool keepBack = false;
+    app->onShowHint = [&keepBack](std::string& hint, bool& canShow, Control&) {
+        canShow = !keepBack;
+        hint += "!";
+    };
+    move({15, 15});
+    clock->advance(100);
+    move({65, 15});
+    clock->advance(20);
+    keepBack = true;
+    move({15, 15});
+    clock->advance(100);
+    app->onShowHint = nullptr;
+    app->setHintShortPause(50);
+    EXPECT_EQ(log, (std::vector<std::string>{"show \xB7\xA2\xCB\xCD! at 115,115", "hide",
+                                             "show close! at 165,115", "hide"}));
+}

@@ -22,6 +22,11 @@ public:
     void remove() override { shown = false; }
     // The operator's mouse on the icon.
     void mouse(unsigned mouseMessage) { report(mouseMessage); }
+    // The desktop's tray host restarted.
+    void trayBack() {
+        shown = false;
+        reportTrayCreated();
+    }
 };
 
 } // namespace platform::tray

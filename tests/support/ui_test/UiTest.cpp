@@ -71,6 +71,15 @@ bool waitUntilActive(const Form& form) {
     return waitUntilExposed(form) && waitUntil([window] { return window->isActiveWindow(); });
 }
 
+bool minimizeAndRestore(Form& form) {
+    QWindow* window = widgetOf(form)->windowHandle();
+    if (!waitUntilExposed(form)) return false;
+    window->setWindowStates(Qt::WindowMinimized);
+    if (!waitUntil([&] { return form.windowState() == WindowState::Minimized; })) return false;
+    window->setWindowStates(Qt::WindowNoState);
+    return waitUntil([&] { return form.windowState() == WindowState::Normal; });
+}
+
 void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local), QPointF(widget->mapToGlobal(local)),
                       button, buttons, Qt::NoModifier);
@@ -164,7 +173,21 @@ std::string messageName(unsigned msg) {
                                                           {CM_TEXTCHANGED, "CM_TEXTCHANGED"},
                                                           {CM_ENTER, "CM_ENTER"},
                                                           {CM_EXIT, "CM_EXIT"},
-                                                          {CM_WANTSPECIALKEY, "CM_WANTSPECIALKEY"}};
+                                                          {CM_WANTSPECIALKEY, "CM_WANTSPECIALKEY"},
+                                                          {WM_RBUTTONUP, "WM_RBUTTONUP"},
+                                                          {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"},
+                                                          {WM_CONTEXTMENU, "WM_CONTEXTMENU"},
+                                                          {WM_CANCELMODE, "WM_CANCELMODE"},
+                                                          {WM_ACTIVATEAPP, "WM_ACTIVATEAPP"},
+                                                          {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+                                                          {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+                                                          {WM_SYNCPAINT, "WM_SYNCPAINT"},
+                                                          {WM_CUT, "WM_CUT"},
+                                                          {WM_COPY, "WM_COPY"},
+                                                          {WM_PASTE, "WM_PASTE"},
+                                                          {WM_CLEAR, "WM_CLEAR"},
+                                                          {WM_UNDO, "WM_UNDO"},
+                                                          {CM_CANCELMODE, "CM_CANCELMODE"}};
     auto it = known.find(msg);
     if (it != known.end()) return it->second;
     char buffer[16];

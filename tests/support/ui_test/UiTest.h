@@ -41,6 +41,9 @@ bool waitUntil(const std::function<bool()>& condition, int deadlineMs = kWindowS
 bool waitUntilExposed(const WinControl& control);
 // Waits until the window system shows the form and makes it its active window.
 bool waitUntilActive(const Form& form);
+// As the task bar does it: the window system minimizes the form's window,
+// then restores it. Waits for each; answers whether both got done.
+bool minimizeAndRestore(Form& form);
 
 // Sends a mouse event to a widget at a point in its own coordinates.
 void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons);
