@@ -176,16 +176,6 @@ void defaultWindowProc(WinControl& w, Message& m) {
         if (auto* canvas = fromParam<Canvas>(m.wParam)) canvas->fillRect(w.clientRect(), w.color());
         m.result = 1;
         break;
-    case WM_RBUTTONUP: {
-        // The context menu is asked for once the button is up, at the screen point.
-        const Point screen = w.clientToScreen({xOfLParam(m.lParam), yOfLParam(m.lParam)});
-        w.perform(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&w), makeLParam(screen.x, screen.y));
-        break;
-    }
-    case WM_CONTEXTMENU:
-        // Unanswered by a child: its parent may show a menu.
-        if (w.parent()) m.result = w.parent()->perform(WM_CONTEXTMENU, m.wParam, m.lParam);
-        break;
     case WM_NCLBUTTONDOWN:
         nonClientButtonDown(w, m);
         break;
