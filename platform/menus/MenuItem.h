@@ -14,8 +14,8 @@ namespace platform::menus {
 using ShortCut = unsigned;
 enum : ShortCut { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
 constexpr ShortCut shortCut(unsigned virtualKey, ui::ShiftState shift) {
-    return (virtualKey & 0xFF) | ((shift & ui::ssShift) ? scShift : 0) | ((shift & ui::ssCtrl) ? scCtrl : 0) |
-           ((shift & ui::ssAlt) ? scAlt : 0);
+    return (virtualKey & 0xFF) | ((shift & ui::ssShift) ? scShift : ShortCut{0}) |
+           ((shift & ui::ssCtrl) ? scCtrl : ShortCut{0}) | ((shift & ui::ssAlt) ? scAlt : ShortCut{0});
 }
 
 class MenuItem : public ui::Component {
