@@ -3,6 +3,7 @@
 #include "PlanScript.h"
 #include "UpdaterFiles.h"
 #include "Version.h"
+#include "platform/proc/ProgramNames.h"
 
 #include "platform/ini/IniFile.h"
 #include "platform/paths/InsideFolder.h"
@@ -79,7 +80,8 @@ bool TAutoUpgrader::Execute(const fs::path& localIni) {
 }
 
 bool TAutoUpgrader::ownFilesInside(const fs::path& localIni) const {
-    for (const fs::path& own : {localIni, remoteFile_, lastFile_, tempDir_, baseDir_ / kUpdateScript})
+    for (const fs::path& own :
+         {localIni, remoteFile_, lastFile_, tempDir_, baseDir_ / platform::proc::kUpdateScript})
         if (!platform::paths::resolveInside(baseDir_, own)) return false;
     return true;
 }
@@ -93,7 +95,7 @@ void TAutoUpgrader::loadInstalledVersions() {
 
 bool TAutoUpgrader::ProcessRemoteIni(const fs::path& remoteIni, double localVersion) {
     entries_.clear();
-    plan_ = {baseDir_, tempDir_, baseDir_ / kUpdateScript, {}, {}};
+    plan_ = {baseDir_, tempDir_, baseDir_ / platform::proc::kUpdateScript, {}, {}};
     IniFile remote(remoteIni);
     remoteVersion_ = parseVersion(remote.readString(kGlobal, "Version", "0")).value_or(0);
     std::string baseUrl = remote.readString(kGlobal, "BaseUrl", "");

@@ -1,14 +1,9 @@
 #pragma once
 
 // The names of the files the updater keeps beside the program (the script
-// and the programs are named in platform/proc/ProgramNames.h).
-
-#include "platform/proc/ProgramNames.h"
+// and the updater program are named in platform/proc/ProgramNames.h).
 
 namespace updater {
-
-using platform::proc::kRunUpdateScriptArgument;
-using platform::proc::kUpdateScript;
 
 inline constexpr const char* kLocalDescription = "AutoUpgrade.ini";
 inline constexpr const char* kRemotePrefix = "Remote_";

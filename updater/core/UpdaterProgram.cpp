@@ -2,6 +2,7 @@
 
 #include "TAutoUpgrader.h"
 #include "UpdaterFiles.h"
+#include "platform/proc/ProgramNames.h"
 
 #include "platform/proc/Detached.h"
 #include "platform/proc/InstanceLock.h"
@@ -15,8 +16,8 @@ int runUpdateQorn(const fs::path& programDir, const std::vector<std::string>& ar
     auto lock = platform::proc::InstanceLock::tryAcquire(programDir / kLockFile);
     if (!lock) return 0; // another instance is at work; a waiting script stays for the next run
 
-    if (!args.empty() && args.front() == kRunUpdateScriptArgument) {
-        fs::path script = programDir / kUpdateScript;
+    if (!args.empty() && args.front() == platform::proc::kRunUpdateScriptArgument) {
+        fs::path script = programDir / platform::proc::kUpdateScript;
         if (fs::exists(script)) {
             settings.sleep(settings.scriptDelay);
             platform::proc::startDetachedScript(script, programDir);
