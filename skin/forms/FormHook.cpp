@@ -4,6 +4,8 @@
 #include "FormMessages.h"
 #include "TskSkinForm.h"
 
+#include "skin/popups/PopupMessages.h"
+
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
 
@@ -26,6 +28,8 @@ bool dispatchesToObjects(unsigned msg) {
 void TskSkinForm::FormWindowProc(Message& m, const WindowProc& next) {
     auto token = lifeToken();
     const unsigned loopsBefore = sizeMoveLoops_;
+    CloseMenusOnMessage(m);
+    if (token.expired()) return;
     HandleMessage(m, next);
     if (token.expired() || !dispatchesToObjects(m.msg)) return;
     // A button-down whose default processing ran a size or move loop reaches no object.
@@ -144,6 +148,9 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
     case SKIN_MSG_CHANGE:
         HandleSkinChange(fromParam<TskSkinData>(m.wParam));
         break;
+    case SKIN_MSG_MENUCLOSED:
+        SkinMenuClosed();
+        break;
     case SKIN_MSG_PAINTTEXT:
         if (m.lParam != kPaintTextKey) break;
         if (auto* canvas = fromParam<Canvas>(m.wParam); canvas && HasFrame()) PaintFrame(canvas);
@@ -209,6 +216,7 @@ void TskSkinForm::HandleMoving(Message& m) {
 }
 
 void TskSkinForm::HandleNcActivate(Message& m, const WindowProc& next) {
+    if (skinMenu_->IsOpen()) skinMenu_->CloseAll();
     formActive_ = m.wParam != 0;
     if (form_.formStyle() != FormStyle::Normal) {
         auto token = lifeToken();

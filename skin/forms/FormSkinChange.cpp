@@ -106,7 +106,7 @@ std::string TskSkinForm::CaptionText() const {
     std::string text = form_.caption();
     if (!IsMdiForm()) return text;
     Form* child = form_.activeMDIChild();
-    TskSkinForm* childSkinner = child ? FindSkinForm(child) : nullptr;
+    auto* childSkinner = child ? dynamic_cast<TskSkinForm*>(FindSkinForm(child)) : nullptr;
     if (childSkinner && childSkinner->WindowState() == TskWindowState::Maximized)
         text += " - [" + child->caption() + "]";
     return text;

@@ -138,6 +138,15 @@ void TskSkinAnimateObject::PopupMenu() {
     Parent.PopupObjectMenu(*MenuItem, ObjectRect, OpenUpwards);
 }
 
+void TskSkinAnimateObject::MenuClosed() {
+    Active = true;
+    FrameIndex = CountFrames;
+    Down = false;
+    MenuOpen = false;
+    Forward = false;
+    Parent.StartAnimationTimer();
+}
+
 void TskSkinAnimateObject::ResetState() {
     MouseOver = false;
     Active = false;

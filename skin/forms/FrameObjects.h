@@ -172,6 +172,8 @@ public:
     void DblClick() override;
     void DoCommand();
     void PopupMenu();
+    // The menu it opened closed: the frames play back.
+    void MenuClosed();
     void ResetState() override;
 
 private:

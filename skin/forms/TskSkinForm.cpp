@@ -1,5 +1,6 @@
 #include "TskSkinForm.h"
 
+#include "platform/menus/MenuItem.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MdiClient.h"
@@ -38,6 +39,7 @@ TskSkinForm::TskSkinForm(Component* owner)
     : Component(owner), form_(formOf(owner)), defCaptionFont_(captionFont(platform::gfx::clBtnText)),
       defInActiveCaptionFont_(captionFont(platform::gfx::clBtnShadow)) {
     form_.setBorderIcons(0);
+    skinMenu_ = new TskSkinMenu(this, form_);
     hoverTimer_ = makeTimer(this, 50, [this] { TrackHover(); });
     morphTimer_ = makeTimer(this, 25, [this] { StepMorphs(); });
     animationTimer_ = makeTimer(this, 25, [this] { StepAnimations(); });
@@ -55,10 +57,6 @@ TskSkinForm::~TskSkinForm() {
     StopTimers();
     form_.unhookWindowProc(hook_);
     destroyComponents();
-}
-
-TskSkinForm* FindSkinForm(const Component* owner) {
-    return findOwned<TskSkinForm>(owner);
 }
 
 void TskSkinForm::notification(Component* component, Operation operation) {
@@ -179,11 +177,13 @@ int TskSkinForm::GetMaximumHeight() const {
     return MaxHeight != 0 ? std::min(h, MaxHeight) : h;
 }
 
+Point TskSkinForm::MdiClientOffsetInFrame() const {
+    return skinned_ ? skinData_->clientrect.topLeft() : Point{3, GetDefaultCaptionHeight() + 3};
+}
+
 Point TskSkinForm::ScreenToFrame(Point screen) const {
-    if (form_.formStyle() == FormStyle::MDIChild) {
-        Point offset = skinned_ ? skinData_->clientrect.topLeft() : Point{3, GetDefaultCaptionHeight() + 3};
-        return form_.screenToClient(screen) + offset;
-    }
+    if (form_.formStyle() == FormStyle::MDIChild)
+        return form_.screenToClient(screen) + MdiClientOffsetInFrame();
     return screen - form_.windowRect().topLeft();
 }
 
@@ -208,7 +208,51 @@ void TskSkinForm::SetRollUpState(bool rolledUp) {
 
 void TskSkinForm::MinimizeToTray() {}
 
-void TskSkinForm::PopupObjectMenu(platform::menus::MenuItem&, const Rect&, bool) {}
+void TskSkinForm::PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards) {
+    if (item.count() == 0) return;
+    const Point inFrame = MdiClientOffsetInFrame();
+    const Point origin = form_.formStyle() == FormStyle::MDIChild
+                             ? form_.clientToScreen({-inFrame.x, -inFrame.y})
+                             : form_.windowRect().topLeft();
+    SkinMenuOpened();
+    skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0,
+                     objectRect.translated(origin.x, origin.y), item, upwards);
+}
+
+// ---- Open menus
+
+void TskSkinForm::SkinMenuOpened() {
+    if (skinMenuOpen_) return;
+    skinMenuOpen_ = true;
+    if (OnSkinMenuOpen) OnSkinMenuOpen();
+}
+
+void TskSkinForm::SkinMenuClosed() {
+    auto token = lifeToken();
+    skinMenuOpen_ = false;
+    for (auto& object : frameObjects_) {
+        if (auto* button = dynamic_cast<TskSkinButtonObject*>(object.get());
+            button && button->MenuItem && button->Down) {
+            button->SetDown(false);
+            break;
+        }
+        if (auto* animate = dynamic_cast<TskSkinAnimateObject*>(object.get());
+            animate && animate->MenuItem && animate->MenuOpen) {
+            animate->MenuClosed();
+            break;
+        }
+    }
+    if (token.expired()) return;
+    if (OnSkinMenuClose) OnSkinMenuClose();
+}
+
+void TskSkinForm::CloseMenusOnMessage(const Message& m) {
+    if (!IsMenuCloseMessage(m.msg)) return;
+    if (skinMenu_->IsOpen())
+        skinMenu_->CloseAll();
+    else if (skinMenuOpen_)
+        SkinMenuClosed();
+}
 
 void TskSkinForm::RunCommand(TskStdCommand command) {
     const bool maximized = windowState_ == TskWindowState::Maximized;

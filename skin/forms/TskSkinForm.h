@@ -11,6 +11,8 @@
 #include "FrameObjects.h"
 
 #include "skin/data/TskSkinData.h"
+#include "skin/popups/SkinMenuHost.h"
+#include "skin/popups/TskSkinMenu.h"
 
 #include "platform/controls/Timer.h"
 #include "platform/gfx/Bitmap.h"
@@ -26,7 +28,7 @@ using platform::ui::Form;
 using platform::ui::Message;
 using platform::ui::WindowProc;
 
-class TskSkinForm : public platform::ui::Component {
+class TskSkinForm : public platform::ui::Component, public SkinMenuHost {
 public:
     // The owner must be a form; anything else throws std::bad_cast and hooks nothing.
     explicit TskSkinForm(platform::ui::Component* owner);
@@ -58,10 +60,10 @@ public:
     void SetDefCaptionFont(const platform::gfx::Font& font);
     const platform::gfx::Font& DefInActiveCaptionFont() const { return defInActiveCaptionFont_; }
     void SetDefInActiveCaptionFont(const platform::gfx::Font& font);
-    TskSkinData* SkinData() const { return skinData_; }
+    TskSkinData* SkinData() const override { return skinData_; }
     // Applies the skin at once.
     void SetSkinData(TskSkinData* skinData);
-    TskSkinData* MenusSkinData() const { return menusSkinData_; }
+    TskSkinData* MenusSkinData() const override { return menusSkinData_; }
     void SetMenusSkinData(TskSkinData* skinData);
     TskBorderIcons BorderIcons() const { return borderIcons_; }
     // Rebuilds the default caption buttons and decides again which exist.
@@ -76,10 +78,18 @@ public:
     TskMouseLeaveEvent OnMouseLeaveEvent;
     TskPaintEvent OnPaintEvent;
     TskNotifyEvent OnActivate, OnDeActivate;
+    TskNotifyEvent OnSkinMenuOpen, OnSkinMenuClose;
     TskNotifyEvent OnChangeRollUpState;
     TskNotifyEvent OnMinimizeToTray, OnRestoreFromTray;
     TskActivateCustomObjectEvent OnActivateCustomObject;
     TskNotifyEvent OnMinimize, OnRestore, OnMaximize;
+
+    // ---- The menu host
+    Form& SkinnedForm() const override { return form_; }
+    TskSkinMenu& SkinMenu() override { return *skinMenu_; }
+    void SkinMenuOpened() override;
+    void SkinMenuClosed() override;
+    bool SkinMenuOpen() const { return skinMenuOpen_; }
 
     // ---- State
     Form& form() const { return form_; }
@@ -172,6 +182,7 @@ protected:
 
 private:
     void FormWindowProc(Message& m, const WindowProc& next);
+    void CloseMenusOnMessage(const Message& m);
     // The message-specific handling, default processing included.
     void HandleMessage(Message& m, const WindowProc& next);
     void DispatchToObjects(const Message& m);
@@ -196,6 +207,8 @@ private:
     int IndexOfCaptionAt(int x, int y) const;
     bool OnCaptionObject(int x, int y) const { return IndexOfCaptionAt(x, y) >= 0; }
     Rect ClientRectInFrame() const;
+    // Where an MDI child's client area starts in its frame, as the skin says.
+    Point MdiClientOffsetInFrame() const;
     TskActiveSkinObject* ObjectAt(int index) const;
     // Shows the frame composed in the window's non-client image, also in `canvas` when given.
     void ShowFrame(platform::ui::Canvas* canvas, const Rect& client);
@@ -249,12 +262,11 @@ private:
     TskSkinData* menusSkinData_ = nullptr;
     TskBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize | biRollUp;
 
+    bool skinMenuOpen_ = false;
+    TskSkinMenu* skinMenu_;
     platform::controls::Timer* hoverTimer_;
     platform::controls::Timer* morphTimer_;
     platform::controls::Timer* animationTimer_;
 };
-
-// The first component owned by `owner` that is a form skinner, or null.
-TskSkinForm* FindSkinForm(const platform::ui::Component* owner);
 
 } // namespace skin
