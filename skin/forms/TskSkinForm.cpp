@@ -46,6 +46,7 @@ TskSkinForm::TskSkinForm(Component* owner)
     // The default caption buttons are there before the first layout, so the
     // first paint and hit test find them.
     CreateDefaultObjects();
+    UpdateObjectsVisibility();
     hook_ = form_.hookWindowProc([this](Message& m, const WindowProc& next) { FormWindowProc(m, next); });
     if (form_.ownerDrawnFrame())
         form_.frameChanged();

@@ -47,14 +47,14 @@ TEST_F(FramePaintTest, TheDefaultFrameOfA300By200Form) {
     EXPECT_EQ(at(2, 2), colorToRGB(gfx::clBtnFace));
 
     // The caption bitmap of 294 x 19 at (3, 3): stripes between the system
-    // menu button (17 wide) and the five buttons on the right.
+    // menu button (17 wide) and the four buttons on the right (no tray button).
     const Rect& caption = skinner->DefaultCaptionRect();
-    EXPECT_EQ(caption, (Rect{20, 3, 297 - 5 * 17, 19}));
+    EXPECT_EQ(caption, (Rect{20, 3, 297 - 4 * 17, 19}));
     EXPECT_EQ(at(3 + 19, 3 + 2), colorToRGB(gfx::clBtnHighlight));
     EXPECT_EQ(at(3 + 19, 3 + 3), colorToRGB(gfx::clBtnShadow));
     EXPECT_EQ(at(3 + 19, 3 + 15), colorToRGB(gfx::clBtnShadow)) << "the last of h - 5 lines";
     EXPECT_EQ(at(3 + 19, 3 + 16), colorToRGB(gfx::clBtnFace));
-    EXPECT_EQ(at(3 + 17 + 192 / 2, 3 + 2), colorToRGB(gfx::clBtnFace)) << "no lines behind the text";
+    EXPECT_EQ(at(3 + 17 + 209 / 2, 3 + 2), colorToRGB(gfx::clBtnFace)) << "no lines behind the text";
 }
 
 TEST_F(FramePaintTest, DefaultButtonsInThreeStates) {
