@@ -2,7 +2,7 @@
 // points, and how parts of the skin rectangle map to the current size.
 
 #include "BaseTestControls.h"
-#include "SkinControlTestSupport.h"
+#include "tests/support/skin_test/SkinControlTest.h"
 
 #include "tests/support/skin_test/PixelArt.h"
 

@@ -3,7 +3,7 @@
 // skin change.
 
 #include "BaseTestControls.h"
-#include "SkinControlTestSupport.h"
+#include "tests/support/skin_test/SkinControlTest.h"
 
 #include "tests/support/skin_test/PixelArt.h"
 

@@ -2,7 +2,8 @@
 
 // The fixture of the skinned-control tests: the test application, a fresh
 // folder for test skins, a form that walks its controls on skin changes,
-// and paints of a control into a bitmap.
+// paints of a control into a bitmap, and regions drawn as art. Header only;
+// its users link skin_controls.
 
 #include "tests/support/skin_test/SkinWalkForm.h"
 #include "tests/support/skin_test/TestSkin.h"
