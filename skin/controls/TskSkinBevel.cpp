@@ -1,7 +1,5 @@
 #include "TskSkinBevel.h"
 
-#include "SkinLookup.h"
-
 #include "platform/ui/Canvas.h"
 
 namespace skin {
@@ -13,12 +11,9 @@ using platform::ui::Canvas;
 using platform::ui::Point;
 using platform::ui::Rect;
 
-TskSkinBevel::TskSkinBevel(platform::ui::Component* owner) : Bevel(owner) {}
-
-void TskSkinBevel::SetSkinData(TskSkinData* value) {
-    WatchComponent(this, skinData_, value);
-    skinData_ = value;
-    ApplySkinData();
+TskSkinBevel::TskSkinBevel(platform::ui::Component* owner)
+    : Bevel(owner), TskSkinDataUser(static_cast<platform::ui::Control&>(*this)) {
+    SetSkinDataName("bevel");
 }
 
 void TskSkinBevel::SetDividerMode(bool value) {
@@ -27,9 +22,9 @@ void TskSkinBevel::SetDividerMode(bool value) {
 }
 
 void TskSkinBevel::ApplySkinData() {
-    SkinIndex = LookUpControl(skinData_, SkinDataName);
+    LoadSkinParams();
     // Another class, or none, takes the defaults rather than the last skin's colours.
-    const auto* d = SkinIndex < 0 ? nullptr : DescriptionAs<TskDataSkinBevel>(skinData_, SkinIndex);
+    const auto* d = Description<TskDataSkinBevel>();
     LightColor = d ? d->lightcolor : platform::gfx::clBtnHighlight;
     DarkColor = d ? d->darkcolor : platform::gfx::clBtnShadow;
     invalidate();
@@ -37,7 +32,7 @@ void TskSkinBevel::ApplySkinData() {
 
 void TskSkinBevel::notification(platform::ui::Component* component, platform::ui::Operation operation) {
     Bevel::notification(component, operation);
-    if (operation == platform::ui::Operation::Remove && component == skinData_) skinData_ = nullptr;
+    if (operation == platform::ui::Operation::Remove) SkinComponentRemoved(component);
 }
 
 namespace {

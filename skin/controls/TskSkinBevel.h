@@ -3,23 +3,15 @@
 // The bevel of the window layer with its two line colours taken from a skin
 // description, and a divider mode: one two-colour line across the middle.
 
-#include "skin/data/TskSkinData.h"
+#include "TskSkinDataUser.h"
 
 #include "platform/controls/Panel.h"
 
-#include <string>
-
 namespace skin {
 
-class TskSkinBevel : public platform::controls::Bevel {
+class TskSkinBevel : public platform::controls::Bevel, public TskSkinDataUser {
 public:
     explicit TskSkinBevel(platform::ui::Component* owner);
-
-    TskSkinData* SkinData() const { return skinData_; }
-    // Stores the skin and applies it at once.
-    void SetSkinData(TskSkinData* value);
-    std::string SkinDataName = "bevel";
-    int SkinIndex = -1;
 
     bool DividerMode() const { return dividerMode_; }
     void SetDividerMode(bool value);
@@ -28,14 +20,13 @@ public:
     platform::gfx::Color DarkColor = platform::gfx::clBtnShadow;
 
     // Looks the description up and takes its colours (the defaults without one).
-    void ApplySkinData();
+    void ApplySkinData() override;
 
 protected:
     void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
     void paint(platform::ui::Canvas& canvas) override;
 
 private:
-    TskSkinData* skinData_ = nullptr;
     bool dividerMode_ = false;
 };
 

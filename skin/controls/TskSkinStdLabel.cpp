@@ -1,7 +1,6 @@
 #include "TskSkinStdLabel.h"
 
 #include "SkinFont.h"
-#include "SkinLookup.h"
 
 #include "skin/draw/SkinText.h"
 
@@ -13,19 +12,15 @@ using platform::controls::TextAlign;
 using platform::gfx::Color;
 using platform::gfx::Font;
 
-TskSkinStdLabel::TskSkinStdLabel(platform::ui::Component* owner) : Label(owner) {
+TskSkinStdLabel::TskSkinStdLabel(platform::ui::Component* owner)
+    : Label(owner), TskSkinDataUser(static_cast<platform::ui::Control&>(*this)) {
+    SetSkinDataName("stdlabel");
     setTransparent(true);
 }
 
-void TskSkinStdLabel::SetSkinData(TskSkinData* value) {
-    WatchComponent(this, skinData_, value);
-    skinData_ = value;
-    if (value) ApplySkinData();
-}
-
 void TskSkinStdLabel::LoadSkinParams() {
-    SkinIndex = LookUpControl(skinData_, SkinDataName);
-    if (const auto* d = DescriptionAs<TskDataSkinStdLabelControl>(skinData_, SkinIndex)) {
+    TskSkinDataUser::LoadSkinParams();
+    if (const auto* d = Description<TskDataSkinStdLabelControl>()) {
         SkinFontName = d->fontname;
         SkinFontColor = d->fontcolor;
         SkinFontStyle = d->fontstyle;
@@ -40,7 +35,7 @@ void TskSkinStdLabel::ApplySkinData() {
 
 void TskSkinStdLabel::notification(platform::ui::Component* component, platform::ui::Operation operation) {
     Label::notification(component, operation);
-    if (operation == platform::ui::Operation::Remove && component == skinData_) skinData_ = nullptr;
+    if (operation == platform::ui::Operation::Remove) SkinComponentRemoved(component);
 }
 
 void TskSkinStdLabel::paint(platform::ui::Canvas& canvas) {
@@ -57,7 +52,7 @@ Font TskSkinStdLabel::textFont() const {
                         : font();
         f.color = UseSkinColor ? SkinFontColor : font().color;
     }
-    f.charset = SkinCharset(skinData_, defaultFont_);
+    f.charset = SkinCharset(SkinData(), defaultFont_);
     return f;
 }
 
@@ -77,10 +72,9 @@ void TskSkinStdLabel::drawTextLine(platform::gfx::Bitmap& picture, const platfor
         draw(line, f.color);
         return;
     }
-    const bool skinned = SkinIndex != -1 && skinData_;
-    draw(line.translated(1, 1),
-         skinned ? skinData_->SkinColors.cbtnhighlight : platform::gfx::clBtnHighlight);
-    draw(line, skinned ? skinData_->SkinColors.cbtnshadow : platform::gfx::clBtnShadow);
+    const TskSkinData* skin = SkinIndex != -1 ? SkinData() : nullptr;
+    draw(line.translated(1, 1), skin ? skin->SkinColors.cbtnhighlight : platform::gfx::clBtnHighlight);
+    draw(line, skin ? skin->SkinColors.cbtnshadow : platform::gfx::clBtnShadow);
 }
 
 } // namespace skin

@@ -3,7 +3,7 @@
 // The window layer's plain label with its font and colour taken from a
 // skin description; a disabled label draws its text twice, raised.
 
-#include "skin/data/TskSkinData.h"
+#include "TskSkinDataUser.h"
 
 #include "platform/controls/Label.h"
 
@@ -11,15 +11,9 @@
 
 namespace skin {
 
-class TskSkinStdLabel : public platform::controls::Label {
+class TskSkinStdLabel : public platform::controls::Label, public TskSkinDataUser {
 public:
     explicit TskSkinStdLabel(platform::ui::Component* owner);
-
-    int SkinIndex = -1;
-    TskSkinData* SkinData() const { return skinData_; }
-    // Stores the skin; a skin (even one not loaded yet) is applied at once.
-    void SetSkinData(TskSkinData* value);
-    std::string SkinDataName = "stdlabel";
 
     const platform::gfx::Font& DefaultFont() const { return defaultFont_; }
     // Copies the font without repainting.
@@ -34,9 +28,9 @@ public:
     int SkinFontHeight = 0;
     platform::gfx::Color SkinFontColor = 0;
 
-    void LoadSkinParams();
+    void LoadSkinParams() override;
     // Looks the description up again, takes the text's size and repaints.
-    void ApplySkinData();
+    void ApplySkinData() override;
 
 protected:
     void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
@@ -46,7 +40,6 @@ protected:
                       std::string_view text) override;
 
 private:
-    TskSkinData* skinData_ = nullptr;
     platform::gfx::Font defaultFont_;
 };
 
