@@ -27,7 +27,9 @@ Font arialFont() {
 } // namespace
 
 TskSkinCustomEdit::TskSkinCustomEdit(Component* owner)
-    : TskCustomEdit(owner), defaultColor_(platform::gfx::clWindow), defaultFont_(arialFont()) {
+    : TskCustomEdit(owner), TskSkinDataUser(static_cast<Control&>(*this)),
+      defaultColor_(platform::gfx::clWindow), defaultFont_(arialFont()) {
+    SetSkinDataName("edit");
     setControlStyle(controlStyle() | csOpaque);
     setFont(defaultFont_);
     SetEditTransparent(true);
@@ -36,34 +38,24 @@ TskSkinCustomEdit::TskSkinCustomEdit(Component* owner)
 
 void TskSkinCustomEdit::notification(Component* component, Operation operation) {
     TskCustomEdit::notification(component, operation);
-    if (operation == Operation::Remove && component == skinData_) {
-        skinData_ = nullptr;
-        ResetSkinIndex();
-    }
-}
-
-void TskSkinCustomEdit::SetSkinData(TskSkinData* data) {
-    if (skinData_ && skinData_ != data) removeFreeNotification(skinData_);
-    skinData_ = data;
-    if (!data) return;
-    data->freeNotification(this);
-    if (!data->Empty) ApplySkinData();
+    if (operation != Operation::Remove) return;
+    SkinComponentRemoved(component);
+    if (!SkinData()) ResetSkinIndex();
 }
 
 void TskSkinCustomEdit::ResetSkinIndex() {
-    SkinIndex = -1;
+    TskSkinDataUser::ResetSkinIndex();
     SkinPicture = nullptr;
 }
 
 void TskSkinCustomEdit::LoadSkinParams() {
-    ResetSkinIndex();
-    if (!skinData_ || skinData_->Empty) return;
-    const int index = skinData_->GetControlIndex(skinDataName_);
-    if (index < 0) return;
-    const auto* d = dynamic_cast<const TskDataSkinEditControl*>(skinData_->CtrlList[index].get());
-    if (!d) return;
-    SkinIndex = index;
-    SkinPicture = skinData_->ActivePicture(d->pictureindex);
+    TskSkinDataUser::LoadSkinParams();
+    const auto* d = Description<TskDataSkinEditControl>();
+    if (!d) {
+        ResetSkinIndex();
+        return;
+    }
+    SkinPicture = SkinData()->ActivePicture(d->pictureindex);
     SkinClientRect = d->clientrect;
     SkinPictureRect = d->skinrect;
     ActiveSkinRect = d->activeskinrect.isEmpty() ? d->skinrect : d->activeskinrect;
@@ -83,7 +75,7 @@ void TskSkinCustomEdit::LoadSkinParams() {
 }
 
 int TskSkinCustomEdit::resourceCharset() const {
-    if (skinData_ && skinData_->ResourceStrData()) return skinData_->ResourceStrData()->CharSet;
+    if (SkinData() && SkinData()->ResourceStrData()) return SkinData()->ResourceStrData()->CharSet;
     return defaultFont_.charset;
 }
 

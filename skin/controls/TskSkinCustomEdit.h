@@ -5,28 +5,25 @@
 // while hovered or focused, and an optional button at the right end.
 
 #include "TskCustomEdit.h"
+#include "TskSkinDataUser.h"
 
 #include "platform/controls/Bevels.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace skin {
 
-class TskSkinData;
-
-class TskSkinCustomEdit : public TskCustomEdit {
+// Not a skinned control of the bases: it keeps its own copies of the
+// description, but is reached by the skin-change walk like one.
+class TskSkinCustomEdit : public TskCustomEdit, public TskSkinDataUser {
 public:
     explicit TskSkinCustomEdit(platform::ui::Component* owner);
 
-    TskSkinData* SkinData() const { return skinData_; }
-    virtual void SetSkinData(TskSkinData* data);
-    const std::string& SkinDataName() const { return skinDataName_; }
-    void SetSkinDataName(std::string name) { skinDataName_ = std::move(name); }
     // Re-skins the edit: size, font and frame by the skin now loaded.
-    virtual void ApplySkinData();
-    // Looks the description up again and copies it.
-    void LoadSkinParams();
-    // Drops the description and picture while the skin changes.
-    void ResetSkinIndex();
+    void ApplySkinData() override;
+    // Looks the description up again and copies it; an index that names no
+    // edit description counts as none.
+    void LoadSkinParams() override;
+    void ResetSkinIndex() override;
 
     platform::gfx::Color DefaultColor() const { return defaultColor_; }
     void SetDefaultColor(platform::gfx::Color color);
@@ -52,8 +49,6 @@ public:
 
     platform::ui::NotifyEvent OnButtonClick;
 
-    // Index of the description in the skin, -1 for the default look.
-    int SkinIndex = -1;
     // In window coordinates.
     platform::gfx::Rect ButtonRect, TextRect;
     bool ButtonDown = false, ButtonActive = false, MouseIn = false;
@@ -93,8 +88,6 @@ private:
     void setActiveColor(bool active);
     int resourceCharset() const;
 
-    TskSkinData* skinData_ = nullptr;
-    std::string skinDataName_ = "edit";
     platform::gfx::Color defaultColor_;
     platform::gfx::Font defaultFont_;
     bool useSkinFont_ = true;
