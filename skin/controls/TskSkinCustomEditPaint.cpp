@@ -3,6 +3,7 @@
 
 #include "TskSkinCustomEdit.h"
 
+#include "HotLook.h"
 #include "skin/draw/ImageBuilders.h"
 
 #include "platform/gfx/TextRender.h"
@@ -18,20 +19,6 @@ using platform::gfx::Rect;
 
 namespace skin {
 
-namespace {
-
-// The unskinned look of small buttons, by state.
-void paintHotButton(Canvas& canvas, const Rect& r, bool down, bool active) {
-    const Color frame = active ? platform::gfx::clNavy : platform::gfx::clBtnShadow;
-    const Color fill = !active ? platform::gfx::clBtnFace
-                       : down  ? platform::gfx::rgb(0x85, 0x93, 0xB5)
-                               : platform::gfx::rgb(0xB6, 0xBD, 0xD2);
-    canvas.fillRect(r, fill);
-    canvas.frameRect(r, frame);
-}
-
-} // namespace
-
 const Rect& TskSkinCustomEdit::currentSkinRect() const {
     return MouseIn || focused() ? ActiveSkinRect : SkinPictureRect;
 }
@@ -43,7 +30,7 @@ void TskSkinCustomEdit::PaintDefaultFrame(Bitmap& target) {
     canvas.fillRect(frame, defaultColor_);
     canvas.frameRect(frame, platform::gfx::clBtnShadow);
     canvas.frameRect(frame.inflated(-1, -1), platform::gfx::clBtnFace);
-    if (buttonMode_) paintHotButton(canvas, ButtonRect, ButtonDown, ButtonActive);
+    if (buttonMode_) PaintHotPart(canvas, ButtonRect, ButtonActive, ButtonDown);
 }
 
 void TskSkinCustomEdit::PaintSkinStripAndButton(Bitmap& target, int height) {
