@@ -1,13 +1,21 @@
 #include "SkinControlWalk.h"
 
+#include "skin/controls/TskGraphicSkinControl.h"
+#include "skin/controls/TskSkinControl.h"
+
 #include "platform/ui/WinControl.h"
 
 namespace skin {
 
 using platform::ui::Control;
 
+// Every skinned control built on the bases matches one of the first two rows
+// and runs its own override; a class of its own lineage adds a row.
 const std::vector<SkinWalkRow>& SkinWalkTable() {
-    static const std::vector<SkinWalkRow> table{};
+    static const std::vector<SkinWalkRow> table{
+        MakeSkinWalkRow<TskSkinControl, true>(),
+        MakeSkinWalkRow<TskGraphicSkinControl, false>(),
+    };
     return table;
 }
 

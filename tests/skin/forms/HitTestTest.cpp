@@ -3,7 +3,7 @@
 
 #include "TestSkins.h"
 
-#include "tests/skin/draw/PixelArt.h"
+#include "tests/support/skin_test/PixelArt.h"
 
 using namespace skin;
 using namespace skin::test;
