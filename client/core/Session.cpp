@@ -3,6 +3,10 @@
 namespace client {
 
 std::filesystem::path AppDir;
+TUserInfo SessionUser;
+std::int32_t CurrentStatus = STATUS_ONLINE;
 bool SoundTipsOn = true;
+bool TextTipsOn = true;
+bool LoggedIn = false;
 
 } // namespace client

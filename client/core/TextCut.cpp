@@ -34,4 +34,13 @@ std::vector<std::string> SplitString(std::string_view text, std::string_view sep
     return pieces;
 }
 
+std::string Trim(std::string_view text) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
 } // namespace client

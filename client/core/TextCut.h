@@ -17,5 +17,7 @@ std::string RightString(std::string_view text, std::size_t count);
 // The pieces between separators, left to right; the rest after the last
 // separator is always a piece, so "2&" gives "2" and "".
 std::vector<std::string> SplitString(std::string_view text, std::string_view separator);
+// Without the blanks and control characters at both ends.
+std::string Trim(std::string_view text);
 
 } // namespace client

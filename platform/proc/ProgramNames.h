@@ -1,11 +1,12 @@
 #pragma once
 
 // What the client and the updater know of each other in the program folder:
-// the updater's and the script's names on this system, and the one
+// the programs' and the script's names on this system, and the one
 // argument that asks the updater to run the script.
 
 namespace platform::proc {
 
+inline constexpr const char* kClientProgram = "Vexa_Qorn";
 inline constexpr const char* kUpdaterProgram = "UpdateQorn";
 // Holds a POSIX sh script; the name stays because both programs look for it.
 inline constexpr const char* kUpdateScript = "Override.bat";

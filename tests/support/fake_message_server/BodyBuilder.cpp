@@ -1,5 +1,7 @@
 #include "tests/support/fake_message_server/BodyBuilder.h"
 
+#include <stdexcept>
+
 namespace fixture {
 
 BodyBuilder& BodyBuilder::i32(std::int32_t value) {
@@ -30,6 +32,16 @@ std::int32_t int32At(const Bytes& bytes, std::size_t offset) {
     return static_cast<std::int32_t>(
         std::uint32_t(bytes.at(offset)) << 24 | std::uint32_t(bytes.at(offset + 1)) << 16 |
         std::uint32_t(bytes.at(offset + 2)) << 8 | std::uint32_t(bytes.at(offset + 3)));
+}
+
+std::string stringAt(const Bytes& bytes, std::size_t& offset) {
+    auto length = static_cast<std::uint32_t>(int32At(bytes, offset));
+    offset += 4;
+    if (length > bytes.size() - offset) throw std::out_of_range("a string runs past the end of the body");
+    std::string text(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(offset + length));
+    offset += length;
+    return text;
 }
 
 } // namespace fixture

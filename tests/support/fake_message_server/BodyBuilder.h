@@ -4,6 +4,7 @@
 // from the API's own so that tests compare two independent encodings.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,5 +29,8 @@ private:
 Bytes serverFrame(std::int32_t command, const Bytes& body, std::int32_t seq = 0);
 // A big-endian int32 at `offset`.
 std::int32_t int32At(const Bytes& bytes, std::size_t offset);
+// The counted string at `offset`, which moves past it; std::out_of_range
+// when the count runs past the end.
+std::string stringAt(const Bytes& bytes, std::size_t& offset);
 
 } // namespace fixture

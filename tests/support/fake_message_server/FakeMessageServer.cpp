@@ -12,6 +12,16 @@ constexpr std::int32_t kActiveTest = 0x0008, kActiveTestResp = 0x1008;
 constexpr std::int32_t k2001 = 0x2001, k2001Resp = 0x2002;
 constexpr std::size_t kClientHeader = 16;
 
+bool carries(const Bytes& body, const LoginCredentials& expected) {
+    try {
+        std::size_t at = 0;
+        return stringAt(body, at) == expected.eprId && stringAt(body, at) == expected.userId &&
+               stringAt(body, at) == expected.digest;
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
 } // namespace
 
 struct FakeMessageServer::Client {
@@ -85,8 +95,10 @@ void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
         std::lock_guard lock(mutex_);
         delivery = replyDelivery_;
         if (frame.command == kLogin && loginReply_) {
+            std::int32_t result = loginReply_->result;
+            if (acceptedLogin_ && !carries(frame.body, *acceptedLogin_)) result = 0;
             BodyBuilder body;
-            body.i32(loginReply_->result).i32(loginReply_->userType).i32(loginReply_->unreadLeaveMsgCount);
+            body.i32(result).i32(loginReply_->userType).i32(loginReply_->unreadLeaveMsgCount);
             if (loginReply_->withTexts) body.str(loginReply_->text1).str(loginReply_->text2);
             reply = serverFrame(kLoginResp, body.bytes());
         } else if (frame.command == kChangePassword && passwordReply_) {
@@ -125,6 +137,11 @@ std::shared_ptr<FakeMessageServer::Client> FakeMessageServer::newestClient() con
 void FakeMessageServer::setLoginReply(std::optional<LoginReply> reply) {
     std::lock_guard lock(mutex_);
     loginReply_ = std::move(reply);
+}
+
+void FakeMessageServer::setAcceptedLogin(std::optional<LoginCredentials> accepted) {
+    std::lock_guard lock(mutex_);
+    acceptedLogin_ = std::move(accepted);
 }
 
 void FakeMessageServer::setPasswordReply(std::optional<std::int32_t> result) {

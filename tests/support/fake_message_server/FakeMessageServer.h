@@ -47,6 +47,13 @@ struct LoginReply {
     std::string text2;
 };
 
+// What a login body carries: enterprise and user as sent, and the digest.
+struct LoginCredentials {
+    std::string eprId;
+    std::string userId;
+    std::string digest;
+};
+
 class FakeMessageServer {
 public:
     FakeMessageServer();
@@ -58,6 +65,9 @@ public:
 
     // Empty: no answer at all.
     void setLoginReply(std::optional<LoginReply> reply);
+    // When set, a login with other credentials (or a body that holds none)
+    // is answered with result 0.
+    void setAcceptedLogin(std::optional<LoginCredentials> accepted);
     void setPasswordReply(std::optional<std::int32_t> result);
     void setActiveTestReply(std::optional<std::int32_t> value);
     void setAnswer2001(bool answer);
@@ -100,6 +110,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::optional<LoginReply> loginReply_ = LoginReply{};
+    std::optional<LoginCredentials> acceptedLogin_;
     std::optional<std::int32_t> passwordReply_ = 0;
     std::optional<std::int32_t> activeTestReply_ = 0;
     bool answer2001_ = true;

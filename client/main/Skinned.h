@@ -1,0 +1,53 @@
+#pragma once
+
+// Placing a control of the client's forms: owned by the form, on its parent,
+// at its place, drawing from the client's one skin.
+
+#include "skin/controls/TskSkinButton.h"
+#include "skin/data/TskSkinData.h"
+#include "skin/forms/TskSkinForm.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/WinControl.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace client {
+
+template <class C>
+C* Place(platform::ui::WinControl& parent, int left, int top, int width, int height,
+         const std::string& caption = {}) {
+    auto* control = new C(&parent);
+    control->setParent(&parent);
+    control->setBounds(left, top, width, height);
+    if (!caption.empty()) control->setCaption(caption);
+    return control;
+}
+
+template <class C>
+C* PlaceSkinned(platform::ui::WinControl& parent, skin::TskSkinData& skin, int left, int top, int width,
+                int height, const std::string& caption = {}) {
+    C* control = Place<C>(parent, left, top, width, height, caption);
+    control->SetSkinData(&skin);
+    return control;
+}
+
+inline skin::TskSkinButton* PlaceButton(platform::ui::WinControl& parent, skin::TskSkinData& skin, int left,
+                                        int top, int width, int height, const std::string& caption,
+                                        std::function<void()> click) {
+    auto* button = PlaceSkinned<skin::TskSkinButton>(parent, skin, left, top, width, height, caption);
+    button->onClick = [click = std::move(click)](platform::ui::Component&) { click(); };
+    return button;
+}
+
+// The skinner that draws the form's frame from the client's skin; the last
+// component the form gets, so that its controls are there when it applies the skin.
+inline skin::TskSkinForm* SkinTheForm(platform::ui::Form& form, skin::TskSkinData& skin) {
+    auto* skinner = new skin::TskSkinForm(&form);
+    skinner->SetSkinData(&skin);
+    return skinner;
+}
+
+} // namespace client

@@ -1,0 +1,241 @@
+#include "TFrmLogin.h"
+
+#include "LoginTexts.h"
+#include "MainTexts.h"
+#include "Skinned.h"
+#include "TfrmConfig.h"
+
+#include "client/core/CfgObj.h"
+#include "client/core/Scramble.h"
+#include "client/core/Session.h"
+#include "client/core/TDM.h"
+#include "client/core/TDMCom.h"
+#include "client/core/TextCut.h"
+
+#include "platform/autostart/StartWithLogin.h"
+#include "platform/controls/Bevels.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Timer.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/proc/ProgramNames.h"
+#include "platform/text/Gbk.h"
+#include "platform/ui/Application.h"
+#include "skin/controls/TskSkinButton.h"
+#include "skin/controls/TskSkinCheckRadioBox.h"
+#include "skin/controls/TskSkinEdit.h"
+#include "skin/controls/TskSkinPasswordEdit.h"
+#include "skin/controls/TskSkinStdLabel.h"
+#include "skin/forms/TskSkinForm.h"
+
+namespace client {
+
+namespace {
+
+constexpr std::string_view kPasswordKey = "MELKORA_STIVEN_3QJ";
+constexpr int kAutoLoginDelay = 300;
+
+constexpr int kWidth = 330, kHeight = 238;
+constexpr int kLogoHeight = 60;
+constexpr int kLabelLeft = 40, kEditLeft = 112, kEditWidth = 170, kEditHeight = 21, kRowStep = 30;
+constexpr int kFirstRow = 76;
+constexpr int kLineTop = 190, kButtonTop = 202, kButtonWidth = 75, kButtonHeight = 25;
+
+// A band across the top of the dialog, in the colours of the program's name.
+platform::gfx::Bitmap LogoPicture() {
+    platform::gfx::Bitmap logo(kWidth, kLogoHeight);
+    platform::ui::Canvas canvas(logo);
+    for (int y = 0; y < kLogoHeight; ++y)
+        canvas.fillRect({0, y, kWidth, y + 1}, platform::gfx::rgb(40 + y, 80 + y, 150 + y));
+    return logo;
+}
+
+} // namespace
+
+TFrmLogin::TFrmLogin(platform::ui::Component* owner, const ClientContext& context)
+    : Form(owner), context_(context) {
+    using namespace platform;
+    setName("FrmLogin");
+    setCaption(texts::kLoginCaption);
+    setBorderStyle(ui::BorderStyle::Dialog);
+    setBorderIcons(0);
+    setPosition(ui::FormPosition::ScreenCenter);
+    setClientSize(kWidth, kHeight);
+    skin::TskSkinData& skin = context.dmCom.SkinData;
+
+    imgLogo = Place<controls::Image>(*this, 0, 0, kWidth, kLogoHeight);
+    imgLogo->setPicture(LogoPicture());
+    auto* title = PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 16, 14, kWidth - 32, 32, "Quorvo");
+    title->UseSkinFont = title->UseSkinColor = false;
+    gfx::Font titleFont = title->DefaultFont();
+    titleFont.height = -26;
+    titleFont.style = gfx::fsBold;
+    titleFont.color = gfx::rgb(255, 255, 255);
+    title->SetDefaultFont(titleFont);
+
+    label(kFirstRow, texts::kEprLabel);
+    edtEprID =
+        PlaceSkinned<skin::TskSkinEdit>(*this, skin, kEditLeft, kFirstRow - 3, kEditWidth, kEditHeight);
+    edtEprID->setName("edtEprID");
+    label(kFirstRow + kRowStep, texts::kUserLabel);
+    edtUserName = PlaceSkinned<skin::TskSkinEdit>(*this, skin, kEditLeft, kFirstRow + kRowStep - 3,
+                                                  kEditWidth, kEditHeight);
+    edtUserName->setName("edtUserName");
+    label(kFirstRow + 2 * kRowStep, texts::kPasswordLabel);
+    edtPassword = PlaceSkinned<skin::TskSkinPasswordEdit>(
+        *this, skin, kEditLeft, kFirstRow + 2 * kRowStep - 3, kEditWidth, kEditHeight);
+    edtPassword->setName("edtPassword");
+    edtPassword->onKeyDown = [this](ui::Control&, unsigned& key, ui::ShiftState) {
+        if (key == ui::VK_RETURN) btnLoginClick();
+    };
+    cbAutoLogin = PlaceSkinned<skin::TskSkinCheckRadioBox>(
+        *this, skin, kEditLeft, kFirstRow + 3 * kRowStep - 6, 100, 17, texts::kAutoLogin);
+    cbAutoLogin->setName("cbAutoLogin");
+
+    bvlLine = Place<controls::Bevel>(*this, 8, kLineTop, kWidth - 16, 2);
+    bvlLine->setShape(controls::BevelShape::TopLine);
+
+    btnConfig = PlaceButton(*this, skin, 12, kButtonTop, kButtonWidth + 5, kButtonHeight, texts::kConfig,
+                            [this] { btnConfigClick(); });
+    btnLogin = PlaceButton(*this, skin, kWidth - 2 * kButtonWidth - 20, kButtonTop, kButtonWidth,
+                           kButtonHeight, texts::kLogin, [this] { btnLoginClick(); });
+    btnExit = PlaceButton(*this, skin, kWidth - kButtonWidth - 12, kButtonTop, kButtonWidth, kButtonHeight,
+                          texts::kExit, [this] { btnExitClick(); });
+
+    tmAutoLogin = new controls::Timer(this);
+    tmAutoLogin->setEnabled(false);
+    tmAutoLogin->setInterval(kAutoLoginDelay);
+    tmAutoLogin->onTimer = [this](ui::Component&) { tmAutoLoginTimer(); };
+
+    skinForm = SkinTheForm(*this, skin);
+    onActivate = [this](ui::Component&) { FormActivate(); };
+
+    LoadLoginCfg();
+    LoadTipFlags();
+    SetAutoRun();
+}
+
+skin::TskSkinStdLabel* TFrmLogin::label(int top, const char* caption) {
+    return PlaceSkinned<skin::TskSkinStdLabel>(*this, context_.dmCom.SkinData, kLabelLeft, top,
+                                               kEditLeft - kLabelLeft, 16, caption);
+}
+
+void TFrmLogin::LoadLoginCfg() {
+    TCfgObj cfg(cfg::LoginCfgFile);
+    edtEprID->setText(cfg.Read(cfg::LoginEprID));
+    edtUserName->setText(cfg.Read(cfg::LoginUserName));
+    cbAutoLogin->SetChecked(cfg.Read(cfg::AutoLogin));
+    edtPassword->SetText(cbAutoLogin->Checked() ? ScrambleStr(cfg.Read(cfg::LoginUserPs), kPasswordKey, false)
+                                                : std::string());
+}
+
+void TFrmLogin::LoadTipFlags() {
+    TCfgObj cfg(cfg::SysCfgFile);
+    SoundTipsOn = cfg.Read(cfg::SoundTips);
+    TextTipsOn = cfg.Read(cfg::TextTips);
+}
+
+void TFrmLogin::SetAutoRun() {
+    if (!TCfgObj(cfg::SysCfgFile).Read(cfg::AutoRun)) return;
+    // A desktop without a writable autostart folder keeps its entries as they are.
+    context_.autostart.setCommand(AppDir / platform::proc::kClientProgram);
+}
+
+void TFrmLogin::SaveLoginCfg() {
+    TCfgObj cfg(cfg::LoginCfgFile);
+    cfg.WriteString(cfg::LoginEprID.section, cfg::LoginEprID.name, edtEprID->text());
+    cfg.WriteString(cfg::LoginUserName.section, cfg::LoginUserName.name, edtUserName->text());
+    cfg.WriteBool(cfg::AutoLogin.section, cfg::AutoLogin.name, cbAutoLogin->Checked());
+    // Unticked, no password stays behind in the file.
+    cfg.WriteString(cfg::LoginUserPs.section, cfg::LoginUserPs.name,
+                    cbAutoLogin->Checked() ? ScrambleStr(edtPassword->Text(), kPasswordKey, true)
+                                           : std::string());
+}
+
+void TFrmLogin::FormActivate() {
+    if (cbAutoLogin->Checked() && !autoLoginTried_) tmAutoLogin->setEnabled(true);
+}
+
+void TFrmLogin::tmAutoLoginTimer() {
+    tmAutoLogin->setEnabled(false);
+    autoLoginTried_ = true;
+    btnLoginClick();
+}
+
+void TFrmLogin::btnConfigClick() {
+    auto* config = new TfrmConfig(this, context_);
+    config->showModal();
+    config->release();
+}
+
+void TFrmLogin::btnExitClick() {
+    setModalResult(platform::ui::mrCancel);
+}
+
+void TFrmLogin::tell(const char* text) {
+    context_.boxes.show({context_.app.title(), text});
+}
+
+void TFrmLogin::btnLoginClick() {
+    const std::string eprId = platform::text::asciiLower(Trim(edtEprID->text()));
+    const std::string userId = Trim(edtUserName->text());
+    const std::string password = edtPassword->Text();
+    if (eprId.empty()) {
+        tell(texts::kNoEprId);
+        edtEprID->setFocus();
+        return;
+    }
+    if (userId.empty()) {
+        tell(texts::kNoUserId);
+        edtUserName->setFocus();
+        return;
+    }
+    if (password.empty()) {
+        tell(texts::kNoPassword);
+        edtPassword->setFocus();
+        return;
+    }
+    btnLogin->setEnabled(false);
+    if (!connectAndLogIn(eprId, userId, password)) {
+        btnLogin->setEnabled(true);
+        return;
+    }
+    SessionUser.EprID = eprId;
+    SessionUser.UserID = userId;
+    SessionUser.Password = password;
+    SaveLoginCfg();
+    const std::string title = texts::kSignedInTitle + userId;
+    context_.app.setTitle(title);
+    if (platform::ui::Form* main = context_.app.mainForm()) main->setCaption(title);
+    setModalResult(platform::ui::mrOk);
+}
+
+bool TFrmLogin::connectAndLogIn(const std::string& eprId, const std::string& userId,
+                                const std::string& password) {
+    api::IVortaApi& api = context_.dm.Api();
+    TCfgObj cfg(cfg::ServerCfgFile);
+    if (!Trim(cfg.Read(cfg::ProxyAddr)).empty()) {
+        const std::string type = platform::text::asciiLower(cfg.Read(cfg::ProxyType));
+        const std::int32_t kind = type == "socks 4" ? PROXY_SOCKS4 : type == "socks 5" ? PROXY_SOCKS5 : 0;
+        if (kind != 0)
+            api.setProxy(kind, cfg.Read(cfg::ProxyAddr), cfg.Read(cfg::ProxyPort),
+                         cfg.Read(cfg::ProxyUserName), cfg.Read(cfg::ProxyPassword));
+    }
+    api.setServer(cfg.Read(cfg::ServerIP), cfg.Read(cfg::ServerPort));
+    if (api.connect() != 0) {
+        tell(texts::kConnectFailed);
+        return false;
+    }
+    switch (api.login(eprId, userId, password)) {
+    case api::kLoginAccepted:
+        return true;
+    case api::kLoginRefused:
+        tell(texts::kLoginRefused);
+        return false;
+    default:
+        tell(texts::kLoginTimedOut);
+        return false;
+    }
+}
+
+} // namespace client
