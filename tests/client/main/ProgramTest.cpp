@@ -1,0 +1,200 @@
+// The whole program against the fake message server: start-up in its own
+// program folder, a login through the dialog, the connection state in the
+// main window, reports as records on the window thread, the kick-off that
+// ends the program, and the updater around the message loop.
+
+#include "ClientFixture.h"
+
+#include "client/main/LoginTexts.h"
+#include "client/main/MainTexts.h"
+#include "client/main/TFrmLogin.h"
+#include "client/main/TFrmMain.h"
+#include "client/main/TVexaQorn.h"
+
+#include "skin/controls/TskSkinButton.h"
+#include "skin/controls/TskSkinEdit.h"
+#include "skin/controls/TskSkinPasswordEdit.h"
+#include "skin/controls/TskSkinStdLabel.h"
+#include "tests/support/fake_launch/RecordingProgramLauncher.h"
+
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+using fixture::BodyBuilder;
+using namespace std::chrono_literals;
+
+namespace {
+
+// 已经在其他地方登录，被迫下线
+const std::string kKickedOffText = "\xD2\xD1\xBE\xAD\xD4\xDA\xC6\xE4\xCB\xFB\xB5\xD8\xB7\xBD\xB5\xC7"
+                                   "\xC2\xBC\xA3\xAC\xB1\xBB\xC6\xC8\xCF\xC2\xCF\xDF";
+
+fixture::Bytes visitorReport(const std::string& id) {
+    BodyBuilder body;
+    for (const char* text :
+         {id.c_str(), "Guest", "1.2.3.4", "area", "from", "to", "title", "remark", "10:00", "extra"})
+        body.str(text);
+    return body.i32(1).bytes();
+}
+
+// Notes what reaches the main window, and where, before the window handles it.
+class Witness : public client::IMainWindowHandlers {
+public:
+    explicit Witness(client::TFrmMain& main) : main_(main) {}
+    // Every report but the connection state, which comes once per step of a connect.
+    std::vector<std::string> seen;
+    std::vector<bool> states;
+    bool allOnThisThread = true;
+
+    void WMNewVisitor(std::unique_ptr<client::TVisitor> v) override {
+        note("visitor " + v->VisitorID);
+        main_.WMNewVisitor(std::move(v));
+    }
+    void WMRecvMessage(const client::TMsg& m) override {
+        note("message " + m.SrcID + " " + m.Msg);
+        main_.WMRecvMessage(m);
+    }
+    void WMConnectState(bool connected) override {
+        states.push_back(connected);
+        main_.WMConnectState(connected);
+    }
+    void WMKickedOff(const std::string& text) override {
+        note("kicked off");
+        main_.WMKickedOff(text);
+    }
+    void WMUserOnline(const std::string&, const std::string&) override {}
+    void WMUserOffline(const std::string&, const std::string&) override {}
+    void WMUserList(client::TUserList) override {}
+    void WMVisitorStatus(const client::TStatus&) override {}
+    void WMLastChat(const client::TLastChat&) override {}
+    void WMChatRequested(const std::string&, const std::string&) override {}
+    void WMVisitorTyping(const std::string&, const std::string&) override {}
+    void WMVoiceRequest(const std::string&) override {}
+    void WMVoiceAnswer(std::int32_t, const std::string&) override {}
+    void CycleTrayIconWhenHidden() override {}
+
+private:
+    void note(std::string what) {
+        seen.push_back(std::move(what));
+        allOnThisThread = allOnThisThread && std::this_thread::get_id() == thread_;
+    }
+    client::TFrmMain& main_;
+    const std::thread::id thread_ = std::this_thread::get_id();
+};
+
+class ProgramTest : public ClientFixture {
+protected:
+    // Runs `step` on the window thread, again and again, also inside modal
+    // loops, until it answers true or the deadline ends the program.
+    void drive(std::function<bool()> step) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        auto again = std::make_shared<std::function<void()>>();
+        *again = [this, step = std::move(step), deadline, weak = std::weak_ptr(again)] {
+            if (step()) return;
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the program did not get there in time";
+                app->terminate();
+                return;
+            }
+            std::this_thread::sleep_for(1ms);
+            if (auto next = weak.lock()) app->post(*next);
+        };
+        driver_ = again;
+        app->post(*again);
+    }
+    std::shared_ptr<std::function<void()>> driver_;
+    platform::launch::RecordingProgramLauncher launcher;
+};
+
+TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
+    std::ofstream(dir / "UpdateQorn") << "#!/bin/sh\n";
+    std::ofstream(dir / "Override.bat") << "true\n";
+    // Visitor reports come before the login reply: the login still succeeds.
+    server.setReplyDelivery({100ms});
+    std::thread pusher([this] {
+        if (!server.waitForFrame(0x0001)) return;
+        for (const char* id : {"v1", "v2", "v3"})
+            server.push(0x0009, visitorReport(id));
+    });
+
+    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings()});
+    client::TFrmMain& main = *program.FrmMain();
+    Witness witness(main);
+    program.DM().Bridge().SetHandler(&witness);
+    EXPECT_EQ(app->title(), "Quorvo");
+    EXPECT_EQ(app->hintPause(), 100);
+    EXPECT_EQ(app->mainForm(), &main);
+
+    enum { SignIn, Reports, Message, KickOff, Ending } stage = SignIn;
+    drive([&] {
+        switch (stage) {
+        case SignIn: {
+            auto* login = dynamic_cast<client::TFrmLogin*>(app->activeForm());
+            if (!login) return false;
+            login->edtEprID->setText(" ACME ");
+            login->edtUserName->setText(kUserId);
+            login->edtPassword->SetText(kPassword);
+            login->btnLogin->ButtonClick();
+            stage = Reports;
+            return false;
+        }
+        case Reports:
+            if (witness.seen.size() < 3) return false;
+            server.push(0x0005, BodyBuilder().str("acme").str("v2").str("alice").str("hello").i32(1).bytes());
+            stage = Message;
+            return false;
+        case Message:
+            if (witness.seen.size() < 4) return false;
+            EXPECT_EQ(main.statusConn->caption(), client::texts::kOnline);
+            server.push(0x0010, {});
+            stage = KickOff;
+            return false;
+        case KickOff:
+        case Ending:
+            return true;
+        }
+        return true;
+    });
+    program.Run();
+    pusher.join();
+
+    EXPECT_TRUE(client::LoggedIn);
+    EXPECT_EQ(client::SessionUser.EprID, "acme");
+    EXPECT_EQ(main.caption(), std::string(client::texts::kSignedInTitle) + kUserId);
+    program.DM().Bridge().SetHandler(nullptr);
+    const std::vector<std::string> expected = {"visitor v1", "visitor v2", "visitor v3", "message v2 hello",
+                                               "kicked off"};
+    EXPECT_EQ(witness.seen, expected);
+    EXPECT_NE(std::find(witness.states.begin(), witness.states.end(), true), witness.states.end());
+    EXPECT_TRUE(witness.allOnThisThread);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().text, kKickedOffText);
+    EXPECT_TRUE(main.ClosingSilently);
+
+    // The first frame the program wrote carries sequence number 2.
+    auto frames = server.frames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames[0].command, 0x0001);
+    EXPECT_EQ(frames[0].seq, 2);
+
+    using Start = platform::launch::RecordingProgramLauncher::Start;
+    EXPECT_EQ(launcher.started,
+              (std::vector<Start>{{dir / "UpdateQorn", {}}, {dir / "UpdateQorn", {"RUN_UPDATE_BAT"}}}));
+}
+
+TEST_F(ProgramTest, ALoginDialogClosedWithoutLoginEndsTheProgram) {
+    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings()});
+    drive([&] {
+        auto* login = dynamic_cast<client::TFrmLogin*>(app->activeForm());
+        if (!login) return false;
+        login->btnExit->ButtonClick();
+        return true;
+    });
+    program.Run();
+    EXPECT_FALSE(client::LoggedIn);
+    EXPECT_EQ(server.connectionCount(), 0);
+    EXPECT_TRUE(launcher.started.empty()) << "no updater beside the program";
+}
+
+} // namespace
