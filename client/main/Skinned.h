@@ -42,11 +42,24 @@ inline skin::TskSkinButton* PlaceButton(platform::ui::WinControl& parent, skin::
     return button;
 }
 
-// The skinner that draws the form's frame from the client's skin; the last
-// component the form gets, so that its controls are there when it applies the skin.
-inline skin::TskSkinForm* SkinTheForm(platform::ui::Form& form, skin::TskSkinData& skin) {
+// The skinner that draws the form's frame from the client's skin, keeping
+// the client area at its size through every frame; the last component the
+// form gets, so that its controls are there when it applies the skin.
+// The skinner's caption buttons are those of `icons` (close always), or none at all.
+struct CaptionButtons {
+    skin::TskBorderIcons icons = 0;
+    bool hidden = false;
+};
+
+inline skin::TskSkinForm* SkinTheForm(platform::ui::Form& form, skin::TskSkinData& skin, int clientWidth,
+                                      int clientHeight, CaptionButtons buttons) {
     auto* skinner = new skin::TskSkinForm(&form);
+    skinner->SetBorderIcons(buttons.icons);
+    skinner->HideCaptionButtons = buttons.hidden;
+    skinner->ClientWidth = clientWidth;
+    skinner->ClientHeight = clientHeight;
     skinner->SetSkinData(&skin);
+    form.setClientSize(clientWidth, clientHeight);
     return skinner;
 }
 

@@ -67,11 +67,11 @@ TFrmLogin::TFrmLogin(platform::ui::Component* owner, const ClientContext& contex
     imgLogo->setPicture(LogoPicture());
     auto* title = PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 16, 14, kWidth - 32, 32, "Quorvo");
     title->UseSkinFont = title->UseSkinColor = false;
-    gfx::Font titleFont = title->DefaultFont();
+    gfx::Font titleFont = title->font();
     titleFont.height = -26;
     titleFont.style = gfx::fsBold;
     titleFont.color = gfx::rgb(255, 255, 255);
-    title->SetDefaultFont(titleFont);
+    title->setFont(titleFont);
 
     label(kFirstRow, texts::kEprLabel);
     edtEprID =
@@ -107,7 +107,7 @@ TFrmLogin::TFrmLogin(platform::ui::Component* owner, const ClientContext& contex
     tmAutoLogin->setInterval(kAutoLoginDelay);
     tmAutoLogin->onTimer = [this](ui::Component&) { tmAutoLoginTimer(); };
 
-    skinForm = SkinTheForm(*this, skin);
+    skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {0, true});
     onActivate = [this](ui::Component&) { FormActivate(); };
 
     LoadLoginCfg();

@@ -41,7 +41,7 @@ TFrmMain::TFrmMain(platform::ui::Component* owner, const ClientContext& context)
         PlaceSkinned<skin::TskSkinStdLabel>(*statusBar, skin, 8 + kStatusPanelWidth, 2, kStatusPanelWidth,
                                             kStatusBarHeight - 4, texts::kVersionPanel);
 
-    skinForm = SkinTheForm(*this, skin);
+    skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {});
 
     onActivate = [this](platform::ui::Component&) { FormActivate(); };
     context.dm.Bridge().SetHandler(this);

@@ -73,7 +73,7 @@ TfrmConfig::TfrmConfig(platform::ui::Component* owner, const ClientContext& cont
     btnCancel = PlaceButton(*this, skin, kWidth - kButtonWidth - 10, kButtonTop, kButtonWidth, kButtonHeight,
                             texts::kCancel, [this] { btnCancelClick(); });
 
-    skinForm = SkinTheForm(*this, skin);
+    skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
     FormCreate();
 }
 

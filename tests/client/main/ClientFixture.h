@@ -11,6 +11,7 @@
 #include "client/core/TextCut.h"
 #include "client/main/ClientContext.h"
 
+#include "tests/client/core/QuietApi.h"
 #include "tests/support/fake_autostart/RecordingStartWithLogin.h"
 #include "tests/support/fake_message_server/FakeMessageServer.h"
 #include "tests/support/scripted_dialogs/ScriptedMessageBoxes.h"
@@ -22,31 +23,18 @@
 #include <string>
 #include <unistd.h>
 
-struct RecordingErrors : client::IErrorReporter {
-    std::vector<std::string> shown;
-    void ShowError(const std::string& text) override { shown.push_back(text); }
-};
-
 // The login the server accepts in these tests, as the dialog must send it.
 inline constexpr const char* kEprId = "acme";
 inline constexpr const char* kUserId = "Alice";
 inline constexpr const char* kPassword = "s3cret";
-
-inline api::ApiSettings quickApiSettings() {
-    using namespace std::chrono_literals;
-    api::ApiSettings settings;
-    settings.timings.heartbeat = settings.timings.retry = 1h;
-    settings.timings.connect = 2s;
-    settings.timings.loginWait = settings.timings.changePasswordWait = settings.timings.request2001Wait =
-        settings.timings.activeTestWait = 1s;
-    return settings;
-}
 
 // What the server must see for that login: enterprise and user lower-cased,
 // the digest of the user as typed and the password (computed apart from the API).
 inline fixture::LoginCredentials acceptedCredentials() {
     return {"acme", "alice", "FEE9D93BF677AA98BA3B98C21D0C121D"};
 }
+
+inline const api::ApiSettings quickApiSettings = quietApiSettings(std::chrono::seconds(1));
 
 class ClientFixture : public platform::ui::testing::UiTest {
 protected:
@@ -77,7 +65,7 @@ protected:
     // The data modules, once the program folder holds what the test needs.
     client::ClientContext& context() {
         if (!dm) {
-            dm = std::make_unique<client::TDM>(*app, errors, quickApiSettings());
+            dm = std::make_unique<client::TDM>(*app, errors, quickApiSettings);
             dmCom = std::make_unique<client::TDMCom>(nullptr);
             context_ = std::make_unique<client::ClientContext>(
                 client::ClientContext{*app, *dm, *dmCom, boxes, autostart});

@@ -118,7 +118,7 @@ TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
             server.push(0x0009, visitorReport(id));
     });
 
-    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings()});
+    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings});
     client::TFrmMain& main = *program.FrmMain();
     Witness witness(main);
     program.DM().Bridge().SetHandler(&witness);
@@ -184,7 +184,7 @@ TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
 }
 
 TEST_F(ProgramTest, ALoginDialogClosedWithoutLoginEndsTheProgram) {
-    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings()});
+    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings});
     drive([&] {
         auto* login = dynamic_cast<client::TFrmLogin*>(app->activeForm());
         if (!login) return false;

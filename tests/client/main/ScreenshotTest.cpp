@@ -1,0 +1,74 @@
+// Pictures of the login and network settings dialogs as the operator sees
+// them, in the stored skin and in another skin of the program's Skins
+// folder, written to the build's screenshots folder.
+
+#include "ClientFixture.h"
+
+#include "client/main/TFrmLogin.h"
+#include "client/main/TfrmConfig.h"
+
+#include "platform/gfx/Bmp.h"
+#include "platform/gfx/Png.h"
+#include "platform/text/Gbk.h"
+
+namespace {
+
+// 蓝色
+const std::string kOtherSkin = "\xC0\xB6\xC9\xAB";
+
+class ScreenshotTest : public ClientFixture {
+protected:
+    // The default skin's folder copied under Skins/ with red and blue swapped
+    // in every picture, and chosen in SysCfg.ini.
+    void chooseOtherSkin() {
+        const auto folder = dir / "Skins" / platform::text::gbkToUtf8(kOtherSkin);
+        std::filesystem::create_directories(folder.parent_path());
+        std::filesystem::copy(QUORVO_DEFAULT_SKIN_DIR, folder, std::filesystem::copy_options::recursive);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".bmp") continue;
+            platform::gfx::Bitmap picture = platform::gfx::loadBmpFile(entry.path());
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const auto c = picture.pixel(x, y);
+                    picture.setPixel(x, y,
+                                     platform::gfx::rgb(platform::gfx::blueOf(c), platform::gfx::greenOf(c),
+                                                        platform::gfx::redOf(c)));
+                }
+            platform::gfx::saveBmpFile(picture, entry.path());
+        }
+        set(client::cfg::SkinName, kOtherSkin);
+    }
+
+    // Shows the form, writes its picture and answers it.
+    platform::gfx::Bitmap shoot(platform::ui::Form& form, const std::string& name) {
+        form.show();
+        EXPECT_TRUE(platform::ui::testing::waitUntilExposed(form));
+        app->processMessages();
+        platform::gfx::Bitmap picture = form.grabImage();
+        const std::filesystem::path folder = QUORVO_SCREENSHOT_DIR;
+        std::filesystem::create_directories(folder);
+        platform::gfx::writePng(picture, folder / (name + ".png"));
+        return picture;
+    }
+
+    // Both dialogs in the skin the data module loaded.
+    void shootBoth(const std::string& skinName) {
+        ASSERT_FALSE(context().dmCom.SkinData.Empty);
+        client::TFrmLogin login(app, context());
+        const auto loginPicture = shoot(login, "login-" + skinName);
+        EXPECT_GT(loginPicture.width(), login.clientWidth()) << "the skin draws a frame around the dialog";
+        client::TfrmConfig config(app, context());
+        shoot(config, "config-" + skinName);
+    }
+};
+
+TEST_F(ScreenshotTest, DialogsInTheStoredSkin) {
+    shootBoth("default");
+}
+
+TEST_F(ScreenshotTest, DialogsInAnotherSkinOfTheSkinsFolder) {
+    chooseOtherSkin();
+    shootBoth("other");
+}
+
+} // namespace
