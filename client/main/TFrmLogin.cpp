@@ -84,6 +84,8 @@ TFrmLogin::TFrmLogin(platform::ui::Component* owner, const ClientContext& contex
     label(kFirstRow + 2 * kRowStep, texts::kPasswordLabel);
     edtPassword = PlaceSkinned<skin::TskSkinPasswordEdit>(
         *this, skin, kEditLeft, kFirstRow + 2 * kRowStep - 3, kEditWidth, kEditHeight);
+    // As high as the edits beside it, whose height follows their font.
+    edtPassword->setHeight(edtEprID->height());
     edtPassword->setName("edtPassword");
     edtPassword->onKeyDown = [this](ui::Control&, unsigned& key, ui::ShiftState) {
         if (key == ui::VK_RETURN) btnLoginClick();

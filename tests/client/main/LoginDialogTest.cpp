@@ -13,7 +13,9 @@
 #include "skin/controls/TskSkinCheckRadioBox.h"
 #include "skin/controls/TskSkinEdit.h"
 #include "skin/controls/TskSkinPasswordEdit.h"
+#include "tests/support/socks_proxy/SocksProxy.h"
 
+#include <chrono>
 #include <optional>
 
 using client::TFrmLogin;
@@ -196,14 +198,27 @@ TEST_F(LoginDialogTest, CreatingTheDialogLoadsTheTipFlagsAndWritesTheStartEntry)
     client::SoundTipsOn = client::TextTipsOn = true;
 }
 
-TEST_F(LoginDialogTest, ProxySettingsDecideHowTheClientReachesTheServer) {
-    // A proxy type that is none of the two: the connection is direct.
-    set(cfg::ProxyAddr, "127.0.0.1");
-    set(cfg::ProxyType, "--------");
-    type(kEprId, kUserId, kPassword);
-    dialog().btnLoginClick();
-    EXPECT_EQ(dialog().modalResult(), platform::ui::mrOk);
-    EXPECT_EQ(server.connectionCount(), 1);
+TEST_F(LoginDialogTest, TheProxyTypeDecidesHowTheClientReachesTheServer) {
+    struct Case {
+        const char* type;
+        int version; // 0: direct
+    };
+    const Case cases[] = {{"--------", 0}, {"Socks 5", 5}, {"SOCKS 4", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        fixture::SocksProxy proxy(fixture::SocksProxy::Mode::Relay);
+        set(cfg::ProxyAddr, " 127.0.0.1 ");
+        client::TCfgObj(cfg::ServerCfgFile).WriteString("Net", "ProxyPort", std::to_string(proxy.port()));
+        set(cfg::ProxyType, c.type);
+        dialog().setModalResult(platform::ui::mrNone);
+        type(kEprId, kUserId, kPassword);
+        dialog().btnLoginClick();
+        EXPECT_EQ(dialog().modalResult(), platform::ui::mrOk);
+        auto request =
+            proxy.waitForRequest(c.version ? std::chrono::seconds(5) : std::chrono::milliseconds(0));
+        EXPECT_EQ(request ? request->version : 0, c.version);
+        dm->Api().disconnect();
+    }
 }
 
 } // namespace
