@@ -59,9 +59,12 @@ void TskMenuButtonCore::LoadMenuParams() {
 Rect TskMenuButtonCore::TrackArea() const {
     const ui::Control& self = button_.self_;
     const TskCustomSkinLook& look = button_.look_;
-    if (!button_.Skinned() || IsResizeButton()) return {self.width() - kArrowColumn, 0, self.width(), self.height()};
-    if (look.SkinResizeMode == 2) return TrackButtonRect.translated(self.width() - look.SkinPictureRect.width(), 0);
-    if (look.SkinResizeMode == 3) return TrackButtonRect.translated(0, self.height() - look.SkinPictureRect.height());
+    if (!button_.Skinned() || IsResizeButton())
+        return {self.width() - kArrowColumn, 0, self.width(), self.height()};
+    if (look.SkinResizeMode == 2)
+        return TrackButtonRect.translated(self.width() - look.SkinPictureRect.width(), 0);
+    if (look.SkinResizeMode == 3)
+        return TrackButtonRect.translated(0, self.height() - look.SkinPictureRect.height());
     return TrackButtonRect;
 }
 
@@ -130,8 +133,8 @@ void TskMenuButtonCore::BuildPart(gfx::Bitmap& target, const Rect& source, int w
     const int height = button_.self_.height();
     target.setSize(width, height);
     if (!look.SkinPicture) return;
-    const TskFrameLook frame{look.CornerLeftTop, look.CornerRightTop, look.CornerLeftBottom, look.CornerRightBottom,
-                             look.SkinClientRect};
+    const TskFrameLook frame{look.CornerLeftTop, look.CornerRightTop, look.CornerLeftBottom,
+                             look.CornerRightBottom, look.SkinClientRect};
     BuildControlFrameImage(frame, source, *look.SkinPicture, target,
                            FitFrameLook(frame, source.width(), source.height(), width, height), true);
 }
@@ -157,7 +160,8 @@ void TskMenuButtonCore::DrawResizableLook(gfx::Bitmap& image, bool flat) {
             gfx::Bitmap leftPart, rightPart;
             BuildPart(leftPart, left, w - kArrowColumn);
             BuildPart(rightPart, right, kArrowColumn);
-            StretchCopy(leftPart, leftPart.rect(), image, Rect::fromSize(0, 0, leftPart.width(), leftPart.height()));
+            StretchCopy(leftPart, leftPart.rect(), image,
+                        Rect::fromSize(0, 0, leftPart.width(), leftPart.height()));
             StretchCopy(rightPart, rightPart.rect(), image,
                         Rect::fromSize(w - kArrowColumn, 0, rightPart.width(), rightPart.height()));
         }

@@ -75,7 +75,9 @@ void TskSkinMenuSpeedButton::PaintDefaultImage(gfx::Bitmap& image) {
         PaintTransparentMenuRest(image);
         return;
     }
-    PaintMenuDefault(image, !Flat() ? TskDefaultBox::Normal : Transparent() ? TskDefaultBox::None : TskDefaultBox::Face);
+    PaintMenuDefault(image, !Flat()         ? TskDefaultBox::Normal
+                            : Transparent() ? TskDefaultBox::None
+                                            : TskDefaultBox::Face);
 }
 
 void TskSkinMenuSpeedButton::DrawLook(gfx::Bitmap& image, const Rect& source, bool active, bool down) {
