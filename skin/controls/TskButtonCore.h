@@ -174,6 +174,9 @@ protected:
     TskCustomSkinLook& look_;
 
 private:
+    // The menu part of the menu buttons works the core's looks and states.
+    friend class TskMenuButtonCore;
+
     // Whether entering or leaving changes what the button shows.
     bool LookChangesOnPointer() const { return Grouped() ? !down_ : (!FocusedLook() || down_); }
     Rect FrameRect(int frame) const;

@@ -53,7 +53,7 @@ protected:
     // The tool bar the button sits on, when it offers images and the button has no glyph.
     const TskToolBarImages* ToolBarImages() const;
     // The look at rest of a transparent button: nothing but caption and glyph.
-    bool ShowsTransparentRest() const;
+    virtual bool ShowsTransparentRest() const;
     // Caption and glyph over the parent's background in the text rectangle.
     void PaintTransparentRest(platform::gfx::Bitmap& image, const Rect& textRect,
                               const platform::gfx::Font& font);
