@@ -5,6 +5,9 @@ namespace skingallery {
 const std::vector<GallerySection>& GallerySections() {
     static const std::vector<GallerySection> sections = {
         {"buttons", BuildButtons},
+        {"panels", BuildPanels},
+        {"bars", BuildBars},
+        {"boxes", BuildBoxes},
     };
     return sections;
 }
