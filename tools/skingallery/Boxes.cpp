@@ -2,6 +2,7 @@
 // plain label, enabled and disabled.
 
 #include "GallerySection.h"
+#include "PlaceControl.h"
 
 #include "skin/controls/TskSkinCheckRadioBox.h"
 #include "skin/controls/TskSkinLabel.h"
@@ -17,18 +18,9 @@ const char* const kAutoStart = "\xBF\xAA\xBB\xFA\xD7\xD4\xB6\xAF"; // 开机自�
 const char* const kSound = "\xC9\xF9\xD2\xF4\xCC\xE1\xCA\xBE";     // 声音提示
 const char* const kName = "\xD0\xD5\xC3\xFB";                      // 姓名
 
-template <class C> C* place(ui::WinControl& panel, skin::TskSkinData* skin, const char* caption, ui::Rect r) {
-    auto* c = new C(&panel);
-    c->setParent(&panel);
-    c->setCaption(caption);
-    c->setBounds(r.left, r.top, r.width(), r.height());
-    c->SetSkinData(skin);
-    return c;
-}
-
 skin::TskSkinCheckRadioBox* box(ui::WinControl& panel, skin::TskSkinData* skin, const char* caption, int x,
                                 int y) {
-    return place<skin::TskSkinCheckRadioBox>(panel, skin, caption, ui::Rect::fromSize(x, y, 140, 25));
+    return PlaceControl<skin::TskSkinCheckRadioBox>(panel, skin, caption, ui::Rect::fromSize(x, y, 140, 25));
 }
 
 } // namespace
@@ -56,11 +48,12 @@ void BuildBoxes(ui::WinControl& panel, skin::TskSkinData* skin) {
     framed->SetSkinData(skin);
     framed->SetChecked(true);
 
-    place<TskSkinLabel>(panel, skin, kName, ui::Rect::fromSize(5, 110, 90, 21));
-    auto* off = place<TskSkinLabel>(panel, skin, "Disabled", ui::Rect::fromSize(100, 110, 90, 21));
+    PlaceControl<TskSkinLabel>(panel, skin, kName, ui::Rect::fromSize(5, 110, 90, 21));
+    auto* off = PlaceControl<TskSkinLabel>(panel, skin, "Disabled", ui::Rect::fromSize(100, 110, 90, 21));
     off->setEnabled(false);
-    place<TskSkinStdLabel>(panel, skin, kName, ui::Rect::fromSize(5, 140, 60, 16));
-    auto* plainOff = place<TskSkinStdLabel>(panel, skin, "Disabled", ui::Rect::fromSize(100, 140, 80, 16));
+    PlaceControl<TskSkinStdLabel>(panel, skin, kName, ui::Rect::fromSize(5, 140, 60, 16));
+    auto* plainOff =
+        PlaceControl<TskSkinStdLabel>(panel, skin, "Disabled", ui::Rect::fromSize(100, 140, 80, 16));
     plainOff->setEnabled(false);
 }
 

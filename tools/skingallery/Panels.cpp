@@ -2,6 +2,7 @@
 // expandable panels unrolled and rolled both ways.
 
 #include "GallerySection.h"
+#include "PlaceControl.h"
 
 #include "skin/controls/TskSkinExPanel.h"
 #include "skin/controls/TskSkinGroupBox.h"
@@ -15,31 +16,22 @@ namespace ui = platform::ui;
 const char* const kBasic = "\xBB\xF9\xB1\xBE\xD0\xC5\xCF\xA2"; // 基本信息
 const char* const kPhrases = "\xB3\xA3\xD3\xC3\xD3\xEF";       // 常用语
 
-template <class C> C* place(ui::WinControl& panel, skin::TskSkinData* skin, const char* caption, ui::Rect r) {
-    auto* c = new C(&panel);
-    c->setParent(&panel);
-    c->setCaption(caption);
-    c->setBounds(r.left, r.top, r.width(), r.height());
-    c->SetSkinData(skin);
-    return c;
-}
-
 } // namespace
 
 void BuildPanels(ui::WinControl& panel, skin::TskSkinData* skin) {
     using namespace skin;
-    auto* captioned = place<TskSkinPanel>(panel, skin, kBasic, ui::Rect::fromSize(5, 5, 140, 75));
+    auto* captioned = PlaceControl<TskSkinPanel>(panel, skin, kBasic, ui::Rect::fromSize(5, 5, 140, 75));
     captioned->SetCaptionMode(true);
     captioned->SetCheckedMode(true);
     captioned->SetChecked(true);
     captioned->SetRollUpMode(true);
-    place<TskSkinGroupBox>(panel, skin, kPhrases, ui::Rect::fromSize(150, 5, 145, 75));
-    place<TskSkinPanel>(panel, skin, "", ui::Rect::fromSize(5, 85, 60, 80));
+    PlaceControl<TskSkinGroupBox>(panel, skin, kPhrases, ui::Rect::fromSize(150, 5, 145, 75));
+    PlaceControl<TskSkinPanel>(panel, skin, "", ui::Rect::fromSize(5, 85, 60, 80));
 
-    place<TskSkinExPanel>(panel, skin, kPhrases, ui::Rect::fromSize(70, 85, 120, 80));
-    auto* up = place<TskSkinExPanel>(panel, skin, kBasic, ui::Rect::fromSize(195, 85, 100, 80));
+    PlaceControl<TskSkinExPanel>(panel, skin, kPhrases, ui::Rect::fromSize(70, 85, 120, 80));
+    auto* up = PlaceControl<TskSkinExPanel>(panel, skin, kBasic, ui::Rect::fromSize(195, 85, 100, 80));
     up->SetRollState(true);
-    auto* side = place<TskSkinExPanel>(panel, skin, kBasic, ui::Rect::fromSize(195, 110, 100, 55));
+    auto* side = PlaceControl<TskSkinExPanel>(panel, skin, kBasic, ui::Rect::fromSize(195, 110, 100, 55));
     side->SetShowCloseButton(false);
     side->SetRollKind(rkRollHorizontal);
     side->SetRollState(true);
