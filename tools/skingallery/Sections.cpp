@@ -1,0 +1,15 @@
+#include "GallerySection.h"
+
+namespace skingallery {
+
+const std::vector<GallerySection>& GallerySections() {
+    static const std::vector<GallerySection> sections = {
+        {"buttons", BuildButtons},
+        {"panels", BuildPanels},
+        {"bars", BuildBars},
+        {"boxes", BuildBoxes},
+    };
+    return sections;
+}
+
+} // namespace skingallery
