@@ -7,10 +7,6 @@ namespace ui = platform::ui;
 TskSkinControl::TskSkinControl(ui::Component* owner)
     : WinControl(owner), TskSkinDataUser(static_cast<ui::Control&>(*this)) {}
 
-TskSkinControl::~TskSkinControl() {
-    destroyWindow();
-}
-
 void TskSkinControl::wndProc(ui::Message& m) {
     switch (m.msg) {
     case ui::WM_ERASEBKGND:

@@ -13,7 +13,6 @@ namespace skin {
 class TskSkinControl : public platform::ui::WinControl, public TskSkinDataUser {
 public:
     explicit TskSkinControl(platform::ui::Component* owner);
-    ~TskSkinControl() override;
 
 protected:
     // True while the control handles WM_PAINT: descendants that answer

@@ -57,6 +57,16 @@ TEST_F(ButtonLookTest, EachStateShowsItsPieceOfTheSkin) {
     EXPECT_EQ(look(*b), pieceArt('x'));
 }
 
+TEST_F(ButtonLookTest, EraseOutsideAPaintDrawsTheWholeButton) {
+    // How a transparent child asking for its parent's background gets this button's image.
+    auto data = skinWith({});
+    TskSkinButton* b = newButton(data.get());
+    gfx::Bitmap image(kButtonW, kButtonH);
+    Canvas canvas(image);
+    EXPECT_EQ(b->perform(WM_ERASEBKGND, toLParam(&canvas)), 1);
+    EXPECT_EQ(toArt(image), pieceArt('n'));
+}
+
 TEST_F(ButtonLookTest, MissingActiveAndDownPiecesFallBack) {
     TestSkin skin = newSkin("plain");
     skin.addPicture(buttonPictureArt());

@@ -3,6 +3,7 @@
 
 #include "skin/controls/TskSkinMenuButton.h"
 #include "skin/controls/TskSkinMenuSpeedButton.h"
+#include "skin/stored/DefaultSkinPackage.h"
 
 #include "tests/support/skin_test/SkinControlTest.h"
 
@@ -16,8 +17,11 @@ namespace {
 class DefaultSkinNamesTest : public SkinControlTest {};
 
 TEST_F(DefaultSkinNamesTest, TheDefaultSkinDescribesEveryButton) {
+    TskCompressedStoredSkin stored;
+    auto block = DefaultSkinPackage();
+    stored.SetCompressedData({block.begin(), block.end()});
     TskSkinData data;
-    data.LoadFromFile(std::filesystem::u8path(QUORVO_DEFAULT_SKIN_DIR) / "skin.ini");
+    data.LoadCompressedStoredSkin(stored);
     ASSERT_FALSE(data.Empty);
     std::vector<std::pair<std::string, std::unique_ptr<TskSkinDataUser>>> users;
     users.emplace_back("button", std::make_unique<TskSkinButton>(nullptr));
