@@ -11,7 +11,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/ui/Application.h"
 #include "skin/controls/TskSkinStatusBar.h"
-#include "skin/controls/TskSkinStdLabel.h"
+#include "skin/controls/TskSkinLabel.h"
 #include "skin/forms/TskSkinForm.h"
 
 namespace client {
@@ -35,10 +35,10 @@ TFrmMain::TFrmMain(platform::ui::Component* owner, const ClientContext& context)
     statusBar = PlaceSkinned<skin::TskSkinStatusBar>(*this, skin, 0, kClientHeight - kStatusBarHeight,
                                                      kClientWidth, kStatusBarHeight);
     statusConn =
-        PlaceSkinned<skin::TskSkinStdLabel>(*statusBar, skin, 4, 2, kStatusPanelWidth, kStatusBarHeight - 4);
+        PlaceSkinned<skin::TskSkinStatusPanel>(*statusBar, skin, 4, 2, kStatusPanelWidth, kStatusBarHeight - 4);
     statusConn->setName("statusConn");
     statusVersion =
-        PlaceSkinned<skin::TskSkinStdLabel>(*statusBar, skin, 8 + kStatusPanelWidth, 2, kStatusPanelWidth,
+        PlaceSkinned<skin::TskSkinStatusPanel>(*statusBar, skin, 8 + kStatusPanelWidth, 2, kStatusPanelWidth,
                                             kStatusBarHeight - 4, texts::kVersionPanel);
 
     skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {});

@@ -13,7 +13,7 @@
 namespace skin {
 class TskSkinForm;
 class TskSkinStatusBar;
-class TskSkinStdLabel;
+class TskSkinStatusPanel;
 } // namespace skin
 
 namespace client {
@@ -28,8 +28,8 @@ public:
 
     skin::TskSkinForm* skinForm = nullptr;
     skin::TskSkinStatusBar* statusBar = nullptr;
-    skin::TskSkinStdLabel* statusConn = nullptr;
-    skin::TskSkinStdLabel* statusVersion = nullptr;
+    skin::TskSkinStatusPanel* statusConn = nullptr;
+    skin::TskSkinStatusPanel* statusVersion = nullptr;
 
     void WMNewVisitor(std::unique_ptr<TVisitor> visitor) override;
     void WMRecvMessage(const TMsg& msg) override;

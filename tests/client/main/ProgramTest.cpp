@@ -14,7 +14,7 @@
 #include "skin/controls/TskSkinButton.h"
 #include "skin/controls/TskSkinEdit.h"
 #include "skin/controls/TskSkinPasswordEdit.h"
-#include "skin/controls/TskSkinStdLabel.h"
+#include "skin/controls/TskSkinLabel.h"
 #include "tests/support/fake_launch/RecordingProgramLauncher.h"
 
 #include <algorithm>
