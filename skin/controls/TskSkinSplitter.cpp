@@ -9,34 +9,22 @@ using namespace platform::ui;
 
 namespace skin {
 
-TskSkinSplitter::TskSkinSplitter(Component* owner) : Splitter(owner) {
+TskSkinSplitter::TskSkinSplitter(Component* owner)
+    : Splitter(owner), TskSkinDataUser(static_cast<Control&>(*this)) {
     setControlStyle(controlStyle() | csOpaque);
-}
-
-TskSkinSplitter::~TskSkinSplitter() {
-    if (skinData_) skinData_->removeFreeNotification(this);
-}
-
-void TskSkinSplitter::SetSkinData(TskSkinData* data) {
-    if (skinData_ != data) {
-        if (skinData_) skinData_->removeFreeNotification(this);
-        skinData_ = data;
-        if (skinData_) skinData_->freeNotification(this);
-    }
-    ApplySkinData();
+    SetSkinDataName("vsplitter");
 }
 
 void TskSkinSplitter::notification(Component* component, Operation operation) {
     Splitter::notification(component, operation);
-    if (operation == Operation::Remove && component == skinData_) skinData_ = nullptr;
+    if (operation == Operation::Remove) SkinComponentRemoved(component);
 }
 
 void TskSkinSplitter::LoadSkinParams() {
-    SkinIndex = !skinData_ || skinData_->Empty ? -1 : skinData_->GetControlIndex(SkinDataName);
+    TskSkinDataUser::LoadSkinParams();
     SkinPicture = nullptr;
     if (SkinIndex == -1) return;
-    const auto* d = dynamic_cast<const TskDataSkinSplitterControl*>(
-        skinData_->CtrlList[static_cast<std::size_t>(SkinIndex)].get());
+    const auto* d = Description<TskDataSkinSplitterControl>();
     if (!d) {
         // A reader treats a description of another class as absent.
         SkinIndex = -1;
@@ -50,7 +38,7 @@ void TskSkinSplitter::LoadSkinParams() {
     SkinGripperRect = d->gripperrect;
     SkinGripperTransparent = d->grippertransparent;
     SkinGripperTransparentColor = d->grippertransparentcolor;
-    SkinPicture = skinData_->ActivePicture(d->pictureindex);
+    SkinPicture = SkinData()->ActivePicture(d->pictureindex);
 }
 
 bool TskSkinSplitter::alongWidth() const {

@@ -4,31 +4,23 @@
 // from a "splitter" description with the gripper image in its middle; its
 // thickness follows the skin.
 
+#include "TskSkinDataUser.h"
+
 #include "platform/controls/Splitter.h"
 #include "platform/gfx/Bitmap.h"
 
-#include <string>
-
 namespace skin {
 
-class TskSkinData;
-
-class TskSkinSplitter : public platform::controls::Splitter {
+class TskSkinSplitter : public platform::controls::Splitter, public TskSkinDataUser {
 public:
     explicit TskSkinSplitter(platform::ui::Component* owner);
-    ~TskSkinSplitter() override;
 
     // Thickness without a skin.
     int DefaultSize = 10;
-    int SkinIndex = -1;
-    std::string SkinDataName = "vsplitter";
 
-    TskSkinData* SkinData() const { return skinData_; }
-    // Applies at once, also without a skin.
-    void SetSkinData(TskSkinData* data);
-    void LoadSkinParams();
+    void LoadSkinParams() override;
     // Thickness by the skin, then a repaint; the form's skin-change walk calls it.
-    void ApplySkinData();
+    void ApplySkinData() override;
 
     platform::gfx::Point CornerLeftTop, CornerRightTop, CornerLeftBottom;
     platform::gfx::Rect SkinPictureRect;
@@ -45,8 +37,6 @@ protected:
 private:
     bool alongWidth() const;
     platform::gfx::Bitmap skinStrip() const;
-
-    TskSkinData* skinData_ = nullptr;
 };
 
 } // namespace skin
