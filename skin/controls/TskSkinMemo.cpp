@@ -140,7 +140,7 @@ bool TskSkinMemo::refused(const Message& message) const {
 void TskSkinMemo::wndProc(Message& message) {
     if (refused(message)) return;
     if (message.msg == WM_ERASEBKGND && bitMapBG_) {
-        if (auto* canvas = fromParam<Canvas>(message.lParam)) paintBackground(*canvas);
+        if (auto* canvas = fromParam<Canvas>(message.wParam)) paintBackground(*canvas);
         message.result = 1;
         return;
     }
