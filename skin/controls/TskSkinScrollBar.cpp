@@ -84,14 +84,12 @@ void TskSkinScrollBar::SetLargeChange(int V) {
 void TskSkinScrollBar::SetKind(TScrollBarKind kind) {
     if (kind == kind_) return;
     kind_ = kind;
+    setBounds(left(), top(), height(), width());
     const int defaultWidth = DefaultWidth(), defaultHeight = DefaultHeight();
-    SetDefaultWidth(0);
-    SetDefaultHeight(0);
     SetDefaultWidth(defaultHeight);
     SetDefaultHeight(defaultWidth);
     if (SkinDataName() == "hscrollbar" && kind == sbVertical) SetSkinDataName("vscrollbar");
     if (SkinDataName() == "vscrollbar" && kind == sbHorizontal) SetSkinDataName("hscrollbar");
-    setBounds(left(), top(), height(), width());
     invalidate();
 }
 

@@ -191,6 +191,22 @@ TEST_F(ScrollBarTest, KeysAndWheelMoveOnlyABarThatCanTakeTheFocus) {
     EXPECT_EQ(b->perform(CM_WANTSPECIALKEY, VK_LEFT), 0);
 }
 
+TEST_F(ScrollBarTest, SwitchingTheKindTurnsTheBarAsTheFormDesignerDoes) {
+    TskSkinScrollBar* b = bar();
+    b->SetKind(sbVertical);
+    EXPECT_EQ(b->width(), 19);
+    EXPECT_EQ(b->height(), 200);
+    EXPECT_EQ(b->DefaultWidth(), 19);
+    EXPECT_EQ(b->DefaultHeight(), 0);
+    EXPECT_EQ(b->SkinDataName(), "vscrollbar");
+    b->SetSkinData(&DefaultSkin());
+    EXPECT_EQ(b->width(), 17);
+    EXPECT_EQ(b->height(), 200);
+    b->SetSkinData(nullptr);
+    EXPECT_EQ(b->width(), 19);
+    EXPECT_EQ(b->height(), 200);
+}
+
 TEST_F(ScrollBarTest, DefaultLookOfEachPartState) {
     TskSkinScrollBar* b = bar();
     showWith(nullptr);
