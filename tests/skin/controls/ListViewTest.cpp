@@ -22,16 +22,11 @@ protected:
         list->addColumn("Value", 120);
         for (int i = 0; i < items; ++i)
             list->addItem("item " + std::to_string(i), {"v"});
-        vbar = place<TskSkinScrollBar>(232, 10, 200, 19);
-        vbar->SetKind(sbVertical);
+        vbar = verticalBar(232, 10, 200);
         hbar = place<TskSkinScrollBar>(10, 162, 220, 19);
         list->SetVScrollBar(vbar);
         list->SetHScrollBar(hbar);
         return list;
-    }
-    void settle() {
-        for (int i = 0; i < 4; ++i)
-            app->processMessages();
     }
 
     TskSkinScrollBar *vbar = nullptr, *hbar = nullptr;

@@ -26,16 +26,11 @@ class MemoTest : public ScrolledControlsTest {
 protected:
     template <class M> M* memoWithBars() {
         auto* memo = place<M>(10, 10, 200, 100);
-        vbar = place<TskSkinScrollBar>(212, 10, 200, 19);
-        vbar->SetKind(sbVertical);
+        vbar = verticalBar(212, 10, 200);
         hbar = place<TskSkinScrollBar>(10, 112, 200, 19);
         memo->SetVScrollBar(vbar);
         memo->SetHScrollBar(hbar);
         return memo;
-    }
-    void settle() {
-        for (int i = 0; i < 4; ++i)
-            app->processMessages();
     }
     static int topLine(const platform::controls::Memo& memo) {
         return memo.scrollInfo(ScrollBarKind::Vertical).position;

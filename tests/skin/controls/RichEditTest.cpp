@@ -14,14 +14,9 @@ class RichEditTest : public ScrolledControlsTest {
 protected:
     TskSkinRichEdit* richWithBar() {
         auto* rich = place<TskSkinRichEdit>(10, 10, 200, 100);
-        vbar = place<TskSkinScrollBar>(212, 10, 200, 19);
-        vbar->SetKind(sbVertical);
+        vbar = verticalBar(212, 10, 200);
         rich->SetVScrollBar(vbar);
         return rich;
-    }
-    void settle() {
-        for (int i = 0; i < 4; ++i)
-            app->processMessages();
     }
     TskSkinScrollBar* vbar = nullptr;
 };

@@ -3,6 +3,7 @@
 // The skinned-control fixture with controls placed on its form, the form
 // shown, and the default skin loaded from the package the program carries.
 
+#include "skin/controls/TskSkinScrollBar.h"
 #include "skin/stored/DefaultSkinPackage.h"
 #include "tests/support/skin_test/SkinControlTest.h"
 
@@ -24,6 +25,19 @@ protected:
         control->setParent(form);
         control->setBounds(left, top, width, height);
         return control;
+    }
+
+    // A vertical bar of the height at (left, top).
+    TskSkinScrollBar* verticalBar(int left, int top, int height) {
+        auto* bar = place<TskSkinScrollBar>(left, top, height, 19);
+        bar->SetKind(sbVertical);
+        return bar;
+    }
+
+    // The widgets lay themselves out over a few turns of the loop; the controls report each.
+    void settle() {
+        for (int i = 0; i < 4; ++i)
+            app->processMessages();
     }
 
     void showWith(platform::ui::WinControl* focused) {

@@ -28,8 +28,7 @@ protected:
                            .load();
             skin = testSkin.get();
         }
-        vbar = place<TskSkinScrollBar>(0, 0, 200, 19);
-        vbar->SetKind(sbVertical);
+        vbar = verticalBar(0, 0, 200);
         vbar->setAlign(Align::Right);
         hbar = place<TskSkinScrollBar>(0, 0, 200, 19);
         hbar->setAlign(Align::Bottom);
@@ -49,11 +48,6 @@ protected:
         ScrolledControlsTest::TearDown();
     }
 
-    // The widget lays itself out over a few turns of the loop; the tree reports each.
-    void settle() {
-        for (int i = 0; i < 4; ++i)
-            app->processMessages();
-    }
     void fill(int count, platform::controls::TreeNode* parent = nullptr) {
         tree->beginUpdate();
         for (int i = 0; i < count; ++i)
