@@ -1,8 +1,19 @@
 #include "SkinnedMemo.h"
 
+#include "EditMenuItems.h"
 #include "ViewLook.h"
 
+#include "skin/popups/PopupMessages.h"
+#include "skin/popups/TskSkinPopupMenu.h"
+
+#include "platform/clipboard/Clipboard.h"
+#include "platform/menus/MenuItem.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MdiClient.h"
+
 #include <cstdint>
+#include <utility>
 
 using namespace platform::ui;
 using platform::controls::ScrollBarKind;
@@ -29,11 +40,75 @@ SkinnedMemo::SkinnedMemo(Component* owner)
     setNativeBarsVisible(false);
 }
 
-SkinnedMemo::~SkinnedMemo() = default;
+SkinnedMemo::~SkinnedMemo() {
+    if (popupMenu_) popupMenu_->removeFreeNotification(this);
+    delete sysPopupMenu_;
+}
 
 void SkinnedMemo::notification(Component* component, Operation operation) {
     Memo::notification(component, operation);
-    if (operation == Operation::Remove) SkinComponentRemoved(component);
+    if (operation != Operation::Remove) return;
+    SkinComponentRemoved(component);
+    if (component == popupMenu_) popupMenu_ = nullptr;
+    if (component == sysPopupMenu_) sysPopupMenu_ = nullptr;
+}
+
+void SkinnedMemo::SetPopupMenu(platform::menus::PopupMenu* menu) {
+    if (popupMenu_) popupMenu_->removeFreeNotification(this);
+    popupMenu_ = menu;
+    if (popupMenu_) popupMenu_->freeNotification(this);
+}
+
+void SkinnedMemo::retireSysPopupMenu() {
+    if (!sysPopupMenu_) return;
+    TskSkinPopupMenu* menu = std::exchange(sysPopupMenu_, nullptr);
+    Application::instance().post([token = menu->lifeToken(), menu] {
+        if (!token.expired()) delete menu;
+    });
+}
+
+void SkinnedMemo::CreateSysPopupMenu() {
+    retireSysPopupMenu();
+    sysPopupMenu_ = new TskSkinPopupMenu(this);
+    Form* form = parentForm();
+    if (form && isMdiChild(*form)) form = Application::instance().mainForm();
+    sysPopupMenu_->SetMenuForm(form);
+    EditMenuState state;
+    state.canUndo = canUndo();
+    state.selStart = selStart();
+    state.selLength = selLength();
+    state.textLength = static_cast<int>(text().size());
+    state.readOnly = RefusesChanges();
+    state.clipboardHasText = !platform::clipboard::QtClipboard().text().empty();
+    const auto* strings = SkinData() ? SkinData()->ResourceStrData() : nullptr;
+    for (const EditMenuItem& entry : EditMenuItems(state, strings)) {
+        auto* item = new platform::menus::MenuItem(&sysPopupMenu_->items(), entry.caption);
+        item->setEnabled(entry.enabled);
+        if (entry.command == EditMenuCommand::SelectAll) {
+            item->onClick = [this](Component&) { selectAll(); };
+            continue;
+        }
+        const unsigned message = entry.command == EditMenuCommand::Undo     ? WM_UNDO
+                                 : entry.command == EditMenuCommand::Cut    ? WM_CUT
+                                 : entry.command == EditMenuCommand::Copy   ? WM_COPY
+                                 : entry.command == EditMenuCommand::Paste  ? WM_PASTE
+                                 : entry.command == EditMenuCommand::Delete ? WM_CLEAR
+                                                                            : 0;
+        if (message) item->onClick = [this, message](Component&) { editCommand(message); };
+    }
+}
+
+void SkinnedMemo::contextMenu(Message& message) {
+    Point at{xOfLParam(message.lParam), yOfLParam(message.lParam)};
+    // The menu key: the memo's centre.
+    if (at.x < 0 || at.y < 0) at = clientOrigin() + Point{width() / 2, height() / 2};
+    message.result = 1;
+    if (popupMenu_) {
+        popupMenu_->popup(at.x, at.y);
+        return;
+    }
+    CreateSysPopupMenu();
+    sysPopupMenu_->PopupFromEdit(*this, at.x, at.y);
 }
 
 void SkinnedMemo::loaded() {
@@ -155,6 +230,12 @@ void SkinnedMemo::wheel(int delta) {
 
 void SkinnedMemo::wndProc(Message& message) {
     switch (message.msg) {
+    case WM_CONTEXTMENU:
+        contextMenu(message);
+        return;
+    case SKIN_MSG_MENUCOMMAND:
+        retireSysPopupMenu();
+        return;
     case WM_MOUSEWHEEL:
         // Lines of the memo, whatever the desktop's wheel setting.
         wheel(static_cast<std::int16_t>(hiWord(message.wParam)));

@@ -10,7 +10,13 @@
 
 #include "platform/controls/Memo.h"
 
+namespace platform::menus {
+class PopupMenu;
+}
+
 namespace skin {
+
+class TskSkinPopupMenu;
 
 class SkinnedMemo : public platform::controls::Memo, public TskSkinDataUser {
 public:
@@ -35,6 +41,14 @@ public:
     void LoadSkinParams() override;
     void ApplySkinData() override;
 
+    // The menu a right click opens instead of the built-in one; not owned.
+    platform::menus::PopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(platform::menus::PopupMenu* menu);
+    // The built-in context menu as last built: undo, cut, copy, paste,
+    // delete and select all, captioned from the memo's own skin.
+    TskSkinPopupMenu* SysPopupMenu() const { return sysPopupMenu_; }
+    void CreateSysPopupMenu();
+
     // The description's font and colours, as last looked up.
     std::string SkinFontName;
     TskFontStyles SkinFontStyle = 0;
@@ -57,6 +71,8 @@ protected:
     // The font colour without a skin, or the description's normal one.
     platform::gfx::Color NormalFontColor() const;
     const TskDataSkinMemoControl* MemoDescription() const { return Description<TskDataSkinMemoControl>(); }
+    // The read-only state the context menu follows.
+    virtual bool RefusesChanges() const { return readOnly(); }
 
     ScrollBarLink bars_;
 
@@ -64,12 +80,17 @@ private:
     void scrollFromBar(ScrollBarLink::Kind kind, int position);
     void setBar(ScrollBarLink::Kind kind, TskSkinScrollBar* bar);
     void wheel(int delta);
+    void contextMenu(platform::ui::Message& message);
+    // Frees the built-in menu once the code that ran its command is done.
+    void retireSysPopupMenu();
 
     platform::gfx::Font defaultFont_;
     bool mouseIn_ = false;
     bool lButtonDown_ = false;
     // Wheel turns not yet made into lines.
     int wheelDelta_ = 0;
+    platform::menus::PopupMenu* popupMenu_ = nullptr;
+    TskSkinPopupMenu* sysPopupMenu_ = nullptr;
 };
 
 } // namespace skin

@@ -35,6 +35,7 @@ protected:
     void wndProc(platform::ui::Message& message) override;
     void CopyDescription(const TskDataSkinMemoControl& description) override;
     bool FollowsSkinColor() const override { return !bitMapBG_; }
+    bool RefusesChanges() const override { return readOnly_; }
     void SkinApplied() override;
 
 private:

@@ -2,6 +2,14 @@
 
 #include "skin/controls/TskSkinMemo.h"
 #include "skin/controls/TskSkinMemo2.h"
+#include "skin/popups/PopupMessages.h"
+#include "skin/popups/TskSkinMenu.h"
+#include "skin/popups/TskSkinMenuItem.h"
+#include "skin/popups/TskSkinPopupMenu.h"
+#include "skin/popups/TskSkinPopupWindow.h"
+#include "tests/skin/popups/StandInSkinForm.h"
+
+#include "platform/menus/MenuItem.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -197,6 +205,57 @@ TEST_F(MemoTest, SkinBackgroundAndFrameLieUnderTheText) {
 
     memo->setEnabled(false);
     EXPECT_EQ(memo->font().color, platform::gfx::clGrayText);
+}
+
+TEST_F(MemoTest, ContextMenuFollowsTheMemosStateAndGoesAfterItsCommand) {
+    auto* host = new skin::testing::StandInSkinForm(*form);
+    host->skinData = &DefaultSkin();
+    TskSkinMemo* memo = place<TskSkinMemo>(10, 10, 200, 100);
+    memo->setText("hello world");
+    showWith(memo);
+    const auto enabledItems = [memo] {
+        std::string flags;
+        for (int i = 0; i < memo->SysPopupMenu()->items().count(); ++i) {
+            const auto* item = memo->SysPopupMenu()->items().item(i);
+            flags += item->caption() == "-" ? '-' : item->enabled() ? 'y' : 'n';
+        }
+        return flags;
+    };
+    QApplication::clipboard()->setText("X");
+    // Undo, cut, copy, paste, delete, select all.
+    const struct {
+        bool readOnly;
+        int selStart, selLength;
+        const char* flags;
+    } cases[] = {
+        {false, 0, 5, "n-yyyy-y"},
+        {false, 0, 0, "n-nnyn-y"},
+        {false, 0, 11, "n-yyyy-n"},
+        {true, 0, 5, "n-nynn-y"},
+    };
+    for (const auto& c : cases) {
+        memo->SetReadOnly(c.readOnly);
+        memo->setSelection(c.selStart, c.selLength);
+        memo->perform(WM_CONTEXTMENU, 0, makeLParam(-1, -1));
+        ASSERT_NE(memo->SysPopupMenu(), nullptr);
+        EXPECT_EQ(enabledItems(), c.flags);
+        host->SkinMenu().CloseAll();
+    }
+
+    // Delete runs through the memo's window procedure; the menu goes once that is over.
+    memo->SetReadOnly(false);
+    memo->setSelection(5, 6);
+    memo->perform(WM_CONTEXTMENU, 0, makeLParam(-1, -1));
+    ASSERT_TRUE(host->SkinMenu().IsOpen());
+    auto* window = host->SkinMenu().OpenWindows().at(0);
+    TskSkinMenuItem* remove = window->MenuItems().at(5).get();
+    std::weak_ptr<platform::ui::Component*> menuAlive = memo->SysPopupMenu()->lifeToken();
+    host->SkinMenu().ItemClick(*window, *remove, true, false);
+    EXPECT_EQ(memo->text(), "hello");
+    EXPECT_EQ(memo->SysPopupMenu(), nullptr);
+    EXPECT_FALSE(menuAlive.expired());
+    app->processMessages();
+    EXPECT_TRUE(menuAlive.expired());
 }
 
 } // namespace
