@@ -27,5 +27,8 @@ const std::vector<GallerySection>& GallerySections();
 
 // The families, one file each.
 void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildScrollBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildScrolledViews(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildMemos(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 
 } // namespace skingallery
