@@ -7,6 +7,7 @@
 #include "skin/controls/TskSkinMemo.h"
 #include "skin/controls/TskSkinMemo2.h"
 #include "skin/controls/TskSkinRichEdit.h"
+#include "skin/controls/TskSkinScrollBar.h"
 
 namespace skingallery {
 
@@ -19,14 +20,6 @@ std::string lines(const char* word, int count) {
     for (int i = 0; i < count; ++i)
         text += (i ? "\r\n" : "") + std::string(word) + " " + std::to_string(i);
     return text;
-}
-
-skin::TskSkinScrollBar* verticalBar(ui::WinControl& panel, skin::TskSkinData* skin, int x, int y, int h) {
-    auto* bar = placed<skin::TskSkinScrollBar>(panel, skin, x, y, 200, 19);
-    bar->SetKind(skin::sbVertical);
-    bar->setHeight(h);
-    bar->SetSkinData(skin);
-    return bar;
 }
 
 } // namespace

@@ -18,6 +18,14 @@ ui::WinControl* box(ui::WinControl& parent, int x, int y, int w, int h) {
     return b;
 }
 
+skin::TskSkinScrollBar* verticalBar(ui::WinControl& parent, skin::TskSkinData* skin, int x, int y, int h) {
+    auto* bar = placed<skin::TskSkinScrollBar>(parent, skin, x, y, 200, 19);
+    bar->SetKind(skin::sbVertical);
+    bar->setHeight(h);
+    bar->SetSkinData(skin);
+    return bar;
+}
+
 void BuildScrollBars(ui::WinControl& panel, skin::TskSkinData* skin) {
     using skin::TskSkinScrollBar;
     auto bar = [&](int y, int position, int page) {
@@ -32,11 +40,7 @@ void BuildScrollBars(ui::WinControl& panel, skin::TskSkinData* skin) {
     bar(80, 50, 0)->setEnabled(false);
     bar(104, 100, 40)->SetBoth(true);
 
-    auto* vertical = placed<TskSkinScrollBar>(panel, skin, 220, 8, 200, 19);
-    vertical->SetKind(skin::sbVertical);
-    vertical->setHeight(115);
-    vertical->SetSkinData(skin);
-    vertical->SetRange(0, 50, 20, 10);
+    verticalBar(panel, skin, 220, 8, 115)->SetRange(0, 50, 20, 10);
 
     ui::WinControl* split = box(panel, 10, 130, 280, 34);
     for (ui::Align align : {ui::Align::Left, ui::Align::Top}) {

@@ -16,9 +16,7 @@ namespace {
 // The bars at the right and bottom of a box, the view in the rest of it.
 template <class V> V* withBars(ui::WinControl& panel, skin::TskSkinData* skin, int x, int y, int w, int h) {
     ui::WinControl* frame = box(panel, x, y, w, h);
-    auto* vbar = placed<skin::TskSkinScrollBar>(*frame, skin, 0, 0, 200, 19);
-    vbar->SetKind(skin::sbVertical);
-    vbar->SetSkinData(skin);
+    auto* vbar = verticalBar(*frame, skin, 0, 0, h);
     vbar->setAlign(ui::Align::Right);
     auto* hbar = placed<skin::TskSkinScrollBar>(*frame, skin, 0, 0, 200, 19);
     hbar->setAlign(ui::Align::Bottom);
