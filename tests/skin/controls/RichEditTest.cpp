@@ -40,6 +40,15 @@ TEST_F(RichEditTest, BarIsEnabledOnlyWhileTheTextScrollsAndStaysVisible) {
     EXPECT_EQ(vbar->PageSize(), info.page);
     vbar->SetPosition(100);
     EXPECT_EQ(rich->scrollInfo(ScrollBarKind::Vertical).position, 100);
+
+    // Pixel positions past 65,535 reach the edit whole.
+    for (int i = 0; i < 8000; ++i)
+        text += "more\r\n";
+    rich->setText(text);
+    settle();
+    ASSERT_GT(vbar->Max() - vbar->PageSize() + 1, 70000);
+    vbar->SetPosition(70000);
+    EXPECT_EQ(rich->scrollInfo(ScrollBarKind::Vertical).position, 70000);
 }
 
 TEST_F(RichEditTest, ButtonsStepByTheEditsLinesAndNotPastTheEnds) {

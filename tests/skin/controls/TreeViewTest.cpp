@@ -201,6 +201,9 @@ TEST_P(TreeViewTest, ShowingTheTreeShowsOnlyTheBarsItNeedsAndAFreedTreeLetsItsBa
     EXPECT_TRUE(vbar->visible());
     EXPECT_FALSE(hbar->visible());
 
+    // A bar let go of, and the bars of a freed tree, keep no handler of it.
+    tree->SetHScrollBar(nullptr);
+    EXPECT_FALSE(hbar->OnChange);
     delete tree;
     EXPECT_FALSE(vbar->OnChange);
     vbar->SetPosition(40); // reaches no freed tree
