@@ -207,6 +207,41 @@ TEST_F(MemoTest, SkinBackgroundAndFrameLieUnderTheText) {
     EXPECT_EQ(memo->font().color, platform::gfx::clGrayText);
 }
 
+TEST_F(MemoTest, HoverAndFocusColoursFollowTheDescription) {
+    std::unique_ptr<TskSkinData> data =
+        newSkin("colours")
+            .control("memo", "memo",
+                     {{"fontcolor", "1"}, {"activefontcolor", "2"}, {"bgcolor", "3"}, {"activebgcolor", "4"}})
+            .load();
+    // Which memo, and the colour it shows at rest and under the pointer.
+    const struct {
+        const char* what;
+        int kind; // 0: TskSkinMemo2, 1: TskSkinMemo painting its background, 2: without
+        platform::gfx::Color rest, hover;
+    } cases[] = {{"simple memo", 0, 3, 4}, {"background painted", 1, 3, 3}, {"background left", 2, 3, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkinnedMemo* memo = nullptr;
+        if (c.kind == 0) {
+            memo = place<TskSkinMemo2>(10, 10, 200, 100);
+        } else {
+            auto* painted = place<TskSkinMemo>(10, 10, 200, 100);
+            painted->SetBitMapBG(c.kind == 1);
+            memo = painted;
+        }
+        memo->SetSkinData(data.get());
+        EXPECT_EQ(memo->color(), 3u);
+        EXPECT_EQ(memo->font().color, 1u);
+        memo->perform(CM_MOUSEENTER);
+        EXPECT_EQ(memo->font().color, 2u);
+        EXPECT_EQ(memo->color(), c.hover);
+        memo->perform(CM_MOUSELEAVE);
+        EXPECT_EQ(memo->font().color, 1u);
+        EXPECT_EQ(memo->color(), c.rest);
+        delete memo;
+    }
+}
+
 TEST_F(MemoTest, ContextMenuFollowsTheMemosStateAndGoesAfterItsCommand) {
     auto* host = new skin::testing::StandInSkinForm(*form);
     host->skinData = &DefaultSkin();
