@@ -5,6 +5,7 @@
 #include "TextRules_p.h"
 #include "TextSync_p.h"
 #include "platform/gfx/QtFont_p.h"
+#include "platform/ui/Input_p.h"
 #include "platform/ui/QtConvert_p.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,6 +16,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 using namespace platform::ui;
 
@@ -198,6 +201,31 @@ bool Memo::canUndo() const {
 
 void Memo::undo() {
     edit_->undo();
+}
+
+void Memo::editCommand(unsigned msg) {
+    if (msg < WM_CUT || msg > WM_UNDO)
+        throw std::invalid_argument("Memo::editCommand: not an editing command: " + std::to_string(msg));
+    Message m{msg};
+    auto token = lifeToken();
+    if (!dispatchInput(*this, m) || token.expired()) return;
+    switch (msg) {
+    case WM_CUT:
+        edit_->cut();
+        break;
+    case WM_COPY:
+        edit_->copy();
+        break;
+    case WM_PASTE:
+        edit_->paste();
+        break;
+    case WM_CLEAR:
+        edit_->textCursor().removeSelectedText();
+        break;
+    default:
+        edit_->undo();
+        break;
+    }
 }
 
 ScrollInfo Memo::unitScrollInfo(ScrollBarKind bar) const {

@@ -60,6 +60,10 @@ public:
     void scrollToCaret();
     bool canUndo() const;
     void undo();
+    // WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR (delete the selection) or WM_UNDO
+    // through the window procedure, carried out when it reaches the default
+    // handling, as the editing keys are: a handler may refuse it.
+    void editCommand(unsigned msg);
 
     ui::NotifyEvent onChange;
 

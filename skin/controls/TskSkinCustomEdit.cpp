@@ -1,5 +1,7 @@
 #include "TskSkinCustomEdit.h"
 
+#include "DefaultLookFont.h"
+
 #include "SkinPaintText.h"
 #include "skin/data/TskSkinData.h"
 
@@ -14,21 +16,9 @@ using platform::gfx::Rect;
 
 namespace skin {
 
-namespace {
-
-Font arialFont() {
-    Font font;
-    font.name = "Arial";
-    font.height = 14;
-    font.color = platform::gfx::clBlack;
-    return font;
-}
-
-} // namespace
-
 TskSkinCustomEdit::TskSkinCustomEdit(Component* owner)
     : TskCustomEdit(owner), TskSkinDataUser(static_cast<Control&>(*this)),
-      defaultColor_(platform::gfx::clWindow), defaultFont_(arialFont()) {
+      defaultColor_(platform::gfx::clWindow), defaultFont_(DefaultLookFont(platform::gfx::clBlack)) {
     SetSkinDataName("edit");
     setControlStyle(controlStyle() | csOpaque);
     setFont(defaultFont_);

@@ -1,5 +1,7 @@
 #include "TskSkinPageControl.h"
 
+#include "DefaultLookFont.h"
+
 #include "TskSkinUpDown.h"
 
 #include "platform/ui/Canvas.h"
@@ -14,20 +16,9 @@ using platform::controls::TCM_SETITEMSIZE;
 
 namespace skin {
 
-namespace {
-
-platform::gfx::Font arialFont() {
-    platform::gfx::Font font;
-    font.name = "Arial";
-    font.height = 14;
-    font.color = platform::gfx::clBtnText;
-    return font;
-}
-
-} // namespace
-
 TskSkinPageControl::TskSkinPageControl(Component* owner)
-    : PageControl(owner), TskSkinDataUser(static_cast<Control&>(*this)), defaultFont_(arialFont()) {
+    : PageControl(owner), TskSkinDataUser(static_cast<Control&>(*this)),
+      defaultFont_(DefaultLookFont(platform::gfx::clBtnText)) {
     SetSkinDataName("tab");
     setFont(defaultFont_);
     applyItemSize();

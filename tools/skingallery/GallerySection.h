@@ -30,5 +30,8 @@ void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildPanels(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildBoxes(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildScrollBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildScrolledViews(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildMemos(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 
 } // namespace skingallery

@@ -8,6 +8,9 @@ const std::vector<GallerySection>& GallerySections() {
         {"panels", BuildPanels},
         {"bars", BuildBars},
         {"boxes", BuildBoxes},
+        {"scrollbars", BuildScrollBars},
+        {"views", BuildScrolledViews},
+        {"memos", BuildMemos},
     };
     return sections;
 }

@@ -100,6 +100,25 @@ TEST_F(EditMemoTest, ReadOnlyRefusesTypingButCopies) {
     }
 }
 
+TEST_F(EditMemoTest, MemoEditingCommandsPassTheWindowProcedureAndCanBeRefused) {
+    auto* memo = place<Memo>(5, 5, 200, 100);
+    showWith(memo);
+    for (bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse);
+        memo->setText("hello world");
+        memo->setSelection(5, 6);
+        auto hook = memo->hookWindowProc([refuse](Message& m, const WindowProc& next) {
+            if (!(refuse && m.msg == WM_CLEAR)) next(m);
+        });
+        memo->editCommand(WM_CLEAR);
+        memo->unhookWindowProc(hook);
+        EXPECT_EQ(memo->text(), refuse ? "hello world" : "hello");
+    }
+    memo->editCommand(WM_UNDO);
+    EXPECT_EQ(memo->text(), "hello world");
+    EXPECT_THROW(memo->editCommand(WM_CHAR), std::invalid_argument);
+}
+
 TEST_F(EditMemoTest, MemoWantsTabsAndReturnsOnlyWhenAsked) {
     auto* memo = place<Memo>(5, 5, 150, 80);
     showWith(memo);
