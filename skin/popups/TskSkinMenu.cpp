@@ -32,10 +32,20 @@ struct TskSkinMenu::Anchor {
 };
 
 TskSkinMenu::TskSkinMenu(platform::ui::Component* owner, platform::ui::Form& ownerForm)
-    : Component(owner), ownerForm_(ownerForm) {}
+    : Component(owner), ownerForm_(ownerForm) {
+    // A menu drawn from a skin that is about to change closes before its pictures go.
+    skinHook_ = ownerForm.hookWindowProc(
+        [this](platform::ui::Message& message, const platform::ui::WindowProc& next) {
+            if (message.msg == SKIN_MSG_CHANGING && isOpen_ && currentSkinData_ &&
+                message.wParam == reinterpret_cast<platform::ui::WPARAM>(currentSkinData_))
+                CloseAll();
+            next(message);
+        });
+}
 
 TskSkinMenu::~TskSkinMenu() {
     destroying();
+    ownerForm_.unhookWindowProc(skinHook_);
     CloseLevels(0);
     stopSubmenuTimer();
     destroyComponents();

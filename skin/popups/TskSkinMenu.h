@@ -100,6 +100,7 @@ private:
     std::vector<TskSkinPopupWindow*> openWindows_;
     TskSkinMenuItem* pendingItem_ = nullptr;
     platform::ui::Clock::TimerId submenuTimer_ = 0;
+    platform::ui::WindowProcChain::HookId skinHook_ = 0;
 };
 
 // True for the messages of the form that close its open menu.

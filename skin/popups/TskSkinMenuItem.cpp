@@ -17,6 +17,7 @@
 #include "skin/draw/SkinText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace skin {
 
@@ -28,7 +29,7 @@ namespace {
 
 constexpr Color kHighlightFrame = rgb(0, 0, 128);
 constexpr Color kHighlightFill = 13811126;
-constexpr double kMorphStep = 0.2;
+constexpr long kMorphSteps = 5;
 
 // Where the texts and glyphs of an item go: the box, the glyph column and
 // the room kept at the right for the sub-menu arrow.
@@ -208,7 +209,9 @@ void TskSkinMenuItem::Changed() {
 
 bool TskSkinMenuItem::EffectStep() {
     if (CanMorph() && MorphInProgress()) {
-        MorphFactor = std::clamp(MorphFactor + (Highlighted() ? kMorphStep : -kMorphStep), 0.0, 1.0);
+        // Counted in whole fifths, so that five steps always end the fade.
+        long fifths = std::lround(MorphFactor * kMorphSteps) + (Highlighted() ? 1 : -1);
+        MorphFactor = static_cast<double>(std::clamp(fifths, 0L, kMorphSteps)) / kMorphSteps;
     } else if (CanAnimate() && Hot && FrameIndex <= description_->framecount) {
         ++FrameIndex;
     } else if (CanAnimate() && !Hot && FrameIndex > 0) {

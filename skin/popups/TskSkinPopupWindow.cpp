@@ -108,7 +108,7 @@ void TskSkinPopupWindow::show(const Build& build) {
     }
     chooseFont();
     buildItems(build);
-    size();
+    size(build.second != nullptr);
     fitFrame();
     layout();
     updateRegion();
@@ -157,14 +157,14 @@ void TskSkinPopupWindow::buildItems(const Build& build) {
     if (build.second) append(*build.second, build.startIndex - build.first.count());
 }
 
-void TskSkinPopupWindow::size() {
+void TskSkinPopupWindow::size(bool merged) {
     int textWidth = 0;
     for (const auto& item : items_)
         textWidth = std::max(textWidth, MenuTextWidth(font_, *item->SourceItem()) + 2);
     glyphColumn_ = menuImages_ ? menuImages_->width() + 5 : 19;
     int a = textWidth + glyphColumn_ + 19;
     int w = a + 10;
-    int p = 4;
+    int p = merged ? 6 : 4;
     int normalHeight = menu_.DefMenuItemHeight;
     if (skinData_) {
         const Rect& items = description_->itemsrect;

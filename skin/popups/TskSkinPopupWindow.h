@@ -83,7 +83,7 @@ private:
     void show(const Build& build);
     void buildItems(const Build& build);
     void chooseFont();
-    void size();
+    void size(bool merged);
     void fitFrame();
     void layout();
     void place(const platform::ui::Rect& anchor, bool popupUp, bool submenu);
