@@ -14,11 +14,13 @@ using namespace platform::controls;
 namespace platform::menus {
 
 Menu::Menu(Component* owner) : Component(owner), root_(std::make_unique<MenuItem>(nullptr)) {
+    root_->menu_ = this;
     root_->onTreeChanged = [this] { treeChanged(); };
 }
 
 Menu::~Menu() {
     root_->onTreeChanged = nullptr;
+    root_->menu_ = nullptr;
 }
 
 void Menu::setImages(ImageList* images) {

@@ -23,6 +23,13 @@ MenuItem::~MenuItem() {
     }
 }
 
+Menu* MenuItem::menu() const {
+    const MenuItem* root = this;
+    while (root->parent_)
+        root = root->parent_;
+    return root->menu_;
+}
+
 MenuItem* MenuItem::item(int index) const {
     return index >= 0 && index < count() ? items_[index] : nullptr;
 }

@@ -18,6 +18,11 @@ constexpr ShortCut shortCut(unsigned virtualKey, ui::ShiftState shift) {
            ((shift & ui::ssCtrl) ? scCtrl : ShortCut{0}) | ((shift & ui::ssAlt) ? scAlt : ShortCut{0});
 }
 
+// "Ctrl+Shift+S", "F5", "Del": the name of a short cut; empty for 0.
+std::string shortCutToText(ShortCut shortCut);
+
+class Menu;
+
 class MenuItem : public ui::Component {
 public:
     // Appended to `parent`'s sub-items, which own it; a root item without one.
@@ -25,6 +30,8 @@ public:
     ~MenuItem() override;
 
     MenuItem* parentItem() const { return parent_; }
+    // The menu whose tree holds the item, or null for a tree of no menu.
+    Menu* menu() const;
     int count() const { return static_cast<int>(items_.size()); }
     // Null for an index out of range.
     MenuItem* item(int index) const;
@@ -68,9 +75,11 @@ public:
     std::function<void()> onTreeChanged;
 
 private:
+    friend class Menu;
     void changed();
 
     MenuItem* parent_;
+    Menu* menu_ = nullptr;
     std::vector<MenuItem*> items_;
     std::string caption_;
     std::string hint_;

@@ -52,6 +52,10 @@ QString shortCutText(unsigned shortCut) {
     return text + key;
 }
 
+std::string shortCutToText(ShortCut shortCut) {
+    return qt::fromQString(shortCutText(shortCut));
+}
+
 QString menuText(const MenuItem& item) {
     const QString caption = qt::toQString(item.caption());
     const QString keys = shortCutText(item.shortCut());

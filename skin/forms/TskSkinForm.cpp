@@ -1,0 +1,348 @@
+#include "TskSkinForm.h"
+
+#include "platform/menus/MenuItem.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/MdiClient.h"
+#include "skin/draw/SkinRects.h"
+
+#include <typeinfo>
+
+namespace skin {
+
+using namespace platform::ui;
+using platform::gfx::Font;
+
+namespace {
+
+Form& formOf(Component* owner) {
+    auto* form = dynamic_cast<Form*>(owner);
+    if (!form) throw std::bad_cast();
+    return *form;
+}
+
+Font captionFont(platform::gfx::Color color) {
+    return Font{"Arial", 14, platform::gfx::fsBold, platform::gfx::kDefaultCharset, color};
+}
+
+platform::controls::Timer* makeTimer(Component* owner, int interval, std::function<void()> tick) {
+    auto* timer = new platform::controls::Timer(owner);
+    timer->setEnabled(false);
+    timer->setInterval(interval);
+    timer->onTimer = [tick = std::move(tick)](Component&) { tick(); };
+    return timer;
+}
+
+} // namespace
+
+TskSkinForm::TskSkinForm(Component* owner)
+    : Component(owner), form_(formOf(owner)), defCaptionFont_(captionFont(platform::gfx::clBtnText)),
+      defInActiveCaptionFont_(captionFont(platform::gfx::clBtnShadow)) {
+    form_.setBorderIcons(0);
+    skinMenu_ = new TskSkinMenu(this, form_);
+    hoverTimer_ = makeTimer(this, 50, [this] { TrackHover(); });
+    morphTimer_ = makeTimer(this, 25, [this] { StepMorphs(); });
+    animationTimer_ = makeTimer(this, 25, [this] { StepAnimations(); });
+    // The default caption buttons are there before the first layout, so the
+    // first paint and hit test find them.
+    CreateDefaultObjects();
+    UpdateObjectsVisibility();
+    hook_ = form_.hookWindowProc([this](Message& m, const WindowProc& next) { FormWindowProc(m, next); });
+    if (form_.ownerDrawnFrame())
+        form_.frameChanged();
+    else
+        form_.setOwnerDrawnFrame(true);
+}
+
+TskSkinForm::~TskSkinForm() {
+    StopTimers();
+    form_.unhookWindowProc(hook_);
+    destroyComponents();
+}
+
+void TskSkinForm::notification(Component* component, Operation operation) {
+    Component::notification(component, operation);
+    if (operation != Operation::Remove) return;
+    if (component == skinData_)
+        skinData_ = nullptr;
+    else if (component == menusSkinData_)
+        menusSkinData_ = nullptr;
+}
+
+// ---- Properties
+
+void TskSkinForm::SetLogoBitMap(const Bitmap& logo) {
+    logo_ = logo;
+}
+
+void TskSkinForm::SetShowIcon(bool show) {
+    showIcon_ = show;
+    if (!isLoading()) PaintFrame();
+}
+
+void TskSkinForm::SetDefCaptionFont(const Font& font) {
+    defCaptionFont_ = font;
+    if (!isLoading() && !skinned_) PaintFrame();
+}
+
+void TskSkinForm::SetDefInActiveCaptionFont(const Font& font) {
+    defInActiveCaptionFont_ = font;
+    if (!isLoading() && !skinned_) PaintFrame();
+}
+
+void TskSkinForm::SetSkinData(TskSkinData* skinData) {
+    if (skinData_ && skinData_ != menusSkinData_) skinData_->removeFreeNotification(this);
+    skinData_ = skinData;
+    if (skinData_) skinData_->freeNotification(this);
+    ApplySkin();
+}
+
+void TskSkinForm::SetMenusSkinData(TskSkinData* skinData) {
+    if (menusSkinData_ && menusSkinData_ != skinData_) menusSkinData_->removeFreeNotification(this);
+    menusSkinData_ = skinData;
+    if (menusSkinData_) menusSkinData_->freeNotification(this);
+}
+
+void TskSkinForm::SetBorderIcons(TskBorderIcons icons) {
+    borderIcons_ = icons;
+    CreateDefaultObjects();
+    UpdateObjectsVisibility();
+    PaintFrame();
+}
+
+// ---- Questions
+
+int TskSkinForm::FrameWidth() const {
+    return frameWidth_ ? frameWidth_ : form_.width();
+}
+
+int TskSkinForm::FrameHeight() const {
+    return frameHeight_ ? frameHeight_ : form_.height();
+}
+
+bool TskSkinForm::IsMdiForm() const {
+    return form_.formStyle() == FormStyle::MDIForm;
+}
+
+bool TskSkinForm::IsMaximizedMdiChild() const {
+    return form_.formStyle() == FormStyle::MDIChild && windowState_ == TskWindowState::Maximized;
+}
+
+bool TskSkinForm::HasFrame() const {
+    return form_.borderStyle() != BorderStyle::None && !IsMaximizedMdiChild();
+}
+
+bool TskSkinForm::IsFormActive() const {
+    if (form_.formStyle() != FormStyle::Normal) return formActive_;
+    return form_.active();
+}
+
+int TskSkinForm::GetDefaultCaptionHeight() const {
+    BorderStyle s = form_.borderStyle();
+    return s == BorderStyle::ToolWindow || s == BorderStyle::SizeToolWin ? 15 : 19;
+}
+
+int TskSkinForm::GetDefaultButtonSize() const {
+    BorderStyle s = form_.borderStyle();
+    return s == BorderStyle::ToolWindow || s == BorderStyle::SizeToolWin ? 13 : 17;
+}
+
+int TskSkinForm::GetMinimumWidth() const {
+    if (!skinned_) return MinWidth > 0 ? MinWidth : 120;
+    const int pictureWidth = skinData_->Picture.width();
+    if (MinWidth > pictureWidth && windowState_ != TskWindowState::Minimized) return MinWidth;
+    return skinData_->formminwidth > 0 ? skinData_->formminwidth : pictureWidth;
+}
+
+int TskSkinForm::GetMinimumHeight() const {
+    const int h0 = skinned_ ? skinData_->Picture.height() - skinData_->clientrect.height()
+                            : GetDefaultCaptionHeight() + 6;
+    if (h0 >= MinHeight || rollUpState_ || windowState_ == TskWindowState::Minimized) return h0;
+    return MinHeight;
+}
+
+namespace {
+Rect monitorAreaOf(const Form& form, bool whole) {
+    Monitor m = Application::instance().desktop().monitorFromRect(form.windowRect());
+    return whole ? m.bounds : m.workArea;
+}
+} // namespace
+
+int TskSkinForm::GetMaximumWidth() const {
+    int w = monitorAreaOf(form_, MaximizeOnFullScreen).width();
+    return MaxWidth != 0 ? std::min(w, MaxWidth) : w;
+}
+
+int TskSkinForm::GetMaximumHeight() const {
+    int h = monitorAreaOf(form_, MaximizeOnFullScreen).height();
+    return MaxHeight != 0 ? std::min(h, MaxHeight) : h;
+}
+
+Point TskSkinForm::MdiClientOffsetInFrame() const {
+    return skinned_ ? skinData_->clientrect.topLeft() : Point{3, GetDefaultCaptionHeight() + 3};
+}
+
+Point TskSkinForm::ScreenToFrame(Point screen) const {
+    if (form_.formStyle() == FormStyle::MDIChild)
+        return form_.screenToClient(screen) + MdiClientOffsetInFrame();
+    return screen - form_.windowRect().topLeft();
+}
+
+// ---- States (the bounds that go with them come with the form states)
+
+void TskSkinForm::SetWindowState(TskWindowState state) {
+    if (state == windowState_) return;
+    windowState_ = state;
+    PaintFrame();
+    const TskNotifyEvent& event = state == TskWindowState::Minimized   ? OnMinimize
+                                  : state == TskWindowState::Maximized ? OnMaximize
+                                                                       : OnRestore;
+    if (event) event();
+}
+
+void TskSkinForm::SetRollUpState(bool rolledUp) {
+    if (rolledUp == rollUpState_) return;
+    rollUpState_ = rolledUp;
+    PaintFrame();
+    if (OnChangeRollUpState) OnChangeRollUpState();
+}
+
+void TskSkinForm::MinimizeToTray() {}
+
+void TskSkinForm::PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards) {
+    if (item.count() == 0) return;
+    const Point inFrame = MdiClientOffsetInFrame();
+    const Point origin = form_.formStyle() == FormStyle::MDIChild
+                             ? form_.clientToScreen({-inFrame.x, -inFrame.y})
+                             : form_.windowRect().topLeft();
+    SkinMenuOpened();
+    skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0,
+                     objectRect.translated(origin.x, origin.y), item, upwards);
+}
+
+// ---- Open menus
+
+void TskSkinForm::SkinMenuOpened() {
+    if (skinMenuOpen_) return;
+    skinMenuOpen_ = true;
+    if (OnSkinMenuOpen) OnSkinMenuOpen();
+}
+
+void TskSkinForm::SkinMenuClosed() {
+    auto token = lifeToken();
+    skinMenuOpen_ = false;
+    for (auto& object : frameObjects_) {
+        if (auto* button = dynamic_cast<TskSkinButtonObject*>(object.get());
+            button && button->MenuItem && button->Down) {
+            button->SetDown(false);
+            break;
+        }
+        if (auto* animate = dynamic_cast<TskSkinAnimateObject*>(object.get());
+            animate && animate->MenuItem && animate->MenuOpen) {
+            animate->MenuClosed();
+            break;
+        }
+    }
+    if (token.expired()) return;
+    if (OnSkinMenuClose) OnSkinMenuClose();
+}
+
+void TskSkinForm::CloseMenusOnMessage(const Message& m) {
+    if (!IsMenuCloseMessage(m.msg)) return;
+    if (skinMenu_->IsOpen())
+        skinMenu_->CloseAll();
+    else if (skinMenuOpen_)
+        SkinMenuClosed();
+}
+
+void TskSkinForm::RunCommand(TskStdCommand command) {
+    const bool maximized = windowState_ == TskWindowState::Maximized;
+    const bool minimized = windowState_ == TskWindowState::Minimized;
+    switch (command) {
+    case cmClose:
+        form_.close();
+        break;
+    case cmMaximize:
+        SetWindowState(maximized ? TskWindowState::Normal : TskWindowState::Maximized);
+        break;
+    case cmMinimize:
+        if (AlwaysMinimizeToTray)
+            MinimizeToTray();
+        else
+            SetWindowState(minimized ? TskWindowState::Normal : TskWindowState::Minimized);
+        break;
+    case cmRollUp:
+        SetRollUpState(!rollUpState_);
+        break;
+    case cmMinimizeToTray:
+        MinimizeToTray();
+        break;
+    case cmSysMenu:
+    case cmDefault:
+        break;
+    }
+}
+
+// ---- Events of the frame objects
+
+void TskSkinForm::DoMouseDown(const std::string& id, int x, int y, const Rect& r, MouseButton b) {
+    if (OnMouseDownEvent) OnMouseDownEvent(id, x, y, r, b);
+}
+
+void TskSkinForm::DoMouseUp(const std::string& id, int x, int y, const Rect& r, MouseButton b) {
+    if (OnMouseUpEvent) OnMouseUpEvent(id, x, y, r, b);
+}
+
+void TskSkinForm::DoMouseMove(const std::string& id, int x, int y, const Rect& r) {
+    if (OnMouseMoveEvent) OnMouseMoveEvent(id, x, y, r);
+}
+
+void TskSkinForm::DoMouseEnter(const std::string& id) {
+    if (OnMouseEnterEvent) OnMouseEnterEvent(id);
+}
+
+void TskSkinForm::DoMouseLeave(const std::string& id) {
+    if (OnMouseLeaveEvent) OnMouseLeaveEvent(id);
+}
+
+void TskSkinForm::DoPaint(const std::string& id, FrameSurface& surface, const Rect& r) {
+    if (!OnPaintEvent) return;
+    Canvas canvas(surface.bitmap);
+    canvas.translate(-surface.origin.x, -surface.origin.y);
+    OnPaintEvent(id, canvas, r);
+}
+
+// ---- Timers
+
+void TskSkinForm::StopTimers() {
+    hoverTimer_->setEnabled(false);
+    morphTimer_->setEnabled(false);
+    animationTimer_->setEnabled(false);
+}
+
+void TskSkinForm::StepMorphs() {
+    bool stepped = false;
+    for (std::size_t i = 0; i < frameObjects_.size(); ++i) {
+        auto& object = *frameObjects_[i];
+        if (object.CanMorph() && object.MorphInProgress()) {
+            object.StepMorph();
+            stepped = true;
+        }
+    }
+    if (!stepped) morphTimer_->setEnabled(false);
+}
+
+void TskSkinForm::StepAnimations() {
+    bool stepped = false;
+    for (std::size_t i = 0; i < frameObjects_.size(); ++i) {
+        if (auto* animate = dynamic_cast<TskSkinAnimateObject*>(frameObjects_[i].get())) {
+            if (animate->Active && (!animate->Down || IsEmptyRect(animate->DownSkinRect)))
+                stepped = animate->StepFrame() || stepped;
+        } else if (auto* caption = dynamic_cast<TskSkinCaptionObject*>(frameObjects_[i].get())) {
+            stepped = caption->StepAnimation() || stepped;
+        }
+    }
+    if (!stepped) animationTimer_->setEnabled(false);
+}
+
+} // namespace skin

@@ -1,0 +1,272 @@
+#pragma once
+
+// The form skinner: a component on a form that takes over the form's window
+// procedure and draws and drives the whole frame itself: the skin's frame
+// pictures (or a plain default frame without a skin), the caption, the
+// caption buttons and the other frame objects, the sizing borders and the
+// window region. It also walks its form's controls when the skin changes.
+
+#include "FormTypes.h"
+#include "FrameGeometry.h"
+#include "FrameObjects.h"
+
+#include "skin/data/TskSkinData.h"
+#include "skin/popups/SkinMenuHost.h"
+#include "skin/popups/TskSkinMenu.h"
+
+#include "platform/controls/Timer.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Font.h"
+#include "platform/ui/Form.h"
+
+#include <memory>
+#include <vector>
+
+namespace skin {
+
+using platform::ui::Form;
+using platform::ui::Message;
+using platform::ui::WindowProc;
+
+class TskSkinForm : public platform::ui::Component, public SkinMenuHost {
+public:
+    // The owner must be a form; anything else throws std::bad_cast and hooks nothing.
+    explicit TskSkinForm(platform::ui::Component* owner);
+    ~TskSkinForm() override;
+
+    // ---- Properties
+    TskPositionInMonitor PositionInMonitor = TskPositionInMonitor::skpDefault;
+    bool UseFormCursorInNCArea = false;
+    int ClientWidth = 0, ClientHeight = 0;
+    bool HideCaptionButtons = false;
+    bool AlwaysShowInTray = false;
+    bool LogoBitMapTransparent = false;
+    bool AlwaysMinimizeToTray = false;
+    bool MaximizeOnFullScreen = false;
+    bool AlphaBlend = false;
+    bool AlphaBlendAnimation = false;
+    unsigned char AlphaBlendValue = 200;
+    bool ShowObjectHint = false;
+    bool UseDefaultObjectHint = true;
+    int MinHeight = 0, MinWidth = 0, MaxHeight = 0, MaxWidth = 0;
+    bool Magnetic = false;
+    unsigned char MagneticSize = 5;
+
+    const Bitmap& LogoBitMap() const { return logo_; }
+    void SetLogoBitMap(const Bitmap& logo);
+    bool ShowIcon() const { return showIcon_; }
+    void SetShowIcon(bool show);
+    const platform::gfx::Font& DefCaptionFont() const { return defCaptionFont_; }
+    void SetDefCaptionFont(const platform::gfx::Font& font);
+    const platform::gfx::Font& DefInActiveCaptionFont() const { return defInActiveCaptionFont_; }
+    void SetDefInActiveCaptionFont(const platform::gfx::Font& font);
+    TskSkinData* SkinData() const override { return skinData_; }
+    // Applies the skin at once.
+    void SetSkinData(TskSkinData* skinData);
+    TskSkinData* MenusSkinData() const override { return menusSkinData_; }
+    void SetMenusSkinData(TskSkinData* skinData);
+    TskBorderIcons BorderIcons() const { return borderIcons_; }
+    // Rebuilds the default caption buttons and decides again which exist.
+    void SetBorderIcons(TskBorderIcons icons);
+
+    // ---- Events
+    TskNotifyEvent OnChangeSkinData;
+    TskMouseDownEvent OnMouseDownEvent;
+    TskMouseUpEvent OnMouseUpEvent;
+    TskMouseMoveEvent OnMouseMoveEvent;
+    TskMouseEnterEvent OnMouseEnterEvent;
+    TskMouseLeaveEvent OnMouseLeaveEvent;
+    TskPaintEvent OnPaintEvent;
+    TskNotifyEvent OnActivate, OnDeActivate;
+    TskNotifyEvent OnSkinMenuOpen, OnSkinMenuClose;
+    TskNotifyEvent OnChangeRollUpState;
+    TskNotifyEvent OnMinimizeToTray, OnRestoreFromTray;
+    TskActivateCustomObjectEvent OnActivateCustomObject;
+    TskNotifyEvent OnMinimize, OnRestore, OnMaximize;
+
+    // ---- The menu host
+    Form& SkinnedForm() const override { return form_; }
+    TskSkinMenu& SkinMenu() override { return *skinMenu_; }
+    void SkinMenuOpened() override;
+    void SkinMenuClosed() override;
+    bool SkinMenuOpen() const { return skinMenuOpen_; }
+
+    // ---- State
+    Form& form() const { return form_; }
+    bool Skinned() const { return skinned_; }
+    bool FormActive() const { return formActive_; }
+    TskWindowState WindowState() const { return windowState_; }
+    bool RollUpState() const { return rollUpState_; }
+    bool RolledUpMaximized() const { return rolledUpMaximized_; }
+    const std::vector<std::unique_ptr<TskActiveSkinObject>>& FrameObjects() const { return frameObjects_; }
+    int HoverIndex() const { return hoverIndex_; }
+    int CapturedIndex() const { return capturedIndex_; }
+    bool InSizeMove() const { return inSizeMove_; }
+    const TskFrameGeometry& Geometry() const { return geometry_; }
+    const Rect& DefaultCaptionRect() const { return defaultCaptionRect_; }
+    int FrameWidth() const;
+    int FrameHeight() const;
+    bool HoverTimerRunning() const { return hoverTimer_->enabled(); }
+    bool MorphTimerRunning() const { return morphTimer_->enabled(); }
+    bool AnimationTimerRunning() const { return animationTimer_->enabled(); }
+
+    // ---- Operations
+    bool IsFormActive() const;
+    bool IsSizeable() const { return form_.isSizeable(); }
+    int GetDefaultCaptionHeight() const;
+    int GetDefaultButtonSize() const;
+    int GetMinimumWidth() const;
+    int GetMinimumHeight() const;
+    int GetMaximumWidth() const;
+    int GetMaximumHeight() const;
+    Point ScreenToFrame(Point screen) const;
+    // The form's caption; an MDI form with a maximized child adds " - [child]".
+    std::string CaptionText() const;
+    // Redraws one object alone into the window's frame.
+    void DrawObject(TskActiveSkinObject& object);
+    void StartMorphTimer() { morphTimer_->setEnabled(true); }
+    void StartAnimationTimer() { animationTimer_->setEnabled(true); }
+
+    void PaintFrame(platform::ui::Canvas* canvas = nullptr);
+    void PaintSkinFrame(platform::ui::Canvas* canvas = nullptr);
+    void PaintDefaultFrame(platform::ui::Canvas* canvas = nullptr);
+    void PaintClientBackground(platform::ui::Canvas& canvas);
+    void PaintLogo(Bitmap& target);
+    const Bitmap& GetSmallIcon();
+    void DrawFormIcon(Bitmap& target, int x, int y);
+
+    void CalcFrameGeometry();
+    void LayoutFrameObjects();
+    void LayoutDefaultObjects();
+    void UpdateFrame(bool relayout);
+    void UpdateWindowRegion(bool rebuild);
+    bool IsInsideMask(Point p) const;
+    void CreateSkinObjects();
+    void CreateDefaultObjects();
+    void FreeSkinObjects();
+    void UpdateObjectsVisibility();
+    void UpdateCaptionActive(bool animate);
+
+    int HitTestSkin(int x, int y) const;
+    int HitTestDefault(int x, int y) const;
+    void TrackObjects(int x, int y, bool inside);
+    void TrackHover();
+    void ApplyMagnetic(int& left, int& top, int width, int height);
+
+    void ApplySkin();
+    // Both walks over the control tree from `control` (the form when null).
+    void ResetControlSkinIndexes(TskSkinData* skinData, platform::ui::Control* control = nullptr);
+    void ApplySkinToControls(TskSkinData* skinData, platform::ui::Control* control = nullptr);
+
+    // States; the bounds that go with them come with the form states.
+    void SetWindowState(TskWindowState state);
+    void SetRollUpState(bool rolledUp);
+    void MinimizeToTray();
+    // A caption button's standard command; the system menu and "cmdefault" do nothing here.
+    void RunCommand(TskStdCommand command);
+    // Opens a frame object's menu below (or above) it; skinned menus come later.
+    void PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards);
+    // The items of the system menu a system-menu button opens; none yet.
+    platform::menus::MenuItem* SystemMenuItems() { return nullptr; }
+
+    // Event firers of the frame objects.
+    void DoMouseDown(const std::string& id, int x, int y, const Rect& r, MouseButton b);
+    void DoMouseUp(const std::string& id, int x, int y, const Rect& r, MouseButton b);
+    void DoMouseMove(const std::string& id, int x, int y, const Rect& r);
+    void DoMouseEnter(const std::string& id);
+    void DoMouseLeave(const std::string& id);
+    void DoPaint(const std::string& id, FrameSurface& surface, const Rect& r);
+
+protected:
+    void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
+
+private:
+    void FormWindowProc(Message& m, const WindowProc& next);
+    void CloseMenusOnMessage(const Message& m);
+    // The message-specific handling, default processing included.
+    void HandleMessage(Message& m, const WindowProc& next);
+    void DispatchToObjects(const Message& m);
+    void CalcClientRect(Message& m);
+    void HandleSize(Message& m, const WindowProc& next);
+    void HandleSizing(Message& m, const WindowProc& next);
+    void HandleMoving(Message& m);
+    void HandleNcActivate(Message& m, const WindowProc& next);
+    void HandleSkinChanging(TskSkinData* sender);
+    void HandleSkinChange(TskSkinData* sender);
+    void CaptionDoubleClick();
+    void ObjectMouseDown(MouseButton button, int x, int y);
+    void ObjectMouseUp(MouseButton button, int x, int y);
+    void ResetObjectStates();
+    void StopTimers();
+    void StepMorphs();
+    void StepAnimations();
+    void SizeToMinimum();
+    bool IsMaximizedMdiChild() const;
+    bool IsMdiForm() const;
+    bool HasFrame() const;
+    int IndexOfCaptionAt(int x, int y) const;
+    bool OnCaptionObject(int x, int y) const { return IndexOfCaptionAt(x, y) >= 0; }
+    Rect ClientRectInFrame() const;
+    // Where an MDI child's client area starts in its frame, as the skin says.
+    Point MdiClientOffsetInFrame() const;
+    TskActiveSkinObject* ObjectAt(int index) const;
+    // Shows the frame composed in the window's non-client image, also in `canvas` when given.
+    void ShowFrame(platform::ui::Canvas* canvas, const Rect& client);
+
+    // Objects are not freed while a dispatch to them is under way.
+    class DispatchGuard {
+    public:
+        explicit DispatchGuard(TskSkinForm& form);
+        ~DispatchGuard();
+        DispatchGuard(const DispatchGuard&) = delete;
+        DispatchGuard& operator=(const DispatchGuard&) = delete;
+
+    private:
+        TskSkinForm& form_;
+        std::weak_ptr<platform::ui::Component*> token_;
+    };
+
+    Form& form_;
+    platform::ui::WindowProcChain::HookId hook_ = 0;
+    bool skinned_ = false;
+    std::vector<std::unique_ptr<TskActiveSkinObject>> frameObjects_;
+    // Objects dropped while one of them was handling an event.
+    std::vector<std::unique_ptr<TskActiveSkinObject>> discarded_;
+    int dispatching_ = 0;
+    // Changes whenever the objects are freed.
+    unsigned objectsGeneration_ = 0;
+    bool formActive_ = false;
+    TskWindowState windowState_ = TskWindowState::Normal;
+    bool rollUpState_ = false;
+    bool rolledUpMaximized_ = false;
+    Rect oldBounds_;
+    int hoverIndex_ = -1, oldHoverIndex_ = -1, capturedIndex_ = -1;
+    bool inSizeMove_ = false;
+    // Counts size and move loops, so a button-down learns that its default processing ran one.
+    unsigned sizeMoveLoops_ = 0;
+    bool fullDrag_ = false;
+    bool snappedLeft_ = false, snappedTop_ = false, snappedRight_ = false, snappedBottom_ = false;
+    int snapCursorX_ = 0, snapCursorY_ = 0;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool firstRestore_ = true;
+    Bitmap smallIcon_;
+    TskFrameGeometry geometry_;
+    Rect defaultCaptionRect_;
+    TskFramePieces mask_;
+    platform::gfx::Color maskColor_ = platform::gfx::clBlack;
+
+    Bitmap logo_;
+    bool showIcon_ = false;
+    platform::gfx::Font defCaptionFont_, defInActiveCaptionFont_;
+    TskSkinData* skinData_ = nullptr;
+    TskSkinData* menusSkinData_ = nullptr;
+    TskBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize | biRollUp;
+
+    bool skinMenuOpen_ = false;
+    TskSkinMenu* skinMenu_;
+    platform::controls::Timer* hoverTimer_;
+    platform::controls::Timer* morphTimer_;
+    platform::controls::Timer* animationTimer_;
+};
+
+} // namespace skin
