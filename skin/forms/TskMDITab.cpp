@@ -38,10 +38,8 @@ void TskMDITab::Draw(platform::ui::Canvas& canvas) const {
         if (!DrawButton(image)) return;
     } else if (!Bar.HasTabsLook())
         DrawDefault(image);
-    else if (Bar.UseSkinSize)
-        DrawSkinned(image);
     else
-        DrawStretched(image);
+        DrawSkinned(image, !Bar.UseSkinSize);
     canvas.draw(TabRect.left, TabRect.top, image);
 }
 
@@ -78,19 +76,10 @@ gfx::Bitmap TskMDITab::SkinStrip(int width) const {
     return strip;
 }
 
-void TskMDITab::DrawSkinned(gfx::Bitmap& image) const {
+void TskMDITab::DrawSkinned(gfx::Bitmap& image, bool stretched) const {
     const gfx::Bitmap strip = SkinStrip(image.width());
-    StretchCopy(strip, Rect{0, 0, strip.width(), strip.height()}, image,
-                Rect{0, 0, strip.width(), strip.height()});
-    gfx::Font font = Bar.SkinFont();
-    font.color = StateFontColor();
-    DrawCaption(image, font, Rect{Bar.TabLeftOffset, 0, image.width() - Bar.TabRightOffset, image.height()});
-}
-
-void TskMDITab::DrawStretched(gfx::Bitmap& image) const {
-    const gfx::Bitmap strip = SkinStrip(image.width());
-    StretchCopy(strip, Rect{0, 0, strip.width(), strip.height()}, image,
-                Rect{0, 0, image.width(), image.height()});
+    const Rect whole{0, 0, strip.width(), strip.height()};
+    StretchCopy(strip, whole, image, stretched ? Rect{0, 0, image.width(), image.height()} : whole);
     gfx::Font font = Bar.SkinFont();
     font.color = StateFontColor();
     DrawCaption(image, font, Rect{Bar.TabLeftOffset, 0, image.width() - Bar.TabRightOffset, image.height()});

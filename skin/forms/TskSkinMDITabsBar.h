@@ -48,8 +48,8 @@ public:
 private:
     // Each look paints the whole tab into an image of W by H.
     void DrawDefault(platform::gfx::Bitmap& image) const;
-    void DrawSkinned(platform::gfx::Bitmap& image) const;
-    void DrawStretched(platform::gfx::Bitmap& image) const;
+    // The skin's tab piece at the tab's width, stretched to its height or not.
+    void DrawSkinned(platform::gfx::Bitmap& image, bool stretched) const;
     // False when the skin has no button description to draw from.
     bool DrawButton(platform::gfx::Bitmap& image) const;
     // The tab piece of the skin's picture for the tab's state, W wide.
