@@ -157,6 +157,13 @@ platform::fs::ShellIcons& SharedShellIcons() {
     return *new platform::fs::ShellIcons(&application);
 }
 
+TItemIDList FolderIDListOfPath(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!path.is_absolute() || !std::filesystem::is_directory(path, error))
+        throw EInvalidPath("Error setting path: \"" + ShownText(path) + "\"");
+    return IDListOfPath(path);
+}
+
 TItemIDList OpenRootFolder(const TRoot& root) {
     if (auto list = ParseRoot(root)) return std::move(*list);
     throw std::runtime_error("Error setting path: \"" + ShownText(root) + "\"");

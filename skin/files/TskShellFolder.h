@@ -95,6 +95,10 @@ int ShellIconIndex(platform::fs::ShellIcons& icons, const TskShellFolder& folder
 // The application's shared icons, made at the first call.
 platform::fs::ShellIcons& SharedShellIcons();
 
+// The item of an existing folder's absolute path; EInvalidPath "Error
+// setting path: \"%s\"" for anything else.
+TItemIDList FolderIDListOfPath(const std::filesystem::path& path);
+
 // The item a root names, or std::runtime_error "Error setting path: \"%s\""
 // for anything else.
 TItemIDList OpenRootFolder(const TRoot& root);
