@@ -85,6 +85,11 @@ bool TskButtonCore::Animates() const {
 void TskButtonCore::LoadButtonParams() {
     const auto* d = user_.Description<TskDataSkinButtonControl>();
     if (!d) {
+        // A custom description that is no button's counts as none.
+        if (Skinned()) {
+            user_.SkinIndex = -1;
+            look_.ClearCustomParams();
+        }
         AnimateSkinRect = {};
         return;
     }
@@ -267,7 +272,7 @@ void TskButtonCore::DrawLook(gfx::Bitmap& image, const Rect& source, bool active
 
 void TskButtonCore::DrawGlyphAndCaption(gfx::Bitmap& image, const Rect& textRect, const gfx::Font& font,
                                         bool pressed, int glyphIndex) {
-    DrawStripGlyphText(image, font, textRect, margin_, spacing_, layout_, self_.caption(), glyph_, numGlyphs_,
+    DrawStripGlyphText(image, font, textRect, margin_, spacing_, layout_, ShownCaption(), glyph_, numGlyphs_,
                        glyphIndex, pressed);
 }
 

@@ -13,6 +13,8 @@
 
 #include "skin/data/ControlDescriptions.h"
 
+#include "platform/ui/WinControl.h"
+
 #include <string>
 
 namespace skin {
@@ -98,9 +100,19 @@ protected:
     virtual bool FramesSideBySide() const { return AnimateSkinRect.width() > look_.SkinPictureRect.width(); }
     // Raises the other buttons of the group that are down.
     virtual void RaiseGroup() = 0;
+    // The group rule for buttons of one class: the others of the parent that are down go up.
+    template <class Button> void RaiseGroupOf(Button& self) {
+        if (!self.parent()) return;
+        for (platform::ui::Control* c : self.parent()->controls())
+            if (auto* b = dynamic_cast<Button*>(c);
+                b && b != &self && b->GroupIndex() == groupIndex_ && b->Down())
+                b->SetDown(false);
+    }
     // Caption and glyph into the text rectangle of a look.
     virtual void DrawGlyphAndCaption(platform::gfx::Bitmap& image, const Rect& textRect,
                                      const platform::gfx::Font& font, bool pressed, int glyphIndex);
+    // The caption the looks show.
+    virtual std::string ShownCaption() const { return self_.caption(); }
     // A focus frame around the text rectangle of a look; none here.
     virtual void DrawFocus(platform::gfx::Bitmap&, const Rect&) {}
     // One look from a rectangle of the skin picture, with caption and glyph.
@@ -162,6 +174,9 @@ protected:
     TskCustomSkinLook& look_;
 
 private:
+    // The menu part of the menu buttons works the core's looks and states.
+    friend class TskMenuButtonCore;
+
     // Whether entering or leaving changes what the button shows.
     bool LookChangesOnPointer() const { return Grouped() ? !down_ : (!FocusedLook() || down_); }
     Rect FrameRect(int frame) const;

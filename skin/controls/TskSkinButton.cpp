@@ -72,10 +72,6 @@ void TskSkinButton::ButtonClick() {
 
 void TskSkinButton::LoadSkinParams() {
     TskSkinCustomControl::LoadSkinParams();
-    if (Skinned() && !Description<TskDataSkinButtonControl>()) {
-        SkinIndex = -1;
-        ClearCustomParams();
-    }
     LoadButtonParams();
 }
 
@@ -98,11 +94,7 @@ void TskSkinButton::PaintSkinImage(gfx::Bitmap& image) {
 }
 
 void TskSkinButton::RaiseGroup() {
-    if (!parent()) return;
-    for (ui::Control* c : parent()->controls())
-        if (auto* b = dynamic_cast<TskSkinButton*>(c);
-            b && b != this && b->GroupIndex() == GroupIndex() && b->Down())
-            b->SetDown(false);
+    RaiseGroupOf(*this);
 }
 
 void TskSkinButton::DrawFocus(gfx::Bitmap& image, const Rect& textRect) {

@@ -162,6 +162,11 @@ std::vector<std::filesystem::path> TskCustomShellListView::GetSelectedFiles() co
     return files;
 }
 
+void TskCustomShellListView::setViewStyle(controls::ViewStyle style) {
+    TskSkinCustomListView::setViewStyle(style);
+    if (style == controls::ViewStyle::Report) BuildColumns();
+}
+
 void TskCustomShellListView::EditSelected() {
     if (selectedIndex() >= 0) editCaption(selectedIndex());
 }

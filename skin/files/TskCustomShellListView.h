@@ -70,6 +70,8 @@ public:
     // The paths of the selected files, in list order.
     std::vector<std::filesystem::path> GetSelectedFiles() const;
     void EditSelected();
+    // The list view's own, with the columns built for the report style.
+    void setViewStyle(platform::controls::ViewStyle style);
     void Populate();
     bool Updating() const { return updating_; }
 

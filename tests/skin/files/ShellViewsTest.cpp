@@ -119,7 +119,6 @@ TEST_F(ShellViewsTest, TypingFindsTheFirstNameStartingWithIt) {
 
 TEST_F(ShellViewsTest, TheReportShowsDetailsFoldersWithoutSizeOrTime) {
     list->setViewStyle(platform::controls::ViewStyle::Report);
-    list->Refresh();
     ASSERT_EQ(list->columnCount(), 4);
     EXPECT_EQ(list->column(0).caption, "Name");
     EXPECT_EQ(list->column(3).caption, "Modified");

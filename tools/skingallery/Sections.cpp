@@ -1,0 +1,14 @@
+#include "GallerySection.h"
+
+namespace skingallery {
+
+const std::vector<GallerySection>& GallerySections() {
+    static const std::vector<GallerySection> sections = {
+        {"buttons", BuildButtons},
+        {"shellviews", BuildShellViews},
+        {"mditabs", BuildMdiTabs},
+    };
+    return sections;
+}
+
+} // namespace skingallery
