@@ -1,8 +1,21 @@
 #include "TskCustomEdit.h"
 
+#include "EditMenuItems.h"
+
+#include "skin/data/TskSkinData.h"
+#include "skin/popups/PopupMessages.h"
+#include "skin/popups/SkinMenuHost.h"
+#include "skin/popups/TskSkinPopupMenu.h"
+
+#include "platform/clipboard/Clipboard.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MdiClient.h"
+
+#include <utility>
 
 using namespace platform::ui;
+using platform::gfx::Point;
 
 namespace skin {
 
@@ -14,6 +27,75 @@ constexpr unsigned char kCtrlC = 3;
 
 TskCustomEdit::TskCustomEdit(Component* owner) : Edit(owner) {
     setMargins({2, 0});
+}
+
+TskCustomEdit::~TskCustomEdit() {
+    destroyWindow();
+    delete sysPopupMenu_;
+}
+
+void TskCustomEdit::retireSysPopupMenu() {
+    if (!sysPopupMenu_) return;
+    TskSkinPopupMenu* menu = std::exchange(sysPopupMenu_, nullptr);
+    Application::instance().post([token = menu->lifeToken(), menu] {
+        if (!token.expired()) delete menu;
+    });
+}
+
+void TskCustomEdit::CreateSysPopupMenu() {
+    retireSysPopupMenu();
+    sysPopupMenu_ = new TskSkinPopupMenu(this);
+    Form* form = parentForm();
+    if (form && isMdiChild(*form)) form = Application::instance().mainForm();
+    sysPopupMenu_->SetMenuForm(form);
+    const SkinMenuHost* skinForm = FindSkinForm(parentForm());
+    const TskSkinData* skinData = skinForm ? skinForm->SkinData() : nullptr;
+    EditMenuState state;
+    state.canUndo = canUndo();
+    state.selStart = selStart();
+    state.selLength = selLength();
+    state.textLength = static_cast<int>(text().size());
+    state.readOnly = ReadOnly();
+    state.clipboardHasText = !platform::clipboard::QtClipboard().text().empty();
+    for (const EditMenuItem& entry : EditMenuItems(state, skinData ? skinData->ResourceStrData() : nullptr)) {
+        auto* item = new platform::menus::MenuItem(&sysPopupMenu_->items(), entry.caption);
+        item->setEnabled(entry.enabled);
+        switch (entry.command) {
+        case EditMenuCommand::Undo:
+            item->onClick = [this](Component&) { editCommand(WM_UNDO); };
+            break;
+        case EditMenuCommand::Cut:
+            item->onClick = [this](Component&) { editCommand(WM_CUT); };
+            break;
+        case EditMenuCommand::Copy:
+            item->onClick = [this](Component&) { editCommand(WM_COPY); };
+            break;
+        case EditMenuCommand::Paste:
+            item->onClick = [this](Component&) { editCommand(WM_PASTE); };
+            break;
+        case EditMenuCommand::Delete:
+            item->onClick = [this](Component&) { editCommand(WM_CLEAR); };
+            break;
+        case EditMenuCommand::SelectAll:
+            item->onClick = [this](Component&) { selectAll(); };
+            break;
+        case EditMenuCommand::None:
+            break;
+        }
+    }
+}
+
+void TskCustomEdit::contextMenu(Message& m) {
+    Point at{xOfLParam(m.lParam), yOfLParam(m.lParam)};
+    // The menu key: the control's centre.
+    if (at.x < 0 || at.y < 0) at = clientOrigin() + Point{width() / 2, height() / 2};
+    m.result = 1;
+    if (popupMenu_) {
+        popupMenu_->popup(at.x, at.y);
+        return;
+    }
+    CreateSysPopupMenu();
+    sysPopupMenu_->PopupFromEdit(*this, at.x, at.y);
 }
 
 void TskCustomEdit::SetEditTransparent(bool transparent) {
@@ -53,6 +135,12 @@ void TskCustomEdit::wndProc(Message& m) {
     }
     if (!allowsChange(m)) return;
     switch (m.msg) {
+    case WM_CONTEXTMENU:
+        contextMenu(m);
+        return;
+    case SKIN_MSG_MENUCOMMAND:
+        retireSysPopupMenu();
+        return;
     case WM_ERASEBKGND:
         if (editTransparent_) {
             m.result = 1;
