@@ -23,6 +23,23 @@ namespace {
 
 constexpr unsigned char kCtrlC = 3;
 
+unsigned editMessageOf(EditMenuCommand command) {
+    switch (command) {
+    case EditMenuCommand::Undo:
+        return WM_UNDO;
+    case EditMenuCommand::Cut:
+        return WM_CUT;
+    case EditMenuCommand::Copy:
+        return WM_COPY;
+    case EditMenuCommand::Paste:
+        return WM_PASTE;
+    case EditMenuCommand::Delete:
+        return WM_CLEAR;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 TskCustomEdit::TskCustomEdit(Component* owner) : Edit(owner) {
@@ -60,28 +77,10 @@ void TskCustomEdit::CreateSysPopupMenu() {
     for (const EditMenuItem& entry : EditMenuItems(state, skinData ? skinData->ResourceStrData() : nullptr)) {
         auto* item = new platform::menus::MenuItem(&sysPopupMenu_->items(), entry.caption);
         item->setEnabled(entry.enabled);
-        switch (entry.command) {
-        case EditMenuCommand::Undo:
-            item->onClick = [this](Component&) { editCommand(WM_UNDO); };
-            break;
-        case EditMenuCommand::Cut:
-            item->onClick = [this](Component&) { editCommand(WM_CUT); };
-            break;
-        case EditMenuCommand::Copy:
-            item->onClick = [this](Component&) { editCommand(WM_COPY); };
-            break;
-        case EditMenuCommand::Paste:
-            item->onClick = [this](Component&) { editCommand(WM_PASTE); };
-            break;
-        case EditMenuCommand::Delete:
-            item->onClick = [this](Component&) { editCommand(WM_CLEAR); };
-            break;
-        case EditMenuCommand::SelectAll:
+        if (entry.command == EditMenuCommand::SelectAll)
             item->onClick = [this](Component&) { selectAll(); };
-            break;
-        case EditMenuCommand::None:
-            break;
-        }
+        else if (const unsigned msg = editMessageOf(entry.command))
+            item->onClick = [this, msg](Component&) { editCommand(msg); };
     }
 }
 
