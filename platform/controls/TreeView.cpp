@@ -129,6 +129,10 @@ void TreeNode::editText() {
 TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWidget) {
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
+    // A node wider than the tree scrolls it sideways; the column still spans
+    // the whole width (TreeWidget keeps its minimum at the viewport's).
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);

@@ -1,5 +1,7 @@
 #include "TreeWidget_p.h"
 
+#include <QHeaderView>
+
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -77,6 +79,7 @@ QItemSelectionModel::SelectionFlags TreeWidget::selectionCommand(const QModelInd
 }
 
 bool TreeWidget::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) header()->setMinimumSectionSize(viewport()->width());
     if (look.hotTrack && (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)) {
         QTreeWidgetItem* under = event->type() == QEvent::MouseMove
                                      ? itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())

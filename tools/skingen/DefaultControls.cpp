@@ -395,17 +395,28 @@ void addGauge(SkinWriter& w) {
     textFont(d, kText);
 }
 
-void addSplitter(SkinWriter& w) {
-    Bitmap b(12, 40);
+// A strip across which the splitter moves, with a dotted gripper beside it
+// in the picture: "vsplitter" between controls side by side, "hsplitter"
+// between controls one above the other.
+void addSplitter(SkinWriter& w, const char* name, const char* file, bool vertical) {
+    constexpr int kThickness = 6, kLength = 40, kGrip = 16;
+    const auto along = [vertical](int from, int to, int across0, int across1) {
+        return vertical ? Rect{across0, from, across1, to} : Rect{from, across0, to, across1};
+    };
+    Bitmap b = vertical ? Bitmap(2 * kThickness, kLength) : Bitmap(kLength, 2 * kThickness);
     b.fill(kFace);
-    for (int y = 14; y < 28; y += 3)
-        FillRect(b, {8, y, 10, y + 2}, kShadow);
-    auto& d = w.control<TskDataSkinSplitterControl>("vsplitter", "splitter");
-    d.pictureindex = w.addPicture("vsplitter.bmp", std::move(b));
-    d.skinrect = {0, 0, 6, 40};
-    verticalStrip(d, 40, 2, 2);
-    d.clientrect = {0, 2, 6, 38};
-    d.gripperrect = {6, 12, 12, 28};
+    const int gripStart = (kLength - kGrip) / 2;
+    for (int at = gripStart + 2; at < gripStart + kGrip; at += 3)
+        FillRect(b, along(at, at + 2, kThickness + 2, kThickness + 4), kShadow);
+    auto& d = w.control<TskDataSkinSplitterControl>(name, "splitter");
+    d.pictureindex = w.addPicture(file, std::move(b));
+    d.skinrect = along(0, kLength, 0, kThickness);
+    if (vertical)
+        verticalStrip(d, kLength, 2, 2);
+    else
+        horizontalStrip(d, kLength, 2, 2);
+    d.clientrect = along(2, kLength - 2, 0, kThickness);
+    d.gripperrect = along(gripStart, gripStart + kGrip, kThickness, 2 * kThickness);
     d.grippertransparent = true;
     d.grippertransparentcolor = kFace;
 }
@@ -431,13 +442,14 @@ struct BarLayout {
 void addScrollBar(SkinWriter& w, const char* name, const char* file, bool horizontal, int corner) {
     BarLayout at{horizontal};
     const int length = kBarLength + corner;
-    const int upArrow = horizontal ? akLeft : akUp, downArrow = horizontal ? akRight : akDown;
+    // The "up" button raises the position: right or bottom; "down" lowers it.
+    const int upArrow = horizontal ? akRight : akDown, downArrow = horizontal ? akLeft : akUp;
     // The bar, then a row of button pieces and a row of thumbs beside it.
     Bitmap b = horizontal ? Bitmap(90, 3 * kBar) : Bitmap(3 * kBar, 90);
     b.fill(kFace);
     FillRect(b, at.along(0, length, 0, kBar), kTrack);
     if (corner > 0) FillRect(b, at.along(kBarLength, length, 0, kBar), kFace);
-    Rect up = at.along(0, kBar, 0, kBar), down = at.along(kBarLength - kBar, kBarLength, 0, kBar);
+    Rect up = at.along(kBarLength - kBar, kBarLength, 0, kBar), down = at.along(0, kBar, 0, kBar);
     scrollButton(b, up, kTrack, upArrow);
     scrollButton(b, down, kTrack, downArrow);
     const Color kButtonHot = rgb(0xDA, 0xE0, 0xE8);
@@ -459,7 +471,7 @@ void addScrollBar(SkinWriter& w, const char* name, const char* file, bool horizo
     auto& d = w.control<TskDataSkinScrollBarControl>(name, "scrollbar");
     d.pictureindex = w.addPicture(file, std::move(b));
     d.skinrect = at.along(0, length, 0, kBar);
-    // The track between the buttons repeats; the down button (and the
+    // The track between the buttons repeats; the up button (and the
     // corner) stay at the far end.
     if (horizontal)
         horizontalStrip(d, length, kBar, length - (kBarLength - kBar - 1));
@@ -561,7 +573,8 @@ void AddDefaultControls(SkinWriter& w) {
     addCheckRadio(w, "checkbox", "checkbox.bmp", checkMark);
     addCheckRadio(w, "radiobox", "radiobox.bmp", radioMark);
     addGauge(w);
-    addSplitter(w);
+    addSplitter(w, "vsplitter", "vsplitter.bmp", true);
+    addSplitter(w, "hsplitter", "hsplitter.bmp", false);
     addScrollBar(w, "hscrollbar", "hscrollbar.bmp", true, 0);
     addScrollBar(w, "bothhscrollbar", "bothhscrollbar.bmp", true, kBar);
     addScrollBar(w, "vscrollbar", "vscrollbar.bmp", false, 0);

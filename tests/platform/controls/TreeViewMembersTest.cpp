@@ -125,6 +125,21 @@ TEST_F(TreeMembersTest, ScrollStateReportsRangeChangesFromNewRows) {
     EXPECT_EQ(tree->scrollInfo(ScrollBarKind::Vertical).max, 54); // rows 0..54, page included
 }
 
+TEST_F(TreeMembersTest, ANodeWiderThanTheTreeScrollsItSideways) {
+    addNodes(3);
+    showWith(tree);
+    app->processMessages();
+    const auto across = [this] { return tree->scrollInfo(ScrollBarKind::Horizontal); };
+    EXPECT_LT(across().max, tree->width());
+    // The row still spans the whole width.
+    EXPECT_GE(tree->itemRect(*tree->topNode(0), false).width(), tree->clientWidth());
+    tree->topNode(1)->setText(std::string(200, 'w'));
+    app->processMessages();
+    EXPECT_GT(across().max, tree->width());
+    tree->perform(WM_HSCROLL, scrollWParam(SB_THUMBPOSITION, 40));
+    EXPECT_EQ(across().position, 40);
+}
+
 TEST_F(TreeMembersTest, ExpandingFillsChildrenOrIsVetoed) {
     TreeNode* lazy = tree->addChild(nullptr, "lazy");
     lazy->setHasChildren(true);

@@ -120,6 +120,7 @@ TEST_F(DefaultSkinLint, HasTheControlsTheClientNamesWithFittingClasses) {
         {"listview", control<TskDataSkinListView>},
         {"richedit", control<TskDataSkinRichEdit>},
         {"vsplitter", control<TskDataSkinSplitterControl>},
+        {"hsplitter", control<TskDataSkinSplitterControl>},
         {"stdlabel", control<TskDataSkinStdLabelControl>},
         {"statuspanel", control<TskDataSkinLabelControl>},
         {"label", control<TskDataSkinLabelControl>},
