@@ -3,10 +3,14 @@
 #include "QtControl_p.h"
 #include "TextRules_p.h"
 #include "platform/qt/QtText_p.h"
+#include "platform/ui/Input_p.h"
 
 #include <QLineEdit>
 #include <QTimer>
 #include <QValidator>
+
+#include <stdexcept>
+#include <string>
 
 using namespace platform::ui;
 
@@ -144,6 +148,35 @@ bool Edit::canUndo() const {
 
 void Edit::undo() {
     line_->undo();
+}
+
+void Edit::editCommand(unsigned msg) {
+    Message m{msg};
+    auto token = lifeToken();
+    if (!dispatchInput(*this, m) || token.expired()) return;
+    switch (msg) {
+    case WM_CUT:
+        line_->cut();
+        break;
+    case WM_COPY:
+        line_->copy();
+        break;
+    case WM_PASTE:
+        line_->paste();
+        break;
+    case WM_CLEAR:
+        if (line_->hasSelectedText()) line_->del();
+        break;
+    case WM_UNDO:
+        line_->undo();
+        break;
+    default:
+        throw std::invalid_argument("Edit::editCommand: not an editing command: " + std::to_string(msg));
+    }
+}
+
+void Edit::setTextShown(bool shown) {
+    line_->setVisible(shown);
 }
 
 void Edit::wndProc(Message& message) {

@@ -45,6 +45,13 @@ public:
     void scrollToCaret();
     bool canUndo() const;
     void undo();
+    bool hasSelection() const { return selLength() > 0; }
+    // WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR (delete the selection) or WM_UNDO
+    // through the window procedure, carried out when it reaches the default
+    // handling, as the editing keys are: a handler may refuse it.
+    void editCommand(unsigned msg);
+    // Off: the text is not shown and the control paints it itself.
+    void setTextShown(bool shown);
 
     // Every change of the text, by the operator or by code.
     ui::NotifyEvent onChange;

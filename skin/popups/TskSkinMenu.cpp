@@ -147,13 +147,19 @@ void TskSkinMenu::ItemClick(TskSkinPopupWindow& window, TskSkinMenuItem& item, b
 
 void TskSkinMenu::CloseLevels(int level) {
     level = std::max(level, 0);
+    bool grabbed = false;
     while (static_cast<int>(openWindows_.size()) > level) {
         TskSkinPopupWindow* window = openWindows_.back();
         openWindows_.pop_back();
         if (pendingItem_ && &pendingItem_->OwnerWindow() == window) stopSubmenuTimer();
+        grabbed = grabbed || window->hasInputGrab();
         discard(window);
     }
-    if (level > 0) return;
+    if (level > 0) {
+        // The input the closed level held goes back to the level above.
+        if (grabbed) LastWindow()->grabInput();
+        return;
+    }
     isOpen_ = false;
     stopSubmenuTimer();
     commandTarget_ = Opener();

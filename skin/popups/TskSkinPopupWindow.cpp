@@ -332,9 +332,19 @@ void TskSkinPopupWindow::wndProc(Message& message) {
         WinControl::wndProc(message);
         if (message.wParam == kScrollTimerId) scrollTick();
         return;
-    case CM_CANCELMODE:
-        menu_.CloseAll();
+    case CM_CANCELMODE: {
+        // A press on a window of an upper level only closes the levels below
+        // it; its release then reaches that window, which holds the input now.
+        auto* pressed = dynamic_cast<TskSkinPopupWindow*>(fromParam<Control>(message.lParam));
+        int level = pressed ? menu_.LevelOf(*pressed) : -1;
+        if (level >= 0 && pressed != this) {
+            menu_.CloseLevels(level + 1);
+            pressed->grabInput();
+        } else {
+            menu_.CloseAll();
+        }
         return;
+    }
     default:
         WinControl::wndProc(message);
     }

@@ -58,6 +58,8 @@ TEST_F(MenuButtonTest, OpensBelowAndGoesUpWhenTheMenuCloses) {
     press(*b);
     EXPECT_TRUE(b->MenuOpen);
     EXPECT_TRUE(b->Down());
+    // The menu takes the mouse: the press keeps no capture.
+    EXPECT_FALSE(b->mouseCapture());
     ASSERT_TRUE(host->SkinMenu().IsOpen());
     EXPECT_EQ(host->SkinMenu().Opener(), b);
     const Rect shown = host->SkinMenu().OpenWindows().at(0)->windowRect();
@@ -78,6 +80,15 @@ TEST_F(MenuButtonTest, AMenuThatDoesNotOpenLeavesTheButtonUp) {
     EXPECT_FALSE(b->MenuOpen);
     EXPECT_FALSE(b->Down());
     EXPECT_EQ(log, std::vector<std::string>{"hide"});
+}
+
+TEST_F(MenuButtonTest, ForgetsAFreedMenu) {
+    auto* b = menuButton<TskSkinMenuSpeedButton>();
+    delete menu;
+    EXPECT_EQ(b->SkinPopupMenu(), nullptr);
+    press(*b);
+    EXPECT_FALSE(b->MenuOpen);
+    EXPECT_TRUE(b->Down());
 }
 
 TEST_F(MenuButtonTest, OpeningAnotherButtonsMenuRaisesTheFirst) {

@@ -104,12 +104,16 @@ TEST_F(SkinControlBaseTest, DrawsTheDefaultLookWithoutASkinADescriptionOrAPictur
     auto other = skinWith("stdlabel", kNineRegions, "stdlabel");
     TskSkinData empty;
     auto noPicture = skinWith("panel", with(kNineRegions, {{"pictureindex", "-7"}}), "nopicture");
+    TestSkin otherName = newSkin("othername");
+    otherName.control("othercontrol", "panel", kNineRegions);
+    auto missing = otherName.load();
     struct Case {
         const char* name;
         TskSkinData* data;
     } cases[] = {{"no skin", nullptr},
                  {"empty skin", &empty},
                  {"wrong class", other.get()},
+                 {"missing name", missing.get()},
                  {"picture index below -1", noPicture.get()}};
     for (const Case& c : cases) {
         Windowed control(nullptr);
@@ -123,6 +127,10 @@ TEST_F(SkinControlBaseTest, DrawsTheDefaultLookWithoutASkinADescriptionOrAPictur
         gfx::Bitmap face(40, 20);
         face.fill(gfx::clBtnFace);
         EXPECT_EQ(paintOf(control), face) << c.name;
+        // Nothing of the skin constrains the size.
+        control.setBounds(0, 0, 33, 17);
+        EXPECT_EQ(control.width(), 33) << c.name;
+        EXPECT_EQ(control.height(), 17) << c.name;
         control.setParent(nullptr);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageSpy.h"
+#include "platform/ui/WinControl_p.h"
 #include "skin/popups/PopupMessages.h"
 
 #include <memory>
@@ -192,6 +193,70 @@ TEST_F(MenuChainTest, CancelModeOnAWindowClosesTheWholeMenuAndTellsTheForm) {
     window(1).perform(CM_CANCELMODE);
     EXPECT_FALSE(menu().IsOpen());
     EXPECT_EQ(spy.messagesTo(*form), (std::vector<unsigned>{skin::SKIN_MSG_MENUCLOSED}));
+}
+
+TEST_F(MenuChainTest, OverAnInactiveApplicationTheLastLevelHoldsTheInput) {
+    addTree();
+    form->show();
+    app->processMessages();
+    app->setActiveForm(nullptr, WA_INACTIVE);
+    app->processMessages();
+    ASSERT_FALSE(app->isActive());
+    popupMenu->popup(50, 60);
+    ASSERT_TRUE(window(0).hasInputGrab());
+    platform::ui::testing::sendKey(widgetOf(*form), Qt::Key_Down, QString());
+    EXPECT_EQ(window(0).HotIndex(), 2) << "the key reached the menu once";
+    window(0).KeyDown(VK_RIGHT);
+    ASSERT_EQ(menu().OpenWindows().size(), 2u);
+    EXPECT_TRUE(window(1).hasInputGrab());
+
+    // A press on the upper level closes the lower one and hands the input back.
+    platform::ui::testing::sendMouse(clientWidgetOf(window(0)), QEvent::MouseButtonPress, {5, 5},
+                                     Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(menu().OpenWindows().size(), 1u);
+    EXPECT_TRUE(window(0).hasInputGrab());
+
+    MessageSpy spy({skin::SKIN_MSG_MENUCLOSED});
+    platform::ui::testing::sendMouse(clientWidgetOf(*form), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton,
+                                     Qt::LeftButton);
+    EXPECT_FALSE(menu().IsOpen());
+    EXPECT_EQ(spy.messagesTo(*form), (std::vector<unsigned>{skin::SKIN_MSG_MENUCLOSED}));
+    EXPECT_EQ(app->inputGrab(), nullptr);
+}
+
+TEST_F(MenuChainTest, TheMenuOfAnMdiChildOpensThroughTheMainFormsSkinner) {
+    auto* main = new Form(app);
+    main->setFormStyle(FormStyle::MDIForm);
+    app->setMainForm(main);
+    auto* mainHost = new skin::testing::StandInSkinForm(*main);
+    auto* child = new Form(app);
+    child->setFormStyle(FormStyle::MDIChild);
+    new skin::testing::StandInSkinForm(*child);
+    auto* childMenu = new skin::TskSkinPopupMenu(child);
+    new MenuItem(&childMenu->items(), "x");
+    childMenu->popup(10, 10);
+    EXPECT_TRUE(mainHost->SkinMenu().IsOpen());
+    EXPECT_EQ(mainHost->opened, 1);
+    mainHost->SkinMenu().CloseAll();
+    app->setMainForm(nullptr);
+    delete child;
+    delete main;
+}
+
+TEST_F(MenuChainTest, AnEditsMenuNeedsASkinAndTheCloseHandlerFiresOnce) {
+    addTree();
+    Control* edit = makeOpener("edit");
+    popupMenu->PopupFromEdit(*edit, 10, 10);
+    EXPECT_FALSE(menu().IsOpen()) << "no skin anywhere";
+    int closes = 0;
+    popupMenu->OnMenuClose = [&](Component& sender) {
+        EXPECT_EQ(&sender, &menu());
+        ++closes;
+    };
+    popupMenu->popup(10, 10);
+    window(0).KeyDown(VK_ESCAPE);
+    menu().CloseAll();
+    EXPECT_EQ(closes, 1);
 }
 
 } // namespace

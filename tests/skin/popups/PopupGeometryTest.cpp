@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 
 #include "platform/gfx/TextRender.h"
+#include "platform/ui/WindowAlpha.h"
 #include "skin/draw/SkinText.h"
 
 using namespace platform::ui;
@@ -99,6 +100,40 @@ TEST_F(PopupGeometryTest, TheMergedWindowShowsBothListsFromTheStartIndex) {
     EXPECT_EQ(w.MenuItems()[3]->SourceItem()->caption(), "e");
     EXPECT_EQ(w.height(), 4 * 20 + 6);
     menu().CloseAll();
+}
+
+} // namespace
+
+namespace {
+
+class PopupFadeTest : public skin::testing::MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        desktop->setSupportsWindowOpacity(true);
+        menu().MenusAlphaBlend = true;
+        menu().MenusAlphaBlendValue = 150;
+        auto items = addItems(root(), {"One", "Two"});
+        addItems(*items[0], {"Inside"});
+    }
+};
+
+TEST_F(PopupFadeTest, TheFirstWindowFadesInToTheValueAndDeeperOnesShowAtIt) {
+    menu().MenusAlphaBlendAnimation = true;
+    popupMenu->popup(50, 60);
+    ASSERT_EQ(menu().OpenWindows().size(), 1u);
+    EXPECT_EQ(windowAlpha(window(0)), 150);
+    window(0).KeyDown(VK_RIGHT);
+    ASSERT_EQ(menu().OpenWindows().size(), 2u);
+    EXPECT_EQ(windowAlpha(window(1)), 150);
+}
+
+TEST_F(PopupFadeTest, WhatRunsBeforeTheFadeMayCloseTheMenu) {
+    menu().MenusAlphaBlendAnimation = true;
+    app->post([this] { menu().CloseAll(); });
+    popupMenu->popup(50, 60);
+    EXPECT_TRUE(menu().OpenWindows().empty());
+    app->processMessages();
 }
 
 } // namespace
