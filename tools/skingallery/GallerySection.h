@@ -29,5 +29,8 @@ const std::vector<GallerySection>& GallerySections();
 void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildShellViews(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildMdiTabs(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildPanels(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildBoxes(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 
 } // namespace skingallery

@@ -7,6 +7,9 @@ const std::vector<GallerySection>& GallerySections() {
         {"buttons", BuildButtons},
         {"shellviews", BuildShellViews},
         {"mditabs", BuildMdiTabs},
+        {"panels", BuildPanels},
+        {"bars", BuildBars},
+        {"boxes", BuildBoxes},
     };
     return sections;
 }
