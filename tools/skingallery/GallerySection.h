@@ -27,5 +27,8 @@ const std::vector<GallerySection>& GallerySections();
 
 // The families, one file each.
 void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildEdits(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildPages(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildLists(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 
 } // namespace skingallery

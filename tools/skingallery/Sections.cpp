@@ -5,6 +5,9 @@ namespace skingallery {
 const std::vector<GallerySection>& GallerySections() {
     static const std::vector<GallerySection> sections = {
         {"buttons", BuildButtons},
+        {"edits", BuildEdits},
+        {"pages", BuildPages},
+        {"lists", BuildLists},
     };
     return sections;
 }
