@@ -1,9 +1,10 @@
 // Edits at rest, hovered and disabled, the edit with its end button
 // pressed, password edits of two glyph kinds, and up-downs of both
-// orientations.
+// orientations, and a combo box.
 
 #include "GallerySection.h"
 
+#include "skin/controls/TskSkinCustomComboBox.h"
 #include "skin/controls/TskSkinEdit.h"
 #include "skin/controls/TskSkinPasswordEdit.h"
 #include "skin/controls/TskSkinUpDown.h"
@@ -58,6 +59,12 @@ void BuildEdits(ui::WinControl& panel, skin::TskSkinData* skin) {
     vertical->SetSkinDataName("vupdown");
     vertical->setBounds(70, 110, 20, 40);
     vertical->SetSkinData(skin);
+
+    auto* combo = place<TskSkinComboBox>(panel, skin, 150, 110, 130);
+    for (const char* item : {"English", kText})
+        combo->AddItem(item);
+    combo->SetItemIndex(1);
+    combo->perform(ui::CM_MOUSEENTER);
 }
 
 } // namespace skingallery
