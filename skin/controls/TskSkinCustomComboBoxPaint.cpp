@@ -59,16 +59,9 @@ void TskSkinCustomComboBox::PaintSkinImage(Bitmap& image) {
     } else {
         PaintSkinPictureOrFace(image);
     }
-    const Rect* piece = nullptr;
-    if (!enabled() && !SkinUnEnabledButtonRect.isEmpty())
-        piece = &SkinUnEnabledButtonRect;
-    else if (ButtonDown && ButtonActive)
-        piece = &SkinDownButtonRect;
-    else if (ButtonActive)
-        piece = &SkinActiveButtonRect;
-    if (SkinPicture && piece && !piece->isEmpty())
-        StretchCopy(*SkinPicture, *piece, image,
-                    Rect::fromSize(ButtonRect.left, ButtonRect.top, piece->width(), piece->height()));
+    if (SkinPicture)
+        PaintButtonPiece(*SkinPicture, {SkinUnEnabledButtonRect, SkinDownButtonRect, SkinActiveButtonRect},
+                         enabled(), ButtonDown, ButtonActive, image, ButtonRect.topLeft());
     paintTextArea(image);
 }
 
