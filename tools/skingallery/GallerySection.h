@@ -32,5 +32,8 @@ void BuildMdiTabs(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildPanels(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildBoxes(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildEdits(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildPages(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildLists(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 
 } // namespace skingallery

@@ -10,6 +10,9 @@ const std::vector<GallerySection>& GallerySections() {
         {"panels", BuildPanels},
         {"bars", BuildBars},
         {"boxes", BuildBoxes},
+        {"edits", BuildEdits},
+        {"pages", BuildPages},
+        {"lists", BuildLists},
     };
     return sections;
 }
