@@ -3,7 +3,9 @@
 #include "NameMatch.h"
 #include "PathText.h"
 #include "ShellTexts.h"
+#include "TskCustomShellComboBox.h"
 #include "TskCustomShellTreeView.h"
+#include "ViewLinks.h"
 
 #include "skin/draw/SkinText.h"
 
@@ -35,6 +37,7 @@ TskCustomShellListView::TskCustomShellListView(ui::Component* owner) : TskSkinCu
 
 TskCustomShellListView::~TskCustomShellListView() {
     SetShellTreeView(nullptr);
+    SetShellComboBox(nullptr);
     destroyComponents();
 }
 
@@ -42,6 +45,7 @@ void TskCustomShellListView::notification(ui::Component* component, ui::Operatio
     TskSkinCustomListView::notification(component, operation);
     if (operation != ui::Operation::Remove) return;
     if (component == treeView_) treeView_ = nullptr;
+    if (component == comboBox_) comboBox_ = nullptr;
     if (component == notifier_) notifier_ = nullptr;
 }
 
@@ -87,18 +91,11 @@ void TskCustomShellListView::SetAutoRefresh(bool autoRefresh) {
 }
 
 void TskCustomShellListView::SetShellTreeView(TskCustomShellTreeView* tree) {
-    if (tree == treeView_) return;
-    TskCustomShellTreeView* old = treeView_;
-    treeView_ = nullptr;
-    if (old) {
-        old->removeFreeNotification(this);
-        old->SetShellListView(nullptr);
-    }
-    treeView_ = tree;
-    if (!tree) return;
-    tree->freeNotification(this);
-    tree->SetRoot(root_);
-    tree->SetShellListView(this);
+    RelinkView(*this, treeView_, tree, root_, &TskCustomShellTreeView::SetShellListView);
+}
+
+void TskCustomShellListView::SetShellComboBox(TskCustomShellComboBox* combo) {
+    RelinkView(*this, comboBox_, combo, root_, &TskCustomShellComboBox::SetShellListView);
 }
 
 // ---- Navigation
@@ -266,6 +263,7 @@ void TskCustomShellListView::RefreshAndSync() {
         else if (current_)
             treeView_->SetPathFromID(current_->AbsoluteID());
     }
+    if (comboBox_ && current_) comboBox_->SetPathFromIDIfChanged(current_->AbsoluteID());
     rootChanged_ = false;
     Populate();
     if (viewStyle() == controls::ViewStyle::Report) BuildColumns();

@@ -4,7 +4,7 @@
 // first, files that pass the Mask, with their icons and, in the report
 // style, their details. It navigates by double click, Enter and Backspace,
 // refreshes on F5 or by itself (AutoRefresh), and keeps a linked tree view
-// on its folder. Opening a file does nothing: no view
+// and path combo box on its folder. Opening a file does nothing: no view
 // starts a program or changes the process's current directory.
 
 #include "ShellContextMenu.h"
@@ -22,6 +22,7 @@
 namespace skin {
 
 class TskCustomShellTreeView;
+class TskCustomShellComboBox;
 
 class TskCustomShellListView : public TskSkinCustomListView, public IShellVerbHandler {
 public:
@@ -48,6 +49,8 @@ public:
     bool AutoNavigate = true;
     TskCustomShellTreeView* ShellTreeView() const { return treeView_; }
     void SetShellTreeView(TskCustomShellTreeView* tree);
+    TskCustomShellComboBox* ShellComboBox() const { return comboBox_; }
+    void SetShellComboBox(TskCustomShellComboBox* combo);
     TAddFolderEvent OnAddFolder;
     // After every change of folder.
     std::function<void()> OnFolderChange;
@@ -104,6 +107,7 @@ private:
     bool updating_ = false;
     bool rootChanged_ = false;
     TskCustomShellTreeView* treeView_ = nullptr;
+    TskCustomShellComboBox* comboBox_ = nullptr;
     TskShellChangeNotifier* notifier_ = nullptr;
     platform::dialogs::QtMessageBoxes desktopBoxes_;
     platform::dialogs::MessageBoxes* boxes_ = &desktopBoxes_;

@@ -3,6 +3,7 @@
 #include "NameMatch.h"
 #include "PathText.h"
 #include "TskCustomShellListView.h"
+#include "ViewLinks.h"
 
 #include "platform/fs/ShellIcons.h"
 #include "platform/ui/Messages.h"
@@ -75,18 +76,7 @@ void TskCustomShellTreeView::WatchFolder(const TskShellFolder* folder) {
 }
 
 void TskCustomShellTreeView::SetShellListView(TskCustomShellListView* list) {
-    if (list == listView_) return;
-    TskCustomShellListView* old = listView_;
-    listView_ = nullptr;
-    if (old) {
-        old->removeFreeNotification(this);
-        old->SetShellTreeView(nullptr);
-    }
-    listView_ = list;
-    if (!list) return;
-    list->freeNotification(this);
-    list->SetRoot(root_);
-    list->SetShellTreeView(this);
+    RelinkView(*this, listView_, list, root_, &TskCustomShellListView::SetShellTreeView);
 }
 
 // ---- Nodes
