@@ -59,6 +59,8 @@ TskSkinStdLabel* TskOpenDlgForm::Label(ui::WinControl& parent, const char* key) 
 void TskOpenDlgForm::Build() {
     setKeyPreview(true);
     setPosition(ui::FormPosition::ScreenCenter);
+    // The controls anchored to the right are placed for the default size.
+    setClientSize(450, 290);
     SkinForm = new TskSkinForm(this);
 
     ToolBar = placed<TskSkinToolBar>(*this, this);
@@ -106,7 +108,8 @@ void TskOpenDlgForm::Build() {
     BottomPanel = placed<TskSkinPanel>(*this, this);
     BottomPanel->setAlign(ui::Align::Bottom);
     BottomPanel->SetBorderStyle(bvNone);
-    BottomPanel->setHeight(80);
+    // Its children are anchored to its right edge: it starts as wide as the form.
+    BottomPanel->setBounds(0, clientHeight() - 80, clientWidth(), 80);
     ClientPanel = placed<TskSkinPanel>(*this, this);
     ClientPanel->setAlign(ui::Align::Client);
     ClientPanel->SetBorderStyle(bvFrame);

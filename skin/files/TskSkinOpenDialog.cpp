@@ -98,14 +98,19 @@ void TskSkinOpenDialog::Prepare(TskOpenDlgForm& form) {
     form.FileNameEdit->setText(ShownText(file.filename()));
 }
 
-bool TskSkinOpenDialog::Execute() {
+std::unique_ptr<TskOpenDlgForm> TskSkinOpenDialog::MakeForm() {
     auto form = std::make_unique<TskOpenDlgForm>(&ui::Application::instance(), ctrlSkinData_);
+    Prepare(*form);
+    return form;
+}
+
+bool TskSkinOpenDialog::Execute() {
+    auto form = MakeForm();
     form_ = form.get();
     struct Forget {
         TskOpenDlgForm*& form;
         ~Forget() { form = nullptr; }
     } forget{form_};
-    Prepare(*form);
     if (OnShow) form->onShow = [this, &form](ui::Component&) { OnShow(*form); };
     const bool ok = form->showModal() == ui::mrOk;
     FilterIndex = form->FilterComboBox->ItemIndex() + 1;

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     std::function<void(TskOpenDlgForm& form)> OnShow;
 
     bool Execute();
+    // The dialog's form as Execute shows it, owned by the application; for
+    // programs that show it their own way.
+    std::unique_ptr<TskOpenDlgForm> MakeForm();
 
 protected:
     void notification(platform::ui::Component* component, platform::ui::Operation operation) override;

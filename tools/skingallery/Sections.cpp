@@ -4,15 +4,11 @@ namespace skingallery {
 
 const std::vector<GallerySection>& GallerySections() {
     static const std::vector<GallerySection> sections = {
-        {"buttons", BuildButtons},
-        {"shellviews", BuildShellViews},
-        {"mditabs", BuildMdiTabs},
-        {"panels", BuildPanels},
-        {"bars", BuildBars},
-        {"boxes", BuildBoxes},
-        {"edits", BuildEdits},
-        {"pages", BuildPages},
-        {"lists", BuildLists},
+        {"buttons", BuildButtons}, {"shellviews", BuildShellViews},
+        {"mditabs", BuildMdiTabs}, {"opendialog", nullptr, MakeOpenDialog},
+        {"panels", BuildPanels},   {"bars", BuildBars},
+        {"boxes", BuildBoxes},     {"edits", BuildEdits},
+        {"pages", BuildPages},     {"lists", BuildLists},
     };
     return sections;
 }

@@ -1,14 +1,17 @@
-// The shell list view beside a folder tree, and the
-// MDI tabs bar in its looks: tabs from the skin, stretched tabs and
-// buttons, each with an active, a hot and a plain tab.
+// The shell list view beside a folder tree; the MDI tabs bar in its looks
+// (tabs from the skin, stretched tabs and buttons, each with an active, a
+// hot and a plain tab); the open dialog on a form of its own.
 
 #include "GallerySection.h"
 
 #include "skin/files/TskCustomShellListView.h"
 #include "skin/files/TskCustomShellTreeView.h"
+#include "skin/files/TskOpenDlgForm.h"
+#include "skin/files/TskSkinOpenDialog.h"
 #include "skin/forms/TskSkinMDITabsBar.h"
 
 #include "platform/proc/ProgramFile.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
 namespace skingallery {
@@ -53,6 +56,15 @@ void BuildMdiTabs(ui::WinControl& panel, skin::TskSkinData* skin) {
         bar->Tabs()[1]->Hot = true;
         top += bar->height() + 15;
     }
+}
+
+std::unique_ptr<ui::Form> MakeOpenDialog(skin::TskSkinData& skin) {
+    // The dialog component lives as long as the application; the form as long as its caller keeps it.
+    auto* dialog = new skin::TskSkinOpenDialog(&ui::Application::instance());
+    dialog->Filter = "Sound files|*.wav|*.mp3|*.mid";
+    dialog->SetSkinData(&skin);
+    dialog->SetCtrlSkinData(&skin);
+    return dialog->MakeForm();
 }
 
 } // namespace skingallery
