@@ -1,5 +1,7 @@
 #include "TskSkinFileEdit.h"
 
+#include "ComponentLink.h"
+
 namespace skin {
 
 namespace ui = platform::ui;
@@ -14,14 +16,22 @@ TskSkinFileEdit::TskSkinFileEdit(ui::Component* owner)
 void TskSkinFileEdit::notification(ui::Component* component, ui::Operation operation) {
     TskSkinEdit::notification(component, operation);
     if (operation != ui::Operation::Remove) return;
-    if (component == DlgSkinData) DlgSkinData = nullptr;
-    if (component == DlgCtrlSkinData) DlgCtrlSkinData = nullptr;
+    if (component == dlgSkinData_) dlgSkinData_ = nullptr;
+    if (component == dlgCtrlSkinData_) dlgCtrlSkinData_ = nullptr;
+}
+
+void TskSkinFileEdit::SetDlgSkinData(TskSkinData* data) {
+    LinkComponent(*this, dlgSkinData_, data);
+}
+
+void TskSkinFileEdit::SetDlgCtrlSkinData(TskSkinData* data) {
+    LinkComponent(*this, dlgCtrlSkinData_, data);
 }
 
 void TskSkinFileEdit::ButtonClick() {
     dialog_->SetFileName(text());
-    dialog_->SetSkinData(DlgSkinData);
-    dialog_->SetCtrlSkinData(DlgCtrlSkinData);
+    dialog_->SetSkinData(dlgSkinData_);
+    dialog_->SetCtrlSkinData(dlgCtrlSkinData_);
     dialog_->LVHeaderSkinDataName = LVHeaderSkinDataName;
     if (dialog_->Execute()) setText(dialog_->FileName());
 }

@@ -16,8 +16,11 @@ public:
     TskSkinOpenDialog& Dialog() { return *dialog_; }
     const std::string& Filter() const { return dialog_->Filter; }
     void SetFilter(const std::string& filter) { dialog_->Filter = filter; }
-    TskSkinData* DlgSkinData = nullptr;
-    TskSkinData* DlgCtrlSkinData = nullptr;
+    // The dialog's frame skin and its controls' skin; cleared when they go.
+    TskSkinData* DlgSkinData() const { return dlgSkinData_; }
+    void SetDlgSkinData(TskSkinData* data);
+    TskSkinData* DlgCtrlSkinData() const { return dlgCtrlSkinData_; }
+    void SetDlgCtrlSkinData(TskSkinData* data);
     std::string LVHeaderSkinDataName = "resizebutton";
 
     void ButtonClick();
@@ -27,6 +30,8 @@ protected:
 
 private:
     TskSkinOpenDialog* dialog_;
+    TskSkinData* dlgSkinData_ = nullptr;
+    TskSkinData* dlgCtrlSkinData_ = nullptr;
 };
 
 } // namespace skin

@@ -1,5 +1,6 @@
 #include "TskSkinFileListBox.h"
 
+#include "ComponentLink.h"
 #include "NameMatch.h"
 #include "PathText.h"
 
@@ -70,10 +71,8 @@ void TskSkinFileListBox::SetFileType(TskFileType fileType) {
 }
 
 void TskSkinFileListBox::SetFileEdit(platform::controls::Edit* edit) {
-    if (fileEdit_) fileEdit_->removeFreeNotification(this);
-    fileEdit_ = edit;
+    LinkComponent(*this, fileEdit_, edit);
     if (!edit) return;
-    edit->freeNotification(this);
     edit->setText(ItemIndex() >= 0 ? FileName() : mask_);
 }
 

@@ -1,5 +1,6 @@
 #include "TskSkinOpenDialog.h"
 
+#include "ComponentLink.h"
 #include "DialogFolders.h"
 #include "PathText.h"
 #include "TskOpenDlgForm.h"
@@ -33,15 +34,11 @@ void TskSkinOpenDialog::notification(ui::Component* component, ui::Operation ope
 }
 
 void TskSkinOpenDialog::SetSkinData(TskSkinData* data) {
-    if (skinData_) skinData_->removeFreeNotification(this);
-    skinData_ = data;
-    if (data) data->freeNotification(this);
+    LinkComponent(*this, skinData_, data);
 }
 
 void TskSkinOpenDialog::SetCtrlSkinData(TskSkinData* data) {
-    if (ctrlSkinData_) ctrlSkinData_->removeFreeNotification(this);
-    ctrlSkinData_ = data;
-    if (data) data->freeNotification(this);
+    LinkComponent(*this, ctrlSkinData_, data);
 }
 
 void TskSkinOpenDialog::SetFileName(const std::string& fileName) {
