@@ -120,6 +120,22 @@ TEST_F(OpenDialogTest, EnterFiltersOpensFoldersAndOpenNeedsASelectedFile) {
     EXPECT_EQ(dialog->Files(), (std::vector<std::filesystem::path>{dir_ / "music/notes.txt"}));
 }
 
+TEST_F(OpenDialogTest, AFileGbkCannotNameIsNeverHandedOut) {
+    file("music/\xF0\x9F\x8E\xB5.wav"); // a note sign, beyond GBK
+    const bool ok = run([&](TskOpenDlgForm& form) {
+        form.ListView->SetMask("*.*");
+        const auto shown = names(form);
+        ASSERT_EQ(shown.size(), 5u);
+        EXPECT_EQ(shown.back(), "?.wav") << "shown as far as GBK can";
+        select(form, "?.wav");
+        form.FileNameEdit->setText("?.wav");
+        form.OpenAction();
+        EXPECT_EQ(form.modalResult(), mrNone);
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(dialog->FileName(), (dir_ / "music/a.wav").string());
+}
+
 TEST_F(OpenDialogTest, NewFolderIsMadeOnceAndShown) {
     run([&](TskOpenDlgForm& form) {
         form.NewFolder();
