@@ -200,6 +200,10 @@ void ListView::addColumn(const std::string& caption, int width) {
     views_->report->setColumnWidth(columnCount() - 1, width);
 }
 
+void ListView::clearColumns() {
+    model_->clearColumns();
+}
+
 int ListView::columnCount() const {
     return static_cast<int>(model_->columns().size());
 }

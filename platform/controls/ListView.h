@@ -53,6 +53,8 @@ public:
     void setViewStyle(ViewStyle style);
 
     void addColumn(const std::string& caption, int width);
+    // Removes every column.
+    void clearColumns();
     int columnCount() const;
     int columnWidth(int column) const;
     void setColumnAlignment(int column, ColumnAlignment alignment);

@@ -129,4 +129,15 @@ void ListViewModel::addColumn(ListColumn column) {
     endInsertColumns();
 }
 
+void ListViewModel::clearColumns() {
+    if (columns_.size() > 1) {
+        // The one column shown without any stays.
+        beginRemoveColumns({}, 1, static_cast<int>(columns_.size()) - 1);
+        columns_.resize(1);
+        endRemoveColumns();
+    }
+    columns_.clear();
+    emit headerDataChanged(Qt::Horizontal, 0, 0);
+}
+
 } // namespace platform::controls

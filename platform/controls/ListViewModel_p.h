@@ -31,6 +31,7 @@ public:
     void insertRow(int index, ListItem item);
     void removeRow(int index);
     void addColumn(ListColumn column);
+    void clearColumns();
 
 private:
     ListView& view_;

@@ -57,4 +57,13 @@ std::vector<FileEntry> listFolder(const std::filesystem::path& folder) {
     return entries;
 }
 
+FileEntry statEntry(const std::filesystem::path& item) {
+    struct stat st {};
+    if (::stat(item.c_str(), &st) != 0) {
+        if (::lstat(item.c_str(), &st) != 0) fail(item, "cannot read the details of");
+        st.st_size = 0;
+    }
+    return entryOf(item.filename().native(), st);
+}
+
 } // namespace platform::fs

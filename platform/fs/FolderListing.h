@@ -31,5 +31,8 @@ struct FileEntry {
 // link counts as what it points to, a broken one as a file of size 0.
 // std::system_error naming the folder when it cannot be read.
 std::vector<FileEntry> listFolder(const std::filesystem::path& folder);
+// One entry as its folder's listing shows it; std::system_error naming it
+// when it cannot be read.
+FileEntry statEntry(const std::filesystem::path& item);
 
 } // namespace platform::fs

@@ -74,6 +74,10 @@ std::string reserveName(const std::filesystem::path& info, const std::string& ba
 
 } // namespace
 
+std::filesystem::path trashFolder() {
+    return homeTrash() / "files";
+}
+
 std::filesystem::path moveToTrash(const std::filesystem::path& item) {
     const std::filesystem::path original = std::filesystem::absolute(item).lexically_normal();
     struct stat itemStat {};

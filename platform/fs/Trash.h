@@ -15,4 +15,8 @@ namespace platform::fs {
 // naming the item when it cannot be moved; the trash is left as before.
 std::filesystem::path moveToTrash(const std::filesystem::path& item);
 
+// The folder whose entries are the trashed items ("files/" of the home
+// trash); it may not exist yet. std::runtime_error without a home folder.
+std::filesystem::path trashFolder();
+
 } // namespace platform::fs

@@ -30,6 +30,12 @@ QStandardPaths::StandardLocation locationOf(UserFolder folder) {
         return QStandardPaths::TemplatesLocation;
     case UserFolder::PublicShare:
         return QStandardPaths::PublicShareLocation;
+    case UserFolder::Data:
+        return QStandardPaths::GenericDataLocation;
+    case UserFolder::Config:
+        return QStandardPaths::GenericConfigLocation;
+    case UserFolder::Fonts:
+        return QStandardPaths::FontsLocation;
     }
     throw std::invalid_argument("unknown user folder");
 }

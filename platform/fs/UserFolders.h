@@ -1,7 +1,8 @@
 #pragma once
 
 // The user's folders as the desktop names them (the XDG user folders of
-// "user-dirs.dirs", with the desktop's defaults where it names none).
+// "user-dirs.dirs", with the desktop's defaults where it names none), and
+// the XDG base folders of programs' data, settings and fonts.
 
 #include <filesystem>
 
@@ -16,7 +17,11 @@ enum class UserFolder {
     Pictures,
     Videos,
     Templates,
-    PublicShare
+    PublicShare,
+    // $XDG_DATA_HOME, $XDG_CONFIG_HOME and the user's font folder.
+    Data,
+    Config,
+    Fonts
 };
 
 // std::runtime_error when the desktop knows no such folder.

@@ -6,11 +6,18 @@
 
 #include "platform/controls/Edit.h"
 
+namespace platform::menus {
+class PopupMenu;
+}
+
 namespace skin {
+
+class TskSkinPopupMenu;
 
 class TskCustomEdit : public platform::controls::Edit {
 public:
     explicit TskCustomEdit(platform::ui::Component* owner);
+    ~TskCustomEdit() override;
 
     // Copying still works; typing, cutting, pasting, clearing, undo and
     // Delete are refused.
@@ -20,6 +27,14 @@ public:
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
     bool EditTransparent() const { return editTransparent_; }
     void SetEditTransparent(bool transparent);
+
+    // Shown instead of the edit's own menu; not owned.
+    platform::menus::PopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(platform::menus::PopupMenu* menu) { popupMenu_ = menu; }
+    // Builds the edit's own context menu afresh: undo, cut, copy, paste,
+    // delete and select all, as the edit's state allows.
+    void CreateSysPopupMenu();
+    TskSkinPopupMenu* SysPopupMenu() const { return sysPopupMenu_; }
 
     // Called after CM_CANCELMODE; the sender is the message's LParam.
     std::function<void(platform::ui::Control* sender)> OnCancelMode;
@@ -33,9 +48,14 @@ private:
     // Whether a message that would change the text is let through.
     bool allowsChange(const platform::ui::Message& message) const;
     void handToForm(platform::ui::Message& message);
+    void contextMenu(platform::ui::Message& message);
+    // Frees the edit's own menu once the call that runs its command has returned.
+    void retireSysPopupMenu();
 
     bool autoSelect_ = true;
     bool editTransparent_ = false;
+    platform::menus::PopupMenu* popupMenu_ = nullptr;
+    TskSkinPopupMenu* sysPopupMenu_ = nullptr;
 };
 
 } // namespace skin

@@ -40,18 +40,8 @@ void TskSkinCustomEdit::PaintSkinStripAndButton(Bitmap& target, int height) {
     BuildHorzSkinStrip(LeftEndWidth, RightEndWidth, target, *SkinPicture, currentSkinRect(), width(),
                        StretchParts);
     if (!buttonMode_) return;
-    const Rect* piece = nullptr;
-    if (!enabled() && !SkinUnEnabledButtonRect.isEmpty())
-        piece = &SkinUnEnabledButtonRect;
-    else if (ButtonDown && ButtonActive)
-        piece = &SkinDownButtonRect;
-    else if (ButtonActive)
-        piece = &SkinActiveButtonRect;
-    if (!piece || piece->isEmpty()) return;
-    Rect at = ButtonRect;
-    at.bottom = std::min(at.bottom, height);
-    StretchCopy(*SkinPicture, *piece, target,
-                Rect::fromSize(at.left, at.top, piece->width(), piece->height()));
+    PaintButtonPiece(*SkinPicture, {SkinUnEnabledButtonRect, SkinDownButtonRect, SkinActiveButtonRect},
+                     enabled(), ButtonDown, ButtonActive, target, ButtonRect.topLeft());
 }
 
 Bitmap TskSkinCustomEdit::PaintEditFrame() {

@@ -2,6 +2,8 @@
 
 #include "skin/data/SkinMessages.h"
 
+#include "platform/ui/Application.h"
+
 namespace skingallery {
 
 namespace ui = platform::ui;
@@ -31,6 +33,11 @@ void GalleryForm::build() {
     }
     section_.build(*skinned_, &skin_);
     section_.build(*plain_, nullptr);
+}
+
+std::unique_ptr<ui::Form> MakeGalleryForm(const GallerySection& section, skin::TskSkinData& skin) {
+    if (section.makeForm) return section.makeForm(skin);
+    return std::make_unique<GalleryForm>(&ui::Application::instance(), section, skin);
 }
 
 } // namespace skingallery

@@ -27,4 +27,7 @@ private:
     platform::ui::WinControl* plain_ = nullptr;
 };
 
+// The family's own form, or a gallery form with its controls; owned by the application.
+std::unique_ptr<platform::ui::Form> MakeGalleryForm(const GallerySection& section, skin::TskSkinData& skin);
+
 } // namespace skingallery

@@ -7,8 +7,10 @@
 
 #include "skin/data/TskSkinData.h"
 
+#include "platform/ui/Form.h"
 #include "platform/ui/WinControl.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct GallerySection {
     // Places the family's controls on the panel, every one drawing from
     // `skin` (null: the default look).
     void (*build)(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+    // A family that is a form of its own makes it instead (build is then unused).
+    std::unique_ptr<platform::ui::Form> (*makeForm)(skin::TskSkinData& skin) = nullptr;
 };
 
 // Every family, in the order the gallery shows them.
@@ -27,11 +31,17 @@ const std::vector<GallerySection>& GallerySections();
 
 // The families, one file each.
 void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildShellViews(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildMdiTabs(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+std::unique_ptr<platform::ui::Form> MakeOpenDialog(skin::TskSkinData& skin);
 void BuildPanels(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildBoxes(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildScrollBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildScrolledViews(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildMemos(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildEdits(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildPages(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildLists(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 
 } // namespace skingallery

@@ -31,7 +31,7 @@ GalleryWindow::GalleryWindow(ui::Component* owner, std::vector<SkinChoice> choic
         open->setTop(top);
         open->SetSkinData(&skin_);
         open->onClick = [this, &section](ui::Component&) {
-            (new GalleryForm(&ui::Application::instance(), section, skin_))->show();
+            MakeGalleryForm(section, skin_).release()->show();
         };
         top += 30;
     }

@@ -13,7 +13,7 @@ void SaveScreenshots(skin::TskSkinData& skin, const std::filesystem::path& folde
     auto& app = platform::ui::Application::instance();
     std::filesystem::create_directories(folder);
     for (const GallerySection& section : GallerySections()) {
-        auto form = std::make_unique<GalleryForm>(&app, section, skin);
+        std::unique_ptr<platform::ui::Form> form = MakeGalleryForm(section, skin);
         form->show();
         app.processMessages();
         platform::gfx::writePng(form->grabImage(), folder / (section.name + ".png"));

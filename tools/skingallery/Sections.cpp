@@ -4,12 +4,12 @@ namespace skingallery {
 
 const std::vector<GallerySection>& GallerySections() {
     static const std::vector<GallerySection> sections = {
-        {"buttons", BuildButtons},
-        {"panels", BuildPanels},
-        {"bars", BuildBars},
-        {"boxes", BuildBoxes},
-        {"scrollbars", BuildScrollBars},
-        {"views", BuildScrolledViews},
+        {"buttons", BuildButtons},       {"shellviews", BuildShellViews},
+        {"mditabs", BuildMdiTabs},       {"opendialog", nullptr, MakeOpenDialog},
+        {"panels", BuildPanels},         {"bars", BuildBars},
+        {"boxes", BuildBoxes},           {"edits", BuildEdits},
+        {"pages", BuildPages},           {"lists", BuildLists},
+        {"scrollbars", BuildScrollBars}, {"views", BuildScrolledViews},
         {"memos", BuildMemos},
     };
     return sections;

@@ -45,6 +45,18 @@ void sysMenuMark(Bitmap& b, const Rect& r) {
         PutPixel(b, r.left + dx - 1, r.top + 7, kHighlight);
 }
 
+// The window is the whole picture less two pixels at each end of the top
+// row and one of the second: softly rounded top corners.
+Bitmap frameMask() {
+    Bitmap mask(kFrameWidth, kFrameHeight);
+    mask.fill(platform::gfx::clBlack);
+    for (int x : {0, 1, kFrameWidth - 2, kFrameWidth - 1})
+        mask.setPixel(x, 0, kWhite);
+    for (int x : {0, kFrameWidth - 1})
+        mask.setPixel(x, 1, kWhite);
+    return mask;
+}
+
 Bitmap framePicture(CaptionColors colors) {
     Bitmap b(kFrameWidth, kFrameHeight);
     b.fill(kFace);
@@ -95,7 +107,15 @@ Looks captionButtonRow(Bitmap& b, int row, int column, bool closing, GlyphPainte
     return {r[0], r[1], r[2], r[3]};
 }
 
-void setLooks(TskDataSkinStdButton& button, int picture, const Looks& looks, TskStdCommand command) {
+// `restore`: the looks while the form is in the state the button undoes.
+void setLooks(TskDataSkinStdButton& button, int picture, const Looks& looks, TskStdCommand command,
+              const Looks* restore = nullptr) {
+    if (restore) {
+        button.restorerect = restore->normal;
+        button.restoreactiverect = restore->hot;
+        button.restoredownrect = restore->down;
+        button.restoreinactiverect = restore->inactive;
+    }
     button.activepictureindex = picture;
     button.skinrectinapicture = true;
     button.skinrect = looks.normal;
@@ -110,17 +130,23 @@ void addFrame(SkinWriter& w) {
     w.setFramePictures("frame.bmp", framePicture(kActiveCaption), "frameinactive.bmp",
                        framePicture(kInactiveCaption));
 
-    Bitmap buttons(8 * kCaptionButtonWidth, 3 * kCaptionButtonHeight + 18);
+    w.setMaskPicture("framemask.bmp", frameMask());
+
+    constexpr int kButtonRows = 5;
+    Bitmap buttons(8 * kCaptionButtonWidth, kButtonRows * kCaptionButtonHeight + 18);
     buttons.fill(kFace);
     Looks close = captionButtonRow(buttons, 0, 0, true, DrawCloseGlyph);
     Looks maximize = captionButtonRow(buttons, 1, 0, false, DrawMaximizeGlyph);
     Looks restore = captionButtonRow(buttons, 1, 4, false, DrawRestoreGlyph);
     Looks minimize = captionButtonRow(buttons, 2, 0, false, DrawMinimizeGlyph);
+    Looks rollUp = captionButtonRow(buttons, 3, 0, false, DrawTriangleUpGlyph);
+    Looks rollDown = captionButtonRow(buttons, 3, 4, false, DrawTriangleDownGlyph);
+    Looks tray = captionButtonRow(buttons, 4, 0, false, DrawTrayGlyph);
     // The system-menu button's normal look is part of the frame picture.
     Looks sysMenu{kSysMenuPlace, {}, {}, {}};
     Rect* sysLooks[] = {&sysMenu.hot, &sysMenu.down, &sysMenu.inactive};
     for (int i = 0; i < 3; ++i) {
-        Rect r = Rect::fromSize(i * 18, 3 * kCaptionButtonHeight, 18, 18);
+        Rect r = Rect::fromSize(i * 18, kButtonRows * kCaptionButtonHeight, 18, 18);
         captionButton(buttons, r, kStates[i + 1], false, kSysMenuPlace.top, nullptr);
         sysMenuMark(buttons, r);
         *sysLooks[i] = r;
@@ -128,13 +154,12 @@ void addFrame(SkinWriter& w) {
     int picture = w.addPicture("captionbuttons.bmp", std::move(buttons));
 
     setLooks(w.object<TskDataSkinStdButton>("closebutton", "stdbutton"), picture, close, cmClose);
-    auto& max = w.object<TskDataSkinStdButton>("maxbutton", "stdbutton");
-    setLooks(max, picture, maximize, cmMaximize);
-    max.restorerect = restore.normal;
-    max.restoreactiverect = restore.hot;
-    max.restoredownrect = restore.down;
-    max.restoreinactiverect = restore.inactive;
+    setLooks(w.object<TskDataSkinStdButton>("maxbutton", "stdbutton"), picture, maximize, cmMaximize,
+             &restore);
     setLooks(w.object<TskDataSkinStdButton>("minbutton", "stdbutton"), picture, minimize, cmMinimize);
+    setLooks(w.object<TskDataSkinStdButton>("rollupbutton", "stdbutton"), picture, rollUp, cmRollUp,
+             &rollDown);
+    setLooks(w.object<TskDataSkinStdButton>("traybutton", "stdbutton"), picture, tray, cmMinimizeToTray);
     auto& sys = w.object<TskDataSkinStdButton>("sysmenubutton", "stdbutton");
     setLooks(sys, picture, sysMenu, cmSysMenu);
     sys.skinrectinapicture = false;
@@ -171,7 +196,7 @@ void writeFormInfo(IniText& ini) {
     ini.writeInteger(s, "bgpictureindex", -1);
     ini.writeInteger(s, "mdibgpictureindex", -1);
     writeTiledSides(ini, s);
-    WriteSkinRect(ini, s, "maskrectarea", {});
+    WriteSkinRect(ini, s, "maskrectarea", kClient);
     WriteSkinPoint(ini, s, "hittestlefttoppoint", {12, 12});
     WriteSkinPoint(ini, s, "hittestrighttoppoint", {kFrameWidth - 12, 12});
     WriteSkinPoint(ini, s, "hittestleftbottompoint", {12, kFrameHeight - 12});

@@ -15,6 +15,11 @@ void SkinWriter::setFramePictures(std::string name, Bitmap active, std::string i
     inactiveFrame_ = std::move(inactive);
 }
 
+void SkinWriter::setMaskPicture(std::string name, Bitmap mask) {
+    maskName_ = std::move(name);
+    mask_ = std::move(mask);
+}
+
 int SkinWriter::addPicture(std::string name, Bitmap picture) {
     pictures_.emplace_back(std::move(name), std::move(picture));
     return static_cast<int>(pictures_.size()) - 1;
@@ -29,7 +34,7 @@ template <class Base> void SkinWriter::writeList(const std::string& section, std
 void SkinWriter::writePictures() {
     ini_.writeString("PICTURES", "picture", frameName_);
     ini_.writeString("PICTURES", "inactivepicture", inactiveFrameName_);
-    ini_.writeString("PICTURES", "mask", "");
+    ini_.writeString("PICTURES", "mask", maskName_);
     ini_.writeInteger("PICTURES", "activepicturescount", static_cast<int>(pictures_.size()));
     for (std::size_t i = 0; i < pictures_.size(); ++i)
         ini_.writeString("PICTURES", std::to_string(i), pictures_[i].first);
@@ -46,6 +51,7 @@ void SkinWriter::save(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     platform::gfx::saveBmpFile(frame_, folder / frameName_);
     platform::gfx::saveBmpFile(inactiveFrame_, folder / inactiveFrameName_);
+    if (!maskName_.empty()) platform::gfx::saveBmpFile(mask_, folder / maskName_);
     for (const auto& [name, picture] : pictures_)
         platform::gfx::saveBmpFile(picture, folder / name);
     std::ofstream out(folder / "skin.ini", std::ios::binary | std::ios::trunc);

@@ -29,6 +29,8 @@ public:
 
     // The frame picture and the one for inactive forms.
     void setFramePictures(std::string name, Bitmap active, std::string inactiveName, Bitmap inactive);
+    // The frame's mask: black pixels are inside the window.
+    void setMaskPicture(std::string name, Bitmap mask);
     // A numbered picture; returns its index.
     int addPicture(std::string name, Bitmap picture);
 
@@ -60,8 +62,8 @@ private:
     template <class Base> void writeList(const std::string& section, std::vector<Entry<Base>>& list);
 
     IniText ini_;
-    std::string frameName_, inactiveFrameName_;
-    Bitmap frame_, inactiveFrame_;
+    std::string frameName_, inactiveFrameName_, maskName_;
+    Bitmap frame_, inactiveFrame_, mask_;
     std::vector<std::pair<std::string, Bitmap>> pictures_;
     std::vector<Entry<skin::TskDataSkinObject>> objects_;
     std::vector<Entry<skin::TskDataSkinControl>> controls_;

@@ -234,3 +234,19 @@ TEST_F(ListViewMembersTest, MultiSelectCountsRowsAndColumnsCarryAlignmentAndPict
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListViewMembersTest, ColumnsCanBeBuiltAgain) {
+    addItems(2);
+    view->clearColumns();
+    EXPECT_EQ(view->columnCount(), 0);
+    view->addColumn("size", 40);
+    view->addColumn("type", 60);
+    ASSERT_EQ(view->columnCount(), 2);
+    EXPECT_EQ(view->column(0).caption, "size");
+    EXPECT_EQ(view->columnWidth(1), 60);
+    EXPECT_EQ(view->itemText(1, 1), "note 1");
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "platform/fs/FolderListing.h"
+#include "platform/fs/Rename.h"
 #include "platform/fs/ShellIcons.h"
 #include "platform/fs/Trash.h"
 #include "platform/fs/UserFolders.h"
@@ -58,6 +59,14 @@ TEST_F(FileSystemTest, ListsEntriesWithAttributesSizeAndTime) {
     ASSERT_EQ(::stat((dir_ / "five.txt").c_str(), &st), 0);
     EXPECT_EQ(std::chrono::system_clock::to_time_t(byName["five.txt"].modified), st.st_mtime);
     EXPECT_EQ(byName["five.txt"].fileId, st.st_ino);
+    for (const char* name : {"five.txt", ".hidden", "locked", "folder", "dangling"}) {
+        SCOPED_TRACE(name);
+        const FileEntry one = statEntry(dir_ / name);
+        EXPECT_EQ(one.name, byName[name].name);
+        EXPECT_EQ(one.attributes, byName[name].attributes);
+        EXPECT_EQ(one.size, byName[name].size);
+    }
+    EXPECT_THROW(statEntry(dir_ / "missing"), std::system_error);
 
     try {
         listFolder(dir_ / "missing");
@@ -65,6 +74,17 @@ TEST_F(FileSystemTest, ListsEntriesWithAttributesSizeAndTime) {
     } catch (const std::system_error& e) {
         EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(FileSystemTest, RenameNeverReplaces) {
+    write(dir_ / "a", "first");
+    write(dir_ / "b", "second");
+    EXPECT_THROW(renameNoReplace(dir_ / "a", dir_ / "b"), std::system_error);
+    std::ifstream kept(dir_ / "b");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "second");
+    renameNoReplace(dir_ / "a", dir_ / "c");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "a"));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "c"));
 }
 
 TEST_F(FileSystemTest, TrashRoundTrip) {
@@ -107,6 +127,10 @@ TEST_F(FileSystemTest, UserFoldersFollowTheDesktopsNames) {
     EXPECT_EQ(userFolder(UserFolder::Home), dir_);
     EXPECT_EQ(userFolder(UserFolder::Documents), dir_ / "Papers");
     EXPECT_EQ(userFolder(UserFolder::Desktop), dir_ / "Desktop");
+    EXPECT_EQ(userFolder(UserFolder::Config), dir_ / "config");
+    const ScopedEnv data("XDG_DATA_HOME", (dir_ / "data").string());
+    EXPECT_EQ(userFolder(UserFolder::Data), dir_ / "data");
+    EXPECT_EQ(trashFolder(), dir_ / "data" / "Trash" / "files");
 }
 
 TEST_F(FileSystemTest, IconIndexesAreStableAndSharedByKind) {

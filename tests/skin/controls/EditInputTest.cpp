@@ -8,6 +8,12 @@
 #include "skin/controls/TskSkinEdit.h"
 #include "skin/data/TskResourceStrData.h"
 
+#include "skin/popups/TskSkinMenu.h"
+#include "skin/popups/TskSkinPopupMenu.h"
+#include "skin/popups/TskSkinPopupWindow.h"
+#include "tests/skin/popups/StandInSkinForm.h"
+
+#include "platform/menus/MenuItem.h"
 #include "platform/ui/MessageSpy.h"
 
 #include <QClipboard>
@@ -107,6 +113,37 @@ TEST_F(EditInputTest, EndButtonClicksOnceOnReleaseOverIt) {
     EXPECT_FALSE(edit->ButtonActive);
     sendMouse(window, QEvent::MouseButtonRelease, text, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EditInputTest, ContextMenuAtTheCentreForTheMenuKeyRunsItsCommandAndGoesAfterIt) {
+    loadDefaultSkin();
+    auto* skinForm = new skin::testing::StandInSkinForm(*form);
+    skinForm->skinData = &skin;
+    auto* edit = focusedEdit("secret");
+    edit->SetReadOnly(true);
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText("before");
+    edit->perform(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit), makeLParam(-1, -1));
+    TskSkinMenu& chain = skinForm->SkinMenu();
+    ASSERT_TRUE(chain.IsOpen());
+    TskSkinPopupMenu* menu = edit->SysPopupMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->LastPopupPoint(), edit->clientOrigin() + (Point{edit->width() / 2, edit->height() / 2}));
+    std::vector<bool> enabled;
+    for (int i = 0; i < menu->items().count(); ++i)
+        enabled.push_back(menu->items().item(i)->enabled());
+    // Undo, -, Cut, Copy, Paste, Delete, -, Select all.
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true, false, true, false, false, true, false}));
+
+    auto token = menu->lifeToken();
+    // The first item that can be chosen is highlighted: Copy.
+    chain.OpenWindows().at(0)->KeyDown(VK_RETURN);
+    EXPECT_FALSE(chain.IsOpen());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "secret");
+    EXPECT_EQ(edit->SysPopupMenu(), nullptr);
+    EXPECT_FALSE(token.expired()) << "freed inside the call that ran its command";
+    app->processMessages();
+    EXPECT_TRUE(token.expired());
 }
 
 TEST(EditMenuItems, EnabledByTheEditsStateWithCaptionsFromTheSkin) {

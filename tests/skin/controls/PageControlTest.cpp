@@ -242,6 +242,29 @@ TEST_F(PageControlTest, SkinnedRowStripTabsAndFramePerTabPosition) {
     EXPECT_EQ(paintOf(*top).pixel(top->width() - 2, 2), kRow);
 }
 
+TEST_F(PageControlTest, DefaultSkinTabsTakeTheirPiecesAndTheScrollerItsUpDown) {
+    loadDefaultSkin();
+    const auto& d = description<TskDataSkinTabControl>("tab");
+    auto* p = pages(8, TabPosition::Top, 200);
+    p->SetSkinData(&skin);
+    show();
+    const gfx::Bitmap& picture = *skin.ActivePicture(d.pictureindex);
+    const gfx::Bitmap image = paintOf(*p);
+    // The fixed left ends of the tabs, where no caption reaches.
+    const Rect active = p->GetTabRect(0), other = p->GetTabRect(1);
+    for (int y = 0; y < d.tabrect.height(); ++y) {
+        EXPECT_EQ(image.pixel(active.left + 1, active.top + y),
+                  picture.pixel(d.activetabrect.left + 1, d.activetabrect.top + y))
+            << y;
+        EXPECT_EQ(image.pixel(other.left + 1, other.top + y),
+                  picture.pixel(d.tabrect.left + 1, d.tabrect.top + y))
+            << y;
+    }
+    ASSERT_NE(p->TabScroller(), nullptr);
+    EXPECT_EQ(p->TabScroller()->SkinDataName(), d.updown);
+    EXPECT_NE(p->TabScroller()->SkinIndex, -1);
+}
+
 TEST_F(PageControlTest, ScrollerComesWhenTheRowOverflowsAndGoesWhenItFits) {
     auto* p = pages(6, TabPosition::Top, 150);
     // The scroller follows the size, as the form lays the control out.

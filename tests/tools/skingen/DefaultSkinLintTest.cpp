@@ -151,10 +151,9 @@ TEST_F(DefaultSkinLint, NamesThatPointToOtherDescriptionsResolve) {
 }
 
 TEST_F(DefaultSkinLint, FrameObjectsRunTheirCommands) {
-    const std::pair<const char*, TskStdCommand> frameButtons[] = {{"closebutton", cmClose},
-                                                                  {"maxbutton", cmMaximize},
-                                                                  {"minbutton", cmMinimize},
-                                                                  {"sysmenubutton", cmSysMenu}};
+    const std::pair<const char*, TskStdCommand> frameButtons[] = {
+        {"closebutton", cmClose},     {"maxbutton", cmMaximize},  {"minbutton", cmMinimize},
+        {"sysmenubutton", cmSysMenu}, {"rollupbutton", cmRollUp}, {"traybutton", cmMinimizeToTray}};
     for (auto [name, command] : frameButtons) {
         const auto* button = object<TskDataSkinStdButton>(name);
         ASSERT_TRUE(button) << name;

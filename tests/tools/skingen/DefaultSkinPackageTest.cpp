@@ -34,7 +34,8 @@ TEST(DefaultSkinPackage, DecodesToThePicturesAndTextOfTheFolder) {
     fromFolder.LoadFromFile(kSkinDir / "skin.ini");
     EXPECT_TRUE(package->Picture == fromFolder.Picture);
     EXPECT_TRUE(package->InActivePicture == fromFolder.InActivePicture);
-    EXPECT_TRUE(package->MaskPicture.isEmpty());
+    EXPECT_FALSE(package->MaskPicture.isEmpty());
+    EXPECT_TRUE(package->MaskPicture == fromFolder.MaskPicture);
     ASSERT_EQ(package->ActivePictures.size(), fromFolder.ActivePicturesNames.size());
     for (std::size_t i = 0; i < package->ActivePictures.size(); ++i)
         EXPECT_TRUE(package->ActivePictures[i] ==

@@ -1,0 +1,98 @@
+#pragma once
+
+// The skinned combo box in its fixed style: a frame from the skin
+// description "combobox" with a drop-down button, a text area showing the
+// selected item, and a drop-down list it opens without taking the focus
+// from itself, holding the mouse while a press tracks the list.
+
+#include "TskPopupListBox.h"
+#include "TskSkinCustomControl.h"
+
+namespace skin {
+
+class TskSkinCustomComboBox : public TskSkinCustomControl {
+public:
+    static constexpr unsigned kScrollTimer = 1;
+
+    explicit TskSkinCustomComboBox(platform::ui::Component* owner);
+    ~TskSkinCustomComboBox() override;
+
+    TskPopupListBox& ListBox() { return *listBox_; }
+    int AddItem(const std::string& text) { return listBox_->AddItem(text); }
+    int ItemCount() const { return listBox_->ListBox().count(); }
+    int ItemIndex() const { return listBox_->ItemIndex(); }
+    // Shows the item and fires OnChange (when the text changes), OnClick and Change.
+    void SetItemIndex(int index);
+    const std::string& Text() const { return caption(); }
+
+    platform::gfx::Color DefaultColor = platform::gfx::clWindow;
+    bool AutoComplete = true;
+    // Rows of the open list at most; values below 1 are ignored.
+    int DropDownCount() const { return dropDownCount_; }
+    void SetDropDownCount(int count);
+    // 0: the combo box's width.
+    int ListBoxWidth = 0;
+    TskDrawSkinItemEvent OnComboBoxDrawItem;
+    platform::ui::NotifyEvent OnChange, OnCloseUp, OnDropDown;
+
+    virtual void DropDown();
+    void CloseUp(bool accept);
+    bool DroppedDown() const { return listBox_->visible(); }
+    void CalcRects();
+
+    void LoadSkinParams() override;
+    void ApplySkinData() override;
+
+    // State the look and the tests read.
+    int OldItemIndex = -1;
+    bool MouseIn = false, ButtonActive = false, ButtonDown = false;
+    bool MouseTracking = false, CaptureTracking = false;
+    int RepeatMode = 0;
+    Rect TextRect, ButtonRect;
+    // Copies of the description.
+    Rect ActiveSkinRect, SkinItemRect, SkinFocusItemRect, SkinActiveItemRect, SkinItemTextRect;
+    Rect SkinButtonRect, SkinActiveButtonRect, SkinDownButtonRect, SkinUnEnabledButtonRect;
+    std::string SkinFontName, ListBoxName;
+    unsigned SkinFontStyle = 0;
+    int SkinFontHeight = 14, ItemLeftOffset = 0, ItemRightOffset = 0;
+    platform::gfx::Color SkinFontColor = 0, SkinFocusFontColor = 0, SkinActiveFontColor = 0;
+    bool ItemStretch = false, FocusItemStretch = false, ShowFocus = false;
+
+protected:
+    void wndProc(platform::ui::Message& message) override;
+    void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
+    void PaintDefaultImage(platform::gfx::Bitmap& image) override;
+    void PaintSkinImage(platform::gfx::Bitmap& image) override;
+    void FontChanged() override;
+    // After a selection by the user; empty here.
+    virtual void Change() {}
+
+private:
+    void mouseDown(platform::ui::Message& m);
+    void mouseMove(platform::ui::Message& m);
+    void mouseUp(platform::ui::Message& m);
+    void TrackList(platform::gfx::Point screen);
+    void scrollTick();
+    bool keyDown(unsigned key);
+    void keyPress(unsigned char c);
+    void search(const std::string& text);
+    bool listMouseFilter(platform::ui::Message& m);
+    bool isOwnPart(const platform::ui::Control* sender);
+    bool overInnerList(platform::gfx::Point screen);
+    void paintTextArea(platform::gfx::Bitmap& image);
+    platform::gfx::Bitmap textAreaBackground(bool skinned);
+    int shownIndex() const;
+    platform::gfx::Font textFont() const;
+
+    TskPopupListBox* listBox_ = nullptr;
+    int dropDownCount_ = 8;
+    std::string searchText_;
+    std::int64_t lastKeyTime_ = -1000000;
+};
+
+class TskSkinComboBox : public TskSkinCustomComboBox {
+public:
+    using TskSkinCustomComboBox::TskSkinCustomComboBox;
+};
+
+} // namespace skin

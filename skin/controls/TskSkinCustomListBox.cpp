@@ -1,0 +1,319 @@
+#include "TskSkinCustomListBox.h"
+
+#include "DefaultLookFont.h"
+#include "TskSkinScrollBar.h"
+
+#include "skin/draw/SkinText.h"
+
+#include "platform/controls/ImageList.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace platform::ui;
+using platform::controls::ScrollBarKind;
+using platform::gfx::Rect;
+
+namespace skin {
+
+TskSkinCustomListBox::TskSkinCustomListBox(Component* owner) : TskSkinCustomControl(owner) {
+    SetSkinDataName("listbox");
+    setFont(DefaultLookFont(platform::gfx::clWindowText));
+    setBounds(left(), top(), 120, 120);
+    listBox_ = new TskListBox(*this);
+    listBox_->setParent(this);
+    listBox_->onScrollStateChange = [this](platform::controls::ScrollingControl&, ScrollBarKind) {
+        UpdateScrollBars();
+    };
+    applyItemHeight();
+    UpdateLayout();
+}
+
+TskSkinCustomListBox::~TskSkinCustomListBox() {
+    destroyWindow();
+}
+
+void TskSkinCustomListBox::notification(Component* component, Operation operation) {
+    TskSkinCustomControl::notification(component, operation);
+    if (operation != Operation::Remove) return;
+    if (component == images_) images_ = nullptr;
+    if (component == vScrollBar_) vScrollBar_ = nullptr;
+    if (component == hScrollBar_) hScrollBar_ = nullptr;
+    if (component == listBox_) listBox_ = nullptr;
+}
+
+void TskSkinCustomListBox::LoadSkinParams() {
+    TskSkinCustomControl::LoadSkinParams();
+    const auto* d = Description<TskDataSkinListBox>();
+    if (!d) return;
+    SkinFontName = d->fontname;
+    SkinFontStyle = d->fontstyle;
+    SkinFontHeight = d->fontheight;
+    SkinItemRect = d->itemrect;
+    SkinActiveItemRect = d->activeitemrect.isEmpty() ? d->itemrect : d->activeitemrect;
+    SkinFocusItemRect = d->focusitemrect.isEmpty() ? d->itemrect : d->focusitemrect;
+    ItemLeftOffset = d->itemleftoffset;
+    ItemRightOffset = d->itemrightoffset;
+    SkinItemTextRect = d->itemtextrect;
+    SkinFontColor = d->fontcolor;
+    SkinActiveFontColor = d->activefontcolor;
+    SkinFocusFontColor = d->focusfontcolor;
+    VScrollBarName = d->vscrollbarname;
+    HScrollBarName = d->hscrollbarname;
+    BothHScrollBarName = d->bothhscrollbarname;
+    ShowFocus = d->showfocus;
+}
+
+void TskSkinCustomListBox::applyItemHeight() {
+    if (!listBox_) return;
+    LoadSkinParams();
+    // An empty "itemrect" still leaves rows of one pixel.
+    const int height =
+        SkinIndex != -1 && UseSkinItemHeight ? std::max(1, SkinItemRect.height()) : defaultItemHeight_;
+    listBox_->setItemHeight(height);
+}
+
+void TskSkinCustomListBox::SetDefaultItemHeight(int height) {
+    defaultItemHeight_ = height;
+    applyItemHeight();
+}
+
+void TskSkinCustomListBox::SetImages(platform::controls::ImageList* images) {
+    if (images_) images_->removeFreeNotification(this);
+    images_ = images;
+    if (images) images->freeNotification(this);
+    listBox_->invalidate();
+}
+
+void TskSkinCustomListBox::SetImageIndex(int index) {
+    imageIndex_ = index;
+    listBox_->invalidate();
+}
+
+void TskSkinCustomListBox::SetHorizontalExtent(bool extent) {
+    horizontalExtent_ = extent;
+    UpdateScrollBars();
+}
+
+void TskSkinCustomListBox::SetRowCount(int rows) {
+    rowCount_ = rows;
+    if (rows != 0) setHeight(RowsHeight(rows));
+    UpdateScrollBars();
+}
+
+void TskSkinCustomListBox::Clear() {
+    listBox_->clear();
+    UpdateScrollBars();
+}
+
+void TskSkinCustomListBox::SetTopIndex(int index) {
+    listBox_->setTopIndex(index);
+}
+
+int TskSkinCustomListBox::updatedAfter(int result) {
+    UpdateScrollBars();
+    return result;
+}
+
+int TskSkinCustomListBox::RowsHeight(int rows) {
+    LoadSkinParams();
+    const int itemHeight = listBox_->itemHeight();
+    int height = SkinIndex == -1 ? rows * itemHeight + 4
+                                 : SkinPictureRect.height() + rows * itemHeight - SkinClientRect.height();
+    if (hScrollBar_) height += hScrollBar_->height();
+    return height;
+}
+
+void TskSkinCustomListBox::UpdateLayout() {
+    if (!listBox_) return;
+    LoadSkinParams();
+    const int W = width(), H = height();
+    const bool skinned = SkinIndex != -1;
+    const int top = 1;
+    if (skinned) {
+        ListRect = SkinClientRect;
+        ListRect.right += W - SkinPictureRect.width();
+        ListRect.bottom += H - SkinPictureRect.height();
+    }
+    int hb = 0;
+    if (hScrollBar_ && hScrollBar_->visible()) {
+        if (skinned) {
+            hb = hScrollBar_->height();
+            hScrollBar_->setBounds(ListRect.left, ListRect.bottom - hb, ListRect.width(), hb);
+        } else {
+            hScrollBar_->setBounds(1, H - 20, W - 2, 19);
+            hb = hScrollBar_->height() - 1;
+        }
+    }
+    if (vScrollBar_ && vScrollBar_->visible()) {
+        if (skinned) {
+            const int bw = vScrollBar_->width();
+            vScrollBar_->setBounds(ListRect.right - bw, ListRect.top, bw, ListRect.height() - hb);
+            InnerListRect = {ListRect.left, ListRect.top, ListRect.right - bw, ListRect.bottom - hb};
+        } else {
+            vScrollBar_->setBounds(W - 20, top, 19, H - top - hb - 1);
+            InnerListRect = {2, top + 1, vScrollBar_->left(), H - hb - 2};
+        }
+    } else {
+        InnerListRect = skinned ? Rect{ListRect.left, ListRect.top, ListRect.right, ListRect.bottom - hb}
+                                : Rect{2, top + 1, W - 2, H - 2 - hb};
+    }
+    listBox_->setBounds(InnerListRect.left, InnerListRect.top, std::max(InnerListRect.width(), 0),
+                        std::max(InnerListRect.height(), 0));
+}
+
+int TskSkinCustomListBox::GetItemTextWidth(int index, const platform::gfx::Font& font) {
+    return TextWidth(font, listBox_->itemText(index));
+}
+
+TskSkinScrollBar* TskSkinCustomListBox::newBar(bool vertical) {
+    auto* bar = new TskSkinScrollBar(this);
+    bar->SetKind(vertical ? sbVertical : sbHorizontal);
+    bar->setBounds(0, 0, 20, 100);
+    bar->SetRange(0, 0, 0, 0);
+    bar->SetSkinDataName("");
+    return bar;
+}
+
+void TskSkinCustomListBox::makeVScrollBar() {
+    vScrollBar_ = newBar(true);
+    vScrollBar_->OnChange = [this](Component&) {
+        listBox_->perform(WM_VSCROLL, scrollWParam(SB_THUMBPOSITION, vScrollBar_->Position()));
+    };
+    const bool skinned = SkinIndex != -1;
+    if (skinned) vScrollBar_->SetSkinDataName(VScrollBarName);
+    vScrollBar_->SetSkinData(SkinData());
+    if (hScrollBar_) {
+        if (skinned) {
+            hScrollBar_->BothSkinDataName = BothHScrollBarName;
+            hScrollBar_->SetSkinDataName(BothHScrollBarName);
+        } else {
+            hScrollBar_->SetBothMarkerWidth(19);
+        }
+        hScrollBar_->SetBoth(true);
+    }
+    vScrollBar_->setParent(this);
+    UpdateLayout();
+    invalidate();
+}
+
+void TskSkinCustomListBox::makeHScrollBar() {
+    hScrollBar_ = newBar(false);
+    hScrollBar_->OnChange = [this](Component&) {
+        listBox_->HorizontalOffset = hScrollBar_->Position();
+        listBox_->invalidate();
+    };
+    if (SkinIndex != -1) {
+        hScrollBar_->BothSkinDataName = BothHScrollBarName;
+        hScrollBar_->SetSkinDataName(vScrollBar_ ? BothHScrollBarName : HScrollBarName);
+    } else if (vScrollBar_) {
+        hScrollBar_->SetBothMarkerWidth(19);
+    }
+    hScrollBar_->SetBoth(vScrollBar_ != nullptr);
+    hScrollBar_->SetSkinData(SkinData());
+    hScrollBar_->setParent(this);
+    UpdateLayout();
+    invalidate();
+}
+
+void TskSkinCustomListBox::removeVScrollBar() {
+    delete std::exchange(vScrollBar_, nullptr);
+    UpdateLayout();
+}
+
+void TskSkinCustomListBox::removeHScrollBar() {
+    listBox_->HorizontalOffset = 0;
+    delete std::exchange(hScrollBar_, nullptr);
+    UpdateLayout();
+    listBox_->invalidate();
+}
+
+void TskSkinCustomListBox::updateHorizontalBar() {
+    if (!horizontalExtent_ || updating_) {
+        if (hScrollBar_) removeHScrollBar();
+        return;
+    }
+    platform::gfx::Font f = listBox_->font();
+    if (SkinIndex != -1 && UseSkinFont) {
+        f.name = SkinFontName;
+        f.style = SkinFontStyle;
+        f.height = SkinFontHeight;
+    }
+    int widest = 0;
+    for (int i = 0, n = listBox_->count(); i < n; ++i)
+        widest = std::max(widest, GetItemTextWidth(i, f));
+    int available = SkinIndex == -1 ? listBox_->width() - 4
+                                    : listBox_->width() + SkinItemTextRect.width() - SkinItemRect.width();
+    if (images_) available -= images_->width() + 4;
+    if (widest <= available) {
+        if (hScrollBar_) removeHScrollBar();
+        return;
+    }
+    if (!hScrollBar_) makeHScrollBar();
+    hScrollBar_->SetRange(0, widest, hScrollBar_->Position(), available);
+    const int zero = TextWidth(f, "0");
+    hScrollBar_->SetSmallChange(zero);
+    hScrollBar_->SetLargeChange(zero);
+}
+
+bool TskSkinCustomListBox::updateVerticalBar() {
+    const int count = listBox_->count();
+    if (rowCount_ >= 1 && rowCount_ == count) return false;
+    const platform::controls::ScrollInfo info = listBox_->scrollInfo(ScrollBarKind::Vertical);
+    const int rows = listBox_->height() / std::max(listBox_->itemHeight(), 1);
+    if (!(info.min < info.max && info.max >= info.position && rows < count)) return false;
+    if (!vScrollBar_) makeVScrollBar();
+    vScrollBar_->SetRange(info.min, info.max, info.position, rows);
+    vScrollBar_->SetLargeChange(rows);
+    return true;
+}
+
+void TskSkinCustomListBox::UpdateScrollBars() {
+    if (!listBox_) return;
+    updateHorizontalBar();
+    if (!updateVerticalBar() && vScrollBar_) removeVScrollBar();
+}
+
+void TskSkinCustomListBox::ApplySkinData() {
+    updating_ = true;
+    TskSkinCustomControl::ApplySkinData();
+    applyItemHeight();
+    if (SkinIndex == -1) setFont(DefaultFont());
+    if (vScrollBar_) removeVScrollBar();
+    UpdateLayout();
+    updating_ = false;
+    UpdateScrollBars();
+    listBox_->invalidate();
+}
+
+void TskSkinCustomListBox::setBounds(int left, int top, int width, int height) {
+    TskSkinCustomControl::setBounds(left, top, width, height);
+    if (SkinIndex == -1) invalidate();
+}
+
+void TskSkinCustomListBox::FontChanged() {
+    if (SkinIndex == -1) setFont(DefaultFont());
+}
+
+bool TskSkinCustomListBox::ListBoxWndProc(Message&) {
+    return true;
+}
+
+void TskSkinCustomListBox::PaintDefaultImage(platform::gfx::Bitmap& image) {
+    TskSkinCustomControl::PaintDefaultImage(image);
+    Canvas canvas(image);
+    canvas.frameRect(clientRect(), platform::gfx::clBtnShadow);
+}
+
+void TskSkinCustomListBox::wndProc(Message& m) {
+    auto token = lifeToken();
+    TskSkinCustomControl::wndProc(m);
+    if (token.expired()) return;
+    if (m.msg == WM_SIZE) {
+        UpdateLayout();
+        UpdateScrollBars();
+    }
+}
+
+} // namespace skin

@@ -1,0 +1,111 @@
+#pragma once
+
+// The skinned list box: a frame from the skin description "listbox", the
+// inner owner-drawn list inside it, and a skinned vertical scroll bar that
+// the control makes, places, keeps in step with the list and removes by
+// itself.
+
+#include "TskListBox.h"
+#include "TskSkinCustomControl.h"
+
+namespace platform::controls {
+class ImageList;
+}
+
+namespace skin {
+
+class TskSkinScrollBar;
+
+class TskSkinCustomListBox : public TskSkinCustomControl {
+public:
+    explicit TskSkinCustomListBox(platform::ui::Component* owner);
+    ~TskSkinCustomListBox() override;
+
+    // Item height from "itemrect" when skinned.
+    bool UseSkinItemHeight = true;
+    // Wide items scroll sideways under a skinned horizontal bar.
+    bool HorizontalExtent() const { return horizontalExtent_; }
+    void SetHorizontalExtent(bool extent);
+    int RowCount() const { return rowCount_; }
+    // Not 0: the height shows that many rows.
+    void SetRowCount(int rows);
+    platform::controls::ImageList* Images() const { return images_; }
+    void SetImages(platform::controls::ImageList* images);
+    // -1: item i shows image i.
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int index);
+    int DefaultItemHeight() const { return defaultItemHeight_; }
+    void SetDefaultItemHeight(int height);
+    TskDrawSkinItemEvent OnDrawItem;
+
+    TskListBox& ListBox() { return *listBox_; }
+    TskSkinScrollBar* VScrollBar() const { return vScrollBar_; }
+    TskSkinScrollBar* HScrollBar() const { return hScrollBar_; }
+    int AddItem(const std::string& text) { return updatedAfter(listBox_->addItem(text)); }
+    void Clear();
+    int ItemIndex() const { return listBox_->itemIndex(); }
+    void SetItemIndex(int index) { listBox_->setItemIndex(index); }
+    int ItemAtPos(int x, int y, bool existing) const { return listBox_->itemAtPos(x, y, existing); }
+    void SetTopIndex(int index);
+
+    // The height that shows n rows.
+    int RowsHeight(int rows);
+    void UpdateLayout();
+    void UpdateScrollBars();
+
+    void LoadSkinParams() override;
+    void ApplySkinData() override;
+    void setBounds(int left, int top, int width, int height) override;
+
+    platform::gfx::Rect ListRect, InnerListRect;
+    // Copies of the description.
+    std::string SkinFontName;
+    unsigned SkinFontStyle = 0;
+    int SkinFontHeight = 14;
+    platform::gfx::Rect SkinItemRect, SkinActiveItemRect, SkinFocusItemRect, SkinItemTextRect;
+    int ItemLeftOffset = 0, ItemRightOffset = 0;
+    platform::gfx::Color SkinFontColor = 0, SkinActiveFontColor = 0, SkinFocusFontColor = 0;
+    std::string VScrollBarName = "vscrollbar", HScrollBarName = "hscrollbar",
+                BothHScrollBarName = "bothhscrollbar";
+    bool ShowFocus = false;
+
+protected:
+    void wndProc(platform::ui::Message& message) override;
+    void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
+    void PaintDefaultImage(platform::gfx::Bitmap& image) override;
+    void FontChanged() override;
+
+    // Every message of the inner list comes here first; false drops it.
+    virtual bool ListBoxWndProc(platform::ui::Message& message);
+    // The width an item's text takes in the font.
+    virtual int GetItemTextWidth(int index, const platform::gfx::Font& font);
+
+private:
+    friend class TskListBox;
+    int updatedAfter(int result);
+    void applyItemHeight();
+    TskSkinScrollBar* newBar(bool vertical);
+    void makeVScrollBar();
+    void makeHScrollBar();
+    void removeVScrollBar();
+    void removeHScrollBar();
+    void updateHorizontalBar();
+    bool updateVerticalBar();
+
+    TskListBox* listBox_ = nullptr;
+    TskSkinScrollBar* vScrollBar_ = nullptr;
+    TskSkinScrollBar* hScrollBar_ = nullptr;
+    bool horizontalExtent_ = false;
+    platform::controls::ImageList* images_ = nullptr;
+    int imageIndex_ = -1;
+    int rowCount_ = 0;
+    int defaultItemHeight_ = 20;
+    bool updating_ = false;
+};
+
+class TskSkinListBox : public TskSkinCustomListBox {
+public:
+    using TskSkinCustomListBox::TskSkinCustomListBox;
+};
+
+} // namespace skin

@@ -1,0 +1,223 @@
+// The skinned combo box: the selection's events, the drop-down list's rows
+// and place, a press tracked into the list, closing from outside, the key
+// table, the search, the auto-scroll on the clock, and both looks.
+
+#include "SkinnedControlTest.h"
+
+#include "skin/controls/HotLook.h"
+#include "skin/controls/TskSkinCustomComboBox.h"
+#include "skin/controls/TskSkinScrollBar.h"
+
+#include "platform/ui/Canvas.h"
+
+using namespace platform::ui;
+using namespace platform::ui::testing;
+namespace gfx = platform::gfx;
+
+namespace skin::test {
+
+class ComboBoxTest : public SkinnedControlTest {
+protected:
+    TskSkinComboBox* combo(int items, int top = 10) {
+        auto* c = place<TskSkinComboBox>(10, top, 150, 20);
+        for (int i = 0; i < items; ++i)
+            c->AddItem("item " + std::to_string(i));
+        c->OnChange = [this](Component&) { events.push_back("change"); };
+        c->onClick = [this](Component&) { events.push_back("click"); };
+        c->OnCloseUp = [this](Component&) { events.push_back("closeup"); };
+        return c;
+    }
+    // A point of the combo box's client area over item `index` of the open list.
+    static LPARAM overItem(TskSkinComboBox& c, int index) {
+        TskListBox& inner = c.ListBox().ListBox();
+        const Rect r = inner.itemRect(index);
+        const Point at = c.screenToClient(inner.clientToScreen({r.left + 5, r.top + r.height() / 2}));
+        return makeLParam(at.x, at.y);
+    }
+    static LPARAM onButton(TskSkinComboBox& c) {
+        c.CalcRects();
+        return makeLParam(c.ButtonRect.left + 3, c.ButtonRect.top + 3);
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(ComboBoxTest, SelectionFiresChangeThenClickAndMinusOneKeepsTheText) {
+    auto* c = combo(3);
+    c->SetItemIndex(2);
+    EXPECT_EQ(c->Text(), "item 2");
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "click"}));
+    events.clear();
+    c->SetItemIndex(-1);
+    EXPECT_EQ(c->Text(), "item 2");
+    EXPECT_EQ(events, (std::vector<std::string>{"click"}));
+}
+
+TEST_F(ComboBoxTest, TheListShowsUpToDropDownCountRowsBelowOrAboveNearTheBottom) {
+    auto* few = combo(3);
+    show();
+    few->DropDown();
+    EXPECT_TRUE(few->DroppedDown());
+    EXPECT_EQ(few->ListBox().RowCount(), 3);
+    EXPECT_EQ(few->ListBox().top(), few->clientToScreen({0, 20}).y);
+    few->CloseUp(false);
+
+    auto* many = combo(20, 40);
+    many->DropDown();
+    EXPECT_EQ(many->ListBox().RowCount(), 8);
+    EXPECT_TRUE(waitUntil([&] { return many->ListBox().VScrollBar() != nullptr; }));
+    many->CloseUp(false);
+
+    // The work area of the fake desktop ends at 728.
+    form->setBounds(20, 728 - 60, 400, 300);
+    many->DropDown();
+    EXPECT_EQ(many->ListBox().boundsRect().bottom, many->clientToScreen({0, 0}).y);
+    EXPECT_LT(many->ListBox().top(), many->clientToScreen({0, 0}).y);
+}
+
+TEST_F(ComboBoxTest, APressTrackedIntoTheListTakesTheItemUnderTheRelease) {
+    auto* c = combo(5);
+    c->SetItemIndex(0);
+    show();
+    events.clear();
+    c->perform(WM_LBUTTONDOWN, MK_LBUTTON, onButton(*c));
+    ASSERT_TRUE(c->DroppedDown());
+    c->perform(WM_MOUSEMOVE, MK_LBUTTON, overItem(*c, 3));
+    EXPECT_EQ(c->ItemIndex(), 3);
+    EXPECT_TRUE(c->MouseTracking);
+    c->perform(WM_LBUTTONUP, 0, overItem(*c, 3));
+    EXPECT_FALSE(c->DroppedDown());
+    EXPECT_EQ(c->Text(), "item 3");
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "click", "closeup"}));
+
+    // Released outside after having been inside: the old item comes back, no close-up event.
+    events.clear();
+    c->perform(WM_LBUTTONDOWN, MK_LBUTTON, onButton(*c));
+    c->perform(WM_MOUSEMOVE, MK_LBUTTON, overItem(*c, 1));
+    c->perform(WM_LBUTTONUP, 0, makeLParam(-50, -50));
+    EXPECT_FALSE(c->DroppedDown());
+    EXPECT_EQ(c->ItemIndex(), 3);
+    EXPECT_TRUE(events.empty());
+
+    // Pressed and released at once, the list stays open; a click on an item takes it.
+    c->perform(WM_LBUTTONDOWN, MK_LBUTTON, onButton(*c));
+    c->perform(WM_LBUTTONUP, 0, onButton(*c));
+    ASSERT_TRUE(c->DroppedDown());
+    TskListBox& inner = c->ListBox().ListBox();
+    const Rect second = inner.itemRect(1);
+    inner.perform(WM_MOUSEMOVE, 0, makeLParam(5, second.top + 2));
+    inner.perform(WM_LBUTTONDOWN, MK_LBUTTON, makeLParam(5, second.top + 2));
+    EXPECT_TRUE(c->mouseCapture());
+    c->perform(WM_LBUTTONUP, 0, overItem(*c, 1));
+    EXPECT_EQ(c->Text(), "item 1");
+    EXPECT_FALSE(c->mouseCapture());
+}
+
+TEST_F(ComboBoxTest, CancelModeFromAnotherControlClosesTheListButNotFromItsOwnBar) {
+    auto* c = combo(20);
+    auto* other = place<platform::controls::Edit>(10, 200, 50, 20);
+    show();
+    c->SetItemIndex(4);
+    c->DropDown();
+    ASSERT_TRUE(waitUntil([&] { return c->ListBox().VScrollBar() != nullptr; }));
+    c->ListBox().SetItemIndex(9);
+    c->perform(CM_CANCELMODE, 0, toLParam(static_cast<Control*>(c->ListBox().VScrollBar())));
+    EXPECT_TRUE(c->DroppedDown());
+    c->perform(CM_CANCELMODE, 0, toLParam(static_cast<Control*>(other)));
+    EXPECT_FALSE(c->DroppedDown());
+    EXPECT_EQ(c->ItemIndex(), 4);
+    // Hiding keeps no list open.
+    c->DropDown();
+    c->hide();
+    EXPECT_FALSE(c->DroppedDown());
+}
+
+TEST_F(ComboBoxTest, KeysSearchAndAutoScroll) {
+    auto* c = combo(0);
+    for (const char* item : {"apple", "banana", "apricot", "avocado"})
+        c->AddItem(item);
+    for (int i = 0; i < 30; ++i)
+        c->AddItem("zz " + std::to_string(i));
+    form->setActiveControl(c);
+    show();
+    ASSERT_TRUE(waitUntil([&] { return c->focused(); }));
+
+    struct Key {
+        int from;
+        unsigned vk;
+        int to;
+    };
+    for (const Key& k : {Key{20, VK_PRIOR, 11}, Key{0, VK_NEXT, 7}, Key{5, VK_DOWN, 6}, Key{5, VK_UP, 4}}) {
+        c->SetItemIndex(k.from);
+        c->perform(WM_KEYDOWN, k.vk, 1);
+        EXPECT_EQ(c->ItemIndex(), k.to) << k.vk;
+    }
+    // Down with the list open changes the item at once; Escape keeps it.
+    c->SetItemIndex(1);
+    c->DropDown();
+    c->perform(WM_KEYDOWN, VK_DOWN, 1);
+    c->perform(WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_FALSE(c->DroppedDown());
+    EXPECT_EQ(c->ItemIndex(), 2);
+
+    c->SetItemIndex(1);
+    c->perform(WM_CHAR, 'a', 1);
+    EXPECT_EQ(c->Text(), "apricot");
+    clock->advance(100);
+    c->perform(WM_CHAR, 'p', 1);
+    EXPECT_EQ(c->Text(), "apple");
+    clock->advance(500);
+    c->perform(WM_CHAR, 'a', 1);
+    EXPECT_EQ(c->Text(), "apricot");
+
+    // Held below the open list, the selection moves one item per 25 ms.
+    c->SetItemIndex(0);
+    c->perform(WM_LBUTTONDOWN, MK_LBUTTON, onButton(*c));
+    ASSERT_TRUE(waitUntil([&] { return c->ListBox().VScrollBar() != nullptr; }));
+    c->perform(WM_MOUSEMOVE, MK_LBUTTON, overItem(*c, 0));
+    TskListBox& inner = c->ListBox().ListBox();
+    const Point below = c->screenToClient(inner.clientToScreen({5, inner.height() + 10}));
+    c->perform(WM_MOUSEMOVE, MK_LBUTTON, makeLParam(below.x, below.y));
+    EXPECT_EQ(c->RepeatMode, 2);
+    clock->advance(75);
+    EXPECT_EQ(c->ListBox().ItemIndex(), 3);
+    c->perform(WM_CAPTURECHANGED);
+    clock->advance(100);
+    EXPECT_EQ(c->ListBox().ItemIndex(), 3);
+}
+
+TEST_F(ComboBoxTest, DefaultAndSkinnedLooks) {
+    auto* c = combo(3);
+    c->SetItemIndex(1);
+    show();
+    auto paint = [&] {
+        gfx::Bitmap image(c->width(), c->height());
+        Canvas canvas(image);
+        c->perform(WM_PAINT, toLParam(&canvas));
+        return image;
+    };
+    c->CalcRects();
+    gfx::Bitmap image = paint();
+    EXPECT_EQ(image.pixel(0, 0), gfx::colorToRGB(gfx::clBtnShadow));
+    EXPECT_EQ(image.pixel(c->ButtonRect.left, c->ButtonRect.top), gfx::colorToRGB(gfx::clBtnShadow));
+    const Point arrow{(c->ButtonRect.left + c->ButtonRect.right) / 2,
+                      (c->ButtonRect.top + c->ButtonRect.bottom) / 2};
+    EXPECT_EQ(image.pixel(arrow.x, arrow.y), gfx::clBlack);
+    c->perform(WM_MOUSEMOVE, 0, onButton(*c));
+    EXPECT_EQ(paint().pixel(c->ButtonRect.left + 2, c->ButtonRect.top + 2), kHotFill);
+    c->setEnabled(false);
+    EXPECT_EQ(paint().pixel(arrow.x, arrow.y), gfx::colorToRGB(gfx::clBtnShadow));
+    c->setEnabled(true);
+
+    loadDefaultSkin();
+    const auto& d = description<TskDataSkinComboBox>("combobox");
+    c->SetSkinData(&skin);
+    EXPECT_EQ(c->height(), d.skinrect.height());
+    const gfx::Bitmap& picture = *skin.ActivePicture(d.pictureindex);
+    c->perform(CM_MOUSELEAVE);
+    EXPECT_EQ(paint().pixel(1, 1), picture.pixel(d.skinrect.left + 1, d.skinrect.top + 1));
+    c->perform(CM_MOUSEENTER);
+    if (!d.activeskinrect.isEmpty())
+        EXPECT_EQ(paint().pixel(1, 1), picture.pixel(d.activeskinrect.left + 1, d.activeskinrect.top + 1));
+}
+
+} // namespace skin::test

@@ -1,0 +1,161 @@
+// The skinned list box: the inner list's items in every state of the
+// default look and both skinned variants, images and the horizontal
+// offset, and the layout with the scroll bars made and freed on demand.
+
+#include "SkinnedControlTest.h"
+
+#include "skin/controls/TskSkinCustomListBox.h"
+#include "skin/controls/TskSkinScrollBar.h"
+#include "skin/draw/ImageBuilders.h"
+
+#include "platform/controls/ImageList.h"
+#include "platform/ui/Canvas.h"
+
+using namespace platform::ui;
+using namespace platform::ui::testing;
+using platform::controls::odFocused;
+using platform::controls::odSelected;
+namespace gfx = platform::gfx;
+
+namespace skin::test {
+
+namespace {
+
+gfx::Color rgbOf(gfx::Color c) {
+    return gfx::colorToRGB(c);
+}
+
+} // namespace
+
+class ListBoxTest : public SkinnedControlTest {
+protected:
+    TskSkinListBox* listOf(int items, int height = 104) {
+        auto* list = place<TskSkinListBox>(10, 10, 150, height);
+        for (int i = 0; i < items; ++i)
+            list->AddItem("item " + std::to_string(i));
+        return list;
+    }
+    // The item as the inner list draws it in the given state.
+    static gfx::Bitmap item(TskSkinListBox& list, int index, unsigned state) {
+        TskListBox& inner = list.ListBox();
+        const Rect r = inner.itemRect(index);
+        gfx::Bitmap image(r.width(), r.height());
+        image.fill(gfx::clFuchsia);
+        Canvas canvas(image);
+        inner.onDrawItem(inner, canvas, index, image.rect(), state);
+        return image;
+    }
+    static int countOf(const gfx::Bitmap& b, gfx::Color c) {
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                n += b.pixel(x, y) == c;
+        return n;
+    }
+    void settle(TskSkinListBox& list, bool withBar) {
+        EXPECT_TRUE(waitUntil([&] { return (list.VScrollBar() != nullptr) == withBar; })) << withBar;
+    }
+};
+
+TEST_F(ListBoxTest, PagesOfRowsBringTheBarAndTakeItAway) {
+    auto* list = listOf(10);
+    show();
+    EXPECT_EQ(list->ListBox().height(), 100);
+    settle(*list, true);
+    ASSERT_NE(list->VScrollBar(), nullptr);
+    EXPECT_EQ(list->VScrollBar()->PageSize(), 5);
+    EXPECT_EQ(list->VScrollBar()->LargeChange(), 5);
+    EXPECT_EQ(list->ListBox().boundsRect().right, list->VScrollBar()->left());
+    list->VScrollBar()->SetPosition(3);
+    EXPECT_EQ(list->ListBox().topIndex(), 3);
+    for (int i = 0; i < 5; ++i)
+        list->ListBox().perform(platform::controls::LB_DELETESTRING, 0);
+    settle(*list, false);
+    EXPECT_EQ(list->ListBox().width(), 150 - 4);
+
+    list->SetRowCount(4);
+    EXPECT_EQ(list->height(), 4 * 20 + 4);
+}
+
+TEST_F(ListBoxTest, WideItemsGetAHorizontalBarThatTakesTheCornerBesideTheVerticalOne) {
+    auto* list = listOf(0);
+    for (int i = 0; i < 10; ++i)
+        list->AddItem(std::string(60, 'W'));
+    list->SetHorizontalExtent(true);
+    show();
+    settle(*list, true);
+    ASSERT_NE(list->HScrollBar(), nullptr);
+    EXPECT_TRUE(list->HScrollBar()->Both());
+    EXPECT_EQ(list->HScrollBar()->PageSize(), list->ListBox().width() - 4);
+    list->HScrollBar()->SetPosition(30);
+    EXPECT_EQ(list->ListBox().HorizontalOffset, 30);
+    list->SetHorizontalExtent(false);
+    EXPECT_EQ(list->HScrollBar(), nullptr);
+    EXPECT_EQ(list->ListBox().HorizontalOffset, 0);
+}
+
+TEST_F(ListBoxTest, DefaultItemsByStateWithImagesAndTheHorizontalOffset) {
+    auto* list = listOf(6);
+    show();
+    EXPECT_EQ(item(*list, 0, odSelected).pixel(1, 1), rgbOf(gfx::clHighlight));
+    EXPECT_EQ(item(*list, 0, 0).pixel(1, 1), rgbOf(gfx::clWindow));
+    // The focus frame: every other pixel of the edge inverted.
+    EXPECT_NE(item(*list, 0, odFocused).pixel(0, 0), item(*list, 0, 0).pixel(0, 0));
+
+    const gfx::Bitmap plain = item(*list, 1, 0);
+    list->ListBox().HorizontalOffset = 30;
+    const gfx::Bitmap shifted = item(*list, 1, 0);
+    for (int x = 0; x + 30 < plain.width() - 2; ++x)
+        for (int y = 0; y < plain.height(); ++y)
+            if (x >= 2) ASSERT_EQ(shifted.pixel(x, y), plain.pixel(x + 30, y)) << x << "," << y;
+    list->ListBox().HorizontalOffset = 0;
+
+    auto* images = new platform::controls::ImageList(form.get(), 10, 10);
+    for (gfx::Color c : {gfx::clRed, gfx::clLime, gfx::clBlue}) {
+        gfx::Bitmap b(10, 10);
+        b.fill(c);
+        images->add(b);
+    }
+    list->SetImages(images);
+    EXPECT_GT(countOf(item(*list, 2, 0), gfx::clBlue), 50);
+    // Item 5 has no image of its own but its text is indented all the same.
+    const gfx::Bitmap noImage = item(*list, 5, 0);
+    EXPECT_EQ(countOf(noImage, gfx::clRed) + countOf(noImage, gfx::clLime) + countOf(noImage, gfx::clBlue),
+              0);
+    int firstText = noImage.width();
+    for (int x = 0; x < noImage.width() && firstText == noImage.width(); ++x)
+        for (int y = 0; y < noImage.height(); ++y)
+            if (noImage.pixel(x, y) != rgbOf(gfx::clWindow)) {
+                firstText = x;
+                break;
+            }
+    EXPECT_GE(firstText, 2 + 10 + 2 + 2);
+}
+
+TEST_F(ListBoxTest, SkinnedItemsInEveryStateOfBothVariants) {
+    loadDefaultSkin();
+    const auto& d = description<TskDataSkinListBox>("listbox");
+    const gfx::Bitmap& picture = *skin.ActivePicture(d.pictureindex);
+    auto* list = listOf(4);
+    list->SetSkinData(&skin);
+    show();
+    EXPECT_EQ(list->ListBox().itemHeight(), d.itemrect.height());
+    struct Case {
+        unsigned state;
+        Rect look;
+    };
+    // Column 0 is the fixed left end of the strip, whatever the variant.
+    for (bool skinHeight : {true, false}) {
+        list->UseSkinItemHeight = skinHeight;
+        for (const Case& c : {Case{0, d.itemrect}, Case{odSelected, d.activeitemrect},
+                              Case{odSelected | odFocused, d.focusitemrect},
+                              Case{odFocused, skinHeight ? d.itemrect : d.focusitemrect}}) {
+            const gfx::Bitmap image = item(*list, 1, c.state);
+            EXPECT_EQ(image.pixel(1, image.height() / 2),
+                      picture.pixel(c.look.left + 1, c.look.top + image.height() / 2))
+                << skinHeight << " state " << c.state;
+        }
+    }
+}
+
+} // namespace skin::test

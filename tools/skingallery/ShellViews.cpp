@@ -1,0 +1,70 @@
+// The shell list view beside a folder tree; the MDI tabs bar in its looks
+// (tabs from the skin, stretched tabs and buttons, each with an active, a
+// hot and a plain tab); the open dialog on a form of its own.
+
+#include "GallerySection.h"
+
+#include "skin/files/TskCustomShellListView.h"
+#include "skin/files/TskCustomShellTreeView.h"
+#include "skin/files/TskOpenDlgForm.h"
+#include "skin/files/TskSkinOpenDialog.h"
+#include "skin/forms/TskSkinMDITabsBar.h"
+
+#include "platform/proc/ProgramFile.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+namespace skingallery {
+
+namespace ui = platform::ui;
+
+void BuildShellViews(ui::WinControl& panel, skin::TskSkinData* skin) {
+    auto* tree = new skin::TskSkinShellTreeView(&panel);
+    tree->setParent(&panel);
+    tree->setBounds(5, 5, 140, 160);
+    tree->SetSkinData(skin);
+    auto* list = new skin::TskSkinFileListView(&panel);
+    list->setParent(&panel);
+    list->setBounds(150, 5, 145, 160);
+    list->SetSkinData(skin);
+    list->SetShellTreeView(tree);
+    list->SetPath(platform::proc::programFile().parent_path());
+}
+
+void BuildMdiTabs(ui::WinControl& panel, skin::TskSkinData* skin) {
+    // Children that are never shown: the bar only draws their captions.
+    std::vector<ui::Form*> children;
+    for (const char* caption : {"\xBF\xCD\xBB\xA7 A", "\xBF\xCD\xBB\xA7 B", "\xBF\xCD\xBB\xA7 C"}) { // 客户
+        auto* child = new ui::Form(&panel);
+        child->setCaption(caption);
+        children.push_back(child);
+    }
+    int top = 10;
+    for (auto [kind, skinSize] : {std::pair{skin::TskSkinMDITabKind::sktkTab, true},
+                                  std::pair{skin::TskSkinMDITabKind::sktkTab, false},
+                                  std::pair{skin::TskSkinMDITabKind::sktkButton, true}}) {
+        auto* bar = new skin::TskSkinMDITabsBar(&panel);
+        bar->setParent(&panel);
+        bar->setBounds(5, top, 290, 21);
+        bar->SetTabKind(kind);
+        bar->UseSkinSize = skinSize;
+        bar->SetDefaultHeight(skinSize ? 21 : 30);
+        bar->SetSkinData(skin);
+        for (ui::Form* child : children)
+            bar->AddTab(*child);
+        bar->Tabs()[0]->Active = true;
+        bar->Tabs()[1]->Hot = true;
+        top += bar->height() + 15;
+    }
+}
+
+std::unique_ptr<ui::Form> MakeOpenDialog(skin::TskSkinData& skin) {
+    // The dialog component lives as long as the application; the form as long as its caller keeps it.
+    auto* dialog = new skin::TskSkinOpenDialog(&ui::Application::instance());
+    dialog->Filter = "Sound files|*.wav|*.mp3|*.mid";
+    dialog->SetSkinData(&skin);
+    dialog->SetCtrlSkinData(&skin);
+    return dialog->MakeForm();
+}
+
+} // namespace skingallery
