@@ -148,6 +148,9 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
     case SKIN_MSG_CHANGE:
         HandleSkinChange(fromParam<TskSkinData>(m.wParam));
         break;
+    case SKIN_MSG_RESSTRINGS:
+        UpdateObjectHints();
+        break;
     case SKIN_MSG_MENUCLOSED:
         SkinMenuClosed();
         break;

@@ -122,9 +122,17 @@ void TskSkinForm::TrackObjects(int x, int y, bool inside) {
 
     const unsigned generation = objectsGeneration_;
     const int entered = hoverIndex_;
-    if (auto* old = ObjectAt(oldHoverIndex_); old && old->Enabled && old->Visible) old->MouseLeave();
-    if (generation != objectsGeneration_) return;
-    if (auto* now = ObjectAt(entered); now && now->Enabled && now->Visible) now->MouseEnter();
+    const bool hints = ShowObjectHint && skinHint_;
+    if (auto* old = ObjectAt(oldHoverIndex_); old && old->Enabled && old->Visible) {
+        old->MouseLeave();
+        if (generation != objectsGeneration_) return;
+        if (hints && !old->Hint.empty()) skinHint_->HideHint();
+    }
+    if (auto* now = ObjectAt(entered); now && now->Enabled && now->Visible) {
+        now->MouseEnter();
+        if (generation != objectsGeneration_) return;
+        if (hints && !now->Hint.empty()) skinHint_->ShowHintDelayed(now->Hint);
+    }
 }
 
 void TskSkinForm::TrackHover() {

@@ -67,6 +67,21 @@ void TskSkinForm::notification(Component* component, Operation operation) {
         skinData_ = nullptr;
     else if (component == menusSkinData_)
         menusSkinData_ = nullptr;
+    if (component == skinHint_) skinHint_ = nullptr;
+}
+
+void TskSkinForm::SetSkinHint(TskSkinHint* hint) {
+    if (skinHint_) skinHint_->removeFreeNotification(this);
+    skinHint_ = hint;
+    if (skinHint_) skinHint_->freeNotification(this);
+}
+
+void TskSkinForm::SetMaxMenuItemsInWindow(int count) {
+    if (count >= 0) skinMenu_->MaxMenuItemsInWindow = count;
+}
+
+void TskSkinForm::SetDefMenuItemHeight(int height) {
+    if (height > 0) skinMenu_->DefMenuItemHeight = height;
 }
 
 // ---- Properties

@@ -12,6 +12,7 @@
 
 #include "skin/data/TskSkinData.h"
 #include "skin/popups/SkinMenuHost.h"
+#include "skin/popups/TskSkinHint.h"
 #include "skin/popups/TskSkinMenu.h"
 
 #include "platform/controls/Timer.h"
@@ -65,6 +66,23 @@ public:
     void SetSkinData(TskSkinData* skinData);
     TskSkinData* MenusSkinData() const override { return menusSkinData_; }
     void SetMenusSkinData(TskSkinData* skinData);
+    TskSkinHint* SkinHint() const { return skinHint_; }
+    void SetSkinHint(TskSkinHint* hint);
+    // Passed to the form's menu chain.
+    int MaxMenuItemsInWindow() const { return skinMenu_->MaxMenuItemsInWindow; }
+    void SetMaxMenuItemsInWindow(int count);
+    bool UseSkinFontInMenu() const { return skinMenu_->UseSkinFontInMenu; }
+    void SetUseSkinFontInMenu(bool use) { skinMenu_->UseSkinFontInMenu = use; }
+    int DefMenuItemHeight() const { return skinMenu_->DefMenuItemHeight; }
+    void SetDefMenuItemHeight(int height);
+    const platform::gfx::Font& DefMenuItemFont() const { return skinMenu_->DefMenuItemFont; }
+    void SetDefMenuItemFont(const platform::gfx::Font& font) { skinMenu_->DefMenuItemFont = font; }
+    bool MenusAlphaBlend() const { return skinMenu_->MenusAlphaBlend; }
+    void SetMenusAlphaBlend(bool on) { skinMenu_->MenusAlphaBlend = on; }
+    bool MenusAlphaBlendAnimation() const { return skinMenu_->MenusAlphaBlendAnimation; }
+    void SetMenusAlphaBlendAnimation(bool on) { skinMenu_->MenusAlphaBlendAnimation = on; }
+    int MenusAlphaBlendValue() const { return skinMenu_->MenusAlphaBlendValue; }
+    void SetMenusAlphaBlendValue(unsigned char value) { skinMenu_->MenusAlphaBlendValue = value; }
     TskBorderIcons BorderIcons() const { return borderIcons_; }
     // Rebuilds the default caption buttons and decides again which exist.
     void SetBorderIcons(TskBorderIcons icons);
@@ -146,6 +164,8 @@ public:
     void FreeSkinObjects();
     void UpdateObjectsVisibility();
     void UpdateCaptionActive(bool animate);
+    // The caption buttons' hints: the skin's resource strings or the built-in texts.
+    void UpdateObjectHints();
 
     int HitTestSkin(int x, int y) const;
     int HitTestDefault(int x, int y) const;
@@ -260,6 +280,7 @@ private:
     platform::gfx::Font defCaptionFont_, defInActiveCaptionFont_;
     TskSkinData* skinData_ = nullptr;
     TskSkinData* menusSkinData_ = nullptr;
+    TskSkinHint* skinHint_ = nullptr;
     TskBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize | biRollUp;
 
     bool skinMenuOpen_ = false;

@@ -4,6 +4,7 @@
 #include "TestSkins.h"
 
 #include "skin/forms/FormMessages.h"
+#include "skin/popups/TskSkinHintWindow.h"
 
 using namespace skin;
 using namespace skin::test;
@@ -173,4 +174,27 @@ TEST_F(CaptionButtonsTest, PaintTextAnswersItsKeyAndPaintsOnlyIntoACanvas) {
     EXPECT_EQ(sourceIn(target, 0, 0, kFrameBlue), (Point{0, 0}));
     EXPECT_EQ(target.pixel(30, 30), platform::gfx::clBlack) << "the client area is left alone";
     EXPECT_EQ(form->perform(SKIN_MSG_PAINTTEXT, reinterpret_cast<WPARAM>(&canvas), 1), 0);
+}
+
+TEST_F(CaptionButtonsTest, HoveredButtonsShowTheirHintsAfterThePause) {
+    app->setMainForm(form.get()); // whose hint component decides the application's hints
+    auto* hint = new TskSkinHint(form.get());
+    skinner->SetSkinHint(hint);
+    skinner->ShowObjectHint = true;
+    start();
+    EXPECT_EQ(skinner->FrameObjects()[0]->Hint, "\xB9\xD8\xB1\xD5") << "the built-in close hint";
+    EXPECT_EQ(skinner->FrameObjects()[3]->Hint, "") << "the caption keeps its own";
+    TskResourceStrData strings;
+    strings.SetResStrings({"CLOSEBUTTON_HINT=Close it"});
+    skin->SetResourceStrData(&strings);
+    EXPECT_EQ(skinner->FrameObjects()[0]->Hint, "Close it") << "from the skin's strings";
+
+    moveTo(kClose);
+    EXPECT_FALSE(hint->OwnHintWindow().visible());
+    clock->advance(app->hintPause());
+    EXPECT_TRUE(hint->OwnHintWindow().visible());
+    EXPECT_EQ(hint->OwnHintWindow().caption(), "Close it");
+    leaveTo(kAway);
+    EXPECT_FALSE(hint->OwnHintWindow().visible());
+    skin->SetResourceStrData(nullptr);
 }
