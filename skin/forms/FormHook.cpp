@@ -73,6 +73,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
     case WM_SHOWWINDOW:
         // A skinned form never shows a menu bar of the window system.
         if (m.wParam && form_.menu()) form_.setMenu(nullptr);
+        FormShowing(m.wParam != 0);
         break;
     case WM_SETCURSOR:
         if (UseFormCursorInNCArea) {
@@ -181,7 +182,7 @@ void TskSkinForm::HandleSize(Message& m, const WindowProc& next) {
         PaintFrame();
     else if (frameWidth_ >= GetMinimumWidth() && frameHeight_ >= GetMinimumHeight())
         UpdateFrame(true);
-    if (AlphaBlend && AlphaBlendValue != 255 && Application::instance().desktop().supportsWindowOpacity()) {
+    if (alphaBlend_ && alphaBlendValue_ != 255 && Application::instance().desktop().supportsWindowOpacity()) {
         PaintFrame();
         form_.invalidate();
     }

@@ -1,5 +1,8 @@
 #include "TskSkinForm.h"
 
+#include "skin/popups/TskSkinPopupMenu.h"
+#include "skin/popups/TskTrayIcon.h"
+
 #include "platform/menus/MenuItem.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
@@ -40,9 +43,13 @@ TskSkinForm::TskSkinForm(Component* owner)
       defInActiveCaptionFont_(captionFont(platform::gfx::clBtnShadow)) {
     form_.setBorderIcons(0);
     skinMenu_ = new TskSkinMenu(this, form_);
+    trayPopupMenu_ = new TskSkinPopupMenu(this);
+    trayPopupMenu_->SetMenuForm(&form_);
+    BuildTrayPopupMenu();
     hoverTimer_ = makeTimer(this, 50, [this] { TrackHover(); });
     morphTimer_ = makeTimer(this, 25, [this] { StepMorphs(); });
     animationTimer_ = makeTimer(this, 25, [this] { StepAnimations(); });
+    fadeTimer_ = makeTimer(this, 1, [this] { StepFade(); });
     // The default caption buttons are there before the first layout, so the
     // first paint and hit test find them.
     CreateDefaultObjects();
@@ -56,6 +63,8 @@ TskSkinForm::TskSkinForm(Component* owner)
 
 TskSkinForm::~TskSkinForm() {
     StopTimers();
+    fadeTimer_->setEnabled(false);
+    ReleaseTrayIcon();
     form_.unhookWindowProc(hook_);
     destroyComponents();
 }
@@ -68,6 +77,10 @@ void TskSkinForm::notification(Component* component, Operation operation) {
     else if (component == menusSkinData_)
         menusSkinData_ = nullptr;
     if (component == skinHint_) skinHint_ = nullptr;
+    if (component == trayIcon_) {
+        trayIcon_ = nullptr;
+        gaveDblClick_ = false;
+    }
 }
 
 void TskSkinForm::SetSkinHint(TskSkinHint* hint) {
@@ -202,27 +215,6 @@ Point TskSkinForm::ScreenToFrame(Point screen) const {
         return form_.screenToClient(screen) + MdiClientOffsetInFrame();
     return screen - form_.windowRect().topLeft();
 }
-
-// ---- States (the bounds that go with them come with the form states)
-
-void TskSkinForm::SetWindowState(TskWindowState state) {
-    if (state == windowState_) return;
-    windowState_ = state;
-    PaintFrame();
-    const TskNotifyEvent& event = state == TskWindowState::Minimized   ? OnMinimize
-                                  : state == TskWindowState::Maximized ? OnMaximize
-                                                                       : OnRestore;
-    if (event) event();
-}
-
-void TskSkinForm::SetRollUpState(bool rolledUp) {
-    if (rolledUp == rollUpState_) return;
-    rollUpState_ = rolledUp;
-    PaintFrame();
-    if (OnChangeRollUpState) OnChangeRollUpState();
-}
-
-void TskSkinForm::MinimizeToTray() {}
 
 void TskSkinForm::PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards) {
     if (item.count() == 0) return;

@@ -25,6 +25,8 @@
 
 namespace skin {
 
+class TskSkinPopupMenu;
+class TskTrayIcon;
 using platform::ui::Form;
 using platform::ui::Message;
 using platform::ui::WindowProc;
@@ -44,9 +46,7 @@ public:
     bool LogoBitMapTransparent = false;
     bool AlwaysMinimizeToTray = false;
     bool MaximizeOnFullScreen = false;
-    bool AlphaBlend = false;
     bool AlphaBlendAnimation = false;
-    unsigned char AlphaBlendValue = 200;
     bool ShowObjectHint = false;
     bool UseDefaultObjectHint = true;
     int MinHeight = 0, MinWidth = 0, MaxHeight = 0, MaxWidth = 0;
@@ -66,6 +66,16 @@ public:
     void SetSkinData(TskSkinData* skinData);
     TskSkinData* MenusSkinData() const override { return menusSkinData_; }
     void SetMenusSkinData(TskSkinData* skinData);
+    // A see-through form where the window system allows it; applied at once.
+    bool AlphaBlend() const { return alphaBlend_; }
+    void SetAlphaBlend(bool on);
+    unsigned char AlphaBlendValue() const { return alphaBlendValue_; }
+    void SetAlphaBlendValue(unsigned char value);
+    // The icon the form minimizes into; the skinner lends it its menu and
+    // double click while the icon has none, and takes them back.
+    TskTrayIcon* TrayIcon() const { return trayIcon_; }
+    void SetTrayIcon(TskTrayIcon* icon);
+    TskSkinPopupMenu& TrayPopupMenu() const { return *trayPopupMenu_; }
     TskSkinHint* SkinHint() const { return skinHint_; }
     void SetSkinHint(TskSkinHint* hint);
     // Passed to the form's menu chain.
@@ -178,14 +188,26 @@ public:
     void ResetControlSkinIndexes(TskSkinData* skinData, platform::ui::Control* control = nullptr);
     void ApplySkinToControls(TskSkinData* skinData, platform::ui::Control* control = nullptr);
 
-    // States; the bounds that go with them come with the form states.
+    // States: the form is moved and sized to look minimized, maximized or rolled up.
     void SetWindowState(TskWindowState state);
     void SetRollUpState(bool rolledUp);
     void MinimizeToTray();
+    void RestoreFromTray();
+    // Where a minimized form goes: along the bottom of its work area (an MDI
+    // child: of the MDI client area) from the left, rows filling upwards.
+    Point PlaceMinimized();
+    // The width 1 pixel smaller (or larger) and back, so the frame is laid out again.
+    void NudgeWidth();
+    // The centre of the monitor for that size by PositionInMonitor, or (x, y).
+    Point CenteredPosition(int x, int y, int height, int width) const;
+    void CenterOnMonitor();
+    // The area of the MDI form's client that its aligned controls leave free.
+    static Rect GetMDIClientRect();
     // A caption button's standard command; the system menu and "cmdefault" do nothing here.
     void RunCommand(TskStdCommand command);
     // Opens a frame object's menu below (or above) it; skinned menus come later.
     void PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards);
+    const Rect& OldBounds() const { return oldBounds_; }
     // The items of the system menu a system-menu button opens; none yet.
     platform::menus::MenuItem* SystemMenuItems() { return nullptr; }
 
@@ -218,6 +240,15 @@ private:
     void ObjectMouseUp(MouseButton button, int x, int y);
     void ResetObjectStates();
     void StopTimers();
+    void MinimizeForm();
+    void MaximizeForm();
+    void RestoreForm();
+    void FormShowing(bool showing);
+    int FadeTarget() const;
+    void StepFade();
+    void StopFade();
+    void ReleaseTrayIcon();
+    void BuildTrayPopupMenu();
     void StepMorphs();
     void StepAnimations();
     void SizeToMinimum();
@@ -259,6 +290,7 @@ private:
     TskWindowState windowState_ = TskWindowState::Normal;
     bool rollUpState_ = false;
     bool rolledUpMaximized_ = false;
+    int rollUpHeight_ = 0;
     Rect oldBounds_;
     int hoverIndex_ = -1, oldHoverIndex_ = -1, capturedIndex_ = -1;
     bool inSizeMove_ = false;
@@ -281,10 +313,16 @@ private:
     TskSkinData* skinData_ = nullptr;
     TskSkinData* menusSkinData_ = nullptr;
     TskSkinHint* skinHint_ = nullptr;
+    TskTrayIcon* trayIcon_ = nullptr;
+    bool gaveDblClick_ = false;
+    bool alphaBlend_ = false;
+    unsigned char alphaBlendValue_ = 200;
     TskBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize | biRollUp;
 
     bool skinMenuOpen_ = false;
     TskSkinMenu* skinMenu_;
+    TskSkinPopupMenu* trayPopupMenu_;
+    platform::controls::Timer* fadeTimer_;
     platform::controls::Timer* hoverTimer_;
     platform::controls::Timer* morphTimer_;
     platform::controls::Timer* animationTimer_;
