@@ -236,7 +236,8 @@ void TskSkinForm::FormShowing(bool showing) {
         firstRestore_ = false;
         CenterOnMonitor();
     }
-    if (!IsMdiForm()) NudgeWidth();
+    if (IsMdiForm()) HookMdiClient();
+    NudgeWidth();
     if ((alphaBlend_ || AlphaBlendAnimation) && supportsLayeredAlpha()) {
         setWindowAlpha(form_, 0);
         fadeTimer_->setEnabled(true);

@@ -65,6 +65,7 @@ TskSkinForm::~TskSkinForm() {
     StopTimers();
     fadeTimer_->setEnabled(false);
     ReleaseTrayIcon();
+    UnhookMdiClient();
     form_.unhookWindowProc(hook_);
     destroyComponents();
 }

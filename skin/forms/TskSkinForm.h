@@ -23,6 +23,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform::ui {
+class MdiClient;
+}
+
 namespace skin {
 
 class TskSkinPopupMenu;
@@ -159,6 +163,12 @@ public:
     void PaintSkinFrame(platform::ui::Canvas* canvas = nullptr);
     void PaintDefaultFrame(platform::ui::Canvas* canvas = nullptr);
     void PaintClientBackground(platform::ui::Canvas& canvas);
+    void PaintMDIClientBackground(platform::ui::Canvas& canvas);
+    // MDI: every child fits the client area, minimized ones line up again.
+    void SendMDIChildFit();
+    void ReplaceMinimizedChildren();
+    Form* FindMaximizedChild() const;
+    bool MaximizedChild() const { return maximizedChild_; }
     void PaintLogo(Bitmap& target);
     const Bitmap& GetSmallIcon();
     void DrawFormIcon(Bitmap& target, int x, int y);
@@ -249,6 +259,13 @@ private:
     void StopFade();
     void ReleaseTrayIcon();
     void BuildTrayPopupMenu();
+    void HookMdiClient();
+    void UnhookMdiClient();
+    void HandleMdiMessage(const Message& m);
+    // The client background at that size: the picture (else the skin's
+    // background picture or client piece) tiled, the logo in the middle.
+    void PaintBackground(platform::ui::Canvas& canvas, int width, int height, const Bitmap* picture,
+                         platform::gfx::Color unskinned);
     void StepMorphs();
     void StepAnimations();
     void SizeToMinimum();
@@ -291,6 +308,10 @@ private:
     bool rollUpState_ = false;
     bool rolledUpMaximized_ = false;
     int rollUpHeight_ = 0;
+    bool maximizedChild_ = false;
+    platform::ui::WindowProcChain::HookId mdiClientHook_ = 0;
+    platform::ui::MdiClient* hookedMdiClient_ = nullptr;
+    std::weak_ptr<platform::ui::Component*> mdiClientLife_;
     Rect oldBounds_;
     int hoverIndex_ = -1, oldHoverIndex_ = -1, capturedIndex_ = -1;
     bool inSizeMove_ = false;

@@ -154,3 +154,18 @@ TEST_F(HitTestTest, TheMaskShapesTheWindowAndItsBorder) {
     skinner->SetSkinData(plain.get());
     EXPECT_FALSE(form->hasWindowRegion());
 }
+
+TEST_F(HitTestTest, TheFormsCursorOverCaptionAndObjectsButNotOverTheBorders) {
+    Form other(nullptr);
+    other.setBounds(100, 100, 300, 200);
+    std::vector<int> codes;
+    other.hookWindowProc([&codes](Message& m, const WindowProc& next) {
+        if (m.msg == WM_SETCURSOR) codes.push_back(loWord(static_cast<std::uintptr_t>(m.lParam)));
+        next(m);
+    });
+    auto* skinner = new TskSkinForm(&other);
+    skinner->UseFormCursorInNCArea = true;
+    for (int hit : {HTCAPTION, HTOBJECT, HTLEFT, HTBOTTOMRIGHT, HTCLIENT})
+        other.perform(WM_SETCURSOR, 0, makeLParam(hit, WM_MOUSEMOVE));
+    EXPECT_EQ(codes, (std::vector<int>{HTCLIENT, HTCLIENT, HTLEFT, HTBOTTOMRIGHT, HTCLIENT}));
+}
