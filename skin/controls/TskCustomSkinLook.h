@@ -63,6 +63,8 @@ public:
                           const Rect& source) const;
     // The window shape from the mask picture at the current size; empty when there is none.
     platform::gfx::Region BuildMaskShape();
+    // Forgets every copy of the description.
+    void ClearCustomParams();
 
 protected:
     // After DefaultFont changed; empty here.
@@ -74,8 +76,6 @@ protected:
     // The custom-control look-up after the base one: a description of
     // another class counts as none. `withMask` for windowed controls.
     void LoadCustomParams(bool withMask);
-    // Forgets every copy of the description.
-    void ClearCustomParams();
     // Whether a new size for the control goes through the skin, and if so constrains it.
     bool ConstrainSkinnedResize(int& width, int& height);
     // The look without a skin: the client area in the button face.
