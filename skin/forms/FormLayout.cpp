@@ -252,7 +252,7 @@ constexpr DefaultHint kDefaultHints[] = {
 } // namespace
 
 void TskSkinForm::UpdateObjectHints() {
-    if (!UseDefaultObjectHint) return;
+    if (!UseDefaultObjectHint || !skinData_) return;
     const TskResourceStrData* strings = skinData_ ? skinData_->ResourceStrData() : nullptr;
     for (auto& object : frameObjects_) {
         if (!isCaptionButton(*object)) continue;

@@ -205,11 +205,18 @@ void TskSkinForm::DispatchToObjects(const Message& m) {
         break;
     }
     case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONDBLCLK:
+    case WM_NCRBUTTONDBLCLK: {
         TrackObjects(p.x, p.y, true);
+        const unsigned generation = objectsGeneration_;
         ObjectMouseDown(MouseButton::Right, p.x, p.y);
-        if (onCaption) capturedIndex_ = -1;
+        if (generation != objectsGeneration_ || !onCaption) break;
+        capturedIndex_ = -1;
+        if (m.msg == WM_NCRBUTTONDOWN) {
+            const Point cursor = Application::instance().desktop().cursorPos();
+            PopupSystemMenuIn({cursor.x, cursor.y, cursor.x, cursor.y});
+        }
         break;
+    }
     case WM_NCRBUTTONUP:
         ObjectMouseUp(MouseButton::Right, p.x, p.y);
         break;

@@ -3,6 +3,7 @@
 #include "skin/popups/TskSkinPopupMenu.h"
 #include "skin/popups/TskTrayIcon.h"
 
+#include "platform/menus/Menu.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
@@ -42,6 +43,8 @@ TskSkinForm::TskSkinForm(Component* owner)
     : Component(owner), form_(formOf(owner)), defCaptionFont_(captionFont(platform::gfx::clBtnText)),
       defInActiveCaptionFont_(captionFont(platform::gfx::clBtnShadow)) {
     form_.setBorderIcons(0);
+    form_.onShortCut = [this](Message& m, bool& handled) { FormShortCut(m, handled); };
+    defaultSystemMenu_ = new platform::menus::PopupMenu(this);
     skinMenu_ = new TskSkinMenu(this, form_);
     trayPopupMenu_ = new TskSkinPopupMenu(this);
     trayPopupMenu_->SetMenuForm(&form_);
@@ -66,6 +69,7 @@ TskSkinForm::~TskSkinForm() {
     fadeTimer_->setEnabled(false);
     ReleaseTrayIcon();
     UnhookMdiClient();
+    RemoveMenuFilter();
     form_.unhookWindowProc(hook_);
     destroyComponents();
 }
@@ -78,6 +82,7 @@ void TskSkinForm::notification(Component* component, Operation operation) {
     else if (component == menusSkinData_)
         menusSkinData_ = nullptr;
     if (component == skinHint_) skinHint_ = nullptr;
+    if (component == systemMenu_) systemMenu_ = nullptr;
     if (component == trayIcon_) {
         trayIcon_ = nullptr;
         gaveDblClick_ = false;
@@ -219,48 +224,9 @@ Point TskSkinForm::ScreenToFrame(Point screen) const {
 
 void TskSkinForm::PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards) {
     if (item.count() == 0) return;
-    const Point inFrame = MdiClientOffsetInFrame();
-    const Point origin = form_.formStyle() == FormStyle::MDIChild
-                             ? form_.clientToScreen({-inFrame.x, -inFrame.y})
-                             : form_.windowRect().topLeft();
     SkinMenuOpened();
-    skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0,
-                     objectRect.translated(origin.x, origin.y), item, upwards);
-}
-
-// ---- Open menus
-
-void TskSkinForm::SkinMenuOpened() {
-    if (skinMenuOpen_) return;
-    skinMenuOpen_ = true;
-    if (OnSkinMenuOpen) OnSkinMenuOpen();
-}
-
-void TskSkinForm::SkinMenuClosed() {
-    auto token = lifeToken();
-    skinMenuOpen_ = false;
-    for (auto& object : frameObjects_) {
-        if (auto* button = dynamic_cast<TskSkinButtonObject*>(object.get());
-            button && button->MenuItem && button->Down) {
-            button->SetDown(false);
-            break;
-        }
-        if (auto* animate = dynamic_cast<TskSkinAnimateObject*>(object.get());
-            animate && animate->MenuItem && animate->MenuOpen) {
-            animate->MenuClosed();
-            break;
-        }
-    }
-    if (token.expired()) return;
-    if (OnSkinMenuClose) OnSkinMenuClose();
-}
-
-void TskSkinForm::CloseMenusOnMessage(const Message& m) {
-    if (!IsMenuCloseMessage(m.msg)) return;
-    if (skinMenu_->IsOpen())
-        skinMenu_->CloseAll();
-    else if (skinMenuOpen_)
-        SkinMenuClosed();
+    skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0, FrameToScreen(objectRect), item,
+                     upwards);
 }
 
 void TskSkinForm::RunCommand(TskStdCommand command) {

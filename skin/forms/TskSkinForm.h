@@ -18,6 +18,7 @@
 #include "platform/controls/Timer.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -25,6 +26,9 @@
 
 namespace platform::ui {
 class MdiClient;
+}
+namespace platform::menus {
+class PopupMenu;
 }
 
 namespace skin {
@@ -80,6 +84,9 @@ public:
     TskTrayIcon* TrayIcon() const { return trayIcon_; }
     void SetTrayIcon(TskTrayIcon* icon);
     TskSkinPopupMenu& TrayPopupMenu() const { return *trayPopupMenu_; }
+    bool UseDefaultSysMenu = true;
+    platform::menus::PopupMenu* SystemMenu() const { return systemMenu_; }
+    void SetSystemMenu(platform::menus::PopupMenu* menu);
     TskSkinHint* SkinHint() const { return skinHint_; }
     void SetSkinHint(TskSkinHint* hint);
     // Passed to the form's menu chain.
@@ -218,8 +225,14 @@ public:
     // Opens a frame object's menu below (or above) it; skinned menus come later.
     void PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards);
     const Rect& OldBounds() const { return oldBounds_; }
-    // The items of the system menu a system-menu button opens; none yet.
-    platform::menus::MenuItem* SystemMenuItems() { return nullptr; }
+    // The items of the system menu: the user's SystemMenu with the window
+    // commands merged in, or the built-in one.
+    platform::menus::MenuItem* SystemMenuItems();
+    // Opens the system menu at a screen rectangle (a point for the right click on the caption).
+    void PopupSystemMenuIn(const Rect& screenRect);
+    void ShowSystemMenuFromKeyboard();
+    // A frame rectangle in screen coordinates.
+    Rect FrameToScreen(const Rect& frameRect) const;
 
     // Event firers of the frame objects.
     void DoMouseDown(const std::string& id, int x, int y, const Rect& r, MouseButton b);
@@ -235,6 +248,17 @@ protected:
 private:
     void FormWindowProc(Message& m, const WindowProc& next);
     void CloseMenusOnMessage(const Message& m);
+    // A window command of the system menu, as the menu names it.
+    using WindowCommandRef = const void*;
+    std::vector<WindowCommandRef> WindowCommands() const;
+    platform::menus::MenuItem* AddWindowCommand(platform::menus::MenuItem& root,
+                                                const WindowCommandRef& command, int index);
+    void BuildDefaultSystemMenu();
+    void UpdateSystemMenu();
+    void FormShortCut(Message& m, bool& handled);
+    void MenuMessageFilter(Message& m, bool& handled);
+    void MenuKeyDown(unsigned key);
+    void RemoveMenuFilter();
     // The message-specific handling, default processing included.
     void HandleMessage(Message& m, const WindowProc& next);
     void DispatchToObjects(const Message& m);
@@ -335,6 +359,9 @@ private:
     TskSkinData* menusSkinData_ = nullptr;
     TskSkinHint* skinHint_ = nullptr;
     TskTrayIcon* trayIcon_ = nullptr;
+    platform::menus::PopupMenu* systemMenu_ = nullptr;
+    platform::menus::PopupMenu* defaultSystemMenu_ = nullptr;
+    platform::ui::Application::FilterId menuFilter_ = 0;
     bool gaveDblClick_ = false;
     bool alphaBlend_ = false;
     unsigned char alphaBlendValue_ = 200;
