@@ -86,6 +86,12 @@ TEST_F(ActivationTest, TheInactiveEffectIsAppliedOverTheFrame) {
         deactivate();
         EXPECT_EQ(at(2, 1), c.expected);
     }
+    // Blurred where the tiled middle meets itself again: columns 39 and 41
+    // of the window show picture columns 39 and 21.
+    skin->inactiveeffect = ieSplitBlur;
+    activate();
+    deactivate();
+    EXPECT_EQ(at(40, 0), rgb(30, 0, 7));
     skin->inactiveeffect = ieNoise;
     activate();
     deactivate();

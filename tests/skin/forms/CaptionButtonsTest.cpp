@@ -198,3 +198,26 @@ TEST_F(CaptionButtonsTest, HoveredButtonsShowTheirHintsAfterThePause) {
     EXPECT_FALSE(hint->OwnHintWindow().visible());
     skin->SetResourceStrData(nullptr);
 }
+
+TEST_F(CaptionButtonsTest, LooksOfAMissingPictureAreEmptyAndLooksBeyondTheirPictureAreCut) {
+    auto& missing = static_cast<TskDataSkinStdButton&>(*skin->ObjectList[1]);
+    missing.activepictureindex = 5;
+    missing.morphing = true;
+    auto& wide = static_cast<TskDataSkinStdButton&>(*skin->ObjectList[2]);
+    wide.activeskinrect = {56, 16, 64, 24};
+    start();
+    auto& max = static_cast<TskSkinStdButtonObject&>(*skinner->FrameObjects()[1]);
+    EXPECT_EQ(max.ActivePicture, nullptr);
+    EXPECT_TRUE(max.ActiveSkinRect.isEmpty());
+    EXPECT_TRUE(max.InActiveSkinRect.isEmpty());
+    EXPECT_TRUE(max.DownRect.isEmpty());
+    EXPECT_TRUE(max.RestoreRect.isEmpty());
+    EXPECT_FALSE(max.Morphing);
+    EXPECT_TRUE(max.NormalLook().isEmpty()) << "its normal look lay in the missing picture";
+    moveTo(kMax);
+    EXPECT_EQ(skinner->HoverIndex(), 1);
+    EXPECT_FALSE(skinner->MorphTimerRunning());
+
+    auto& min = *skinner->FrameObjects()[2];
+    EXPECT_EQ(min.ActiveSkinRect, (Rect{56, 16, 60, 24}));
+}
