@@ -222,11 +222,12 @@ Point TskSkinForm::ScreenToFrame(Point screen) const {
     return screen - form_.windowRect().topLeft();
 }
 
-void TskSkinForm::PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards) {
-    if (item.count() == 0) return;
+bool TskSkinForm::PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards) {
+    if (item.count() == 0) return false;
     SkinMenuOpened();
     skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0, FrameToScreen(objectRect), item,
                      upwards);
+    return true;
 }
 
 void TskSkinForm::RunCommand(TskStdCommand command) {

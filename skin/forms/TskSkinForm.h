@@ -222,8 +222,8 @@ public:
     static Rect GetMDIClientRect();
     // A caption button's standard command; the system menu and "cmdefault" do nothing here.
     void RunCommand(TskStdCommand command);
-    // Opens a frame object's menu below (or above) it; skinned menus come later.
-    void PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards);
+    // Opens a frame object's menu below (or above) it; false when there was nothing to open.
+    bool PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards);
     const Rect& OldBounds() const { return oldBounds_; }
     // The items of the system menu: the user's SystemMenu with the window
     // commands merged in, or the built-in one.

@@ -104,3 +104,19 @@ TEST_F(SystemMenuTest, EachSkinnersFilterGoesWithItsOwnMenuInEitherOrder) {
         EXPECT_FALSE(wheelIsSwallowed());
     }
 }
+
+TEST_F(SystemMenuTest, TheSystemMenuButtonStaysDownWhileItsMenuIsOpen) {
+    form->show();
+    auto& sysMenu = static_cast<TskSkinStdButtonObject&>(*skinner->FrameObjects()[4]);
+    ASSERT_EQ(sysMenu.Command, cmSysMenu);
+    const Point centre =
+        form->windowRect().topLeft() + Point{sysMenu.ObjectRect.left + 5, sysMenu.ObjectRect.top + 5};
+    form->perform(WM_NCHITTEST, 0, makeLParam(centre.x, centre.y));
+    form->perform(WM_NCLBUTTONDOWN, HTOBJECT, makeLParam(centre.x, centre.y));
+    EXPECT_TRUE(skinner->SkinMenu().IsOpen());
+    EXPECT_TRUE(sysMenu.Down);
+    form->perform(WM_LBUTTONUP);
+    EXPECT_TRUE(sysMenu.Down) << "its menu is still open";
+    skinner->SkinMenu().CloseAll();
+    EXPECT_FALSE(sysMenu.Down);
+}
