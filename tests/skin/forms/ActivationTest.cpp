@@ -39,7 +39,6 @@ protected:
     void deactivate() { app->setActiveForm(nullptr, WA_INACTIVE); }
     void activate() { app->setActiveForm(form.get(), WA_ACTIVE); }
 
-    std::unique_ptr<TskSkinData> skin;
     std::vector<std::string> events;
 };
 

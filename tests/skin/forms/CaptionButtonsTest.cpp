@@ -53,7 +53,6 @@ protected:
     void release() { form->perform(WM_LBUTTONUP, 0, makeLParam(0, 0)); }
     std::optional<Point> look(Point window) { return sourceIn(frame(), window.x, window.y, kButtonsBlue); }
 
-    std::unique_ptr<TskSkinData> skin;
     int closes = 0;
     std::vector<std::string> events;
     static constexpr Point kClose{54, 6}, kMax{46, 6}, kAway{30, 30};

@@ -16,11 +16,7 @@ class FormStatesTest : public SkinnedFormTest {
 protected:
     void SetUp() override {
         SkinnedFormTest::SetUp();
-        skin = MakeFrameSkin();
-        AddFrameObjects(*skin);
-        skinner->SetSkinData(skin.get());
-        form->setBounds(100, 100, 300, 200);
-        form->show();
+        showSkinned(300, 200);
         skinner->OnMinimize = [this] { events.push_back("minimize"); };
         skinner->OnMaximize = [this] { events.push_back("maximize"); };
         skinner->OnRestore = [this] { events.push_back("restore"); };
@@ -30,7 +26,6 @@ protected:
         form->perform(WM_NCLBUTTONDBLCLK, HTCAPTION, makeLParam(s.x, s.y));
     }
 
-    std::unique_ptr<TskSkinData> skin;
     std::vector<std::string> events;
 };
 
