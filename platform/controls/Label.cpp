@@ -73,7 +73,7 @@ std::vector<std::string> Label::lines() const {
         std::string_view paragraph = text.substr(start, end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         if (wordWrap_) {
-            wrapParagraph(paragraph, font(), width(), lines);
+            wrapParagraph(paragraph, textFont(), width(), lines);
         } else {
             lines.emplace_back(paragraph);
         }
@@ -86,19 +86,26 @@ std::vector<std::string> Label::lines() const {
 void Label::adjustSize() {
     if (!autoSize_ || isLoading()) return;
     const std::vector<std::string> shown = lines();
+    const gfx::Font measured = textFont();
     int widest = 0;
     for (const auto& line : shown)
-        widest = std::max(widest, captionSize(line.empty() ? " " : line, font()).width);
-    const int height = static_cast<int>(shown.size()) * captionSize(" ", font()).height;
+        widest = std::max(widest, captionSize(line.empty() ? " " : line, measured).width);
+    const int height = static_cast<int>(shown.size()) * captionSize(" ", measured).height;
     setBounds(left(), top(), wordWrap_ ? width() : widest, height);
 }
 
 void Label::wndProc(Message& message) {
     Control::wndProc(message);
-    if (message.msg == CM_TEXTCHANGED || message.msg == CM_FONTCHANGED) {
-        adjustSize();
-        invalidate();
-    }
+    if (message.msg == CM_TEXTCHANGED || message.msg == CM_FONTCHANGED) textChanged();
+}
+
+void Label::textChanged() {
+    adjustSize();
+    invalidate();
+}
+
+void Label::drawTextLine(gfx::Bitmap& picture, const Rect& line, std::string_view text) {
+    drawCaption(picture, line, text, font(), alignment_, enabled());
 }
 
 void Label::paint(Canvas& canvas) {
@@ -106,13 +113,13 @@ void Label::paint(Canvas& canvas) {
     gfx::Bitmap picture(width(), height());
     picture.fill(color());
     const std::vector<std::string> shown = lines();
-    const int lineHeight = captionSize(" ", font()).height;
+    const int lineHeight = captionSize(" ", textFont()).height;
     const int textHeight = static_cast<int>(shown.size()) * lineHeight;
     int y = layout_ == TextLayout::Top      ? 0
             : layout_ == TextLayout::Center ? (height() - textHeight) / 2
                                             : height() - textHeight;
     for (const auto& line : shown) {
-        drawCaption(picture, {0, y, width(), y + lineHeight}, line, font(), alignment_, enabled());
+        drawTextLine(picture, {0, y, width(), y + lineHeight}, line);
         y += lineHeight;
     }
     if (transparent_) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Control.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::controls {
@@ -36,6 +37,13 @@ public:
 protected:
     void wndProc(ui::Message& message) override;
     void paint(ui::Canvas& canvas) override;
+    // The font the text is measured and wrapped in.
+    virtual gfx::Font textFont() const { return font(); }
+    // Draws one line of the text into the label's picture, in the rectangle
+    // of its line; labels with a look of their own replace it.
+    virtual void drawTextLine(gfx::Bitmap& picture, const ui::Rect& line, std::string_view text);
+    // Measures and draws again, after what textFont() gives changed.
+    void textChanged();
 
 private:
     void adjustSize();

@@ -50,6 +50,7 @@ void Action::link(Control& control) {
     control.setCaption(caption_);
     control.setEnabled(enabled_);
     control.onClick = [this](Component&) { execute(); };
+    control.perform(CM_ACTIONCHANGED, 1, reinterpret_cast<LPARAM>(this));
 }
 
 void Action::unlink(Control& control) {
@@ -70,6 +71,7 @@ void Action::changed() {
     for (Control* c : std::vector<Control*>(linked_)) {
         c->setCaption(caption_);
         c->setEnabled(enabled_);
+        c->perform(CM_ACTIONCHANGED, 0, reinterpret_cast<LPARAM>(this));
     }
     if (onChange) onChange(*this);
 }

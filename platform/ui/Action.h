@@ -34,7 +34,8 @@ public:
     NotifyEvent onChange;
 
     // The control takes the caption and enabled state now and whenever they
-    // change, and its click executes the action, until unlinked or freed.
+    // change, and its click executes the action, until unlinked or freed. It
+    // hears CM_ACTIONCHANGED for the rest (the checked state).
     void link(Control& control);
     void unlink(Control& control);
     const std::vector<Control*>& linkedControls() const { return linked_; }

@@ -225,9 +225,13 @@ void Control::wndProc(Message& m) {
     case WM_MBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
+    case WM_MBUTTONUP: {
+        // A handler may free the control: then nothing touches it any more.
+        auto token = lifeToken();
         mouseButtonMessage(m);
+        if (token.expired()) return;
         break;
+    }
     case WM_MOUSEMOVE:
         mouseMove(keysToShiftState(m.wParam), xOfLParam(m.lParam), yOfLParam(m.lParam));
         break;

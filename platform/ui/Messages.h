@@ -160,7 +160,11 @@ enum : unsigned {
     CM_WANTSPECIALKEY = CM_BASE + 30,
     // A scrolling control's position, range or page changed: WParam SB_HORZ
     // or SB_VERT, LParam the SIF_ flags of what changed.
-    CM_SCROLLCHANGED = CM_BASE + 0x100
+    CM_SCROLLCHANGED = CM_BASE + 0x100,
+    // To each control linked to an action, after linking (WParam 1: the
+    // control's own state may stand) and after every change (WParam 0);
+    // LParam the Action.
+    CM_ACTIONCHANGED = CM_BASE + 0x101
 };
 
 // Control notifications reflected back to the control that caused them.

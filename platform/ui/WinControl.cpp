@@ -275,6 +275,7 @@ void WinControl::alignControls() {
     }
 
     Rect area = clientRect();
+    adjustClientRect(area);
     auto place = [&](Align kind) {
         std::vector<Control*> list;
         for (Control* c : controls_)
@@ -325,6 +326,8 @@ void WinControl::alignControls() {
         place(kind);
     aligning_ = false;
 }
+
+void WinControl::adjustClientRect(Rect&) {}
 
 void WinControl::paintWindow(Canvas& canvas) {
     paint(canvas);

@@ -94,6 +94,10 @@ public:
 
     // Lays out the aligned and anchored children in the client area.
     void alignControls();
+    // The part of the client area the aligned children fill: all of it here;
+    // containers with a frame, caption or scrolled content of their own
+    // change it.
+    virtual void adjustClientRect(Rect& rect);
     // Aligning waits while switched off, and runs when switched on again;
     // the calls nest.
     void disableAlign() { ++alignDisabled_; }

@@ -28,5 +28,8 @@ const std::vector<GallerySection>& GallerySections();
 // The families, one file each.
 void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildFormFrames(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildPanels(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildBoxes(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 
 } // namespace skingallery

@@ -313,6 +313,20 @@ void addPanels(SkinWriter& w) {
     nineRegion(l, 40, 20, 2);
     textFont(l, kText);
 
+    Bitmap bar(40, 26);
+    VerticalGradient(bar, {0, 0, 40, 26}, kWhite, kFace, 0, 26);
+    FillRect(bar, {0, 25, 40, 26}, kBorder);
+    auto& t = w.control<TskDataSkinPanelControl>("toolpanel", "panel");
+    t.pictureindex = w.addPicture("toolpanel.bmp", std::move(bar));
+    t.skinrect = {0, 0, 40, 26};
+    horizontalStrip(t, 40, 2, 2);
+    t.clientrect = {2, 1, 38, 25};
+    textFont(t, kText);
+
+    auto& bevel = w.control<TskDataSkinBevel>("bevel", "bevel");
+    bevel.lightcolor = kWhite;
+    bevel.darkcolor = kShadow;
+
     auto& std = w.control<TskDataSkinStdLabelControl>("stdlabel", "stdlabel");
     textFont(std, kText);
     std.activefontcolor = kHighlight;
@@ -428,18 +442,29 @@ void addCheckRadio(SkinWriter& w, const char* name, const char* file, MarkPainte
     d.unenabledfontcolor = kTextDisabled;
 }
 
-void addGauge(SkinWriter& w) {
-    Bitmap b(60, 28);
+// A white track 60 pixels long and 16 across, its bar piece beside it; the
+// vertical look is the horizontal one turned.
+void addGauge(SkinWriter& w, bool vertical) {
+    constexpr int kLong = 60, kAcross = 16, kPiece = 20, kPieceAcross = 12;
+    // A rectangle given along and across the track.
+    auto at = [vertical](int along0, int across0, int along1, int across1) {
+        return vertical ? Rect{across0, along0, across1, along1} : Rect{along0, across0, along1, across1};
+    };
+    const Rect whole = at(0, 0, kLong, kAcross + kPieceAcross);
+    Bitmap b(whole.width(), whole.height());
     b.fill(kFace);
-    Box(b, {0, 0, 60, 16}, kWhite, kBorder, kFace);
-    FillRect(b, {0, 16, 20, 28}, kHighlight);
-    auto& d = w.control<TskDataSkinGaugeControl>("gauge", "gauge");
-    d.pictureindex = w.addPicture("gauge.bmp", std::move(b));
-    d.skinrect = {0, 0, 60, 16};
-    horizontalStrip(d, 60, 3, 3);
-    d.clientrect = {2, 2, 58, 14};
-    d.progressarea = {2, 2, 58, 14};
-    d.progressrect = {0, 16, 20, 28};
+    auto& d = w.control<TskDataSkinGaugeControl>(vertical ? "vgauge" : "gauge", "gauge");
+    d.skinrect = at(0, 0, kLong, kAcross);
+    d.progressrect = at(0, kAcross, kPiece, kAcross + kPieceAcross);
+    Box(b, d.skinrect, kWhite, kBorder, kFace);
+    FillRect(b, d.progressrect, kHighlight);
+    d.pictureindex = w.addPicture(vertical ? "vgauge.bmp" : "gauge.bmp", std::move(b));
+    if (vertical)
+        verticalStrip(d, kLong, 3, 3);
+    else
+        horizontalStrip(d, kLong, 3, 3);
+    d.clientrect = d.progressarea = at(2, 2, kLong - 2, kAcross - 2);
+    d.vertical = vertical;
     textFont(d, kText);
 }
 
@@ -609,7 +634,8 @@ void AddDefaultControls(SkinWriter& w) {
     addExPanel(w);
     addCheckRadio(w, "checkbox", "checkbox.bmp", checkMark);
     addCheckRadio(w, "radiobox", "radiobox.bmp", radioMark);
-    addGauge(w);
+    addGauge(w, false);
+    addGauge(w, true);
     addSplitter(w);
     addScrollBar(w, "hscrollbar", "hscrollbar.bmp", true, 0);
     addScrollBar(w, "bothhscrollbar", "bothhscrollbar.bmp", true, kBar);

@@ -127,6 +127,38 @@ TEST_F(ContainersTest, WrappedLabelBreaksAtBlanksOrBetweenCharacters) {
     EXPECT_EQ(again, label->caption());
 }
 
+// A label with a text look of its own: a bigger font, and each line
+// recorded and drawn as a white bar.
+class BarLabel : public Label {
+public:
+    using Label::Label;
+    platform::gfx::Font big;
+    std::vector<std::string> drawn;
+
+protected:
+    platform::gfx::Font textFont() const override { return big; }
+    void drawTextLine(platform::gfx::Bitmap& picture, const Rect& line, std::string_view text) override {
+        drawn.emplace_back(text);
+        for (int x = line.left; x < line.right; ++x)
+            picture.setPixel(x, line.top, platform::gfx::clWhite);
+    }
+};
+
+TEST_F(ContainersTest, LabelTextLookCanBeReplaced) {
+    auto* label = place<BarLabel>(10, 10, 5, 5);
+    label->big = label->font();
+    label->big.height = -30;
+    label->setCaption("one\ntwo");
+    EXPECT_EQ(label->height(), 2 * captionSize(" ", label->big).height)
+        << "measured in the label's text font";
+    showWith(nullptr);
+    const QImage picture = clientWidgetOf(*form)->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(label->left(), label->top()), toQColor(platform::gfx::clWhite));
+    ASSERT_GE(label->drawn.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(label->drawn.begin(), label->drawn.begin() + 2),
+              (std::vector<std::string>{"one", "two"}));
+}
+
 TEST_F(ContainersTest, TransparentLabelLeavesTheBackgroundShowing) {
     auto* panel = place<Panel>(0, 0, 200, 100);
     panel->setColor(platform::gfx::clRed);

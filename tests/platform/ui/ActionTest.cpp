@@ -55,3 +55,17 @@ TEST_F(ActionTest, AnUnlinkedControlNoLongerFollows) {
     EXPECT_EQ(control.caption(), "");
     EXPECT_FALSE(control.onClick);
 }
+
+TEST_F(ActionTest, LinkedControlsHearOfTheLinkAndOfEveryChange) {
+    Control control(nullptr);
+    Action action(nullptr);
+    std::vector<std::pair<WPARAM, Action*>> heard;
+    control.hookWindowProc([&](Message& m, const WindowProc& next) {
+        if (m.msg == CM_ACTIONCHANGED) heard.emplace_back(m.wParam, reinterpret_cast<Action*>(m.lParam));
+        next(m);
+    });
+    action.link(control);
+    action.setChecked(true);
+    const std::vector<std::pair<WPARAM, Action*>> expected{{1, &action}, {0, &action}};
+    EXPECT_EQ(heard, expected) << "linking first, then the change, each naming the action";
+}

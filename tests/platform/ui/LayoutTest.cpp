@@ -47,6 +47,29 @@ TEST_F(LayoutTest, AlignedChildrenShareTheClientAreaTopBottomLeftRightThenClient
     EXPECT_EQ(client->boundsRect(), (Rect{50, 20, 360, 275}));
 }
 
+// A container with a frame and a caption strip of its own.
+class FramedContainer : public WinControl {
+public:
+    using WinControl::WinControl;
+    void adjustClientRect(Rect& rect) override {
+        rect = {rect.left + 2, rect.top + 20, rect.right - 2, rect.bottom - 2};
+    }
+};
+
+TEST_F(LayoutTest, AlignedChildrenFillTheAreaTheContainerLeaves) {
+    Form form(nullptr);
+    form.setBounds(0, 0, 300, 200);
+    auto* box = new FramedContainer(&form);
+    box->setParent(&form);
+    box->setBounds(0, 0, 100, 80);
+    auto* top = child(*box, Rect::fromSize(0, 0, 10, 15), Align::Top);
+    auto* rest = child(*box, Rect::fromSize(0, 0, 10, 10), Align::Client);
+    EXPECT_EQ(top->boundsRect(), (Rect{2, 20, 98, 35}));
+    EXPECT_EQ(rest->boundsRect(), (Rect{2, 35, 98, 78}));
+    box->setBounds(0, 0, 120, 80);
+    EXPECT_EQ(rest->boundsRect(), (Rect{2, 35, 118, 78})) << "a new size aligns within the narrowed area";
+}
+
 TEST_F(LayoutTest, AnchorsKeepTheDistancesToTheEdgesTheyNameWhenTheParentResizes) {
     Form form(nullptr);
     form.setBounds(0, 0, 300, 200);

@@ -155,6 +155,21 @@ TEST_F(MouseRoutingTest, AReleaseInsideClicksAndASecondPressInTimeIsADoubleClick
                                                "a click"}));
 }
 
+TEST_F(MouseRoutingTest, AControlFreedByItsOwnReleaseIsLeftAlone) {
+    auto* window = new WinControl(form.get());
+    window->setParent(form.get());
+    window->setBounds(10, 10, 30, 30);
+    bool freed = false;
+    window->onMouseUp = [&](Control& sender, MouseButton, ShiftState, int, int) {
+        delete &sender;
+        freed = true;
+    };
+    window->perform(WM_LBUTTONDOWN, MK_LBUTTON, makeLParam(5, 5));
+    window->perform(WM_LBUTTONUP, 0, makeLParam(5, 5));
+    EXPECT_TRUE(freed);
+    EXPECT_TRUE(form->controls().empty());
+}
+
 TEST_F(MouseRoutingTest, TheNonClientAreaGetsHitTestCursorAndNcMessagesWithTheHitCode) {
     form->hookWindowProc([this](Message& m, const WindowProc& next) {
         if (m.msg == WM_NCHITTEST) {

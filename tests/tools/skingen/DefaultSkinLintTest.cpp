@@ -125,6 +125,9 @@ TEST_F(DefaultSkinLint, HasTheControlsTheClientNamesWithFittingClasses) {
         {"label", control<TskDataSkinLabelControl>},
         {"mainmenubar", control<TskDataSkinMainMenuBar>},
         {"gauge", control<TskDataSkinGaugeControl>},
+        {"vgauge", control<TskDataSkinGaugeControl>},
+        {"toolpanel", control<TskDataSkinPanelControl>},
+        {"bevel", control<TskDataSkinBevel>},
         {"hupdown", control<TskDataSkinUpDownControl>},
         {"vupdown", control<TskDataSkinUpDownControl>},
     };
