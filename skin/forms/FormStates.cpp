@@ -6,6 +6,7 @@
 #include "FormMessages.h"
 #include "TskSkinForm.h"
 
+#include "skin/controls/TskSkinStatusBar.h"
 #include "skin/popups/TskSkinPopupMenu.h"
 #include "skin/popups/TskTrayIcon.h"
 
@@ -166,7 +167,9 @@ void TskSkinForm::MaximizeForm() {
             r = r.inflated(-1, -1);
         form_.setBounds(r.left, r.top, r.width(), r.height());
     }
-    if (!token.expired() && OnMaximize) OnMaximize();
+    if (token.expired()) return;
+    if (statusBar_ && statusBar_->SizeGrip()) statusBar_->SetSizeGripVisible(false);
+    if (OnMaximize) OnMaximize();
 }
 
 Point TskSkinForm::CenteredPosition(int x, int y, int height, int width) const {
@@ -202,7 +205,9 @@ void TskSkinForm::RestoreForm() {
     form_.invalidate();
     if (form_.formStyle() == FormStyle::MDIChild) tellMainForm(SKIN_MSG_MDICHILDRESTORED);
     oldBounds_ = {};
-    if (!token.expired() && OnRestore) OnRestore();
+    if (token.expired()) return;
+    if (statusBar_ && statusBar_->SizeGrip()) statusBar_->SetSizeGripVisible(true);
+    if (OnRestore) OnRestore();
 }
 
 void TskSkinForm::SetRollUpState(bool rolledUp) {

@@ -1,5 +1,6 @@
 #include "TskSkinForm.h"
 
+#include "skin/controls/TskSkinStatusBar.h"
 #include "skin/popups/TskSkinPopupMenu.h"
 #include "skin/popups/TskTrayIcon.h"
 
@@ -81,7 +82,10 @@ void TskSkinForm::notification(Component* component, Operation operation) {
         skinData_ = nullptr;
     else if (component == menusSkinData_)
         menusSkinData_ = nullptr;
-    if (component == skinHint_) skinHint_ = nullptr;
+    if (component == skinHint_)
+        skinHint_ = nullptr;
+    else if (component == statusBar_)
+        statusBar_ = nullptr;
     if (component == systemMenu_) systemMenu_ = nullptr;
     if (component == trayIcon_) {
         trayIcon_ = nullptr;
@@ -93,6 +97,12 @@ void TskSkinForm::SetSkinHint(TskSkinHint* hint) {
     if (skinHint_) skinHint_->removeFreeNotification(this);
     skinHint_ = hint;
     if (skinHint_) skinHint_->freeNotification(this);
+}
+
+void TskSkinForm::SetStatusBar(TskSkinStatusBar* bar) {
+    if (statusBar_) statusBar_->removeFreeNotification(this);
+    statusBar_ = bar;
+    if (statusBar_) statusBar_->freeNotification(this);
 }
 
 void TskSkinForm::SetMaxMenuItemsInWindow(int count) {

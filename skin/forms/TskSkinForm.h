@@ -34,6 +34,7 @@ class PopupMenu;
 namespace skin {
 
 class TskSkinPopupMenu;
+class TskSkinStatusBar;
 class TskTrayIcon;
 using platform::ui::Form;
 using platform::ui::Message;
@@ -84,6 +85,9 @@ public:
     TskTrayIcon* TrayIcon() const { return trayIcon_; }
     void SetTrayIcon(TskTrayIcon* icon);
     TskSkinPopupMenu& TrayPopupMenu() const { return *trayPopupMenu_; }
+    // Its size grip is hidden while the form is maximized.
+    TskSkinStatusBar* StatusBar() const { return statusBar_; }
+    void SetStatusBar(TskSkinStatusBar* bar);
     bool UseDefaultSysMenu = true;
     platform::menus::PopupMenu* SystemMenu() const { return systemMenu_; }
     void SetSystemMenu(platform::menus::PopupMenu* menu);
@@ -359,6 +363,7 @@ private:
     TskSkinData* menusSkinData_ = nullptr;
     TskSkinHint* skinHint_ = nullptr;
     TskTrayIcon* trayIcon_ = nullptr;
+    TskSkinStatusBar* statusBar_ = nullptr;
     platform::menus::PopupMenu* systemMenu_ = nullptr;
     platform::menus::PopupMenu* defaultSystemMenu_ = nullptr;
     platform::ui::Application::FilterId menuFilter_ = 0;

@@ -2,6 +2,7 @@
 
 #include "TestSkins.h"
 
+#include "skin/controls/TskSkinStatusBar.h"
 #include "skin/popups/TskSkinPopupMenu.h"
 #include "skin/popups/TskTrayIcon.h"
 
@@ -212,4 +213,17 @@ TEST_F(FormStatesTest, FadesInInStepsOfFiveThenTurnsOpaque) {
     form->hide();
     clock->advance(10);
     EXPECT_EQ(windowAlpha(*form), 255);
+}
+
+TEST_F(FormStatesTest, TheStatusBarsSizeGripIsHiddenWhileMaximized) {
+    auto* bar = new TskSkinStatusBar(form.get());
+    bar->setParent(form.get());
+    bar->SetSizeGrip(true);
+    skinner->SetStatusBar(bar);
+    skinner->SetWindowState(TskWindowState::Maximized);
+    EXPECT_FALSE(bar->SizeGripVisible());
+    skinner->SetWindowState(TskWindowState::Normal);
+    EXPECT_TRUE(bar->SizeGripVisible());
+    delete bar;
+    EXPECT_EQ(skinner->StatusBar(), nullptr);
 }
