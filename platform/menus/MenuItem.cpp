@@ -39,6 +39,15 @@ int MenuItem::indexOf(const MenuItem* item) const {
     return at == items_.end() ? -1 : static_cast<int>(at - items_.begin());
 }
 
+void MenuItem::setIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->items_;
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+    parent_->changed();
+}
+
 MenuItem* MenuItem::find(const std::string& caption) const {
     for (MenuItem* item : items_)
         if (item->caption_ == caption) return item;

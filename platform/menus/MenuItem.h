@@ -36,6 +36,8 @@ public:
     // Null for an index out of range.
     MenuItem* item(int index) const;
     int indexOf(const MenuItem* item) const;
+    // Moves the item to that place among its siblings (clamped to the list).
+    void setIndex(int index);
     // The first sub-item with this caption, or null.
     MenuItem* find(const std::string& caption) const;
     // Frees every sub-item.

@@ -41,6 +41,11 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
     switch (m.msg) {
     case WM_DESTROY:
         StopTimers();
+        if (form_.formStyle() == FormStyle::MDIChild) {
+            windowState_ = TskWindowState::Normal;
+            if (Form* main = Application::instance().mainForm(); main && main != &form_)
+                main->perform(SKIN_MSG_MDICHILDRESTORED);
+        }
         break;
     case WM_SIZE:
         HandleSize(m, next);
@@ -73,6 +78,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
     case WM_SHOWWINDOW:
         // A skinned form never shows a menu bar of the window system.
         if (m.wParam && form_.menu()) form_.setMenu(nullptr);
+        FormShowing(m.wParam != 0);
         break;
     case WM_SETCURSOR:
         if (UseFormCursorInNCArea) {
@@ -148,6 +154,26 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
     case SKIN_MSG_CHANGE:
         HandleSkinChange(fromParam<TskSkinData>(m.wParam));
         break;
+    case SKIN_MSG_CHANGED:
+        if (fromParam<TskSkinData>(m.wParam) == skinData_ && IsMdiForm()) SendMDIChildFit();
+        break;
+    case SKIN_MSG_MDICHILDFIT:
+    case SKIN_MSG_MDICHILDMAXIMIZED:
+    case SKIN_MSG_MDICHILDRESTORED:
+        HandleMdiMessage(m);
+        break;
+    case WM_MOUSEACTIVATE:
+        if (form_.formStyle() == FormStyle::MDIChild && !formActive_) {
+            Form* main = Application::instance().mainForm();
+            if (main && main->activeMDIChild() == &form_) {
+                formActive_ = true;
+                UpdateCaptionActive(windowState_ != TskWindowState::Maximized);
+            }
+        }
+        break;
+    case SKIN_MSG_RESSTRINGS:
+        UpdateObjectHints();
+        break;
     case SKIN_MSG_MENUCLOSED:
         SkinMenuClosed();
         break;
@@ -178,7 +204,7 @@ void TskSkinForm::HandleSize(Message& m, const WindowProc& next) {
         PaintFrame();
     else if (frameWidth_ >= GetMinimumWidth() && frameHeight_ >= GetMinimumHeight())
         UpdateFrame(true);
-    if (AlphaBlend && AlphaBlendValue != 255 && Application::instance().desktop().supportsWindowOpacity()) {
+    if (alphaBlend_ && alphaBlendValue_ != 255 && Application::instance().desktop().supportsWindowOpacity()) {
         PaintFrame();
         form_.invalidate();
     }
@@ -231,6 +257,8 @@ void TskSkinForm::HandleNcActivate(Message& m, const WindowProc& next) {
     } else {
         UpdateCaptionActive(false);
     }
+    if (IsMaximizedMdiChild())
+        if (Form* main = Application::instance().mainForm()) main->perform(WM_NCPAINT, 1);
 }
 
 void TskSkinForm::CalcClientRect(Message& m) {

@@ -233,6 +233,35 @@ void TskSkinForm::FreeSkinObjects() {
     if (dispatching_ == 0) discarded_.clear();
 }
 
+namespace {
+
+struct DefaultHint {
+    TskStdCommand command;
+    const char* key;
+    const char* text; // GBK
+};
+constexpr DefaultHint kDefaultHints[] = {
+    {cmClose, "CLOSEBUTTON_HINT", "\xB9\xD8\xB1\xD5"},                  // 关闭
+    {cmMaximize, "MAXBUTTON_HINT", "\xD7\xEE\xB4\xF3\xBB\xAF"},         // 最大化
+    {cmMinimize, "MINBUTTON_HINT", "\xD7\xEE\xD0\xA1\xBB\xAF"},         // 最小化
+    {cmSysMenu, "MENUBUTTON_HINT", "\xCF\xB5\xCD\xB3\xB2\xCB\xB5\xA5"}, // 系统菜单
+    {cmRollUp, "ROLLUPBUTTON_HINT", "\xCA\xD5\xC6\xF0"},                // 收起
+    {cmMinimizeToTray, "TRAYBUTTON_HINT", "Minimize to Tray"},
+};
+
+} // namespace
+
+void TskSkinForm::UpdateObjectHints() {
+    if (!UseDefaultObjectHint || !skinData_) return;
+    const TskResourceStrData* strings = skinData_ ? skinData_->ResourceStrData() : nullptr;
+    for (auto& object : frameObjects_) {
+        if (!isCaptionButton(*object)) continue;
+        for (const DefaultHint& hint : kDefaultHints)
+            if (hint.command == commandOf(*object))
+                object->Hint = strings ? strings->GetResStr(hint.key) : hint.text;
+    }
+}
+
 void TskSkinForm::UpdateObjectsVisibility() {
     for (auto& object : frameObjects_) {
         if (!isCaptionButton(*object)) continue;
@@ -251,6 +280,7 @@ void TskSkinForm::UpdateObjectsVisibility() {
             hideButton(*object);
         }
     }
+    UpdateObjectHints();
 }
 
 TskSkinForm::DispatchGuard::DispatchGuard(TskSkinForm& form) : form_(form), token_(form.lifeToken()) {

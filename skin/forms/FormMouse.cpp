@@ -122,9 +122,17 @@ void TskSkinForm::TrackObjects(int x, int y, bool inside) {
 
     const unsigned generation = objectsGeneration_;
     const int entered = hoverIndex_;
-    if (auto* old = ObjectAt(oldHoverIndex_); old && old->Enabled && old->Visible) old->MouseLeave();
-    if (generation != objectsGeneration_) return;
-    if (auto* now = ObjectAt(entered); now && now->Enabled && now->Visible) now->MouseEnter();
+    const bool hints = ShowObjectHint && skinHint_;
+    if (auto* old = ObjectAt(oldHoverIndex_); old && old->Enabled && old->Visible) {
+        old->MouseLeave();
+        if (generation != objectsGeneration_) return;
+        if (hints && !old->Hint.empty()) skinHint_->HideHint();
+    }
+    if (auto* now = ObjectAt(entered); now && now->Enabled && now->Visible) {
+        now->MouseEnter();
+        if (generation != objectsGeneration_) return;
+        if (hints && !now->Hint.empty()) skinHint_->ShowHintDelayed(now->Hint);
+    }
 }
 
 void TskSkinForm::TrackHover() {
@@ -197,11 +205,18 @@ void TskSkinForm::DispatchToObjects(const Message& m) {
         break;
     }
     case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONDBLCLK:
+    case WM_NCRBUTTONDBLCLK: {
         TrackObjects(p.x, p.y, true);
+        const unsigned generation = objectsGeneration_;
         ObjectMouseDown(MouseButton::Right, p.x, p.y);
-        if (onCaption) capturedIndex_ = -1;
+        if (generation != objectsGeneration_ || !onCaption) break;
+        capturedIndex_ = -1;
+        if (m.msg == WM_NCRBUTTONDOWN) {
+            const Point cursor = Application::instance().desktop().cursorPos();
+            PopupSystemMenuIn({cursor.x, cursor.y, cursor.x, cursor.y});
+        }
         break;
+    }
     case WM_NCRBUTTONUP:
         ObjectMouseUp(MouseButton::Right, p.x, p.y);
         break;

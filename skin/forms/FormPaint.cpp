@@ -128,15 +128,20 @@ void TskSkinForm::PaintDefaultFrame(Canvas* canvas) {
 // ---- Client background
 
 void TskSkinForm::PaintClientBackground(Canvas& canvas) {
-    const int cw = form_.clientWidth(), ch = form_.clientHeight();
-    if (cw <= 0 || ch <= 0) return;
-    Bitmap background(cw, ch);
-    background.fill(gfx::clBtnFace);
+    PaintBackground(canvas, form_.clientWidth(), form_.clientHeight(), nullptr, gfx::clBtnFace);
+}
+
+void TskSkinForm::PaintBackground(Canvas& canvas, int width, int height, const Bitmap* picture,
+                                  gfx::Color unskinned) {
+    if (width <= 0 || height <= 0) return;
+    Bitmap background(width, height);
+    background.fill(skinned_ ? gfx::clBtnFace : unskinned);
     if (skinned_) {
         const SkinContent& skin = *skinData_;
-        const Bitmap* numbered = skinData_->ActivePicture(skin.bgpictureindex);
-        if (numbered && !numbered->isEmpty())
-            TileBoth(*numbered, numbered->rect(), background, background.rect());
+        // A picture index beyond the skin's pictures means none.
+        if (!picture || picture->isEmpty()) picture = skinData_->ActivePicture(skin.bgpictureindex);
+        if (picture && !picture->isEmpty())
+            TileBoth(*picture, picture->rect(), background, background.rect());
         else if (!IsEmptyRect(skin.clientrect))
             TileBoth(skin.Picture, skin.clientrect.intersected(skin.Picture.rect()), background,
                      background.rect());

@@ -55,10 +55,13 @@ void TskSkinForm::ApplySkin() {
     frameHeight_ = form_.height();
     UpdateFrame(true);
     if (token.expired()) return;
-    if (MdiClient* client = form_.mdiClient())
+    if (MdiClient* client = form_.mdiClient()) {
         client->invalidate();
-    else
+        SendMDIChildFit();
+        if (token.expired()) return;
+    } else {
         form_.invalidate();
+    }
     UpdateCaptionActive(!IsMaximizedMdiChild());
     if (token.expired()) return;
     hoverTimer_->setEnabled(true);
@@ -105,10 +108,7 @@ void TskSkinForm::DrawObject(TskActiveSkinObject& object) {
 std::string TskSkinForm::CaptionText() const {
     std::string text = form_.caption();
     if (!IsMdiForm()) return text;
-    Form* child = form_.activeMDIChild();
-    auto* childSkinner = child ? dynamic_cast<TskSkinForm*>(FindSkinForm(child)) : nullptr;
-    if (childSkinner && childSkinner->WindowState() == TskWindowState::Maximized)
-        text += " - [" + child->caption() + "]";
+    if (Form* child = FindMaximizedChild()) text += " - [" + child->caption() + "]";
     return text;
 }
 

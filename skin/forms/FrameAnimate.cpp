@@ -135,7 +135,7 @@ void TskSkinAnimateObject::DoCommand() {
 void TskSkinAnimateObject::PopupMenu() {
     if (!MenuItem) return;
     MenuOpen = true;
-    Parent.PopupObjectMenu(*MenuItem, ObjectRect, OpenUpwards);
+    if (!Parent.PopupObjectMenu(*MenuItem, ObjectRect, OpenUpwards)) MenuOpen = false;
 }
 
 void TskSkinAnimateObject::MenuClosed() {

@@ -75,8 +75,13 @@ void TskSkinButtonObject::MouseLeave() {
     Parent.DoMouseLeave(IDName);
 }
 
+// A menu that does not open leaves the button up.
 void TskSkinButtonObject::PopupMenuItem() {
-    if (MenuItem) Parent.PopupObjectMenu(*MenuItem, ObjectRect, OpenUpwards);
+    if (!MenuItem) return;
+    if (!Parent.PopupObjectMenu(*MenuItem, ObjectRect, OpenUpwards)) {
+        MenuItem = nullptr;
+        SetDown(false);
+    }
 }
 
 // ---- TskSkinStdButtonObject

@@ -1,7 +1,9 @@
 #include "SkinControlWalk.h"
 
 #include "skin/controls/TskGraphicSkinControl.h"
+#include "skin/controls/TskSkinBevel.h"
 #include "skin/controls/TskSkinControl.h"
+#include "skin/controls/TskSkinStdLabel.h"
 
 #include "platform/ui/WinControl.h"
 
@@ -15,6 +17,8 @@ const std::vector<SkinWalkRow>& SkinWalkTable() {
     static const std::vector<SkinWalkRow> table{
         MakeSkinWalkRow<TskSkinControl, true>(),
         MakeSkinWalkRow<TskGraphicSkinControl, false>(),
+        MakeSkinWalkRow<TskSkinStdLabel, false>(),
+        MakeSkinWalkRow<TskSkinBevel, false>(),
     };
     return table;
 }

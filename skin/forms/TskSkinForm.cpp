@@ -1,5 +1,10 @@
 #include "TskSkinForm.h"
 
+#include "skin/controls/TskSkinStatusBar.h"
+#include "skin/popups/TskSkinPopupMenu.h"
+#include "skin/popups/TskTrayIcon.h"
+
+#include "platform/menus/Menu.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
@@ -39,10 +44,16 @@ TskSkinForm::TskSkinForm(Component* owner)
     : Component(owner), form_(formOf(owner)), defCaptionFont_(captionFont(platform::gfx::clBtnText)),
       defInActiveCaptionFont_(captionFont(platform::gfx::clBtnShadow)) {
     form_.setBorderIcons(0);
+    form_.onShortCut = [this](Message& m, bool& handled) { FormShortCut(m, handled); };
+    defaultSystemMenu_ = new platform::menus::PopupMenu(this);
     skinMenu_ = new TskSkinMenu(this, form_);
+    trayPopupMenu_ = new TskSkinPopupMenu(this);
+    trayPopupMenu_->SetMenuForm(&form_);
+    BuildTrayPopupMenu();
     hoverTimer_ = makeTimer(this, 50, [this] { TrackHover(); });
     morphTimer_ = makeTimer(this, 25, [this] { StepMorphs(); });
     animationTimer_ = makeTimer(this, 25, [this] { StepAnimations(); });
+    fadeTimer_ = makeTimer(this, 1, [this] { StepFade(); });
     // The default caption buttons are there before the first layout, so the
     // first paint and hit test find them.
     CreateDefaultObjects();
@@ -56,6 +67,10 @@ TskSkinForm::TskSkinForm(Component* owner)
 
 TskSkinForm::~TskSkinForm() {
     StopTimers();
+    fadeTimer_->setEnabled(false);
+    ReleaseTrayIcon();
+    UnhookMdiClient();
+    RemoveMenuFilter();
     form_.unhookWindowProc(hook_);
     destroyComponents();
 }
@@ -67,6 +82,35 @@ void TskSkinForm::notification(Component* component, Operation operation) {
         skinData_ = nullptr;
     else if (component == menusSkinData_)
         menusSkinData_ = nullptr;
+    if (component == skinHint_)
+        skinHint_ = nullptr;
+    else if (component == statusBar_)
+        statusBar_ = nullptr;
+    if (component == systemMenu_) systemMenu_ = nullptr;
+    if (component == trayIcon_) {
+        trayIcon_ = nullptr;
+        gaveDblClick_ = false;
+    }
+}
+
+void TskSkinForm::SetSkinHint(TskSkinHint* hint) {
+    if (skinHint_) skinHint_->removeFreeNotification(this);
+    skinHint_ = hint;
+    if (skinHint_) skinHint_->freeNotification(this);
+}
+
+void TskSkinForm::SetStatusBar(TskSkinStatusBar* bar) {
+    if (statusBar_) statusBar_->removeFreeNotification(this);
+    statusBar_ = bar;
+    if (statusBar_) statusBar_->freeNotification(this);
+}
+
+void TskSkinForm::SetMaxMenuItemsInWindow(int count) {
+    if (count >= 0) skinMenu_->MaxMenuItemsInWindow = count;
+}
+
+void TskSkinForm::SetDefMenuItemHeight(int height) {
+    if (height > 0) skinMenu_->DefMenuItemHeight = height;
 }
 
 // ---- Properties
@@ -188,71 +232,12 @@ Point TskSkinForm::ScreenToFrame(Point screen) const {
     return screen - form_.windowRect().topLeft();
 }
 
-// ---- States (the bounds that go with them come with the form states)
-
-void TskSkinForm::SetWindowState(TskWindowState state) {
-    if (state == windowState_) return;
-    windowState_ = state;
-    PaintFrame();
-    const TskNotifyEvent& event = state == TskWindowState::Minimized   ? OnMinimize
-                                  : state == TskWindowState::Maximized ? OnMaximize
-                                                                       : OnRestore;
-    if (event) event();
-}
-
-void TskSkinForm::SetRollUpState(bool rolledUp) {
-    if (rolledUp == rollUpState_) return;
-    rollUpState_ = rolledUp;
-    PaintFrame();
-    if (OnChangeRollUpState) OnChangeRollUpState();
-}
-
-void TskSkinForm::MinimizeToTray() {}
-
-void TskSkinForm::PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards) {
-    if (item.count() == 0) return;
-    const Point inFrame = MdiClientOffsetInFrame();
-    const Point origin = form_.formStyle() == FormStyle::MDIChild
-                             ? form_.clientToScreen({-inFrame.x, -inFrame.y})
-                             : form_.windowRect().topLeft();
+bool TskSkinForm::PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards) {
+    if (item.count() == 0) return false;
     SkinMenuOpened();
-    skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0,
-                     objectRect.translated(origin.x, origin.y), item, upwards);
-}
-
-// ---- Open menus
-
-void TskSkinForm::SkinMenuOpened() {
-    if (skinMenuOpen_) return;
-    skinMenuOpen_ = true;
-    if (OnSkinMenuOpen) OnSkinMenuOpen();
-}
-
-void TskSkinForm::SkinMenuClosed() {
-    auto token = lifeToken();
-    skinMenuOpen_ = false;
-    for (auto& object : frameObjects_) {
-        if (auto* button = dynamic_cast<TskSkinButtonObject*>(object.get());
-            button && button->MenuItem && button->Down) {
-            button->SetDown(false);
-            break;
-        }
-        if (auto* animate = dynamic_cast<TskSkinAnimateObject*>(object.get());
-            animate && animate->MenuItem && animate->MenuOpen) {
-            animate->MenuClosed();
-            break;
-        }
-    }
-    if (token.expired()) return;
-    if (OnSkinMenuClose) OnSkinMenuClose();
-}
-
-void TskSkinForm::CloseMenusOnMessage(const Message& m) {
-    if (!IsMenuCloseMessage(m.msg)) return;
-    if (skinMenu_->IsOpen())
-        skinMenu_->CloseAll();
-    else if (skinMenuOpen_)
-        SkinMenuClosed();
+    skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0, FrameToScreen(objectRect), item,
+                     upwards);
+    return true;
 }
 
 void TskSkinForm::RunCommand(TskStdCommand command) {

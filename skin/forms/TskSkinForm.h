@@ -12,18 +12,30 @@
 
 #include "skin/data/TskSkinData.h"
 #include "skin/popups/SkinMenuHost.h"
+#include "skin/popups/TskSkinHint.h"
 #include "skin/popups/TskSkinMenu.h"
 
 #include "platform/controls/Timer.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
 #include <vector>
 
+namespace platform::ui {
+class MdiClient;
+}
+namespace platform::menus {
+class PopupMenu;
+}
+
 namespace skin {
 
+class TskSkinPopupMenu;
+class TskSkinStatusBar;
+class TskTrayIcon;
 using platform::ui::Form;
 using platform::ui::Message;
 using platform::ui::WindowProc;
@@ -43,9 +55,7 @@ public:
     bool LogoBitMapTransparent = false;
     bool AlwaysMinimizeToTray = false;
     bool MaximizeOnFullScreen = false;
-    bool AlphaBlend = false;
     bool AlphaBlendAnimation = false;
-    unsigned char AlphaBlendValue = 200;
     bool ShowObjectHint = false;
     bool UseDefaultObjectHint = true;
     int MinHeight = 0, MinWidth = 0, MaxHeight = 0, MaxWidth = 0;
@@ -65,6 +75,39 @@ public:
     void SetSkinData(TskSkinData* skinData);
     TskSkinData* MenusSkinData() const override { return menusSkinData_; }
     void SetMenusSkinData(TskSkinData* skinData);
+    // A see-through form where the window system allows it; applied at once.
+    bool AlphaBlend() const { return alphaBlend_; }
+    void SetAlphaBlend(bool on);
+    unsigned char AlphaBlendValue() const { return alphaBlendValue_; }
+    void SetAlphaBlendValue(unsigned char value);
+    // The icon the form minimizes into; the skinner lends it its menu and
+    // double click while the icon has none, and takes them back.
+    TskTrayIcon* TrayIcon() const { return trayIcon_; }
+    void SetTrayIcon(TskTrayIcon* icon);
+    TskSkinPopupMenu& TrayPopupMenu() const { return *trayPopupMenu_; }
+    // Its size grip is hidden while the form is maximized.
+    TskSkinStatusBar* StatusBar() const { return statusBar_; }
+    void SetStatusBar(TskSkinStatusBar* bar);
+    bool UseDefaultSysMenu = true;
+    platform::menus::PopupMenu* SystemMenu() const { return systemMenu_; }
+    void SetSystemMenu(platform::menus::PopupMenu* menu);
+    TskSkinHint* SkinHint() const { return skinHint_; }
+    void SetSkinHint(TskSkinHint* hint);
+    // Passed to the form's menu chain.
+    int MaxMenuItemsInWindow() const { return skinMenu_->MaxMenuItemsInWindow; }
+    void SetMaxMenuItemsInWindow(int count);
+    bool UseSkinFontInMenu() const { return skinMenu_->UseSkinFontInMenu; }
+    void SetUseSkinFontInMenu(bool use) { skinMenu_->UseSkinFontInMenu = use; }
+    int DefMenuItemHeight() const { return skinMenu_->DefMenuItemHeight; }
+    void SetDefMenuItemHeight(int height);
+    const platform::gfx::Font& DefMenuItemFont() const { return skinMenu_->DefMenuItemFont; }
+    void SetDefMenuItemFont(const platform::gfx::Font& font) { skinMenu_->DefMenuItemFont = font; }
+    bool MenusAlphaBlend() const { return skinMenu_->MenusAlphaBlend; }
+    void SetMenusAlphaBlend(bool on) { skinMenu_->MenusAlphaBlend = on; }
+    bool MenusAlphaBlendAnimation() const { return skinMenu_->MenusAlphaBlendAnimation; }
+    void SetMenusAlphaBlendAnimation(bool on) { skinMenu_->MenusAlphaBlendAnimation = on; }
+    int MenusAlphaBlendValue() const { return skinMenu_->MenusAlphaBlendValue; }
+    void SetMenusAlphaBlendValue(unsigned char value) { skinMenu_->MenusAlphaBlendValue = value; }
     TskBorderIcons BorderIcons() const { return borderIcons_; }
     // Rebuilds the default caption buttons and decides again which exist.
     void SetBorderIcons(TskBorderIcons icons);
@@ -131,6 +174,12 @@ public:
     void PaintSkinFrame(platform::ui::Canvas* canvas = nullptr);
     void PaintDefaultFrame(platform::ui::Canvas* canvas = nullptr);
     void PaintClientBackground(platform::ui::Canvas& canvas);
+    void PaintMDIClientBackground(platform::ui::Canvas& canvas);
+    // MDI: every child fits the client area, minimized ones line up again.
+    void SendMDIChildFit();
+    void ReplaceMinimizedChildren();
+    Form* FindMaximizedChild() const;
+    bool MaximizedChild() const { return maximizedChild_; }
     void PaintLogo(Bitmap& target);
     const Bitmap& GetSmallIcon();
     void DrawFormIcon(Bitmap& target, int x, int y);
@@ -146,6 +195,8 @@ public:
     void FreeSkinObjects();
     void UpdateObjectsVisibility();
     void UpdateCaptionActive(bool animate);
+    // The caption buttons' hints: the skin's resource strings or the built-in texts.
+    void UpdateObjectHints();
 
     int HitTestSkin(int x, int y) const;
     int HitTestDefault(int x, int y) const;
@@ -158,16 +209,34 @@ public:
     void ResetControlSkinIndexes(TskSkinData* skinData, platform::ui::Control* control = nullptr);
     void ApplySkinToControls(TskSkinData* skinData, platform::ui::Control* control = nullptr);
 
-    // States; the bounds that go with them come with the form states.
+    // States: the form is moved and sized to look minimized, maximized or rolled up.
     void SetWindowState(TskWindowState state);
     void SetRollUpState(bool rolledUp);
     void MinimizeToTray();
+    void RestoreFromTray();
+    // Where a minimized form goes: along the bottom of its work area (an MDI
+    // child: of the MDI client area) from the left, rows filling upwards.
+    Point PlaceMinimized();
+    // The width 1 pixel smaller (or larger) and back, so the frame is laid out again.
+    void NudgeWidth();
+    // The centre of the monitor for that size by PositionInMonitor, or (x, y).
+    Point CenteredPosition(int x, int y, int height, int width) const;
+    void CenterOnMonitor();
+    // The area of the MDI form's client that its aligned controls leave free.
+    static Rect GetMDIClientRect();
     // A caption button's standard command; the system menu and "cmdefault" do nothing here.
     void RunCommand(TskStdCommand command);
-    // Opens a frame object's menu below (or above) it; skinned menus come later.
-    void PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards);
-    // The items of the system menu a system-menu button opens; none yet.
-    platform::menus::MenuItem* SystemMenuItems() { return nullptr; }
+    // Opens a frame object's menu below (or above) it; false when there was nothing to open.
+    bool PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards);
+    const Rect& OldBounds() const { return oldBounds_; }
+    // The items of the system menu: the user's SystemMenu with the window
+    // commands merged in, or the built-in one.
+    platform::menus::MenuItem* SystemMenuItems();
+    // Opens the system menu at a screen rectangle (a point for the right click on the caption).
+    void PopupSystemMenuIn(const Rect& screenRect);
+    void ShowSystemMenuFromKeyboard();
+    // A frame rectangle in screen coordinates.
+    Rect FrameToScreen(const Rect& frameRect) const;
 
     // Event firers of the frame objects.
     void DoMouseDown(const std::string& id, int x, int y, const Rect& r, MouseButton b);
@@ -183,6 +252,17 @@ protected:
 private:
     void FormWindowProc(Message& m, const WindowProc& next);
     void CloseMenusOnMessage(const Message& m);
+    // A window command of the system menu, as the menu names it.
+    using WindowCommandRef = const void*;
+    std::vector<WindowCommandRef> WindowCommands() const;
+    platform::menus::MenuItem* AddWindowCommand(platform::menus::MenuItem& root,
+                                                const WindowCommandRef& command, int index);
+    void BuildDefaultSystemMenu();
+    void UpdateSystemMenu();
+    void FormShortCut(Message& m, bool& handled);
+    void MenuMessageFilter(Message& m, bool& handled);
+    void MenuKeyDown(unsigned key);
+    void RemoveMenuFilter();
     // The message-specific handling, default processing included.
     void HandleMessage(Message& m, const WindowProc& next);
     void DispatchToObjects(const Message& m);
@@ -198,6 +278,22 @@ private:
     void ObjectMouseUp(MouseButton button, int x, int y);
     void ResetObjectStates();
     void StopTimers();
+    void MinimizeForm();
+    void MaximizeForm();
+    void RestoreForm();
+    void FormShowing(bool showing);
+    int FadeTarget() const;
+    void StepFade();
+    void StopFade();
+    void ReleaseTrayIcon();
+    void BuildTrayPopupMenu();
+    void HookMdiClient();
+    void UnhookMdiClient();
+    void HandleMdiMessage(const Message& m);
+    // The client background at that size: the picture (else the skin's
+    // background picture or client piece) tiled, the logo in the middle.
+    void PaintBackground(platform::ui::Canvas& canvas, int width, int height, const Bitmap* picture,
+                         platform::gfx::Color unskinned);
     void StepMorphs();
     void StepAnimations();
     void SizeToMinimum();
@@ -239,6 +335,11 @@ private:
     TskWindowState windowState_ = TskWindowState::Normal;
     bool rollUpState_ = false;
     bool rolledUpMaximized_ = false;
+    int rollUpHeight_ = 0;
+    bool maximizedChild_ = false;
+    platform::ui::WindowProcChain::HookId mdiClientHook_ = 0;
+    platform::ui::MdiClient* hookedMdiClient_ = nullptr;
+    std::weak_ptr<platform::ui::Component*> mdiClientLife_;
     Rect oldBounds_;
     int hoverIndex_ = -1, oldHoverIndex_ = -1, capturedIndex_ = -1;
     bool inSizeMove_ = false;
@@ -260,10 +361,21 @@ private:
     platform::gfx::Font defCaptionFont_, defInActiveCaptionFont_;
     TskSkinData* skinData_ = nullptr;
     TskSkinData* menusSkinData_ = nullptr;
+    TskSkinHint* skinHint_ = nullptr;
+    TskTrayIcon* trayIcon_ = nullptr;
+    TskSkinStatusBar* statusBar_ = nullptr;
+    platform::menus::PopupMenu* systemMenu_ = nullptr;
+    platform::menus::PopupMenu* defaultSystemMenu_ = nullptr;
+    platform::ui::Application::FilterId menuFilter_ = 0;
+    bool gaveDblClick_ = false;
+    bool alphaBlend_ = false;
+    unsigned char alphaBlendValue_ = 200;
     TskBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize | biRollUp;
 
     bool skinMenuOpen_ = false;
     TskSkinMenu* skinMenu_;
+    TskSkinPopupMenu* trayPopupMenu_;
+    platform::controls::Timer* fadeTimer_;
     platform::controls::Timer* hoverTimer_;
     platform::controls::Timer* morphTimer_;
     platform::controls::Timer* animationTimer_;

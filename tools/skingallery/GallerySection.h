@@ -34,6 +34,7 @@ void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildShellViews(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildMdiTabs(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 std::unique_ptr<platform::ui::Form> MakeOpenDialog(skin::TskSkinData& skin);
+void BuildFormFrames(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildPanels(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildBoxes(platform::ui::WinControl& panel, skin::TskSkinData* skin);

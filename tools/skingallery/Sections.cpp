@@ -4,12 +4,19 @@ namespace skingallery {
 
 const std::vector<GallerySection>& GallerySections() {
     static const std::vector<GallerySection> sections = {
-        {"buttons", BuildButtons},       {"shellviews", BuildShellViews},
-        {"mditabs", BuildMdiTabs},       {"opendialog", nullptr, MakeOpenDialog},
-        {"panels", BuildPanels},         {"bars", BuildBars},
-        {"boxes", BuildBoxes},           {"edits", BuildEdits},
-        {"pages", BuildPages},           {"lists", BuildLists},
-        {"scrollbars", BuildScrollBars}, {"views", BuildScrolledViews},
+        {"buttons", BuildButtons},
+        {"forms", BuildFormFrames},
+        {"shellviews", BuildShellViews},
+        {"mditabs", BuildMdiTabs},
+        {"opendialog", nullptr, MakeOpenDialog},
+        {"panels", BuildPanels},
+        {"bars", BuildBars},
+        {"boxes", BuildBoxes},
+        {"edits", BuildEdits},
+        {"pages", BuildPages},
+        {"lists", BuildLists},
+        {"scrollbars", BuildScrollBars},
+        {"views", BuildScrolledViews},
         {"memos", BuildMemos},
     };
     return sections;

@@ -58,6 +58,22 @@ TEST(MenuItem, ClicksReachOnlyEnabledItemsAndTheTreeOwnsItsItems) {
     EXPECT_EQ(changes, 3); // enabled, delete, clear
 }
 
+TEST(MenuItem, AnItemMovesAmongItsSiblings) {
+    MenuItem root(nullptr);
+    auto* a = new MenuItem(&root, "a");
+    auto* b = new MenuItem(&root, "b");
+    auto* c = new MenuItem(&root, "c");
+    int changes = 0;
+    root.onTreeChanged = [&changes] { ++changes; };
+    c->setIndex(0);
+    EXPECT_EQ(root.indexOf(c), 0);
+    EXPECT_EQ(root.indexOf(a), 1);
+    a->setIndex(99);
+    EXPECT_EQ(root.indexOf(a), 2);
+    EXPECT_EQ(root.indexOf(b), 1);
+    EXPECT_EQ(changes, 2);
+}
+
 TEST(MenuItem, ShortCutsFindOnlyItemsThatCanBeChosen) {
     MenuItem root(nullptr);
     auto* file = new MenuItem(&root, "file");

@@ -39,7 +39,6 @@ protected:
     void deactivate() { app->setActiveForm(nullptr, WA_INACTIVE); }
     void activate() { app->setActiveForm(form.get(), WA_ACTIVE); }
 
-    std::unique_ptr<TskSkinData> skin;
     std::vector<std::string> events;
 };
 
@@ -86,6 +85,12 @@ TEST_F(ActivationTest, TheInactiveEffectIsAppliedOverTheFrame) {
         deactivate();
         EXPECT_EQ(at(2, 1), c.expected);
     }
+    // Blurred where the tiled middle meets itself again: columns 39 and 41
+    // of the window show picture columns 39 and 21.
+    skin->inactiveeffect = ieSplitBlur;
+    activate();
+    deactivate();
+    EXPECT_EQ(at(40, 0), rgb(30, 0, 7));
     skin->inactiveeffect = ieNoise;
     activate();
     deactivate();

@@ -4,6 +4,7 @@
 #include "TestSkins.h"
 
 #include "skin/forms/FormMessages.h"
+#include "skin/popups/TskSkinHintWindow.h"
 
 using namespace skin;
 using namespace skin::test;
@@ -52,7 +53,6 @@ protected:
     void release() { form->perform(WM_LBUTTONUP, 0, makeLParam(0, 0)); }
     std::optional<Point> look(Point window) { return sourceIn(frame(), window.x, window.y, kButtonsBlue); }
 
-    std::unique_ptr<TskSkinData> skin;
     int closes = 0;
     std::vector<std::string> events;
     static constexpr Point kClose{54, 6}, kMax{46, 6}, kAway{30, 30};
@@ -173,4 +173,50 @@ TEST_F(CaptionButtonsTest, PaintTextAnswersItsKeyAndPaintsOnlyIntoACanvas) {
     EXPECT_EQ(sourceIn(target, 0, 0, kFrameBlue), (Point{0, 0}));
     EXPECT_EQ(target.pixel(30, 30), platform::gfx::clBlack) << "the client area is left alone";
     EXPECT_EQ(form->perform(SKIN_MSG_PAINTTEXT, reinterpret_cast<WPARAM>(&canvas), 1), 0);
+}
+
+TEST_F(CaptionButtonsTest, HoveredButtonsShowTheirHintsAfterThePause) {
+    app->setMainForm(form.get()); // whose hint component decides the application's hints
+    auto* hint = new TskSkinHint(form.get());
+    skinner->SetSkinHint(hint);
+    skinner->ShowObjectHint = true;
+    start();
+    EXPECT_EQ(skinner->FrameObjects()[0]->Hint, "\xB9\xD8\xB1\xD5") << "the built-in close hint";
+    EXPECT_EQ(skinner->FrameObjects()[3]->Hint, "") << "the caption keeps its own";
+    TskResourceStrData strings;
+    strings.SetResStrings({"CLOSEBUTTON_HINT=Close it"});
+    skin->SetResourceStrData(&strings);
+    EXPECT_EQ(skinner->FrameObjects()[0]->Hint, "Close it") << "from the skin's strings";
+
+    moveTo(kClose);
+    EXPECT_FALSE(hint->OwnHintWindow().visible());
+    clock->advance(app->hintPause());
+    EXPECT_TRUE(hint->OwnHintWindow().visible());
+    EXPECT_EQ(hint->OwnHintWindow().caption(), "Close it");
+    leaveTo(kAway);
+    EXPECT_FALSE(hint->OwnHintWindow().visible());
+    skin->SetResourceStrData(nullptr);
+}
+
+TEST_F(CaptionButtonsTest, LooksOfAMissingPictureAreEmptyAndLooksBeyondTheirPictureAreCut) {
+    auto& missing = static_cast<TskDataSkinStdButton&>(*skin->ObjectList[1]);
+    missing.activepictureindex = 5;
+    missing.morphing = true;
+    auto& wide = static_cast<TskDataSkinStdButton&>(*skin->ObjectList[2]);
+    wide.activeskinrect = {56, 16, 64, 24};
+    start();
+    auto& max = static_cast<TskSkinStdButtonObject&>(*skinner->FrameObjects()[1]);
+    EXPECT_EQ(max.ActivePicture, nullptr);
+    EXPECT_TRUE(max.ActiveSkinRect.isEmpty());
+    EXPECT_TRUE(max.InActiveSkinRect.isEmpty());
+    EXPECT_TRUE(max.DownRect.isEmpty());
+    EXPECT_TRUE(max.RestoreRect.isEmpty());
+    EXPECT_FALSE(max.Morphing);
+    EXPECT_TRUE(max.NormalLook().isEmpty()) << "its normal look lay in the missing picture";
+    moveTo(kMax);
+    EXPECT_EQ(skinner->HoverIndex(), 1);
+    EXPECT_FALSE(skinner->MorphTimerRunning());
+
+    auto& min = *skinner->FrameObjects()[2];
+    EXPECT_EQ(min.ActiveSkinRect, (Rect{56, 16, 60, 24}));
 }

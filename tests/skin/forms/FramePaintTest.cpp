@@ -7,6 +7,7 @@
 
 using namespace skin;
 using namespace skin::test;
+using namespace platform::ui;
 using platform::gfx::colorToRGB;
 namespace gfx = platform::gfx;
 
@@ -116,4 +117,26 @@ TEST_F(FramePaintTest, TheSkinsFrameFitsEverySize) {
         EXPECT_EQ(sourceIn(frame(), 46 + dx, 6, kButtonsBlue), (Point{4, 12})) << "maximize";
         EXPECT_EQ(sourceIn(frame(), 38 + dx, 6, kButtonsBlue), (Point{4, 20})) << "minimize";
     }
+}
+
+TEST_F(FramePaintTest, TheClientBackgroundTilesTheSkinsPieceUnderTheLogo) {
+    auto skin = MakeFrameSkin();
+    skin->bgpictureindex = 7; // beyond the pictures: none
+    skinner->SetSkinData(skin.get());
+    form->setBounds(100, 100, 108, 84); // client 100 x 60
+    Bitmap logo(10, 6);
+    logo.fill(rgb(1, 2, 3));
+    skinner->SetLogoBitMap(logo);
+    Bitmap client(form->clientWidth(), form->clientHeight());
+    Canvas canvas(client);
+    EXPECT_EQ(form->perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas)), 1);
+    // The client piece (4, 20, 56, 36) of the frame picture, 52 x 16, from (0, 0).
+    EXPECT_EQ(sourceIn(client, 0, 0, kFrameBlue), (Point{4, 20}));
+    EXPECT_EQ(sourceIn(client, 53, 17, kFrameBlue), (Point{5, 21}));
+    EXPECT_EQ(client.pixel(45, 27), rgb(1, 2, 3)) << "the logo in the middle";
+    EXPECT_EQ(client.pixel(44, 27) == rgb(1, 2, 3), false);
+
+    skin->bgpictureindex = 0;
+    form->perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas));
+    EXPECT_EQ(sourceIn(client, 61, 41, kButtonsBlue), (Point{1, 1})) << "picture 0, 60 x 40, tiled";
 }

@@ -16,20 +16,16 @@ struct Hit {
     int code;
 };
 
-// A 12 x 8 frame picture whose mask rounds the top and bottom corners.
+// A mask that rounds the top and bottom corners of a 12 x 8 frame picture.
+const std::vector<std::string> kMaskArt{
+    "..########..", ".##########.", "############", "############",
+    "############", "############", "############", ".##########.",
+};
+
 std::unique_ptr<TskSkinData> MakeMaskedSkin() {
     auto skin = std::make_unique<TskSkinData>();
     skin->Picture = sourcePicture(12, 8, kFrameBlue);
-    skin->MaskPicture = skintest::fromArt({
-        "..########..",
-        ".##########.",
-        "############",
-        "############",
-        "############",
-        "############",
-        "############",
-        ".##########.",
-    });
+    skin->MaskPicture = skintest::fromArt(kMaskArt);
     skin->clientrect = {2, 3, 10, 6};
     skin->maskrectarea = skin->clientrect;
     skin->lefttoppoint = skin->hittestlefttoppoint = {4, 3};
@@ -118,16 +114,7 @@ TEST_F(HitTestTest, TheMaskShapesTheWindowAndItsBorder) {
     auto masked = MakeMaskedSkin();
     skinner->SetSkinData(masked.get());
     form->setBounds(100, 100, 12, 8);
-    EXPECT_EQ(regionArt(form->windowRegion(), 12, 8), (std::vector<std::string>{
-                                                          "..########..",
-                                                          ".##########.",
-                                                          "############",
-                                                          "############",
-                                                          "############",
-                                                          "############",
-                                                          "############",
-                                                          ".##########.",
-                                                      }));
+    EXPECT_EQ(regionArt(form->windowRegion(), 12, 8), kMaskArt) << "at the picture's size, the mask itself";
     form->setBounds(100, 100, 16, 10);
     EXPECT_EQ(regionArt(form->windowRegion(), 16, 10), (std::vector<std::string>{
                                                            "..############..",
@@ -153,4 +140,19 @@ TEST_F(HitTestTest, TheMaskShapesTheWindowAndItsBorder) {
     auto plain = MakeFrameSkin();
     skinner->SetSkinData(plain.get());
     EXPECT_FALSE(form->hasWindowRegion());
+}
+
+TEST_F(HitTestTest, TheFormsCursorOverCaptionAndObjectsButNotOverTheBorders) {
+    Form other(nullptr);
+    other.setBounds(100, 100, 300, 200);
+    std::vector<int> codes;
+    other.hookWindowProc([&codes](Message& m, const WindowProc& next) {
+        if (m.msg == WM_SETCURSOR) codes.push_back(loWord(static_cast<std::uintptr_t>(m.lParam)));
+        next(m);
+    });
+    auto* skinner = new TskSkinForm(&other);
+    skinner->UseFormCursorInNCArea = true;
+    for (int hit : {HTCAPTION, HTOBJECT, HTLEFT, HTBOTTOMRIGHT, HTCLIENT})
+        other.perform(WM_SETCURSOR, 0, makeLParam(hit, WM_MOUSEMOVE));
+    EXPECT_EQ(codes, (std::vector<int>{HTCLIENT, HTCLIENT, HTLEFT, HTBOTTOMRIGHT, HTCLIENT}));
 }

@@ -37,11 +37,7 @@ class SizeMoveTest : public SkinnedFormTest {
 protected:
     void SetUp() override {
         SkinnedFormTest::SetUp();
-        skin = MakeFrameSkin();
-        AddFrameObjects(*skin);
-        skinner->SetSkinData(skin.get());
-        form->setBounds(100, 100, 100, 70);
-        form->show();
+        showSkinned(100, 70);
     }
     Point screen(Point window) { return form->windowRect().topLeft() + window; }
     void dragTo(QWidget* widget, Point s) {
@@ -51,8 +47,6 @@ protected:
         postMouse(widget, QEvent::MouseButtonRelease, {s.x, s.y}, Qt::NoButton);
     }
     const Rect& closeRect() { return skinner->FrameObjects()[0]->ObjectRect; }
-
-    std::unique_ptr<TskSkinData> skin;
 };
 
 TEST_F(SizeMoveTest, DraggingTheCaptionMovesTheFormAndThePressReachesNoObject) {

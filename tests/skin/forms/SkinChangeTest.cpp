@@ -5,6 +5,7 @@
 
 #include "skin/controls/TskGraphicSkinCustomControl.h"
 #include "skin/controls/TskSkinCustomControl.h"
+#include "skin/controls/TskSkinStdLabel.h"
 
 #include "tests/support/skin_test/TestSkin.h"
 
@@ -86,9 +87,11 @@ TEST_F(SkinChangeTest, TheFrameAndTheControlsOfTheChangingSkinFollow) {
     WalkedControl<TskSkinCustomControl> a(form.get(), form.get(), "a", log);
     WalkedControl<TskGraphicSkinCustomControl> b(form.get(), &panel, "b", log);
     WalkedControl<TskSkinCustomControl> c(form.get(), form.get(), "c", log);
+    WalkedControl<TskSkinStdLabel> d(form.get(), form.get(), "d", log);
     a.SetSkinData(&formSkin);
     b.SetSkinData(&formSkin);
     c.SetSkinData(&otherSkin);
+    d.SetSkinData(&formSkin);
     skinner->SetSkinData(&formSkin);
     skinner->ClientWidth = 400;
     form->show();
@@ -103,11 +106,11 @@ TEST_F(SkinChangeTest, TheFrameAndTheControlsOfTheChangingSkinFollow) {
 
     log.clear();
     frameSkin(dir / "one").loadInto(formSkin);
-    // Depth first in the order of the children (the panel with b, then a); the
-    // windowless control is applied but never reset; the control of the other
-    // skin is left alone.
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"changing", "a reset", "change", "b apply", "a apply", "changed"}));
+    // Depth first in the order of the children (the panel with b, then a and
+    // the label d); windowless controls are applied but never reset; the
+    // control of the other skin is left alone.
+    EXPECT_EQ(log, (std::vector<std::string>{"changing", "a reset", "change", "b apply", "a apply", "d apply",
+                                             "changed"}));
     EXPECT_TRUE(skinner->Skinned());
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(form->clientOffset(), (Point{4, 20}));

@@ -114,10 +114,19 @@ protected:
         form.reset();
         UiTest::TearDown();
     }
+    // The frame skin with its objects, applied to the form at that size, shown.
+    void showSkinned(int width, int height) {
+        skin = MakeFrameSkin();
+        AddFrameObjects(*skin);
+        skinner->SetSkinData(skin.get());
+        form->setBounds(100, 100, width, height);
+        form->show();
+    }
     // The frame as the window shows it, in window coordinates.
     const Bitmap& frame() { return form->nonClientImage(); }
     Color at(int x, int y) { return frame().pixel(x, y); }
 
+    std::unique_ptr<TskSkinData> skin;
     std::unique_ptr<platform::ui::Form> form;
     TskSkinForm* skinner = nullptr;
 };

@@ -1,0 +1,84 @@
+// An MDI form with three skinned children: a maximized child has no frame
+// and fits the client area, the main caption names it, minimized children
+// line up along the client area's bottom.
+
+#include "TestSkins.h"
+
+#include "platform/ui/MdiClient.h"
+
+using namespace skin;
+using namespace skin::test;
+using namespace platform::ui;
+
+class MdiFormTest : public platform::ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        skin = MakeFrameSkin();
+        AddFrameObjects(*skin);
+        main = std::make_unique<Form>(nullptr);
+        main->setFormStyle(FormStyle::MDIForm);
+        main->setCaption("Main");
+        main->setBounds(100, 100, 600, 400);
+        app->setMainForm(main.get());
+        mainSkinner = new TskSkinForm(main.get());
+        mainSkinner->SetSkinData(skin.get());
+        main->show();
+        for (int i = 0; i < 3; ++i) {
+            auto* child = new Form(main.get());
+            child->setFormStyle(FormStyle::MDIChild);
+            child->setCaption("Child" + std::to_string(i + 1));
+            child->setBounds(10 * i, 10 * i, 200, 150);
+            auto* skinner = new TskSkinForm(child);
+            skinner->SetSkinData(skin.get());
+            child->show();
+            children.push_back(child);
+            skinners.push_back(skinner);
+        }
+    }
+    void TearDown() override {
+        main.reset();
+        UiTest::TearDown();
+    }
+    Size clientArea() const { return {main->mdiClient()->clientWidth(), main->mdiClient()->clientHeight()}; }
+
+    std::unique_ptr<TskSkinData> skin;
+    std::unique_ptr<Form> main;
+    TskSkinForm* mainSkinner = nullptr;
+    std::vector<Form*> children;
+    std::vector<TskSkinForm*> skinners;
+};
+
+TEST_F(MdiFormTest, AMaximizedChildFitsTheClientAreaWithoutAFrame) {
+    Form& child = *children[2];
+    skinners[2]->SetWindowState(TskWindowState::Maximized);
+    EXPECT_EQ(child.boundsRect(), Rect::fromSize(0, 0, clientArea().width, clientArea().height));
+    EXPECT_EQ(child.clientOffset(), (Point{0, 0})) << "no frame";
+    EXPECT_EQ(child.clientWidth(), clientArea().width);
+    EXPECT_FALSE(child.hasWindowRegion());
+    EXPECT_TRUE(mainSkinner->MaximizedChild());
+    EXPECT_EQ(mainSkinner->CaptionText(), "Main - [Child3]");
+
+    // The main form grows: the maximized child follows.
+    main->setBounds(100, 100, 700, 500);
+    EXPECT_EQ(child.boundsRect(), Rect::fromSize(0, 0, clientArea().width, clientArea().height));
+
+    skinners[2]->SetWindowState(TskWindowState::Normal);
+    EXPECT_EQ(child.boundsRect(), Rect::fromSize(20, 20, 200, 150));
+    EXPECT_EQ(child.clientOffset(), (Point{4, 20})) << "its frame is back";
+    EXPECT_FALSE(mainSkinner->MaximizedChild());
+    EXPECT_EQ(mainSkinner->CaptionText(), "Main");
+}
+
+TEST_F(MdiFormTest, MinimizedChildrenLineUpAndFollowTheClientArea) {
+    skinners[0]->SetWindowState(TskWindowState::Minimized);
+    skinners[1]->SetWindowState(TskWindowState::Minimized);
+    const int bottom = clientArea().height - 24;
+    EXPECT_EQ(children[0]->boundsRect(), Rect::fromSize(0, bottom, 60, 24));
+    EXPECT_EQ(children[1]->boundsRect(), Rect::fromSize(60, bottom, 60, 24));
+
+    main->setBounds(100, 100, 600, 300);
+    const int newBottom = clientArea().height - 24;
+    EXPECT_EQ(children[0]->top(), newBottom);
+    EXPECT_EQ(children[1]->top(), newBottom);
+}
