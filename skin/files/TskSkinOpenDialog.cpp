@@ -55,9 +55,9 @@ void TskSkinOpenDialog::Prepare(TskOpenDlgForm& form) {
     form.SkinForm->SetMenusSkinData(ctrlSkinData_);
     form.SkinForm->MinWidth = DialogMinWidth;
     form.SkinForm->MinHeight = DialogMinHeight;
-    form.SkinForm->AlphaBlend = AlphaBlend;
+    form.SkinForm->SetAlphaBlend(AlphaBlend);
     form.SkinForm->AlphaBlendAnimation = AlphaBlendAnimation;
-    form.SkinForm->AlphaBlendValue = AlphaBlendValue;
+    form.SkinForm->SetAlphaBlendValue(AlphaBlendValue);
     form.OpenButton->SetDefaultFont(DefaultFont);
     form.CancelButton->SetDefaultFont(DefaultFont);
     form.FolderComboBox->SetDefaultFont(DefaultFont);
