@@ -300,6 +300,38 @@ bool TskSkinCustomListBox::ListBoxWndProc(Message&) {
     return true;
 }
 
+void TskSkinCustomListBox::ListBoxMouseDown(MouseButton button, ShiftState shift, int x, int y) {
+    if (OnListBoxMouseDown) OnListBoxMouseDown(*this, button, shift, x, y);
+}
+
+void TskSkinCustomListBox::ListBoxMouseMove(ShiftState shift, int x, int y) {
+    if (OnListBoxMouseMove) OnListBoxMouseMove(*this, shift, x, y);
+}
+
+void TskSkinCustomListBox::ListBoxMouseUp(MouseButton button, ShiftState shift, int x, int y) {
+    if (OnListBoxMouseUp) OnListBoxMouseUp(*this, button, shift, x, y);
+}
+
+void TskSkinCustomListBox::ListBoxClick() {
+    if (OnListBoxClick) OnListBoxClick(*this);
+}
+
+void TskSkinCustomListBox::ListBoxDblClick() {
+    if (OnListBoxDblClick) OnListBoxDblClick(*this);
+}
+
+void TskSkinCustomListBox::ListBoxKeyDown(unsigned& key, ShiftState shift) {
+    if (OnListBoxKeyDown) OnListBoxKeyDown(*this, key, shift);
+}
+
+void TskSkinCustomListBox::ListBoxKeyUp(unsigned& key, ShiftState shift) {
+    if (OnListBoxKeyUp) OnListBoxKeyUp(*this, key, shift);
+}
+
+void TskSkinCustomListBox::ListBoxKeyPress(char& key) {
+    if (OnListBoxKeyPress) OnListBoxKeyPress(*this, key);
+}
+
 void TskSkinCustomListBox::PaintDefaultImage(platform::gfx::Bitmap& image) {
     TskSkinCustomControl::PaintDefaultImage(image);
     Canvas canvas(image);

@@ -37,6 +37,12 @@ public:
     int DefaultItemHeight() const { return defaultItemHeight_; }
     void SetDefaultItemHeight(int height);
     TskDrawSkinItemEvent OnDrawItem;
+    // The inner list's input, with this control as the sender and the inner list's coordinates.
+    platform::ui::NotifyEvent OnListBoxClick, OnListBoxDblClick;
+    platform::ui::MouseEvent OnListBoxMouseDown, OnListBoxMouseUp;
+    platform::ui::MouseMoveEvent OnListBoxMouseMove;
+    platform::ui::KeyEvent OnListBoxKeyDown, OnListBoxKeyUp;
+    platform::ui::KeyPressEvent OnListBoxKeyPress;
 
     TskListBox& ListBox() { return *listBox_; }
     TskSkinScrollBar* VScrollBar() const { return vScrollBar_; }
@@ -75,6 +81,17 @@ protected:
     void PaintDefaultImage(platform::gfx::Bitmap& image) override;
     void FontChanged() override;
 
+    // The inner list's input, before its own handling.
+    virtual void ListBoxMouseDown(platform::ui::MouseButton button, platform::ui::ShiftState shift, int x,
+                                  int y);
+    virtual void ListBoxMouseMove(platform::ui::ShiftState shift, int x, int y);
+    virtual void ListBoxMouseUp(platform::ui::MouseButton button, platform::ui::ShiftState shift, int x,
+                                int y);
+    virtual void ListBoxClick();
+    virtual void ListBoxDblClick();
+    virtual void ListBoxKeyDown(unsigned& key, platform::ui::ShiftState shift);
+    virtual void ListBoxKeyUp(unsigned& key, platform::ui::ShiftState shift);
+    virtual void ListBoxKeyPress(char& key);
     // Every message of the inner list comes here first; false drops it.
     virtual bool ListBoxWndProc(platform::ui::Message& message);
     // The width an item's text takes in the font.

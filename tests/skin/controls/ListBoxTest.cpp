@@ -94,6 +94,33 @@ TEST_F(ListBoxTest, WideItemsGetAHorizontalBarThatTakesTheCornerBesideTheVertica
     EXPECT_EQ(list->ListBox().HorizontalOffset, 0);
 }
 
+TEST_F(ListBoxTest, TheInnerListsInputReachesTheOuterEventsAndItsBar) {
+    auto* list = listOf(0);
+    for (int i = 0; i < 10; ++i)
+        list->AddItem(std::string(60, 'W'));
+    list->SetHorizontalExtent(true);
+    show();
+    std::vector<std::string> heard;
+    list->OnListBoxKeyDown = [&](Control& sender, unsigned& key, ShiftState) {
+        EXPECT_EQ(&sender, list);
+        heard.push_back("key " + std::to_string(key));
+        if (key == VK_DOWN) key = 0;
+    };
+    list->OnListBoxDblClick = [&](Component& sender) {
+        EXPECT_EQ(&sender, list);
+        heard.push_back("double click");
+    };
+    TskListBox& inner = list->ListBox();
+    inner.perform(WM_LBUTTONDBLCLK, MK_LBUTTON, makeLParam(5, 5));
+    inner.setItemIndex(0);
+    inner.perform(WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_EQ(inner.itemIndex(), 0) << "the hook took the key";
+    ASSERT_NE(list->HScrollBar(), nullptr);
+    inner.perform(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(list->HScrollBar()->Position(), list->HScrollBar()->SmallChange());
+    EXPECT_EQ(heard, (std::vector<std::string>{"double click", "key 40", "key 39"}));
+}
+
 TEST_F(ListBoxTest, DefaultItemsByStateWithImagesAndTheHorizontalOffset) {
     auto* list = listOf(6);
     show();
