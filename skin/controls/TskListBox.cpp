@@ -162,8 +162,46 @@ void TskListBox::DrawItem(Canvas& canvas, int index, const Rect& rect, unsigned 
     canvas.draw(rect.left, rect.top, item);
 }
 
+void TskListBox::click() {
+    SkinListBox.ListBoxClick();
+    ListBox::click();
+}
+
+void TskListBox::mouseDown(MouseButton button, ShiftState shift, int x, int y) {
+    SkinListBox.ListBoxMouseDown(button, shift, x, y);
+    ListBox::mouseDown(button, shift, x, y);
+}
+
+void TskListBox::mouseMove(ShiftState shift, int x, int y) {
+    SkinListBox.ListBoxMouseMove(shift, x, y);
+    ListBox::mouseMove(shift, x, y);
+}
+
+void TskListBox::mouseUp(MouseButton button, ShiftState shift, int x, int y) {
+    SkinListBox.ListBoxMouseUp(button, shift, x, y);
+    ListBox::mouseUp(button, shift, x, y);
+}
+
+bool TskListBox::keyHook(Message& m) {
+    const ShiftState shift = Application::instance().keyboardState();
+    if (m.msg == WM_CHAR) {
+        char key = static_cast<char>(m.wParam);
+        SkinListBox.ListBoxKeyPress(key);
+        m.wParam = static_cast<unsigned char>(key);
+        return key != 0;
+    }
+    unsigned key = static_cast<unsigned>(m.wParam);
+    if (m.msg == WM_KEYDOWN)
+        SkinListBox.ListBoxKeyDown(key, shift);
+    else
+        SkinListBox.ListBoxKeyUp(key, shift);
+    m.wParam = key;
+    return key != 0;
+}
+
 void TskListBox::wndProc(Message& m) {
     if (!SkinListBox.ListBoxWndProc(m)) return;
+    if ((m.msg == WM_KEYDOWN || m.msg == WM_KEYUP || m.msg == WM_CHAR) && !keyHook(m)) return;
     switch (m.msg) {
     case WM_ERASEBKGND:
         if (auto* canvas = fromParam<Canvas>(m.wParam)) PaintBackground(*canvas, clientRect());
@@ -198,6 +236,9 @@ void TskListBox::wndProc(Message& m) {
     case platform::controls::LB_INSERTSTRING:
     case platform::controls::LB_DELETESTRING:
         SkinListBox.UpdateScrollBars();
+        break;
+    case WM_LBUTTONDBLCLK:
+        SkinListBox.ListBoxDblClick();
         break;
     case WM_MOUSEWHEEL:
         if (SkinListBox.VScrollBar()) {

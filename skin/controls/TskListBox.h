@@ -34,6 +34,10 @@ public:
 
 protected:
     void wndProc(platform::ui::Message& message) override;
+    void click() override;
+    void mouseDown(platform::ui::MouseButton button, platform::ui::ShiftState shift, int x, int y) override;
+    void mouseMove(platform::ui::ShiftState shift, int x, int y) override;
+    void mouseUp(platform::ui::MouseButton button, platform::ui::ShiftState shift, int x, int y) override;
 
 private:
     void DrawItem(platform::ui::Canvas& canvas, int index, const platform::gfx::Rect& rect, unsigned state);
@@ -42,6 +46,8 @@ private:
     void drawImageAndText(platform::gfx::Bitmap& item, int index, const platform::gfx::Rect& text,
                           const platform::gfx::Font& font);
     int imageIndent() const;
+    // The outer control's key hooks; false when the key was taken (set to 0).
+    bool keyHook(platform::ui::Message& message);
 };
 
 } // namespace skin

@@ -13,11 +13,13 @@
 
 using namespace platform::ui;
 using platform::controls::ScrollBarKind;
+using platform::gfx::Point;
 using platform::gfx::Rect;
 
 namespace skin {
 
-TskSkinCustomListBox::TskSkinCustomListBox(Component* owner) : TskSkinCustomControl(owner) {
+TskSkinCustomListBox::TskSkinCustomListBox(Component* owner)
+    : TskSkinCustomControl(owner), DefaultCaptionFont(DefaultLookFont(platform::gfx::clWindowText)) {
     SetSkinDataName("listbox");
     setFont(DefaultLookFont(platform::gfx::clWindowText));
     setBounds(left(), top(), 120, 120);
@@ -63,6 +65,20 @@ void TskSkinCustomListBox::LoadSkinParams() {
     HScrollBarName = d->hscrollbarname;
     BothHScrollBarName = d->bothhscrollbarname;
     ShowFocus = d->showfocus;
+    SkinCaptionRect = d->captionrect;
+    CaptionFontName = d->captionfontname;
+    CaptionFontStyle = d->captionfontstyle;
+    CaptionFontHeight = d->captionfontheight;
+    CaptionFontColor = d->captionfontcolor;
+    // An empty down piece takes the active one.
+    const Rect pieces[3][3] = {{d->upbuttonrect, d->activeupbuttonrect, d->downupbuttonrect},
+                               {d->downbuttonrect, d->activedownbuttonrect, d->downdownbuttonrect},
+                               {d->checkbuttonrect, d->activecheckbuttonrect, d->downcheckbuttonrect}};
+    for (int i = 0; i < 3; ++i) {
+        SkinCaptionButtons[i][0] = pieces[i][0];
+        SkinCaptionButtons[i][1] = pieces[i][1];
+        SkinCaptionButtons[i][2] = pieces[i][2].isEmpty() ? pieces[i][1] : pieces[i][2];
+    }
 }
 
 void TskSkinCustomListBox::applyItemHeight() {
@@ -119,7 +135,7 @@ int TskSkinCustomListBox::updatedAfter(int result) {
 int TskSkinCustomListBox::RowsHeight(int rows) {
     LoadSkinParams();
     const int itemHeight = listBox_->itemHeight();
-    int height = SkinIndex == -1 ? rows * itemHeight + 4
+    int height = SkinIndex == -1 ? rows * itemHeight + 4 + (captionMode_ ? defaultCaptionHeight_ : 0)
                                  : SkinPictureRect.height() + rows * itemHeight - SkinClientRect.height();
     if (hScrollBar_) height += hScrollBar_->height();
     return height;
@@ -130,7 +146,7 @@ void TskSkinCustomListBox::UpdateLayout() {
     LoadSkinParams();
     const int W = width(), H = height();
     const bool skinned = SkinIndex != -1;
-    const int top = 1;
+    const int top = captionMode_ && !skinned ? defaultCaptionHeight_ : 1;
     if (skinned) {
         ListRect = SkinClientRect;
         ListRect.right += W - SkinPictureRect.width();
@@ -300,10 +316,36 @@ bool TskSkinCustomListBox::ListBoxWndProc(Message&) {
     return true;
 }
 
-void TskSkinCustomListBox::PaintDefaultImage(platform::gfx::Bitmap& image) {
-    TskSkinCustomControl::PaintDefaultImage(image);
-    Canvas canvas(image);
-    canvas.frameRect(clientRect(), platform::gfx::clBtnShadow);
+void TskSkinCustomListBox::ListBoxMouseDown(MouseButton button, ShiftState shift, int x, int y) {
+    if (OnListBoxMouseDown) OnListBoxMouseDown(*this, button, shift, x, y);
+}
+
+void TskSkinCustomListBox::ListBoxMouseMove(ShiftState shift, int x, int y) {
+    if (OnListBoxMouseMove) OnListBoxMouseMove(*this, shift, x, y);
+}
+
+void TskSkinCustomListBox::ListBoxMouseUp(MouseButton button, ShiftState shift, int x, int y) {
+    if (OnListBoxMouseUp) OnListBoxMouseUp(*this, button, shift, x, y);
+}
+
+void TskSkinCustomListBox::ListBoxClick() {
+    if (OnListBoxClick) OnListBoxClick(*this);
+}
+
+void TskSkinCustomListBox::ListBoxDblClick() {
+    if (OnListBoxDblClick) OnListBoxDblClick(*this);
+}
+
+void TskSkinCustomListBox::ListBoxKeyDown(unsigned& key, ShiftState shift) {
+    if (OnListBoxKeyDown) OnListBoxKeyDown(*this, key, shift);
+}
+
+void TskSkinCustomListBox::ListBoxKeyUp(unsigned& key, ShiftState shift) {
+    if (OnListBoxKeyUp) OnListBoxKeyUp(*this, key, shift);
+}
+
+void TskSkinCustomListBox::ListBoxKeyPress(char& key) {
+    if (OnListBoxKeyPress) OnListBoxKeyPress(*this, key);
 }
 
 void TskSkinCustomListBox::wndProc(Message& m) {
@@ -313,6 +355,42 @@ void TskSkinCustomListBox::wndProc(Message& m) {
     if (m.msg == WM_SIZE) {
         UpdateLayout();
         UpdateScrollBars();
+    }
+    if (!captionMode_) return;
+    const Point p{xOfLParam(m.lParam), yOfLParam(m.lParam)};
+    switch (m.msg) {
+    case WM_MOUSEMOVE:
+        trackCaptionButtons(p);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        captionButtonDown(p);
+        break;
+    case WM_LBUTTONUP:
+        captionButtonUp(p);
+        break;
+    case WM_TIMER:
+        if (m.wParam == kCaptionRepeatTimer) captionRepeatTick();
+        break;
+    case WM_CAPTURECHANGED:
+    case CM_CANCELMODE:
+        // The release will not come: the repeat ends here.
+        stopCaptionRepeat();
+        break;
+    case CM_MOUSEENTER:
+        trackCaptionButtons({-1, -1});
+        break;
+    case CM_MOUSELEAVE:
+        for (CaptionButton& b : CaptionButtons)
+            b.MouseIn = false;
+        ActiveButton = -1;
+        invalidate();
+        break;
+    case CM_TEXTCHANGED:
+        invalidate();
+        break;
+    default:
+        break;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "TskListBox.h"
 #include "TskSkinCustomControl.h"
 
+#include "platform/controls/Bevels.h"
+
 namespace platform::controls {
 class ImageList;
 }
@@ -18,6 +20,8 @@ class TskSkinScrollBar;
 
 class TskSkinCustomListBox : public TskSkinCustomControl {
 public:
+    static constexpr unsigned kCaptionRepeatTimer = 1;
+
     explicit TskSkinCustomListBox(platform::ui::Component* owner);
     ~TskSkinCustomListBox() override;
 
@@ -36,7 +40,38 @@ public:
     void SetImageIndex(int index);
     int DefaultItemHeight() const { return defaultItemHeight_; }
     void SetDefaultItemHeight(int height);
+
+    // A caption bar with a glyph, the caption text and three buttons: up,
+    // down and check. Without their events, up and down move the selection
+    // (repeating while held) and check clicks the list.
+    bool CaptionMode() const { return captionMode_; }
+    void SetCaptionMode(bool captionMode);
+    int DefaultCaptionHeight() const { return defaultCaptionHeight_; }
+    void SetDefaultCaptionHeight(int height);
+    platform::gfx::Font DefaultCaptionFont;
+    platform::controls::TextAlign Alignment = platform::controls::TextAlign::Left;
+    // A strip of NumGlyphs glyphs; the second shows while disabled.
+    platform::gfx::Bitmap Glyph;
+    int NumGlyphs = 1;
+    int Spacing = 2;
+    platform::ui::NotifyEvent OnUpButtonClick, OnDownButtonClick, OnCheckButtonClick;
+    struct CaptionButton {
+        platform::gfx::Rect rect;
+        bool MouseIn = false;
+        bool Down = false;
+    };
+    CaptionButton CaptionButtons[3];
+    int ActiveButton = -1, PressedButton = -1;
+    int RepeatMode = 0;
+    bool FirstTick = false;
+    platform::gfx::Rect CaptionRect;
     TskDrawSkinItemEvent OnDrawItem;
+    // The inner list's input, with this control as the sender and the inner list's coordinates.
+    platform::ui::NotifyEvent OnListBoxClick, OnListBoxDblClick;
+    platform::ui::MouseEvent OnListBoxMouseDown, OnListBoxMouseUp;
+    platform::ui::MouseMoveEvent OnListBoxMouseMove;
+    platform::ui::KeyEvent OnListBoxKeyDown, OnListBoxKeyUp;
+    platform::ui::KeyPressEvent OnListBoxKeyPress;
 
     TskListBox& ListBox() { return *listBox_; }
     TskSkinScrollBar* VScrollBar() const { return vScrollBar_; }
@@ -68,13 +103,32 @@ public:
     std::string VScrollBarName = "vscrollbar", HScrollBarName = "hscrollbar",
                 BothHScrollBarName = "bothhscrollbar";
     bool ShowFocus = false;
+    platform::gfx::Rect SkinCaptionRect;
+    std::string CaptionFontName;
+    unsigned CaptionFontStyle = 0;
+    int CaptionFontHeight = 14;
+    platform::gfx::Color CaptionFontColor = 0;
+    // Up, down and check: normal, active and down pieces.
+    platform::gfx::Rect SkinCaptionButtons[3][3];
 
 protected:
     void wndProc(platform::ui::Message& message) override;
     void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
     void PaintDefaultImage(platform::gfx::Bitmap& image) override;
+    void PaintSkinImage(platform::gfx::Bitmap& image) override;
     void FontChanged() override;
 
+    // The inner list's input, before its own handling.
+    virtual void ListBoxMouseDown(platform::ui::MouseButton button, platform::ui::ShiftState shift, int x,
+                                  int y);
+    virtual void ListBoxMouseMove(platform::ui::ShiftState shift, int x, int y);
+    virtual void ListBoxMouseUp(platform::ui::MouseButton button, platform::ui::ShiftState shift, int x,
+                                int y);
+    virtual void ListBoxClick();
+    virtual void ListBoxDblClick();
+    virtual void ListBoxKeyDown(unsigned& key, platform::ui::ShiftState shift);
+    virtual void ListBoxKeyUp(unsigned& key, platform::ui::ShiftState shift);
+    virtual void ListBoxKeyPress(char& key);
     // Every message of the inner list comes here first; false drops it.
     virtual bool ListBoxWndProc(platform::ui::Message& message);
     // The width an item's text takes in the font.
@@ -90,6 +144,19 @@ private:
     void removeVScrollBar();
     void removeHScrollBar();
     void updateHorizontalBar();
+    // Caption mode.
+    void calcCaptionRects();
+    void paintCaption(platform::gfx::Bitmap& image, const platform::gfx::Rect& area, platform::gfx::Font font,
+                      int glyphY);
+    void paintCaptionButtons(platform::gfx::Bitmap& image);
+    int captionButtonAt(platform::gfx::Point p) const;
+    void trackCaptionButtons(platform::gfx::Point p);
+    void captionButtonDown(platform::gfx::Point p);
+    void captionButtonUp(platform::gfx::Point p);
+    void captionRepeatTick();
+    void stopCaptionRepeat();
+    void moveSelection(int by);
+    bool hasCaptionButtons() const;
     bool updateVerticalBar();
 
     TskListBox* listBox_ = nullptr;
@@ -101,6 +168,8 @@ private:
     int rowCount_ = 0;
     int defaultItemHeight_ = 20;
     bool updating_ = false;
+    bool captionMode_ = false;
+    int defaultCaptionHeight_ = 20;
 };
 
 class TskSkinListBox : public TskSkinCustomListBox {

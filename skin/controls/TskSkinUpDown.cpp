@@ -1,16 +1,10 @@
 #include "TskSkinUpDown.h"
 
+#include "RepeatTimings.h"
+
 using namespace platform::ui;
 
 namespace skin {
-
-namespace {
-
-constexpr int kFirstDelayMs = 500;
-constexpr int kRepeatMs = 100;
-constexpr int kReturnRepeatMs = 50;
-
-} // namespace
 
 TskSkinUpDown::TskSkinUpDown(Component* owner) : TskSkinCustomControl(owner) {
     SetSkinDataName("hupdown");
@@ -102,7 +96,7 @@ void TskSkinUpDown::trackPointer(Point p) {
     if (hit != -1) {
         Buttons[1 - hit].MouseIn = false;
         Buttons[hit].MouseIn = true;
-        if (increment_ != 0 && Buttons[hit].Down) setTimer(kRepeatTimer, kReturnRepeatMs);
+        if (increment_ != 0 && Buttons[hit].Down) setTimer(kRepeatTimer, kRepeatReturnMs);
     }
     invalidate();
 }
@@ -117,7 +111,7 @@ void TskSkinUpDown::pressed(Point p) {
         if (increment_ != 0) {
             RepeatMode = hit == 0 ? 2 : 1;
             FirstTick = true;
-            setTimer(kRepeatTimer, kFirstDelayMs);
+            setTimer(kRepeatTimer, kRepeatFirstDelayMs);
         }
     }
     invalidate();
@@ -152,7 +146,7 @@ void TskSkinUpDown::step(int button) {
 void TskSkinUpDown::tick() {
     if (FirstTick) {
         FirstTick = false;
-        setTimer(kRepeatTimer, kRepeatMs);
+        setTimer(kRepeatTimer, kRepeatIntervalMs);
         return;
     }
     if (RepeatMode == 1) SetPosition(position_ - increment_);

@@ -94,6 +94,79 @@ TEST_F(ListBoxTest, WideItemsGetAHorizontalBarThatTakesTheCornerBesideTheVertica
     EXPECT_EQ(list->ListBox().HorizontalOffset, 0);
 }
 
+TEST_F(ListBoxTest, TheInnerListsInputReachesTheOuterEventsAndItsBar) {
+    auto* list = listOf(0);
+    for (int i = 0; i < 10; ++i)
+        list->AddItem(std::string(60, 'W'));
+    list->SetHorizontalExtent(true);
+    show();
+    std::vector<std::string> heard;
+    list->OnListBoxKeyDown = [&](Control& sender, unsigned& key, ShiftState) {
+        EXPECT_EQ(&sender, list);
+        heard.push_back("key " + std::to_string(key));
+        if (key == VK_DOWN) key = 0;
+    };
+    list->OnListBoxDblClick = [&](Component& sender) {
+        EXPECT_EQ(&sender, list);
+        heard.push_back("double click");
+    };
+    TskListBox& inner = list->ListBox();
+    inner.perform(WM_LBUTTONDBLCLK, MK_LBUTTON, makeLParam(5, 5));
+    inner.setItemIndex(0);
+    inner.perform(WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_EQ(inner.itemIndex(), 0) << "the hook took the key";
+    ASSERT_NE(list->HScrollBar(), nullptr);
+    inner.perform(WM_KEYDOWN, VK_RIGHT, 1);
+    EXPECT_EQ(list->HScrollBar()->Position(), list->HScrollBar()->SmallChange());
+    EXPECT_EQ(heard, (std::vector<std::string>{"double click", "key 40", "key 39"}));
+}
+
+TEST_F(ListBoxTest, CaptionButtonsStepTheSelectionRepeatingWhileHeldAndStopAtTheEnds) {
+    auto* list = listOf(5, 150);
+    list->SetDefaultCaptionHeight(30);
+    list->SetCaptionMode(true);
+    show();
+    EXPECT_EQ(list->ListBox().top(), 31);
+    gfx::Bitmap image(list->width(), list->height());
+    {
+        Canvas canvas(image);
+        list->perform(WM_PAINT, toLParam(&canvas));
+    }
+    const Rect up = list->CaptionButtons[0].rect, down = list->CaptionButtons[1].rect;
+    EXPECT_EQ(up.width(), 17);
+    EXPECT_EQ(down.right, up.left);
+    EXPECT_EQ(image.pixel(5, 29), rgbOf(gfx::clBtnShadow));
+
+    auto at = [](const Rect& r) { return makeLParam(r.left + 3, r.top + 3); };
+    list->SetItemIndex(0);
+    list->perform(WM_LBUTTONDOWN, MK_LBUTTON, at(down));
+    struct Step {
+        int advanceMs, index;
+    };
+    for (const Step& s : {Step{500, 0}, Step{100, 1}, Step{100, 2}, Step{300, 4}}) {
+        clock->advance(s.advanceMs);
+        EXPECT_EQ(list->ItemIndex(), s.index) << s.advanceMs;
+    }
+    list->perform(WM_LBUTTONUP, 0, at(down));
+    EXPECT_EQ(list->ItemIndex(), 4) << "the last item stays the last";
+
+    // Released outside the up button, it still steps up.
+    list->perform(WM_LBUTTONDOWN, MK_LBUTTON, at(up));
+    list->perform(WM_LBUTTONUP, 0, makeLParam(5, 100));
+    EXPECT_EQ(list->ItemIndex(), 3);
+    // No button pressed: a release does nothing.
+    list->perform(WM_LBUTTONUP, 0, at(up));
+    EXPECT_EQ(list->ItemIndex(), 3);
+
+    int downClicks = 0;
+    list->OnDownButtonClick = [&](Component&) { ++downClicks; };
+    list->perform(WM_LBUTTONDOWN, MK_LBUTTON, at(down));
+    clock->advance(1000);
+    list->perform(WM_LBUTTONUP, 0, at(down));
+    EXPECT_EQ(downClicks, 1);
+    EXPECT_EQ(list->ItemIndex(), 3);
+}
+
 TEST_F(ListBoxTest, DefaultItemsByStateWithImagesAndTheHorizontalOffset) {
     auto* list = listOf(6);
     show();
