@@ -134,6 +134,7 @@ void TskSkinMenu::ItemClick(TskSkinPopupWindow& window, TskSkinMenuItem& item, b
     source->click();
     if (windowLife.expired() || LevelOf(window) < 0) return;
     stopSubmenuTimer();
+    CloseLevels(LevelOf(window) + 1);
     item.SubmenuOpen = true;
     Rect r = item.ItemRect;
     platform::ui::Point origin = window.clientOrigin();
@@ -153,7 +154,7 @@ void TskSkinMenu::CloseLevels(int level) {
         openWindows_.pop_back();
         if (pendingItem_ && &pendingItem_->OwnerWindow() == window) stopSubmenuTimer();
         grabbed = grabbed || window->hasInputGrab();
-        discard(window);
+        window->Release();
     }
     if (level > 0) {
         // The input the closed level held goes back to the level above.
@@ -203,14 +204,6 @@ void TskSkinMenu::submenuTimerFired() {
     Application::instance().clock().stopTimer(submenuTimer_);
     submenuTimer_ = 0;
     if (item) ItemClick(item->OwnerWindow(), *item, true, false);
-}
-
-void TskSkinMenu::discard(TskSkinPopupWindow* window) {
-    window->Close();
-    auto life = window->lifeToken();
-    Application::instance().post([life] {
-        if (auto alive = life.lock()) delete static_cast<TskSkinPopupWindow*>(*alive);
-    });
 }
 
 bool IsMenuCloseMessage(unsigned msg) {

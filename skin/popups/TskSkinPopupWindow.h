@@ -36,8 +36,10 @@ public:
     // The same with the sub-items of `first` from `startIndex` on, then those of `second`.
     void ShowMergedAt(const platform::ui::Rect& anchor, platform::menus::MenuItem& first,
                       platform::menus::MenuItem& second, bool popupUp, bool submenu, int startIndex);
-    // Hides the window and stops its timers; it is freed later.
+    // Hides the window and stops its timers.
     void Close();
+    // Closes the window and frees it once no message is being handled in it.
+    void Release();
 
     // The whole window, as it shows.
     void PaintTo(platform::gfx::Bitmap& image);
@@ -96,6 +98,8 @@ private:
     void trackTick();
     void effectTick();
     void mouseUpAt(platform::ui::Point clientPoint, bool left);
+    void handle(platform::ui::Message& message);
+    void postFree();
     void startScroll(int direction);
     void stopScroll();
     void scrollTick();
@@ -129,6 +133,8 @@ private:
     int effectTimer_ = 0;
     int effectInterval_ = 20;
     std::string hint_;
+    int dispatching_ = 0;
+    bool freeWhenIdle_ = false;
 };
 
 } // namespace skin

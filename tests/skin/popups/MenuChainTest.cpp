@@ -222,6 +222,32 @@ TEST_F(MenuChainTest, OverAnInactiveApplicationTheLastLevelHoldsTheInput) {
     EXPECT_FALSE(menu().IsOpen());
     EXPECT_EQ(spy.messagesTo(*form), (std::vector<unsigned>{skin::SKIN_MSG_MENUCLOSED}));
     EXPECT_EQ(app->inputGrab(), nullptr);
+
+    // Escape past the skinner tells the form too.
+    spy.clear();
+    popupMenu->popup(50, 60);
+    platform::ui::testing::sendKey(widgetOf(*form), Qt::Key_Escape, QString());
+    EXPECT_FALSE(menu().IsOpen());
+    EXPECT_EQ(spy.messagesTo(*form), (std::vector<unsigned>{skin::SKIN_MSG_MENUCLOSED}));
+}
+
+TEST_F(MenuChainTest, AModalLoopInTheCommandOfAClickedItemLeavesTheWindowAliveUntilTheClickReturned) {
+    auto items = addItems(root(), {"&About"});
+    bool windowAliveAfterLoop = false;
+    std::weak_ptr<Component*> life;
+    items[0]->onClick = [&](Component&) {
+        app->processMessages(); // as a modal dialog's loop would
+        windowAliveAfterLoop = !life.expired();
+    };
+    popupMenu->popup(50, 60);
+    auto& clicked = window(0);
+    life = clicked.lifeToken();
+    Rect r = clicked.MenuItems()[0]->ItemRect;
+    clicked.perform(WM_LBUTTONUP, 0, makeLParam(r.left + 5, r.top + 5));
+    EXPECT_TRUE(windowAliveAfterLoop);
+    EXPECT_FALSE(menu().IsOpen());
+    app->processMessages();
+    EXPECT_TRUE(life.expired());
 }
 
 TEST_F(MenuChainTest, TheMenuOfAnMdiChildOpensThroughTheMainFormsSkinner) {
