@@ -9,6 +9,7 @@
 #include "skin/popups/PopupMessages.h"
 
 #include <memory>
+#include <utility>
 
 using namespace platform::ui;
 using platform::menus::MenuItem;
@@ -77,9 +78,10 @@ TEST_F(MenuChainTest, ACommandThatFreesItsOpenerAndItsMenuLeavesNothingBehind) {
     auto items = addItems(root(), {"&Go"});
     Control* opener = makeOpener("edit");
     items[0]->onClick = [&](Component&) {
+        // The handler goes with the menu: nothing of it is touched after.
+        auto* freed = std::exchange(popupMenu, nullptr);
         delete opener;
-        delete popupMenu;
-        popupMenu = nullptr;
+        delete freed;
     };
     popupMenu->PopupFromControl(*opener, {10, 10, 60, 30}, false);
     window(0).KeyDown(VK_RETURN);

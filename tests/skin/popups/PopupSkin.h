@@ -3,7 +3,7 @@
 // A small skin for the pop-ups, written into a folder of its own and loaded:
 // a pop-up frame of 30 x 30 with a 3-pixel border and a mask that cuts its
 // corner pixels, a menu item picture with a normal, a highlighted, a divider
-// and three animation frames below each other, and a hint frame of 20 x 16.
+// and three animation frames below each other, and a hint frame of 40 x 30 with a 4-pixel border.
 
 #include "platform/gfx/Bmp.h"
 #include "skin/data/TskSkinData.h"
@@ -48,10 +48,10 @@ public:
         for (int i = 0; i < 3; ++i)
             fill(item, 42 + i * 20, 62 + i * 20, kFrames[i]);
         saveBmpFile(item, dir_ / "item.bmp");
-        Bitmap hint(20, 16);
+        Bitmap hint(40, 30);
         hint.fill(kHintBorder);
-        for (int y = 4; y < 12; ++y)
-            for (int x = 4; x < 16; ++x)
+        for (int y = 4; y < 26; ++y)
+            for (int x = 4; x < 36; ++x)
                 hint.setPixel(x, y, kHintInside);
         saveBmpFile(hint, dir_ / "hint.bmp");
         Bitmap mask(30, 30);
@@ -69,8 +69,8 @@ public:
                "lefttoppoint=3,3\r\nrighttoppoint=27,3\r\nleftbottompoint=3,27\r\nrightbottompoint=27,27\r\n"
                "itemsrect=3,3,27,27\r\nscrollmarkercolor=255\r\nscrollmarkeractivecolor=65280\r\n"
                "[HINTWINDOW]\r\nwindowpictureindex=2\r\n"
-               "lefttoppoint=4,4\r\nrighttoppoint=16,4\r\nleftbottompoint=4,12\r\nrightbottompoint=16,12\r\n"
-               "clientrect=4,4,16,12\r\nfontname=Arial\r\nfontheight=12\r\nfontcolor=0\r\n"
+               "lefttoppoint=4,4\r\nrighttoppoint=36,4\r\nleftbottompoint=4,26\r\nrightbottompoint=36,26\r\n"
+               "clientrect=4,4,36,26\r\nfontname=Arial\r\nfontheight=12\r\nfontcolor=0\r\n"
                "[FORMINFO]\r\n[SKINCONTROLS]\r\n[SKINOBJECTS]\r\ncount=1\r\n0=item:menuitem\r\n"
                "[item]\r\nactivepictureindex=1\r\nskinrect=0,0,40,20\r\nactiveskinrect=0,20,40,40\r\n"
                "dividerrect=0,40,40,42\r\ntextrect=2,0,38,20\r\nfontname=Arial\r\nfontheight=14\r\n"
