@@ -72,6 +72,54 @@ void addButtons(SkinWriter& w) {
     }
 }
 
+// Tool buttons are flat: at rest only the face, a box under the pointer
+// and when pressed. The menu tool button grows in width only, its arrow
+// column fixed at the right end, where its track part lies.
+void addToolButtons(SkinWriter& w) {
+    constexpr int kW = 23, kH = 22, kArrowW = 12;
+    const Color fills[] = {kFace, kFillHot, kFillDown, kFace};
+    const Color borders[] = {kFace, kBorderHot, kBorderDown, kFace};
+    Bitmap tool(4 * kW, kH);
+    tool.fill(kFace);
+    for (int i = 1; i < 3; ++i)
+        Box(tool, Rect::fromSize(i * kW, 0, kW, kH), fills[i], borders[i], kFace);
+    const int toolPicture = w.addPicture("toolbutton.bmp", std::move(tool));
+    auto& t = w.control<TskDataSkinButtonControl>("toolbutton", "button");
+    t.pictureindex = toolPicture;
+    t.skinrect = {0, 0, kW, kH};
+    nineRegion(t, kW, kH, 3);
+    t.activeskinrect = t.skinrect.translated(kW, 0);
+    t.downskinrect = t.skinrect.translated(2 * kW, 0);
+    textFont(t, kText);
+    t.activefontcolor = t.downfontcolor = kText;
+    t.disabledfontcolor = kTextDisabled;
+
+    constexpr int kMenuW = 36;
+    Bitmap menu(4 * kMenuW, kH);
+    menu.fill(kFace);
+    for (int i = 0; i < 4; ++i) {
+        const Rect look = Rect::fromSize(i * kMenuW, 0, kMenuW, kH);
+        if (i == 1 || i == 2) {
+            Box(menu, look, fills[i], borders[i], kFace);
+            FillRect(menu, {look.right - kArrowW, 2, look.right - kArrowW + 1, kH - 2}, borders[i]);
+        }
+        Arrow(menu, {look.right - kArrowW, 0, look.right, kH}, akDown, i == 3 ? kTextDisabled : kText);
+    }
+    const int menuPicture = w.addPicture("toolmenubutton.bmp", std::move(menu));
+    auto& m = w.control<TskDataSkinMenuButtonControl>("toolmenubutton", "menubutton");
+    m.pictureindex = menuPicture;
+    m.skinrect = {0, 0, kMenuW, kH};
+    horizontalStrip(m, kMenuW, 3, kArrowW + 1);
+    m.clientrect = {3, 3, kMenuW - kArrowW - 1, kH - 3};
+    m.activeskinrect = m.skinrect.translated(kMenuW, 0);
+    m.downskinrect = m.skinrect.translated(2 * kMenuW, 0);
+    m.disabledskinrect = m.skinrect.translated(3 * kMenuW, 0);
+    m.trackbuttonrect = {kMenuW - kArrowW, 0, kMenuW, kH};
+    textFont(m, kText);
+    m.activefontcolor = m.downfontcolor = kText;
+    m.disabledfontcolor = kTextDisabled;
+}
+
 // ---- Edits, combo box and list box ---------------------------------------------
 
 constexpr int kEditW = 60, kEditH = 22;
@@ -553,6 +601,7 @@ template <class D> void addView(SkinWriter& w, const char* name, const char* typ
 
 void AddDefaultControls(SkinWriter& w) {
     addButtons(w);
+    addToolButtons(w);
     addEdits(w);
     addComboBox(w);
     addListBox(w);

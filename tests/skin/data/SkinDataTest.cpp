@@ -1,4 +1,4 @@
-#include "SkinFolder.h"
+#include "tests/support/skin_test/SkinFolder.h"
 
 #include "tests/support/temp_dir/TempDirTest.h"
 

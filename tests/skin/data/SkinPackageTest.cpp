@@ -1,4 +1,4 @@
-#include "SkinFolder.h"
+#include "tests/support/skin_test/SkinFolder.h"
 
 #include "skin/data/SkinPackage.h"
 

@@ -1,4 +1,4 @@
-#include "PixelArt.h"
+#include "tests/support/skin_test/PixelArt.h"
 
 #include "skin/draw/Glyphs.h"
 

@@ -9,7 +9,7 @@
 #include "platform/gfx/TextRender.h"
 #include "platform/ui/Form.h"
 #include "skin/draw/SkinText.h"
-#include "tests/skin/draw/PixelArt.h"
+#include "tests/support/skin_test/PixelArt.h"
 #include "tests/support/ui_test/UiTest.h"
 
 using namespace platform::ui;

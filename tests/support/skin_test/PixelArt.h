@@ -5,6 +5,7 @@
 
 #include "platform/gfx/Bitmap.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,18 @@ inline Color artColor(char c) {
     return platform::gfx::rgb(c, c, c);
 }
 
-inline Bitmap fromArt(const std::vector<std::string>& rows) {
+// Colours of the characters of a picture drawn as ASCII art.
+using Palette = std::map<char, Color>;
+
+// Characters the palette names take its colour, the others artColor's.
+inline Bitmap fromArt(const std::vector<std::string>& rows, const Palette& palette = {}) {
     Bitmap b(static_cast<int>(rows.at(0).size()), static_cast<int>(rows.size()));
     for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
-            b.setPixel(x, y, artColor(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+        for (int x = 0; x < b.width(); ++x) {
+            char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            auto named = palette.find(c);
+            b.setPixel(x, y, named != palette.end() ? named->second : artColor(c));
+        }
     return b;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// The form of one family: its controls drawn from the chosen skin on the
+// left, in the default look on the right. It builds them again when the
+// skin has changed.
+
+#include "GallerySection.h"
+
+#include "platform/ui/Form.h"
+
+namespace skingallery {
+
+class GalleryForm : public platform::ui::Form {
+public:
+    static constexpr int kPanelWidth = 300, kPanelHeight = 170;
+
+    GalleryForm(platform::ui::Component* owner, const GallerySection& section, skin::TskSkinData& skin);
+
+    const GallerySection& section() const { return section_; }
+
+private:
+    void build();
+
+    const GallerySection& section_;
+    skin::TskSkinData& skin_;
+    platform::ui::WinControl* skinned_ = nullptr;
+    platform::ui::WinControl* plain_ = nullptr;
+};
+
+} // namespace skingallery

@@ -1,0 +1,47 @@
+#include "GalleryWindow.h"
+
+#include "GalleryForm.h"
+
+#include "skin/controls/TskSkinButton.h"
+
+#include "platform/ui/Application.h"
+
+namespace skingallery {
+
+namespace ui = platform::ui;
+
+GalleryWindow::GalleryWindow(ui::Component* owner, std::vector<SkinChoice> choices, int chosen,
+                             skin::TskSkinData& skin, skin::TskCompressedStoredSkin& stored)
+    : Form(owner), choices_(std::move(choices)), skin_(skin), stored_(stored),
+      chooser_(new platform::controls::ComboBox(this)) {
+    setCaption("skingallery");
+    setClientSize(240, 50 + 30 * static_cast<int>(GallerySections().size()));
+    chooser_->setParent(this);
+    chooser_->setBounds(10, 10, 220, 24);
+    for (const SkinChoice& choice : choices_)
+        chooser_->addItem(choice.label);
+    chooser_->setItemIndex(chosen);
+    chooser_->onChange = [this](ui::Component&) { skinChosen(); };
+    int top = 45;
+    for (const GallerySection& section : GallerySections()) {
+        auto* open = new skin::TskSkinButton(this);
+        open->setParent(this);
+        open->setCaption(section.name);
+        open->setLeft(10);
+        open->setTop(top);
+        open->SetSkinData(&skin_);
+        open->onClick = [this, &section](ui::Component&) {
+            (new GalleryForm(&ui::Application::instance(), section, skin_))->show();
+        };
+        top += 30;
+    }
+}
+
+void GalleryWindow::skinChosen() {
+    const int index = chooser_->itemIndex();
+    if (index < 0) return;
+    ui::Application::instance().guarded(
+        [&] { LoadSkin(choices_[static_cast<std::size_t>(index)], skin_, stored_); });
+}
+
+} // namespace skingallery
