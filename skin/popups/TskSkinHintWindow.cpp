@@ -86,13 +86,15 @@ Font TskSkinHintWindow::hintFont() const {
 }
 
 void TskSkinHintWindow::ShowHintText(const Rect& rect, const std::string& text) {
-    TskSkinHint* hint = FindActiveSkinHint();
-    if (!hint) return;
-    TskSkinData* skinData = hint->SkinData();
+    if (TskSkinHint* hint = FindActiveSkinHint()) ShowHintTextAs(*hint, rect, text);
+}
+
+void TskSkinHintWindow::ShowHintTextAs(TskSkinHint& hint, const Rect& rect, const std::string& text) {
+    TskSkinData* skinData = hint.SkinData();
     // A hint picture the skin does not have gives the default look.
     bool skinned = skinData && !skinData->Empty && skinData->HintWindow.windowpictureindex != -1 &&
                    skinData->ActivePicture(skinData->HintWindow.windowpictureindex);
-    watch(hint, skinned ? skinData : nullptr);
+    watch(&hint, skinned ? skinData : nullptr);
     setCaption(text);
     Size size = calcHintSize(text);
     Rect r{rect.left, rect.top, rect.left + size.width, rect.top + size.height};

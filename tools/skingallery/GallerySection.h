@@ -27,5 +27,6 @@ const std::vector<GallerySection>& GallerySections();
 
 // The families, one file each.
 void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildPopups(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 
 } // namespace skingallery
