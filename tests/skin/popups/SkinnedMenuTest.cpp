@@ -73,7 +73,7 @@ TEST_F(SkinnedMenuTest, ASkinWithoutMenuItemOrWithAFrameBeyondItsPicturesDrawsTh
 }
 
 TEST_F(SkinnedMenuTest, AFadeTakesFiveTicksBothWays) {
-    PopupSkin skin("fade", "morphing=1\r\n");
+    PopupSkin skin("fade", {{"morphing", "1"}});
     open(skin.data, {"One", "Two"});
     auto& w = window(0);
     auto& first = *w.MenuItems()[0];
@@ -95,8 +95,10 @@ TEST_F(SkinnedMenuTest, AFadeTakesFiveTicksBothWays) {
 }
 
 TEST_F(SkinnedMenuTest, AnimationFramesRunUpWhenHotAndBackWhenLeft) {
-    PopupSkin skin("frames", "animateskinrect=0,42,40,102\r\nframecount=3\r\nanimateinterval=30\r\n"
-                             "inactiveanimation=1\r\n");
+    PopupSkin skin("frames", {{"animateskinrect", "0,42,40,102"},
+                              {"framecount", "3"},
+                              {"animateinterval", "30"},
+                              {"inactiveanimation", "1"}});
     open(skin.data, {"One", "Two"});
     auto& w = window(0);
     auto& first = *w.MenuItems()[0];
