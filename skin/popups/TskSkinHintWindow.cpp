@@ -62,8 +62,12 @@ void TskSkinHintWindow::watch(TskSkinHint* hint, TskSkinData* skinData) {
 void TskSkinHintWindow::notification(platform::ui::Component* component, platform::ui::Operation operation) {
     WinControl::notification(component, operation);
     if (operation != platform::ui::Operation::Remove) return;
-    if (component == activeSkinHint_) activeSkinHint_ = nullptr;
     if (component == lookSkinData_) lookSkinData_ = nullptr;
+    // The look was the component's: the window keeps neither.
+    if (component == activeSkinHint_) {
+        activeSkinHint_ = nullptr;
+        watch(nullptr, nullptr);
+    }
 }
 
 TskSkinData* TskSkinHintWindow::LookSkinData() const {

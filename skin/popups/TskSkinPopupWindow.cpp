@@ -47,7 +47,7 @@ struct TskSkinPopupWindow::Build {
 };
 
 TskSkinPopupWindow::TskSkinPopupWindow(TskSkinMenu& menu, const TskDataSkinPopupWindow* description)
-    : WinControl(&menu), menu_(menu) {
+    : WinControl(nullptr), menu_(menu) {
     setPopup(true);
     setVisible(false);
     TskSkinData* skinData = menu.CurrentSkinData();

@@ -26,7 +26,10 @@ class TskSkinMenu;
 
 class TskSkinPopupWindow : public platform::ui::WinControl {
 public:
-    // Without a description (or one without a frame picture) the window has the default look.
+    // Without a description (or one without a frame picture) the window has
+    // the default look. The window belongs to no component: the menu closes
+    // it with Release, and it goes once no message is handled in it, even
+    // when the menu went first.
     TskSkinPopupWindow(TskSkinMenu& menu, const TskDataSkinPopupWindow* description);
     ~TskSkinPopupWindow() override;
 

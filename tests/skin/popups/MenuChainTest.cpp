@@ -90,6 +90,19 @@ TEST_F(MenuChainTest, ACommandThatFreesItsOpenerAndItsMenuLeavesNothingBehind) {
     EXPECT_FALSE(menu().IsOpen());
 }
 
+TEST_F(MenuChainTest, AClickedCommandThatFreesTheFormWithItsMenuLeavesNothingBehind) {
+    auto items = addItems(root(), {"&Quit"});
+    items[0]->onClick = [this](Component&) { delete std::exchange(form, nullptr); };
+    popupMenu->popup(50, 60);
+    auto& clicked = window(0);
+    auto life = clicked.lifeToken();
+    Rect r = clicked.MenuItems()[0]->ItemRect;
+    clicked.perform(WM_LBUTTONUP, 0, makeLParam(r.left + 5, r.top + 5));
+    EXPECT_EQ(form, nullptr);
+    app->processMessages();
+    EXPECT_TRUE(life.expired());
+}
+
 TEST_F(MenuChainTest, ResTingOnAnItemOpensItsSubMenuAfterTheWaitAndMovingOnCancelsIt) {
     addTree();
     popupMenu->popup(50, 60);

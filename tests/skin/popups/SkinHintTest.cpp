@@ -187,8 +187,15 @@ TEST_F(SkinnedHintTest, AShortTextTakesTheHintPictureWithTheTextInTheMiddleOfIts
     window.PaintTo(image);
     EXPECT_EQ(image.pixel(0, 0), platform::gfx::colorToRGB(platform::gfx::clBtnShadow)) << "an emptied skin";
     skin.data.Empty = false;
+
+    // A window of the application's own forgets the component that drew it.
+    skin::TskSkinHintWindow shared(nullptr);
+    shared.ShowHintText({10, 10, 10, 10}, "i");
+    ASSERT_EQ(shared.ActiveSkinHint(), hint);
     delete hint;
-    EXPECT_EQ(window.ActiveSkinHint(), nullptr);
+    EXPECT_EQ(shared.ActiveSkinHint(), nullptr);
+    EXPECT_EQ(shared.LookSkinData(), nullptr);
+    shared.PaintTo(image);
 }
 
 } // namespace
