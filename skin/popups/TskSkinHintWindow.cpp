@@ -1,5 +1,6 @@
 #include "TskSkinHintWindow.h"
 
+#include "FrameMask.h"
 #include "TskSkinHint.h"
 
 #include "platform/gfx/TextRender.h"
@@ -164,7 +165,8 @@ void TskSkinHintWindow::updateRegion() {
                     curCornerLeftBottom_,
                     curCornerRightBottom_,
                     curClientRect_};
-    if (auto region = BuildFrameRegion(lookOf(look->HintWindow), fit, *mask))
+    const Bitmap& frame = *look->ActivePicture(look->HintWindow.windowpictureindex);
+    if (auto region = BuildFrameRegion(lookOf(look->HintWindow), fit, MaskOfFrameSize(*mask, frame)))
         setWindowRegion(*region);
     else
         clearWindowRegion();

@@ -1,5 +1,6 @@
 #include "TskSkinPopupWindow.h"
 
+#include "FrameMask.h"
 #include "MenuText.h"
 #include "PopupMessages.h"
 #include "TskSkinMenu.h"
@@ -244,7 +245,8 @@ void TskSkinPopupWindow::updateRegion() {
                     curCornerLeftBottom_,
                     curCornerRightBottom_,
                     curItemsRect_};
-    if (auto region = BuildFrameRegion(look, fit, *frameMaskPicture_)) setWindowRegion(*region);
+    if (auto region = BuildFrameRegion(look, fit, MaskOfFrameSize(*frameMaskPicture_, *framePicture_)))
+        setWindowRegion(*region);
 }
 
 void TskSkinPopupWindow::place(const Rect& r, bool popupUp, bool submenu) {

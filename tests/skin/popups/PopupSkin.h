@@ -27,8 +27,9 @@ constexpr int kSkinItemHeight = 20;
 
 class PopupSkin {
 public:
-    // `itemKeys` go into the menu item's section after the usual ones.
-    explicit PopupSkin(const std::string& name, const test::SkinKeys& itemKeys = {})
+    // `itemKeys` go into the menu item's section after the usual ones; the
+    // mask is a square of `maskSide` pixels.
+    explicit PopupSkin(const std::string& name, const test::SkinKeys& itemKeys = {}, int maskSide = 30)
         : dir_(std::filesystem::temp_directory_path() /
                ("quorvo-popups-" + std::to_string(::getpid()) + "-" + name)) {
         using platform::gfx::Rect;
@@ -42,10 +43,10 @@ public:
             fill(item, {0, 42 + i * 20, 40, 62 + i * 20}, kFrames[i]);
         int items = skin.addPicture(item);
         int hint = skin.addPicture(framed(40, 30, 4, kHintBorder, kHintInside));
-        platform::gfx::Bitmap mask(30, 30);
+        platform::gfx::Bitmap mask(maskSide, maskSide);
         mask.fill(platform::gfx::clBlack);
-        for (int x : {0, 29})
-            for (int y : {0, 29})
+        for (int x : {0, maskSide - 1})
+            for (int y : {0, maskSide - 1})
                 mask.setPixel(x, y, platform::gfx::clWhite);
         int masked = skin.addPicture(mask);
         skin.section("POPUPWINDOW", {{"windowpictureindex", std::to_string(frame)},

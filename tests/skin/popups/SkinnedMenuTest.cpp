@@ -56,6 +56,17 @@ TEST_F(SkinnedMenuTest, ItemsAndDividersComeFromTheSkinsPiecesInsideItsFrame) {
     EXPECT_TRUE(w.windowRegion().contains({1, 0}));
 }
 
+TEST_F(SkinnedMenuTest, WhatAMaskSmallerThanTheFrameDoesNotCoverLiesOutside) {
+    PopupSkin skin("small-mask", {}, 20);
+    open(skin.data, {"Open", "Quit"});
+    auto& w = window(0);
+    ASSERT_TRUE(w.hasWindowRegion());
+    EXPECT_TRUE(w.windowRegion().contains({1, 1}));
+    EXPECT_FALSE(w.windowRegion().contains({w.width() - 2, 1}));
+    EXPECT_FALSE(w.windowRegion().contains({w.width() - 2, w.height() - 2}));
+    EXPECT_TRUE(w.windowRegion().contains({w.width() / 2, w.height() / 2}));
+}
+
 TEST_F(SkinnedMenuTest, ASkinWithoutMenuItemOrWithAFrameBeyondItsPicturesDrawsTheDefaultLook) {
     PopupSkin skin("broken");
     for (int index : {-1, 9}) {
