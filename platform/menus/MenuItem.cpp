@@ -104,6 +104,11 @@ void MenuItem::setImageIndex(int imageIndex) {
     changed();
 }
 
+void MenuItem::setBitmap(const gfx::Bitmap& bitmap) {
+    bitmap_ = bitmap;
+    changed();
+}
+
 void MenuItem::setDefault(bool isDefault) {
     default_ = isDefault;
     changed();

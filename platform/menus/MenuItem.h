@@ -3,6 +3,7 @@
 // A menu item with its sub-items: the tree a main menu or a pop-up menu
 // shows. An item owns its sub-items; the caption "-" makes a separator.
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/ui/Control.h"
 
 #include <string>
@@ -61,6 +62,9 @@ public:
     void setShortCut(ShortCut shortCut);
     int imageIndex() const { return imageIndex_; }
     void setImageIndex(int imageIndex);
+    // The item's own glyph; shown in place of the menu's image when not empty.
+    const gfx::Bitmap& bitmap() const { return bitmap_; }
+    void setBitmap(const gfx::Bitmap& bitmap);
     // Shown in bold; a double click on the tray icon chooses it.
     bool isDefault() const { return default_; }
     void setDefault(bool isDefault);
@@ -93,6 +97,7 @@ private:
     int groupIndex_ = 0;
     int imageIndex_ = -1;
     ShortCut shortCut_ = 0;
+    gfx::Bitmap bitmap_;
 };
 
 } // namespace platform::menus

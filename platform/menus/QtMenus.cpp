@@ -2,11 +2,13 @@
 
 #include "MenuItem.h"
 #include "platform/controls/QtImages_p.h"
+#include "platform/gfx/QtBitmap_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/ui/Messages.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QPixmap>
 
 #include <map>
 
@@ -90,7 +92,9 @@ void fillQtMenu(QMenu& menu, const MenuItem& parent, ImageList* images) {
             action->setActionGroup(group);
         }
         action->setChecked(item->checked());
-        action->setIcon(iconOf(images, item->imageIndex()));
+        action->setIcon(item->bitmap().isEmpty()
+                            ? iconOf(images, item->imageIndex())
+                            : QIcon(QPixmap::fromImage(gfx::qtImageView(item->bitmap()).copy())));
         if (item->isDefault()) {
             QFont bold = action->font();
             bold.setBold(true);

@@ -1,5 +1,6 @@
 #include "TskSkinHintWindow.h"
 
+#include "FrameMask.h"
 #include "TskSkinHint.h"
 
 #include "platform/gfx/TextRender.h"
@@ -62,8 +63,12 @@ void TskSkinHintWindow::watch(TskSkinHint* hint, TskSkinData* skinData) {
 void TskSkinHintWindow::notification(platform::ui::Component* component, platform::ui::Operation operation) {
     WinControl::notification(component, operation);
     if (operation != platform::ui::Operation::Remove) return;
-    if (component == activeSkinHint_) activeSkinHint_ = nullptr;
     if (component == lookSkinData_) lookSkinData_ = nullptr;
+    // The look was the component's: the window keeps neither.
+    if (component == activeSkinHint_) {
+        activeSkinHint_ = nullptr;
+        watch(nullptr, nullptr);
+    }
 }
 
 TskSkinData* TskSkinHintWindow::LookSkinData() const {
@@ -86,13 +91,15 @@ Font TskSkinHintWindow::hintFont() const {
 }
 
 void TskSkinHintWindow::ShowHintText(const Rect& rect, const std::string& text) {
-    TskSkinHint* hint = FindActiveSkinHint();
-    if (!hint) return;
-    TskSkinData* skinData = hint->SkinData();
+    if (TskSkinHint* hint = FindActiveSkinHint()) ShowHintTextAs(*hint, rect, text);
+}
+
+void TskSkinHintWindow::ShowHintTextAs(TskSkinHint& hint, const Rect& rect, const std::string& text) {
+    TskSkinData* skinData = hint.SkinData();
     // A hint picture the skin does not have gives the default look.
     bool skinned = skinData && !skinData->Empty && skinData->HintWindow.windowpictureindex != -1 &&
                    skinData->ActivePicture(skinData->HintWindow.windowpictureindex);
-    watch(hint, skinned ? skinData : nullptr);
+    watch(&hint, skinned ? skinData : nullptr);
     setCaption(text);
     Size size = calcHintSize(text);
     Rect r{rect.left, rect.top, rect.left + size.width, rect.top + size.height};
@@ -158,7 +165,8 @@ void TskSkinHintWindow::updateRegion() {
                     curCornerLeftBottom_,
                     curCornerRightBottom_,
                     curClientRect_};
-    if (auto region = BuildFrameRegion(lookOf(look->HintWindow), fit, *mask))
+    const Bitmap& frame = *look->ActivePicture(look->HintWindow.windowpictureindex);
+    if (auto region = BuildFrameRegion(lookOf(look->HintWindow), fit, MaskOfFrameSize(*mask, frame)))
         setWindowRegion(*region);
     else
         clearWindowRegion();

@@ -23,6 +23,8 @@ public:
     // Shows the text with the window's top-left corner at the rectangle's;
     // nothing without an active TskSkinHint on the main form.
     void ShowHintText(const platform::ui::Rect& rect, const std::string& text);
+    // The same with the look of the given component, active or not.
+    void ShowHintTextAs(TskSkinHint& hint, const platform::ui::Rect& rect, const std::string& text);
     // Hides the window without activating anything.
     void HideHint();
 

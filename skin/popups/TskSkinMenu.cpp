@@ -10,6 +10,7 @@
 #include "skin/data/TskSkinData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skin {
 
@@ -104,7 +105,7 @@ void TskSkinMenu::openLevel(const Anchor& anchor) {
 void TskSkinMenu::ItemClick(TskSkinPopupWindow& window, TskSkinMenuItem& item, bool click, bool keyboard) {
     MenuItem* source = item.SourceItem();
     int level = LevelOf(window);
-    if (level < 0) return;
+    if (!source || level < 0) return;
     bool hasSubItems = source->count() > 0;
     if (!hasSubItems) {
         stopSubmenuTimer();
@@ -112,14 +113,15 @@ void TskSkinMenu::ItemClick(TskSkinPopupWindow& window, TskSkinMenuItem& item, b
             CloseLevels(level + 1);
             return;
         }
-        // The handler may free the menu, its windows, the opener or the item.
+        // The command may free the menu, its windows, the opener or the
+        // item: nothing of this menu is touched after it ran.
         auto sourceLife = source->lifeToken();
         CloseAll();
-        if (!sourceLife.expired()) source->click();
-        Control* target = commandTargetLife_.expired() ? nullptr : commandTarget_;
+        Control* target = commandTarget_;
+        auto targetLife = std::exchange(commandTargetLife_, {});
         commandTarget_ = nullptr;
-        commandTargetLife_.reset();
-        if (target) target->perform(SKIN_MSG_MENUCOMMAND);
+        if (!sourceLife.expired()) source->click();
+        if (!targetLife.expired()) target->perform(SKIN_MSG_MENUCOMMAND);
         return;
     }
     if (!click) {
@@ -130,10 +132,12 @@ void TskSkinMenu::ItemClick(TskSkinPopupWindow& window, TskSkinMenuItem& item, b
         return;
     }
     if (!source->enabled()) return;
+    auto menuLife = lifeToken();
     auto windowLife = window.lifeToken();
     source->click();
-    if (windowLife.expired() || LevelOf(window) < 0) return;
+    if (menuLife.expired() || windowLife.expired() || LevelOf(window) < 0) return;
     stopSubmenuTimer();
+    CloseLevels(LevelOf(window) + 1);
     item.SubmenuOpen = true;
     Rect r = item.ItemRect;
     platform::ui::Point origin = window.clientOrigin();
@@ -153,7 +157,7 @@ void TskSkinMenu::CloseLevels(int level) {
         openWindows_.pop_back();
         if (pendingItem_ && &pendingItem_->OwnerWindow() == window) stopSubmenuTimer();
         grabbed = grabbed || window->hasInputGrab();
-        discard(window);
+        window->Release();
     }
     if (level > 0) {
         // The input the closed level held goes back to the level above.
@@ -203,14 +207,6 @@ void TskSkinMenu::submenuTimerFired() {
     Application::instance().clock().stopTimer(submenuTimer_);
     submenuTimer_ = 0;
     if (item) ItemClick(item->OwnerWindow(), *item, true, false);
-}
-
-void TskSkinMenu::discard(TskSkinPopupWindow* window) {
-    window->Close();
-    auto life = window->lifeToken();
-    Application::instance().post([life] {
-        if (auto alive = life.lock()) delete static_cast<TskSkinPopupWindow*>(*alive);
-    });
 }
 
 bool IsMenuCloseMessage(unsigned msg) {

@@ -84,9 +84,6 @@ private:
     void stopSubmenuTimer();
     void startSubmenuTimer(TskSkinMenuItem& item);
     void submenuTimerFired();
-    // Windows leave the chain at once and are freed once the handler that
-    // closed them has returned through them.
-    void discard(TskSkinPopupWindow* window);
 
     platform::ui::Form& ownerForm_;
     bool isOpen_ = false;

@@ -80,12 +80,17 @@ void drawContent(Bitmap& canvas, const MenuItem& item, const ItemBox& at, Font f
     }
     if (item.count() > 0) DrawMenuSubArrow(canvas, r.right - 7, middle - 4, color);
     int x = r.left + 2;
-    if (images && item.imageIndex() >= 0 && item.imageIndex() < images->count()) {
-        int y = middle - images->height() / 2;
+    bool ownGlyph = !item.bitmap().isEmpty();
+    if (ownGlyph || (images && item.imageIndex() >= 0 && item.imageIndex() < images->count())) {
+        int w = ownGlyph ? item.bitmap().width() : images->width();
+        int h = ownGlyph ? item.bitmap().height() : images->height();
+        int y = middle - h / 2;
         platform::ui::Canvas onto(canvas);
-        images->draw(onto, x, y, item.imageIndex());
-        if (item.checked())
-            DrawRectangle(canvas, {x - 1, y - 1, x + images->width() + 1, y + images->height() + 1}, color);
+        if (ownGlyph)
+            onto.draw(x, y, item.bitmap());
+        else
+            images->draw(onto, x, y, item.imageIndex());
+        if (item.checked()) DrawRectangle(canvas, {x - 1, y - 1, x + w + 1, y + h + 1}, color);
         return;
     }
     bool named = false;

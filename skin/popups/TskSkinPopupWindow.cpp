@@ -1,6 +1,8 @@
 #include "TskSkinPopupWindow.h"
 
+#include "FrameMask.h"
 #include "MenuText.h"
+#include "PopupMessages.h"
 #include "TskSkinMenu.h"
 
 #include "platform/controls/ImageList.h"
@@ -8,6 +10,7 @@
 #include "platform/menus/MenuItem.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/WindowAlpha.h"
 #include "skin/data/TskSkinData.h"
 #include "skin/draw/FrameImages.h"
@@ -45,7 +48,7 @@ struct TskSkinPopupWindow::Build {
 };
 
 TskSkinPopupWindow::TskSkinPopupWindow(TskSkinMenu& menu, const TskDataSkinPopupWindow* description)
-    : WinControl(&menu), menu_(menu) {
+    : WinControl(nullptr), menu_(menu) {
     setPopup(true);
     setVisible(false);
     TskSkinData* skinData = menu.CurrentSkinData();
@@ -242,7 +245,8 @@ void TskSkinPopupWindow::updateRegion() {
                     curCornerLeftBottom_,
                     curCornerRightBottom_,
                     curItemsRect_};
-    if (auto region = BuildFrameRegion(look, fit, *frameMaskPicture_)) setWindowRegion(*region);
+    if (auto region = BuildFrameRegion(look, fit, MaskOfFrameSize(*frameMaskPicture_, *framePicture_)))
+        setWindowRegion(*region);
 }
 
 void TskSkinPopupWindow::place(const Rect& r, bool popupUp, bool submenu) {
@@ -311,7 +315,37 @@ void TskSkinPopupWindow::setHot(int index, bool immediate) {
     items_[index]->Select(immediate);
 }
 
+void TskSkinPopupWindow::Release() {
+    Close();
+    if (dispatching_ == 0)
+        postFree();
+    else
+        freeWhenIdle_ = true;
+}
+
+void TskSkinPopupWindow::postFree() {
+    Application::instance().post([life = lifeToken()] {
+        if (auto alive = life.lock()) delete static_cast<TskSkinPopupWindow*>(*alive);
+    });
+}
+
 void TskSkinPopupWindow::wndProc(Message& message) {
+    // A command chosen here may close the menu and run a modal loop: the
+    // window goes only after the outermost message handled in it returned.
+    struct Dispatch {
+        TskSkinPopupWindow& window;
+        explicit Dispatch(TskSkinPopupWindow& w) : window(w) { ++window.dispatching_; }
+        ~Dispatch() {
+            if (--window.dispatching_ == 0 && window.freeWhenIdle_) {
+                window.freeWhenIdle_ = false;
+                window.postFree();
+            }
+        }
+    } dispatch(*this);
+    handle(message);
+}
+
+void TskSkinPopupWindow::handle(Message& message) {
     using namespace platform::ui;
     switch (message.msg) {
     case WM_MOUSEACTIVATE:
@@ -324,10 +358,17 @@ void TskSkinPopupWindow::wndProc(Message& message) {
     case WM_RBUTTONUP:
         mouseUpAt({xOfLParam(message.lParam), yOfLParam(message.lParam)}, message.msg == WM_LBUTTONUP);
         return;
-    case WM_KEYDOWN:
-        // Keys reach the window itself only while it holds the grab.
-        KeyDown(static_cast<unsigned>(message.wParam));
+    case WM_KEYDOWN: {
+        // Keys reach the window itself only while it holds the grab, past
+        // the form's skinner: an Escape that closes the menu tells the form
+        // as the skinner would.
+        unsigned key = static_cast<unsigned>(message.wParam);
+        auto formLife = menu_.OwnerForm().lifeToken();
+        KeyDown(key);
+        if (key == VK_ESCAPE && !menu_.IsOpen() && !formLife.expired())
+            menu_.OwnerForm().perform(SKIN_MSG_MENUCLOSED);
         return;
+    }
     case WM_TIMER:
         WinControl::wndProc(message);
         if (message.wParam == kScrollTimerId) scrollTick();

@@ -26,7 +26,10 @@ class TskSkinMenu;
 
 class TskSkinPopupWindow : public platform::ui::WinControl {
 public:
-    // Without a description (or one without a frame picture) the window has the default look.
+    // Without a description (or one without a frame picture) the window has
+    // the default look. The window belongs to no component: the menu closes
+    // it with Release, and it goes once no message is handled in it, even
+    // when the menu went first.
     TskSkinPopupWindow(TskSkinMenu& menu, const TskDataSkinPopupWindow* description);
     ~TskSkinPopupWindow() override;
 
@@ -36,8 +39,10 @@ public:
     // The same with the sub-items of `first` from `startIndex` on, then those of `second`.
     void ShowMergedAt(const platform::ui::Rect& anchor, platform::menus::MenuItem& first,
                       platform::menus::MenuItem& second, bool popupUp, bool submenu, int startIndex);
-    // Hides the window and stops its timers; it is freed later.
+    // Hides the window and stops its timers.
     void Close();
+    // Closes the window and frees it once no message is being handled in it.
+    void Release();
 
     // The whole window, as it shows.
     void PaintTo(platform::gfx::Bitmap& image);
@@ -96,6 +101,8 @@ private:
     void trackTick();
     void effectTick();
     void mouseUpAt(platform::ui::Point clientPoint, bool left);
+    void handle(platform::ui::Message& message);
+    void postFree();
     void startScroll(int direction);
     void stopScroll();
     void scrollTick();
@@ -129,6 +136,8 @@ private:
     int effectTimer_ = 0;
     int effectInterval_ = 20;
     std::string hint_;
+    int dispatching_ = 0;
+    bool freeWhenIdle_ = false;
 };
 
 } // namespace skin

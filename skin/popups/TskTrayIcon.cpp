@@ -111,7 +111,11 @@ void TskTrayIcon::SetShowHint(bool showHint) {
 }
 
 void TskTrayIcon::SetPopupMenu(TskSkinPopupMenu* menu) {
-    if (popupMenu_) popupMenu_->removeFreeNotification(this);
+    if (popupMenu_) {
+        // Dropping the link also drops the one the menu keeps to the icon it was opened for.
+        if (popupMenu_->popupComponent() == this) popupMenu_->setPopupComponent(nullptr);
+        popupMenu_->removeFreeNotification(this);
+    }
     popupMenu_ = menu;
     if (popupMenu_) popupMenu_->freeNotification(this);
 }

@@ -44,5 +44,6 @@ void BuildMemos(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildEdits(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildPages(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildLists(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildPopups(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 
 } // namespace skingallery

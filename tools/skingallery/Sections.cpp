@@ -18,6 +18,7 @@ const std::vector<GallerySection>& GallerySections() {
         {"scrollbars", BuildScrollBars},
         {"views", BuildScrolledViews},
         {"memos", BuildMemos},
+        {"popups", BuildPopups},
     };
     return sections;
 }

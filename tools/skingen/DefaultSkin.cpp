@@ -286,10 +286,18 @@ void addMenuBar(SkinWriter& w) {
     }
 }
 
+// The pop-up window's frame is a picture of its own: the menu window fits
+// the whole picture around its items.
+int addPopupFrame(SkinWriter& w) {
+    Bitmap b(40, 40);
+    b.fill(kWhite);
+    DrawRectangle(b, {0, 0, 40, 40}, kShadow);
+    return w.addPicture("popup.bmp", std::move(b));
+}
+
 int addPopupMenu(SkinWriter& w) {
     Bitmap b(160, 69);
     b.fill(kWhite);
-    DrawRectangle(b, {0, 0, 40, 40}, kShadow);
     Rect item = Rect::fromSize(0, 40, 80, 22);
     Box(b, item.translated(80, 0), kFillHot, kBorderHot, kWhite);
     Rect divider = Rect::fromSize(0, 62, 80, 7);
@@ -359,7 +367,8 @@ void writeColors(IniText& ini) {
 
 void BuildDefaultSkin(SkinWriter& writer) {
     addFrame(writer);
-    int popup = addPopupMenu(writer);
+    addPopupMenu(writer);
+    int popup = addPopupFrame(writer);
     int hint = addHint(writer);
     addMenuBar(writer);
     AddDefaultControls(writer);

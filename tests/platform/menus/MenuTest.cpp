@@ -74,6 +74,20 @@ TEST(MenuItem, AnItemMovesAmongItsSiblings) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST(MenuItem, ItemsKnowTheirMenuAndShortCutsTheirNames) {
+    MenuItem loose(nullptr);
+    auto* inside = new MenuItem(new MenuItem(&loose, "a"), "b");
+    EXPECT_EQ(inside->menu(), nullptr);
+    {
+        PopupMenu popup(nullptr);
+        auto* deep = new MenuItem(new MenuItem(&popup.items(), "a"), "b");
+        EXPECT_EQ(deep->menu(), &popup);
+    }
+    EXPECT_EQ(shortCutToText(shortCut('S', ssCtrl | ssShift)), "Ctrl+Shift+S");
+    EXPECT_EQ(shortCutToText(shortCut(VK_F4, ssAlt)), "Alt+F4");
+    EXPECT_EQ(shortCutToText(0), "");
+}
+
 TEST(MenuItem, ShortCutsFindOnlyItemsThatCanBeChosen) {
     MenuItem root(nullptr);
     auto* file = new MenuItem(&root, "file");
@@ -159,6 +173,9 @@ TEST_F(PopupMenuTest, ChosenItemIsClickedAfterTheMenuClosed) {
     PopupMenu popup(nullptr);
     auto* show = new MenuItem(&popup.items(), "show");
     show->setDefault(true);
+    platform::gfx::Bitmap glyph(4, 4);
+    glyph.fill(platform::gfx::clRed);
+    show->setBitmap(glyph);
     new MenuItem(&popup.items(), "-");
     auto* skins = new MenuItem(&popup.items(), "skins");
     new MenuItem(skins, "blue");
@@ -177,6 +194,7 @@ TEST_F(PopupMenuTest, ChosenItemIsClickedAfterTheMenuClosed) {
         for (QAction* action : menu->actions())
             shown << (action->isSeparator() ? "-" : action->text());
         EXPECT_TRUE(menu->actions()[0]->font().bold());
+        EXPECT_FALSE(menu->actions()[0]->icon().isNull()) << "the item's own glyph";
         menu->setActiveAction(menu->actions().back());
         sendKey(menu, Qt::Key_Return, "\r");
     });

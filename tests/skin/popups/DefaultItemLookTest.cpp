@@ -112,4 +112,19 @@ TEST_F(DefaultItemLookTest, ACheckedImageIsFramedAndWidensTheGlyphColumn) {
     popupMenu->setImages(nullptr);
 }
 
+TEST_F(DefaultItemLookTest, AnItemsOwnGlyphStandsInPlaceOfTheImageList) {
+    Bitmap glyph(8, 6);
+    glyph.fill(platform::gfx::clBlue);
+    auto items = addItems(root(), {"Own"});
+    items[0]->setBitmap(glyph);
+    items[0]->setChecked(true);
+    popupMenu->popup(50, 60);
+    Bitmap item = itemImage(0);
+    // At (4, 10 - 3), framed one pixel round it; no check mark beside it.
+    EXPECT_EQ(item.pixel(4, 7), platform::gfx::clBlue);
+    EXPECT_EQ(item.pixel(11, 12), platform::gfx::clBlue);
+    EXPECT_EQ(item.pixel(3, 6), platform::gfx::clBlack);
+    EXPECT_EQ(item.pixel(12, 13), platform::gfx::clBlack);
+}
+
 } // namespace

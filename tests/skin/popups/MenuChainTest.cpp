@@ -9,6 +9,7 @@
 #include "skin/popups/PopupMessages.h"
 
 #include <memory>
+#include <utility>
 
 using namespace platform::ui;
 using platform::menus::MenuItem;
@@ -77,15 +78,29 @@ TEST_F(MenuChainTest, ACommandThatFreesItsOpenerAndItsMenuLeavesNothingBehind) {
     auto items = addItems(root(), {"&Go"});
     Control* opener = makeOpener("edit");
     items[0]->onClick = [&](Component&) {
+        // The handler goes with the menu: nothing of it is touched after.
+        auto* freed = std::exchange(popupMenu, nullptr);
         delete opener;
-        delete popupMenu;
-        popupMenu = nullptr;
+        delete freed;
     };
     popupMenu->PopupFromControl(*opener, {10, 10, 60, 30}, false);
     window(0).KeyDown(VK_RETURN);
     app->processMessages();
     EXPECT_EQ(log, (std::vector<std::string>{"edit closed"}));
     EXPECT_FALSE(menu().IsOpen());
+}
+
+TEST_F(MenuChainTest, AClickedCommandThatFreesTheFormWithItsMenuLeavesNothingBehind) {
+    auto items = addItems(root(), {"&Quit"});
+    items[0]->onClick = [this](Component&) { delete std::exchange(form, nullptr); };
+    popupMenu->popup(50, 60);
+    auto& clicked = window(0);
+    auto life = clicked.lifeToken();
+    Rect r = clicked.MenuItems()[0]->ItemRect;
+    clicked.perform(WM_LBUTTONUP, 0, makeLParam(r.left + 5, r.top + 5));
+    EXPECT_EQ(form, nullptr);
+    app->processMessages();
+    EXPECT_TRUE(life.expired());
 }
 
 TEST_F(MenuChainTest, ResTingOnAnItemOpensItsSubMenuAfterTheWaitAndMovingOnCancelsIt) {
@@ -222,6 +237,32 @@ TEST_F(MenuChainTest, OverAnInactiveApplicationTheLastLevelHoldsTheInput) {
     EXPECT_FALSE(menu().IsOpen());
     EXPECT_EQ(spy.messagesTo(*form), (std::vector<unsigned>{skin::SKIN_MSG_MENUCLOSED}));
     EXPECT_EQ(app->inputGrab(), nullptr);
+
+    // Escape past the skinner tells the form too.
+    spy.clear();
+    popupMenu->popup(50, 60);
+    platform::ui::testing::sendKey(widgetOf(*form), Qt::Key_Escape, QString());
+    EXPECT_FALSE(menu().IsOpen());
+    EXPECT_EQ(spy.messagesTo(*form), (std::vector<unsigned>{skin::SKIN_MSG_MENUCLOSED}));
+}
+
+TEST_F(MenuChainTest, AModalLoopInTheCommandOfAClickedItemLeavesTheWindowAliveUntilTheClickReturned) {
+    auto items = addItems(root(), {"&About"});
+    bool windowAliveAfterLoop = false;
+    std::weak_ptr<Component*> life;
+    items[0]->onClick = [&](Component&) {
+        app->processMessages(); // as a modal dialog's loop would
+        windowAliveAfterLoop = !life.expired();
+    };
+    popupMenu->popup(50, 60);
+    auto& clicked = window(0);
+    life = clicked.lifeToken();
+    Rect r = clicked.MenuItems()[0]->ItemRect;
+    clicked.perform(WM_LBUTTONUP, 0, makeLParam(r.left + 5, r.top + 5));
+    EXPECT_TRUE(windowAliveAfterLoop);
+    EXPECT_FALSE(menu().IsOpen());
+    app->processMessages();
+    EXPECT_TRUE(life.expired());
 }
 
 TEST_F(MenuChainTest, TheMenuOfAnMdiChildOpensThroughTheMainFormsSkinner) {

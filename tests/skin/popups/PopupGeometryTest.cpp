@@ -70,6 +70,17 @@ TEST_F(PopupGeometryTest, PlacementFollowsTheRoomInTheWorkArea) {
     }
 }
 
+TEST_F(PopupGeometryTest, TheWorkAreaIsThatOfTheAnchorsMonitorNotTheForms) {
+    // The form on the left monitor, the menu opened at the cursor near the
+    // bottom of the right one, which has the taller work area.
+    desktop->setMonitors({{{0, 0, 1024, 768}, {0, 0, 1024, 728}, true},
+                          {{1024, 0, 2048, 1200}, {1024, 0, 2048, 1160}, false}});
+    addEight();
+    popupMenu->popup(1100, 1100);
+    EXPECT_EQ(menu().MonitorWorkArea(), (Rect{1024, 0, 2048, 1160}));
+    EXPECT_EQ(window(0).boundsRect().topLeft(), (Point{1100, 1100 - 164}));
+}
+
 TEST_F(PopupGeometryTest, ASubMenuOpensBesideItsItemOrAtItsLeftWithoutRoom) {
     auto items = addItems(root(), {"File", "Edit"});
     addItems(*items[0], {"Open", "Save"});

@@ -3,13 +3,12 @@
 // A small skin for the pop-ups, written into a folder of its own and loaded:
 // a pop-up frame of 30 x 30 with a 3-pixel border and a mask that cuts its
 // corner pixels, a menu item picture with a normal, a highlighted, a divider
-// and three animation frames below each other, and a hint frame of 20 x 16.
+// and three animation frames below each other, and a hint frame of 40 x 30
+// with a 4-pixel border.
 
-#include "platform/gfx/Bmp.h"
-#include "skin/data/TskSkinData.h"
+#include "tests/support/skin_test/TestSkin.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -28,65 +27,77 @@ constexpr int kSkinItemHeight = 20;
 
 class PopupSkin {
 public:
-    // `itemKeys` go into the menu item's section after the usual ones.
-    explicit PopupSkin(const std::string& name, const std::string& itemKeys = {})
+    // `itemKeys` go into the menu item's section after the usual ones; the
+    // mask is a square of `maskSide` pixels.
+    explicit PopupSkin(const std::string& name, const test::SkinKeys& itemKeys = {}, int maskSide = 30)
         : dir_(std::filesystem::temp_directory_path() /
                ("quorvo-popups-" + std::to_string(::getpid()) + "-" + name)) {
-        using namespace platform::gfx;
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Bitmap frame(30, 30);
-        frame.fill(kFrameBorder);
-        for (int y = 3; y < 27; ++y)
-            for (int x = 3; x < 27; ++x)
-                frame.setPixel(x, y, kFrameInside);
-        saveBmpFile(frame, dir_ / "frame.bmp");
-        Bitmap item(40, 102);
-        fill(item, 0, 20, kItemNormal);
-        fill(item, 20, 40, kItemActive);
-        fill(item, 40, 42, kDivider);
+        using platform::gfx::Rect;
+        test::TestSkin skin(dir_);
+        int frame = skin.addPicture(framed(30, 30, 3, kFrameBorder, kFrameInside));
+        platform::gfx::Bitmap item(40, 102);
+        fill(item, {0, 0, 40, 20}, kItemNormal);
+        fill(item, {0, 20, 40, 40}, kItemActive);
+        fill(item, {0, 40, 40, 42}, kDivider);
         for (int i = 0; i < 3; ++i)
-            fill(item, 42 + i * 20, 62 + i * 20, kFrames[i]);
-        saveBmpFile(item, dir_ / "item.bmp");
-        Bitmap hint(20, 16);
-        hint.fill(kHintBorder);
-        for (int y = 4; y < 12; ++y)
-            for (int x = 4; x < 16; ++x)
-                hint.setPixel(x, y, kHintInside);
-        saveBmpFile(hint, dir_ / "hint.bmp");
-        Bitmap mask(30, 30);
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 30; ++x) {
-                bool corner = (x == 0 || x == 29) && (y == 0 || y == 29);
-                mask.setPixel(x, y, corner ? clWhite : clBlack);
-            }
-        saveBmpFile(mask, dir_ / "mask.bmp");
-        std::ofstream(dir_ / "skin.ini", std::ios::binary)
-            << "[VERSION]\r\nskinname=popups\r\n"
-               "[PICTURES]\r\nactivepicturescount=4\r\n0=frame.bmp\r\n1=item.bmp\r\n2=hint.bmp\r\n3=mask."
-               "bmp\r\n"
-               "[POPUPWINDOW]\r\nwindowpictureindex=0\r\nmaskpictureindex=3\r\n"
-               "lefttoppoint=3,3\r\nrighttoppoint=27,3\r\nleftbottompoint=3,27\r\nrightbottompoint=27,27\r\n"
-               "itemsrect=3,3,27,27\r\nscrollmarkercolor=255\r\nscrollmarkeractivecolor=65280\r\n"
-               "[HINTWINDOW]\r\nwindowpictureindex=2\r\n"
-               "lefttoppoint=4,4\r\nrighttoppoint=16,4\r\nleftbottompoint=4,12\r\nrightbottompoint=16,12\r\n"
-               "clientrect=4,4,16,12\r\nfontname=Arial\r\nfontheight=12\r\nfontcolor=0\r\n"
-               "[FORMINFO]\r\n[SKINCONTROLS]\r\n[SKINOBJECTS]\r\ncount=1\r\n0=item:menuitem\r\n"
-               "[item]\r\nactivepictureindex=1\r\nskinrect=0,0,40,20\r\nactiveskinrect=0,20,40,40\r\n"
-               "dividerrect=0,40,40,42\r\ntextrect=2,0,38,20\r\nfontname=Arial\r\nfontheight=14\r\n"
-               "fontcolor=0\r\nactivefontcolor=16777215\r\nunenabledfontcolor=8421504\r\n"
-            << itemKeys;
-        data.LoadFromFile(dir_ / "skin.ini");
+            fill(item, {0, 42 + i * 20, 40, 62 + i * 20}, kFrames[i]);
+        int items = skin.addPicture(item);
+        int hint = skin.addPicture(framed(40, 30, 4, kHintBorder, kHintInside));
+        platform::gfx::Bitmap mask(maskSide, maskSide);
+        mask.fill(platform::gfx::clBlack);
+        for (int x : {0, maskSide - 1})
+            for (int y : {0, maskSide - 1})
+                mask.setPixel(x, y, platform::gfx::clWhite);
+        int masked = skin.addPicture(mask);
+        skin.section("POPUPWINDOW", {{"windowpictureindex", std::to_string(frame)},
+                                     {"maskpictureindex", std::to_string(masked)},
+                                     {"lefttoppoint", "3,3"},
+                                     {"righttoppoint", "27,3"},
+                                     {"leftbottompoint", "3,27"},
+                                     {"rightbottompoint", "27,27"},
+                                     {"itemsrect", "3,3,27,27"},
+                                     {"scrollmarkercolor", "255"},
+                                     {"scrollmarkeractivecolor", "65280"}});
+        skin.section("HINTWINDOW", {{"windowpictureindex", std::to_string(hint)},
+                                    {"lefttoppoint", "4,4"},
+                                    {"righttoppoint", "36,4"},
+                                    {"leftbottompoint", "4,26"},
+                                    {"rightbottompoint", "36,26"},
+                                    {"clientrect", "4,4,36,26"},
+                                    {"fontname", "Arial"},
+                                    {"fontheight", "12"},
+                                    {"fontcolor", "0"}});
+        test::SkinKeys keys = {{"activepictureindex", std::to_string(items)},
+                               {"skinrect", "0,0,40,20"},
+                               {"activeskinrect", "0,20,40,40"},
+                               {"dividerrect", "0,40,40,42"},
+                               {"textrect", "2,0,38,20"},
+                               {"fontname", "Arial"},
+                               {"fontheight", "14"},
+                               {"fontcolor", "0"},
+                               {"activefontcolor", "16777215"},
+                               {"unenabledfontcolor", "8421504"}};
+        keys.insert(keys.end(), itemKeys.begin(), itemKeys.end());
+        skin.object("item", "menuitem", keys);
+        skin.loadInto(data);
     }
     ~PopupSkin() { std::filesystem::remove_all(dir_); }
 
     TskSkinData data;
 
 private:
-    static void fill(platform::gfx::Bitmap& b, int top, int bottom, platform::gfx::Color color) {
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < b.width(); ++x)
+    static void fill(platform::gfx::Bitmap& b, const platform::gfx::Rect& r, platform::gfx::Color color) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
                 b.setPixel(x, y, color);
+    }
+    // A picture of `border` pixels round an inside of another colour.
+    static platform::gfx::Bitmap framed(int w, int h, int border, platform::gfx::Color outside,
+                                        platform::gfx::Color inside) {
+        platform::gfx::Bitmap b(w, h);
+        b.fill(outside);
+        fill(b, {border, border, w - border, h - border}, inside);
+        return b;
     }
     std::filesystem::path dir_;
 };

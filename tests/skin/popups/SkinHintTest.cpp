@@ -5,6 +5,7 @@
 #include "skin/popups/TskSkinHint.h"
 #include "skin/popups/TskSkinHintWindow.h"
 
+#include "PopupSkin.h"
 #include "platform/gfx/TextRender.h"
 #include "platform/ui/Form.h"
 #include "skin/draw/SkinText.h"
@@ -148,6 +149,53 @@ TEST(CursorHeightMargin, CountsFromTheHotSpotToTheLowestCoveredLine) {
         EXPECT_EQ(skin::CursorHeightMargin({{32, 32}, skintest::fromArt(c.mask), c.hotSpot}), c.expected)
             << c.name;
     EXPECT_EQ(skin::CursorHeightMargin({{24, 24}, {}, {3, 3}}), 24) << "an unknown mask: the cursor's height";
+}
+
+} // namespace
+
+namespace {
+
+class SkinnedHintTest : public SkinHintTest {};
+
+TEST_F(SkinnedHintTest, AShortTextTakesTheHintPictureWithTheTextInTheMiddleOfItsClientArea) {
+    skin::testing::PopupSkin skin("hint");
+    auto* hint = new TskSkinHint(form);
+    hint->SetSkinData(&skin.data);
+    auto& window = hint->OwnHintWindow();
+    window.ShowHintText({100, 50, 100, 50}, "i");
+    EXPECT_EQ(window.boundsRect(), (Rect{100, 50, 140, 80}));
+    platform::gfx::Bitmap image(window.width(), window.height());
+    window.PaintTo(image);
+    EXPECT_EQ(image.pixel(1, 1), skin::testing::kHintBorder);
+    // The text's ink lies around the middle of the client area (4, 4, 36, 26).
+    int left = 40, right = -1, top = 30, bottom = -1;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (image.pixel(x, y) != skin::testing::kHintInside &&
+                image.pixel(x, y) != skin::testing::kHintBorder) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "no text drawn";
+    EXPECT_NEAR((left + right) / 2.0, 20, 3);
+    EXPECT_GT(top, 4);
+    EXPECT_LT(bottom, 26);
+
+    skin.data.Empty = true;
+    window.PaintTo(image);
+    EXPECT_EQ(image.pixel(0, 0), platform::gfx::colorToRGB(platform::gfx::clBtnShadow)) << "an emptied skin";
+    skin.data.Empty = false;
+
+    // A window of the application's own forgets the component that drew it.
+    skin::TskSkinHintWindow shared(nullptr);
+    shared.ShowHintText({10, 10, 10, 10}, "i");
+    ASSERT_EQ(shared.ActiveSkinHint(), hint);
+    delete hint;
+    EXPECT_EQ(shared.ActiveSkinHint(), nullptr);
+    EXPECT_EQ(shared.LookSkinData(), nullptr);
+    shared.PaintTo(image);
 }
 
 } // namespace

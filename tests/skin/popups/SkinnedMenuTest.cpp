@@ -56,6 +56,17 @@ TEST_F(SkinnedMenuTest, ItemsAndDividersComeFromTheSkinsPiecesInsideItsFrame) {
     EXPECT_TRUE(w.windowRegion().contains({1, 0}));
 }
 
+TEST_F(SkinnedMenuTest, WhatAMaskSmallerThanTheFrameDoesNotCoverLiesOutside) {
+    PopupSkin skin("small-mask", {}, 20);
+    open(skin.data, {"Open", "Quit"});
+    auto& w = window(0);
+    ASSERT_TRUE(w.hasWindowRegion());
+    EXPECT_TRUE(w.windowRegion().contains({1, 1}));
+    EXPECT_FALSE(w.windowRegion().contains({w.width() - 2, 1}));
+    EXPECT_FALSE(w.windowRegion().contains({w.width() - 2, w.height() - 2}));
+    EXPECT_TRUE(w.windowRegion().contains({w.width() / 2, w.height() / 2}));
+}
+
 TEST_F(SkinnedMenuTest, ASkinWithoutMenuItemOrWithAFrameBeyondItsPicturesDrawsTheDefaultLook) {
     PopupSkin skin("broken");
     for (int index : {-1, 9}) {
@@ -73,7 +84,7 @@ TEST_F(SkinnedMenuTest, ASkinWithoutMenuItemOrWithAFrameBeyondItsPicturesDrawsTh
 }
 
 TEST_F(SkinnedMenuTest, AFadeTakesFiveTicksBothWays) {
-    PopupSkin skin("fade", "morphing=1\r\n");
+    PopupSkin skin("fade", {{"morphing", "1"}});
     open(skin.data, {"One", "Two"});
     auto& w = window(0);
     auto& first = *w.MenuItems()[0];
@@ -95,8 +106,10 @@ TEST_F(SkinnedMenuTest, AFadeTakesFiveTicksBothWays) {
 }
 
 TEST_F(SkinnedMenuTest, AnimationFramesRunUpWhenHotAndBackWhenLeft) {
-    PopupSkin skin("frames", "animateskinrect=0,42,40,102\r\nframecount=3\r\nanimateinterval=30\r\n"
-                             "inactiveanimation=1\r\n");
+    PopupSkin skin("frames", {{"animateskinrect", "0,42,40,102"},
+                              {"framecount", "3"},
+                              {"animateinterval", "30"},
+                              {"inactiveanimation", "1"}});
     open(skin.data, {"One", "Two"});
     auto& w = window(0);
     auto& first = *w.MenuItems()[0];
