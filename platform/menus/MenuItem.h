@@ -4,8 +4,10 @@
 // shows. An item owns its sub-items; the caption "-" makes a separator.
 
 #include "platform/gfx/Bitmap.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,10 @@ public:
     MenuItem* findShortCut(ShortCut shortCut);
 
     ui::NotifyEvent onClick;
+    // Owner drawing in a self-drawn menu: given the item's canvas, its text
+    // area and whether it is highlighted, it draws the item's content in
+    // place of the caption, short cut and glyphs.
+    std::function<void(ui::Canvas& canvas, const ui::Rect& textArea, bool highlighted)> onDrawItem;
     // Any change of the tree below the root; set on a root item by its menu.
     std::function<void()> onTreeChanged;
 

@@ -339,6 +339,11 @@ void TskSkinMenuItem::drawSkinned(Bitmap& canvas, bool highlighted, const Rect* 
     int glyphColumn = window.MenuImages() ? window.GlyphColumn() : 16;
     Rect t = d.textrect;
     t.right = canvas.width() + d.textrect.right - skinRect_.width();
+    if (source->onDrawItem) {
+        platform::ui::Canvas itemCanvas(canvas);
+        source->onDrawItem(itemCanvas, t, highlighted);
+        return;
+    }
     Color color = highlighted ? d.activefontcolor : source->enabled() ? d.fontcolor : d.unenabledfontcolor;
     drawContent(canvas, *source, {t, glyphColumn, 16, t.left + 2}, window.ItemFont(), color,
                 window.MenuImages());

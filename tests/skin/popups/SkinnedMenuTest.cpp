@@ -180,4 +180,27 @@ TEST_F(SkinnedMenuTest, AnOpenMenuClosesWhenItsSkinIsAboutToChange) {
     EXPECT_FALSE(menu().IsOpen());
 }
 
+TEST_F(SkinnedMenuTest, AnOwnerDrawnItemDrawsItsContentOverTheSkinnedBackground) {
+    PopupSkin skin("owner-draw");
+    const platform::gfx::Color mark = platform::gfx::rgb(1, 200, 3);
+    std::vector<std::pair<Rect, bool>> calls;
+    addItems(root(), {"One", "Two"});
+    root().item(1)->onDrawItem = [&](Canvas& canvas, const Rect& textArea, bool highlighted) {
+        calls.emplace_back(textArea, highlighted);
+        canvas.fillRect(textArea, mark);
+    };
+    popupMenu->SetSkinData(&skin.data);
+    popupMenu->popup(50, 60);
+    Bitmap image = paint();
+    ASSERT_FALSE(calls.empty());
+    auto [area, highlighted] = calls.back();
+    EXPECT_FALSE(highlighted) << "the first item is the selected one";
+    Rect item = window(0).MenuItems()[1]->ItemRect;
+    ASSERT_FALSE(area.isEmpty());
+    EXPECT_EQ(image.pixel(item.left + area.left + area.width() / 2, item.top + area.top + area.height() / 2),
+              mark)
+        << "the handler draws in place of the caption";
+    EXPECT_EQ(itemPixel(image, 1), kItemNormal) << "the skinned background stays under it";
+}
+
 } // namespace
