@@ -100,6 +100,21 @@ void TskMenuButtonCore::ShowMenu() {
     if (!life.expired()) MenuClosed();
 }
 
+bool TskMenuButtonCore::MenuMessage(platform::ui::Message& m) {
+    switch (m.msg) {
+    case SKIN_MSG_MENUCLOSED:
+        MenuClosed();
+        return true;
+    case platform::ui::CM_MOUSEENTER:
+    case platform::ui::CM_MOUSELEAVE:
+        if (!MenuOpen) return false;
+        button_.ActiveLook = m.msg == platform::ui::CM_MOUSEENTER;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TskMenuButtonCore::MenuClosed() {
     MenuOpen = false;
     button_.SetDown(false);

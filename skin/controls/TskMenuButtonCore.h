@@ -41,6 +41,9 @@ protected:
     void ShowMenu();
     // SKIN_MSG_MENUCLOSED.
     void MenuClosed();
+    // The menu's closing notice, and the pointer entering or leaving while the
+    // menu is open (the hot look only); true when the message was taken.
+    bool MenuMessage(platform::ui::Message& message);
     // A left press: answers true when it opened the menu (the press goes no further).
     bool MenuPress(platform::ui::Point point);
     // After the button copies: the track rectangle of a menu button description.

@@ -2,8 +2,6 @@
 
 #include "Accelerator.h"
 
-#include "skin/popups/PopupMessages.h"
-
 namespace skin {
 
 namespace gfx = platform::gfx;
@@ -70,18 +68,7 @@ bool TskSkinMenuButton::MenuKey(ui::Message& m) {
 
 void TskSkinMenuButton::wndProc(ui::Message& m) {
     if (MenuKey(m)) return;
-    switch (m.msg) {
-    case SKIN_MSG_MENUCLOSED:
-        MenuClosed();
-        return;
-    case ui::CM_MOUSEENTER:
-    case ui::CM_MOUSELEAVE:
-        if (!MenuOpen) break;
-        ActiveLook = m.msg == ui::CM_MOUSEENTER;
-        return;
-    default:
-        break;
-    }
+    if (MenuMessage(m)) return;
     TskSkinButton::wndProc(m);
 }
 

@@ -1,7 +1,5 @@
 #include "TskSkinMenuSpeedButton.h"
 
-#include "skin/popups/PopupMessages.h"
-
 namespace skin {
 
 namespace gfx = platform::gfx;
@@ -33,18 +31,7 @@ void TskSkinMenuSpeedButton::mouseUp(ui::MouseButton button, ui::ShiftState shif
 }
 
 void TskSkinMenuSpeedButton::wndProc(ui::Message& m) {
-    switch (m.msg) {
-    case SKIN_MSG_MENUCLOSED:
-        MenuClosed();
-        return;
-    case ui::CM_MOUSEENTER:
-    case ui::CM_MOUSELEAVE:
-        if (!MenuOpen) break;
-        ActiveLook = m.msg == ui::CM_MOUSEENTER;
-        return;
-    default:
-        break;
-    }
+    if (MenuMessage(m)) return;
     TskSkinSpeedButton::wndProc(m);
 }
 
