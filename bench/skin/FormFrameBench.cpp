@@ -1,9 +1,10 @@
 // A skinned form of 1920 x 1080 with the default skin: painting its whole
 // frame (WM_NCPAINT) and laying it out again for a new size, as sizing does.
 
+#include "BenchScene.h"
+
 #include "skin/data/TskSkinData.h"
 #include "skin/forms/TskSkinForm.h"
-#include "skin/stored/DefaultSkinPackage.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -17,15 +18,6 @@ namespace {
 
 using namespace platform::ui;
 
-Application& application() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "form_frame_bench";
-    static char* argv[] = {name, nullptr};
-    static Application* app = new Application(argc, argv); // lives until the process ends
-    return *app;
-}
-
 struct SkinnedForm {
     skin::TskCompressedStoredSkin stored;
     skin::TskSkinData data;
@@ -33,10 +25,8 @@ struct SkinnedForm {
     skin::TskSkinForm* skinner;
 
     SkinnedForm() {
-        application();
-        auto block = skin::DefaultSkinPackage();
-        stored.SetCompressedData({block.begin(), block.end()});
-        data.LoadCompressedStoredSkin(stored);
+        bench::offscreenApplication();
+        bench::loadDefaultSkin(stored, data);
         form = std::make_unique<Form>(nullptr);
         form->setBounds(0, 0, 1920, 1080);
         form->setCaption("Quorvo");

@@ -1,8 +1,9 @@
 // A skinned list box of 10,000 items from the stored default skin: one
 // paint of its window, and keeping its bars in step with wide items.
 
+#include "BenchScene.h"
+
 #include "skin/controls/TskSkinCustomListBox.h"
-#include "skin/stored/DefaultSkinPackage.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -25,14 +26,8 @@ struct Scene {
     skin::TskSkinListBox* list;
 
     Scene() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "list_box_bench";
-        static char* argv[] = {name, nullptr};
-        app = new ui::Application(argc, argv);
-        auto block = skin::DefaultSkinPackage();
-        stored.SetCompressedData({block.begin(), block.end()});
-        skin.LoadCompressedStoredSkin(stored);
+        app = &bench::offscreenApplication();
+        bench::loadDefaultSkin(stored, skin);
         auto* form = new ui::Form(app);
         form->setBounds(0, 0, 400, 400);
         list = new skin::TskSkinListBox(form);

@@ -5,9 +5,10 @@
 // painting, in pixels of a 32-bit bitmap: big panels never build an image
 // of their whole size.
 
+#include "BenchScene.h"
+
 #include "skin/controls/TskSkinGroupBox.h"
 #include "skin/controls/TskSkinPanel.h"
-#include "skin/stored/DefaultSkinPackage.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Canvas.h"
@@ -63,14 +64,8 @@ struct Scene {
     ui::Form* form;
 
     Scene() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "panel_bench";
-        static char* argv[] = {name, nullptr};
-        auto* app = new ui::Application(argc, argv);
-        auto block = skin::DefaultSkinPackage();
-        stored.SetCompressedData({block.begin(), block.end()});
-        skin.LoadCompressedStoredSkin(stored);
+        auto* app = &bench::offscreenApplication();
+        bench::loadDefaultSkin(stored, skin);
         form = new ui::Form(app);
         form->setBounds(0, 0, kWidth + 100, kHeight + 100);
     }

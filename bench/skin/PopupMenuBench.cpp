@@ -1,10 +1,11 @@
 // A skinned menu of 30 items with the default skin: building, sizing, placing
 // and painting its window, and one step of an item's fade.
 
+#include "BenchScene.h"
+
 #include "skin/data/TskSkinData.h"
 #include "skin/popups/TskSkinMenu.h"
 #include "skin/popups/TskSkinPopupWindow.h"
-#include "skin/stored/DefaultSkinPackage.h"
 
 #include "platform/menus/MenuItem.h"
 #include "platform/ui/Application.h"
@@ -20,15 +21,6 @@ namespace {
 
 using namespace platform::ui;
 
-Application& application() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "popup_menu_bench";
-    static char* argv[] = {name, nullptr};
-    static Application* app = new Application(argc, argv); // lives until the process ends
-    return *app;
-}
-
 struct SkinnedMenu {
     skin::TskCompressedStoredSkin stored;
     skin::TskSkinData data;
@@ -37,10 +29,8 @@ struct SkinnedMenu {
     platform::menus::MenuItem root{nullptr};
 
     SkinnedMenu() {
-        application();
-        auto block = skin::DefaultSkinPackage();
-        stored.SetCompressedData({block.begin(), block.end()});
-        data.LoadCompressedStoredSkin(stored);
+        bench::offscreenApplication();
+        bench::loadDefaultSkin(stored, data);
         for (auto& object : data.ObjectList)
             if (auto* item = dynamic_cast<skin::TskDataSkinMenuItem*>(object.get())) item->morphing = true;
         form = std::make_unique<Form>(nullptr);

@@ -3,9 +3,10 @@
 // step (the tree scrolls, reports, and the bar is checked again) and of one
 // key (typed, laid out, the background repainted, the bar brought in step).
 
+#include "BenchScene.h"
+
 #include "skin/controls/TskSkinMemo.h"
 #include "skin/controls/TskSkinTreeView.h"
-#include "skin/stored/DefaultSkinPackage.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -30,14 +31,8 @@ struct ScrollScene {
     ui::Form* form;
 
     ScrollScene() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "scroll_bench";
-        static char* argv[] = {name, nullptr};
-        app = new ui::Application(argc, argv);
-        auto block = skin::DefaultSkinPackage();
-        stored.SetCompressedData({block.begin(), block.end()});
-        skin.LoadCompressedStoredSkin(stored);
+        app = &bench::offscreenApplication();
+        bench::loadDefaultSkin(stored, skin);
         form = new ui::Form(app);
         form->setBounds(0, 0, 400, 300);
         form->show();

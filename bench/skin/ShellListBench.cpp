@@ -1,6 +1,8 @@
 // The shell list view filled from a folder of 10,000 files: reading the
 // folder, masking, sorting and handing the count to the list.
 
+#include "BenchScene.h"
+
 #include "skin/files/TskCustomShellListView.h"
 
 #include "platform/ui/Application.h"
@@ -18,15 +20,6 @@ namespace {
 
 using namespace platform::ui;
 
-Application& application() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "shell_list_bench";
-    static char* argv[] = {name, nullptr};
-    static Application* app = new Application(argc, argv); // lives until the process ends
-    return *app;
-}
-
 // A folder of 10,000 empty files, half of them ".txt", removed afterwards.
 struct BigFolder {
     std::filesystem::path dir =
@@ -40,7 +33,7 @@ struct BigFolder {
 };
 
 void FillListFromFolder(benchmark::State& state, const char* mask) {
-    application();
+    bench::offscreenApplication();
     const BigFolder folder;
     auto form = std::make_unique<Form>(nullptr);
     auto* list = new skin::TskSkinFileListView(form.get());

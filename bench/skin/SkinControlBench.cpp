@@ -1,9 +1,10 @@
 // Painting skinned controls from the stored default skin: a 75 by 25
 // button, one frame of its fade, and a 600 by 400 panel painted in parts.
 
+#include "BenchScene.h"
+
 #include "skin/controls/TskSkinButton.h"
 #include "skin/controls/TskSkinCustomControl.h"
-#include "skin/stored/DefaultSkinPackage.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Canvas.h"
@@ -29,17 +30,11 @@ struct Scene {
     ui::Form* form;
 
     Scene() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "skin_bench";
-        static char* argv[] = {name, nullptr};
-        app = new ui::Application(argc, argv);
+        app = &bench::offscreenApplication();
         auto fake = std::make_unique<ui::FakeClock>();
         clock = fake.get();
         app->setClock(std::move(fake));
-        auto block = skin::DefaultSkinPackage();
-        stored.SetCompressedData({block.begin(), block.end()});
-        skin.LoadCompressedStoredSkin(stored);
+        bench::loadDefaultSkin(stored, skin);
         form = new ui::Form(app);
         form->setBounds(0, 0, 800, 600);
     }
