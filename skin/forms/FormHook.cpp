@@ -66,6 +66,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             ResetObjectStates();
             UpdateCaptionActive(true);
         }
+        if (mdiTabsBar_ && &form_ == Application::instance().mainForm()) mdiTabsBar_->UpdateActiveTab();
         return;
     }
     case WM_SETTEXT: {

@@ -100,7 +100,10 @@ TEST_F(MdiTabsLinkTest, TheChildrensSkinnersTellTheMainFormsBar) {
     delete &two;
     EXPECT_NE(std::find(log.begin(), log.end(), "active"), log.end()) << "a freed child asks too";
 
-    // The main form's own messages and the bar's removal tell nobody.
+    // The main form's activation updates its bar; its other messages tell nobody.
+    log.clear();
+    main->perform(WM_ACTIVATE, WA_ACTIVE);
+    EXPECT_EQ(log, (std::vector<std::string>{"active"}));
     log.clear();
     main->setCaption("Main");
     EXPECT_TRUE(log.empty());
