@@ -2,6 +2,7 @@
 // first; default processing is the form's own procedure (`next`).
 
 #include "FormMessages.h"
+#include "TskMDITabsLink.h"
 #include "TskSkinForm.h"
 
 #include "skin/popups/PopupMessages.h"
@@ -45,6 +46,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             windowState_ = TskWindowState::Normal;
             if (Form* main = Application::instance().mainForm(); main && main != &form_)
                 main->perform(SKIN_MSG_MDICHILDRESTORED);
+            if (TskMDITabsLink* tabs = MainTabsBar()) tabs->UpdateActiveTab();
         }
         break;
     case WM_SIZE:
@@ -64,12 +66,17 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             ResetObjectStates();
             UpdateCaptionActive(true);
         }
+        if (mdiTabsBar_ && &form_ == Application::instance().mainForm()) mdiTabsBar_->UpdateActiveTab();
         return;
     }
-    case WM_SETTEXT:
+    case WM_SETTEXT: {
+        auto token = lifeToken();
         next(m);
+        if (token.expired()) return;
         if (HasFrame()) PaintFrame();
+        if (TskMDITabsLink* tabs = MainTabsBar()) tabs->ChildCaptionChanged(form_);
         return;
+    }
     case WM_ERASEBKGND:
         if (IsMdiForm()) break;
         if (auto* canvas = fromParam<Canvas>(m.wParam)) PaintClientBackground(*canvas);
@@ -79,6 +86,12 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         // A skinned form never shows a menu bar of the window system.
         if (m.wParam && form_.menu()) form_.setMenu(nullptr);
         FormShowing(m.wParam != 0);
+        if (TskMDITabsLink* tabs = MainTabsBar()) {
+            if (m.wParam)
+                tabs->AddTab(form_);
+            else
+                tabs->DeleteTab(form_);
+        }
         break;
     case WM_SETCURSOR:
         if (UseFormCursorInNCArea) {
@@ -259,6 +272,7 @@ void TskSkinForm::HandleNcActivate(Message& m, const WindowProc& next) {
     }
     if (IsMaximizedMdiChild())
         if (Form* main = Application::instance().mainForm()) main->perform(WM_NCPAINT, 1);
+    if (TskMDITabsLink* tabs = MainTabsBar()) tabs->UpdateActiveTab();
 }
 
 void TskSkinForm::CalcClientRect(Message& m) {

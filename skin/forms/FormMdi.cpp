@@ -3,6 +3,7 @@
 // ones lined up along its bottom, and the main caption naming the child.
 
 #include "FormMessages.h"
+#include "TskMDITabsLink.h"
 #include "TskSkinForm.h"
 
 #include "platform/ui/Application.h"
@@ -114,6 +115,15 @@ void TskSkinForm::HandleMdiMessage(const Message& m) {
     default:
         break;
     }
+}
+
+TskMDITabsLink* TskSkinForm::MainTabsBar() const {
+    if (form_.formStyle() != FormStyle::MDIChild) return nullptr;
+    // While the main form goes, its bar may be half gone already.
+    Form* main = Application::instance().mainForm();
+    if (!main || main == &form_ || main->isDestroying()) return nullptr;
+    TskSkinForm* mainSkinner = skinnerOf(main);
+    return mainSkinner ? mainSkinner->MDITabsBar() : nullptr;
 }
 
 void TskSkinForm::PaintMDIClientBackground(Canvas& canvas) {

@@ -1,9 +1,16 @@
 #include "SkinControlWalk.h"
 
+#include "skin/controls/SkinnedMemo.h"
 #include "skin/controls/TskGraphicSkinControl.h"
 #include "skin/controls/TskSkinBevel.h"
 #include "skin/controls/TskSkinControl.h"
+#include "skin/controls/TskSkinCustomEdit.h"
+#include "skin/controls/TskSkinListView.h"
+#include "skin/controls/TskSkinPageControl.h"
+#include "skin/controls/TskSkinRichEdit.h"
+#include "skin/controls/TskSkinSplitter.h"
 #include "skin/controls/TskSkinStdLabel.h"
+#include "skin/controls/TskSkinTreeView.h"
 
 #include "platform/ui/WinControl.h"
 
@@ -12,13 +19,17 @@ namespace skin {
 using platform::ui::Control;
 
 // Every skinned control built on the bases matches one of the first two rows
-// and runs its own override; a class of its own lineage adds a row.
+// and runs its own override; a class of its own lineage adds a row. The edit
+// and the page control keep pictures of the old skin, so they forget them
+// before the skin is cleared; the others look their description up anew.
 const std::vector<SkinWalkRow>& SkinWalkTable() {
     static const std::vector<SkinWalkRow> table{
-        MakeSkinWalkRow<TskSkinControl, true>(),
-        MakeSkinWalkRow<TskGraphicSkinControl, false>(),
-        MakeSkinWalkRow<TskSkinStdLabel, false>(),
-        MakeSkinWalkRow<TskSkinBevel, false>(),
+        MakeSkinWalkRow<TskSkinControl, true>(),         MakeSkinWalkRow<TskGraphicSkinControl, false>(),
+        MakeSkinWalkRow<TskSkinPageControl, true>(),     MakeSkinWalkRow<TskSkinCustomEdit, true>(),
+        MakeSkinWalkRow<SkinnedMemo, false>(),           MakeSkinWalkRow<TskSkinStdLabel, false>(),
+        MakeSkinWalkRow<TskSkinCustomTreeView, false>(), MakeSkinWalkRow<TskSkinBevel, false>(),
+        MakeSkinWalkRow<TskSkinCustomListView, false>(), MakeSkinWalkRow<TskSkinRichEdit, false>(),
+        MakeSkinWalkRow<TskSkinSplitter, false>(),
     };
     return table;
 }

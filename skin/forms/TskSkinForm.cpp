@@ -1,5 +1,7 @@
 #include "TskSkinForm.h"
 
+#include "TskMDITabsLink.h"
+
 #include "skin/controls/TskSkinStatusBar.h"
 #include "skin/popups/TskSkinPopupMenu.h"
 #include "skin/popups/TskTrayIcon.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/MdiClient.h"
 #include "skin/draw/SkinRects.h"
 
+#include <stdexcept>
 #include <typeinfo>
 
 namespace skin {
@@ -87,6 +90,10 @@ void TskSkinForm::notification(Component* component, Operation operation) {
     else if (component == statusBar_)
         statusBar_ = nullptr;
     if (component == systemMenu_) systemMenu_ = nullptr;
+    if (component == mdiTabsComponent_) {
+        mdiTabsBar_ = nullptr;
+        mdiTabsComponent_ = nullptr;
+    }
     if (component == trayIcon_) {
         trayIcon_ = nullptr;
         gaveDblClick_ = false;
@@ -97,6 +104,15 @@ void TskSkinForm::SetSkinHint(TskSkinHint* hint) {
     if (skinHint_) skinHint_->removeFreeNotification(this);
     skinHint_ = hint;
     if (skinHint_) skinHint_->freeNotification(this);
+}
+
+void TskSkinForm::SetMDITabsBar(TskMDITabsLink* bar) {
+    auto* component = dynamic_cast<Component*>(bar);
+    if (bar && !component) throw std::invalid_argument("TskSkinForm: the MDI tabs bar must be a component");
+    if (mdiTabsComponent_) mdiTabsComponent_->removeFreeNotification(this);
+    mdiTabsBar_ = bar;
+    mdiTabsComponent_ = component;
+    if (component) component->freeNotification(this);
 }
 
 void TskSkinForm::SetStatusBar(TskSkinStatusBar* bar) {

@@ -33,6 +33,7 @@ class PopupMenu;
 
 namespace skin {
 
+class TskMDITabsLink;
 class TskSkinPopupMenu;
 class TskSkinStatusBar;
 class TskTrayIcon;
@@ -93,6 +94,10 @@ public:
     void SetSystemMenu(platform::menus::PopupMenu* menu);
     TskSkinHint* SkinHint() const { return skinHint_; }
     void SetSkinHint(TskSkinHint* hint);
+    // The tabs bar of an MDI main form, kept up to date by the skinners of
+    // its children. Not owned; it must be a component, and is forgotten when it goes.
+    TskMDITabsLink* MDITabsBar() const { return mdiTabsBar_; }
+    void SetMDITabsBar(TskMDITabsLink* bar);
     // Passed to the form's menu chain.
     int MaxMenuItemsInWindow() const { return skinMenu_->MaxMenuItemsInWindow; }
     void SetMaxMenuItemsInWindow(int count);
@@ -290,6 +295,8 @@ private:
     void HookMdiClient();
     void UnhookMdiClient();
     void HandleMdiMessage(const Message& m);
+    // For an MDI child: the tabs bar of the application's main form, or null.
+    TskMDITabsLink* MainTabsBar() const;
     // The client background at that size: the picture (else the skin's
     // background picture or client piece) tiled, the logo in the middle.
     void PaintBackground(platform::ui::Canvas& canvas, int width, int height, const Bitmap* picture,
@@ -364,6 +371,8 @@ private:
     TskSkinHint* skinHint_ = nullptr;
     TskTrayIcon* trayIcon_ = nullptr;
     TskSkinStatusBar* statusBar_ = nullptr;
+    TskMDITabsLink* mdiTabsBar_ = nullptr;
+    platform::ui::Component* mdiTabsComponent_ = nullptr;
     platform::menus::PopupMenu* systemMenu_ = nullptr;
     platform::menus::PopupMenu* defaultSystemMenu_ = nullptr;
     platform::ui::Application::FilterId menuFilter_ = 0;

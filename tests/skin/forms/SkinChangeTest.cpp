@@ -5,7 +5,14 @@
 
 #include "skin/controls/TskGraphicSkinCustomControl.h"
 #include "skin/controls/TskSkinCustomControl.h"
+#include "skin/controls/TskSkinEdit.h"
+#include "skin/controls/TskSkinListView.h"
+#include "skin/controls/TskSkinMemo.h"
+#include "skin/controls/TskSkinPageControl.h"
+#include "skin/controls/TskSkinRichEdit.h"
+#include "skin/controls/TskSkinSplitter.h"
 #include "skin/controls/TskSkinStdLabel.h"
+#include "skin/controls/TskSkinTreeView.h"
 
 #include "tests/support/skin_test/TestSkin.h"
 
@@ -57,6 +64,24 @@ TestSkin frameSkin(const std::filesystem::path& dir) {
                  {"activepictureindex", "0"},
                  {"skinrectinapicture", "1"},
                  {"skinrect", "0,0,8,8"}});
+    return skin;
+}
+
+// Descriptions for the controls outside the bases' lineage; with `spare`
+// one more comes first, so that every index differs from the skin without.
+TestSkin viewsSkin(const std::filesystem::path& dir, bool spare) {
+    TestSkin skin = frameSkin(dir);
+    const SkinKeys keys{{"pictureindex", "0"}, {"skinrect", "0,0,20,20"}, {"clientrect", "2,2,18,18"}};
+    if (spare) skin.control("spare", "memo", keys);
+    for (const auto& [name, type] :
+         std::vector<std::pair<std::string, std::string>>{{"edit", "edit"},
+                                                          {"tab", "tab"},
+                                                          {"memo", "memo"},
+                                                          {"treeview", "treeview"},
+                                                          {"listview", "listview"},
+                                                          {"richedit", "richedit"},
+                                                          {"vsplitter", "splitter"}})
+        skin.control(name, type, keys);
     return skin;
 }
 
@@ -151,4 +176,48 @@ TEST_F(SkinChangeTest, TheClientSizeComesBackOnlyInTheNormalUnrolledState) {
     skinner->SetRollUpState(false);
     skinner->ApplySkin();
     EXPECT_EQ(form->clientWidth(), 400);
+}
+
+TEST_F(SkinChangeTest, ControlsOutsideTheBasesForgetTheOldSkinAndFindTheNewOne) {
+    TskSkinData formSkin;
+    std::vector<std::string> log;
+    WalkedControl<TskSkinEdit> edit(form.get(), form.get(), "edit", log);
+    WalkedControl<TskSkinPageControl> pages(form.get(), form.get(), "pages", log);
+    WalkedControl<TskSkinTreeView> tree(form.get(), form.get(), "tree", log);
+    WalkedControl<TskSkinListView> list(form.get(), form.get(), "list", log);
+    WalkedControl<TskSkinRichEdit> rich(form.get(), form.get(), "rich", log);
+    WalkedControl<TskSkinMemo> memo(form.get(), form.get(), "memo", log);
+    WalkedControl<TskSkinSplitter> splitter(form.get(), form.get(), "splitter", log);
+    const std::vector<TskSkinDataUser*> users{&edit, &pages, &tree, &list, &rich, &memo, &splitter};
+    for (TskSkinDataUser* user : users)
+        user->SetSkinData(&formSkin);
+    skinner->SetSkinData(&formSkin);
+    form->show();
+    viewsSkin(dir / "one", false).loadInto(formSkin);
+    for (TskSkinDataUser* user : users)
+        ASSERT_EQ(user->SkinIndex, formSkin.GetControlIndex(user->SkinDataName())) << user->SkinDataName();
+
+    // What the walk left behind when the new skin arrives.
+    std::vector<int> indexesAtChange;
+    const platform::gfx::Bitmap* pagePictureAtChange = &formSkin.Picture;
+    form->hookWindowProc([&](Message& m, const WindowProc& next) {
+        if (m.msg == SKIN_MSG_CHANGING) log.push_back("changing");
+        if (m.msg == SKIN_MSG_CHANGE) {
+            log.push_back("change");
+            indexesAtChange = {edit.SkinIndex, pages.SkinIndex};
+            pagePictureAtChange = pages.Picture;
+        }
+        next(m);
+    });
+    log.clear();
+    viewsSkin(dir / "two", true).loadInto(formSkin);
+    EXPECT_EQ(log, (std::vector<std::string>{"changing", "edit reset", "pages reset", "change", "edit apply",
+                                             "pages apply", "tree apply", "list apply", "rich apply",
+                                             "memo apply", "splitter apply"}));
+    EXPECT_EQ(indexesAtChange, (std::vector<int>{-1, -1}));
+    EXPECT_EQ(pagePictureAtChange, nullptr);
+    for (TskSkinDataUser* user : users) {
+        EXPECT_EQ(user->SkinIndex, formSkin.GetControlIndex(user->SkinDataName())) << user->SkinDataName();
+        EXPECT_NE(user->SkinIndex, -1) << user->SkinDataName();
+    }
 }
