@@ -7,8 +7,8 @@
 // paint and every resize, and keep nothing across a change.
 //
 // The skinned form's skin-change walk reaches every control through this
-// interface: ResetSkinIndex on SKIN_MSG_CHANGING (windowed controls only),
-// ApplySkinData on SKIN_MSG_CHANGE.
+// interface: ResetSkinIndex on SKIN_MSG_CHANGING for the controls that keep
+// pictures of the skin between paints, ApplySkinData on SKIN_MSG_CHANGE.
 
 #include "skin/data/TskSkinData.h"
 
