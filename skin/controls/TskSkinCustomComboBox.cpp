@@ -6,6 +6,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Form.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ TskSkinCustomComboBox::TskSkinCustomComboBox(Component* owner) : TskSkinCustomCo
 }
 
 TskSkinCustomComboBox::~TskSkinCustomComboBox() {
+    stopWatchingForm();
     destroyWindow();
 }
 
@@ -132,6 +134,30 @@ void TskSkinCustomComboBox::DropDown() {
     listBox_->SetTopIndex(std::max(OldItemIndex, 0));
     listBox_->SetSkinData(SkinData());
     listBox_->ShowAt(at);
+    watchFormActivation();
+}
+
+void TskSkinCustomComboBox::watchFormActivation() {
+    Form* form = parentForm();
+    if (!form || form == watchedForm_) return;
+    stopWatchingForm();
+    watchedForm_ = form;
+    watchedFormLife_ = form->lifeToken();
+    formHook_ = form->hookWindowProc([this](Message& m, const WindowProc& next) {
+        next(m);
+        if (m.msg == WM_ACTIVATE && loWord(m.wParam) == WA_INACTIVE) closeFromOutside();
+    });
+}
+
+void TskSkinCustomComboBox::closeFromOutside() {
+    if (mouseCapture()) setMouseCapture(false);
+    CaptureTracking = false;
+    CloseUp(false);
+}
+
+void TskSkinCustomComboBox::stopWatchingForm() {
+    if (watchedForm_ && !watchedFormLife_.expired()) watchedForm_->unhookWindowProc(formHook_);
+    watchedForm_ = nullptr;
 }
 
 void TskSkinCustomComboBox::CloseUp(bool accept) {
@@ -417,10 +443,7 @@ void TskSkinCustomComboBox::wndProc(Message& m) {
     case CM_VISIBLECHANGED:
     case CM_ENABLEDCHANGED:
         // A hidden or disabled combo box keeps no list open.
-        if (!visible() || !enabled()) {
-            if (mouseCapture()) setMouseCapture(false);
-            CloseUp(false);
-        }
+        if (!visible() || !enabled()) closeFromOutside();
         invalidate();
         break;
     default:

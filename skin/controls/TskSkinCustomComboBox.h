@@ -83,11 +83,19 @@ private:
     platform::gfx::Bitmap textAreaBackground(bool skinned);
     int shownIndex() const;
     platform::gfx::Font textFont() const;
+    // While the list is open, the form losing activation closes it.
+    void watchFormActivation();
+    void stopWatchingForm();
+    // Cancels an open list and lets the mouse go.
+    void closeFromOutside();
 
     TskPopupListBox* listBox_ = nullptr;
     int dropDownCount_ = 8;
     std::string searchText_;
     std::int64_t lastKeyTime_ = -1000000;
+    platform::ui::Form* watchedForm_ = nullptr;
+    std::weak_ptr<platform::ui::Component*> watchedFormLife_;
+    platform::ui::WindowProcChain::HookId formHook_{};
 };
 
 class TskSkinComboBox : public TskSkinCustomComboBox {

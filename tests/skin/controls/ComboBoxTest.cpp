@@ -129,6 +129,16 @@ TEST_F(ComboBoxTest, CancelModeFromAnotherControlClosesTheListButNotFromItsOwnBa
     c->DropDown();
     c->hide();
     EXPECT_FALSE(c->DroppedDown());
+
+    // The form losing activation cancels a list held open by a press, and lets the mouse go.
+    c->show();
+    c->perform(WM_LBUTTONDOWN, MK_LBUTTON, onButton(*c));
+    ASSERT_TRUE(c->DroppedDown());
+    EXPECT_TRUE(c->mouseCapture());
+    Application::instance().setActiveForm(nullptr, WA_INACTIVE);
+    EXPECT_FALSE(c->DroppedDown());
+    EXPECT_FALSE(c->mouseCapture());
+    EXPECT_EQ(c->ItemIndex(), 4);
 }
 
 TEST_F(ComboBoxTest, KeysSearchAndAutoScroll) {
@@ -187,6 +197,7 @@ TEST_F(ComboBoxTest, KeysSearchAndAutoScroll) {
 
 TEST_F(ComboBoxTest, DefaultAndSkinnedLooks) {
     auto* c = combo(3);
+    auto* other = place<platform::controls::Edit>(10, 200, 50, 20);
     c->SetItemIndex(1);
     show();
     auto paint = [&] {
@@ -207,6 +218,12 @@ TEST_F(ComboBoxTest, DefaultAndSkinnedLooks) {
     c->setEnabled(false);
     EXPECT_EQ(paint().pixel(arrow.x, arrow.y), gfx::colorToRGB(gfx::clBtnShadow));
     c->setEnabled(true);
+    EXPECT_EQ(paint().pixel(c->TextRect.right - 3, c->TextRect.top + 3), gfx::colorToRGB(c->DefaultColor));
+    c->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return c->focused(); }));
+    EXPECT_EQ(paint().pixel(c->TextRect.right - 3, c->TextRect.top + 3), gfx::colorToRGB(gfx::clHighlight));
+    other->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return !c->focused(); }));
 
     loadDefaultSkin();
     const auto& d = description<TskDataSkinComboBox>("combobox");
