@@ -1,6 +1,7 @@
 #include "TskSkinCustomComboBox.h"
 
 #include "DefaultLookFont.h"
+#include "TskCustomEdit.h"
 #include "TskSkinScrollBar.h"
 
 #include "platform/controls/ListBox.h"
@@ -39,12 +40,15 @@ TskSkinCustomComboBox::TskSkinCustomComboBox(Component* owner) : TskSkinCustomCo
 
 TskSkinCustomComboBox::~TskSkinCustomComboBox() {
     stopWatchingForm();
+    // The edit's procedure runs through this combo box: it goes first.
+    delete edit_;
     destroyWindow();
 }
 
 void TskSkinCustomComboBox::notification(Component* component, Operation operation) {
     TskSkinCustomControl::notification(component, operation);
     if (operation == Operation::Remove && component == listBox_) listBox_ = nullptr;
+    if (operation == Operation::Remove && component == static_cast<Component*>(edit_)) edit_ = nullptr;
 }
 
 void TskSkinCustomComboBox::LoadSkinParams() {
@@ -79,6 +83,7 @@ void TskSkinCustomComboBox::CalcRects() {
     if (SkinIndex == -1) {
         ButtonRect = {W - 19, 2, W - 2, H - 2};
         TextRect = {2, 2, ButtonRect.left - 1, H - 2};
+        if (edit_) placeEditor();
         return;
     }
     const int dW = W - SkinPictureRect.width();
@@ -87,12 +92,14 @@ void TskSkinCustomComboBox::CalcRects() {
         ButtonRect = ButtonRect.translated(dW, 0);
     TextRect = SkinClientRect;
     TextRect.right += dW;
+    if (edit_) placeEditor();
 }
 
 void TskSkinCustomComboBox::ApplySkinData() {
     TskSkinCustomControl::ApplySkinData();
     CalcRects();
     invalidate();
+    applyEditFont();
     listBox_->SetSkinDataName(SkinIndex != -1 ? ListBoxName : "");
     listBox_->SetSkinData(SkinData());
     listBox_->UpdateScrollBars();
@@ -130,6 +137,7 @@ void TskSkinCustomComboBox::DropDown() {
     Point at = clientToScreen({0, height()});
     const Rect work = Application::instance().desktop().monitorFromRect(windowRect()).workArea;
     if (at.y + listBox_->height() > work.bottom) at.y -= height() + listBox_->height();
+    if (edit_) edit_->setFocus();
     OldItemIndex = listBox_->ItemIndex();
     listBox_->SetTopIndex(std::max(OldItemIndex, 0));
     listBox_->SetSkinData(SkinData());
@@ -171,6 +179,7 @@ void TskSkinCustomComboBox::CloseUp(bool accept) {
     if (accept && index >= 0 && index < ItemCount()) {
         setCaption(listBox_->ListBox().itemText(index));
         if (token.expired()) return;
+        if (edit_) edit_->selectAll();
         OldItemIndex = index;
         if (onClick) onClick(*this);
         if (token.expired()) return;
@@ -247,11 +256,11 @@ void TskSkinCustomComboBox::scrollTick() {
 }
 
 void TskSkinCustomComboBox::mouseDown(Message& m) {
-    if (canFocus() && !focused()) setFocus();
+    if (!edit_ && canFocus() && !focused()) setFocus();
     if (m.msg != WM_LBUTTONDOWN && m.msg != WM_LBUTTONDBLCLK) return;
     const Point p{xOfLParam(m.lParam), yOfLParam(m.lParam)};
     CalcRects();
-    const bool onButton = ButtonRect.contains(p) || TextRect.contains(p);
+    const bool onButton = ButtonRect.contains(p) || (!edit_ && TextRect.contains(p));
     if (onButton) {
         ButtonDown = true;
         invalidate();
@@ -361,6 +370,7 @@ void TskSkinCustomComboBox::wndProc(Message& m) {
         }
         break;
     case WM_MOUSEWHEEL: {
+        if (edit_) break;
         const bool down = static_cast<std::int16_t>(hiWord(m.wParam)) <= 0;
         const int index = ItemIndex();
         // Stops at the first and the last item.
@@ -380,10 +390,12 @@ void TskSkinCustomComboBox::wndProc(Message& m) {
     case CM_MOUSELEAVE:
         MouseIn = false;
         ButtonActive = false;
+        applyEditFont();
         invalidate();
         break;
     case CM_MOUSEENTER:
         MouseIn = true;
+        applyEditFont();
         invalidate();
         break;
     case WM_LBUTTONUP:
@@ -428,22 +440,24 @@ void TskSkinCustomComboBox::wndProc(Message& m) {
         m.result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         break;
     case WM_SETFOCUS:
+        if (edit_) edit_->setFocus();
         invalidate();
         break;
     case WM_KILLFOCUS:
-        if (DroppedDown()) CloseUp(false);
+        if (!edit_ && DroppedDown()) CloseUp(false);
         invalidate();
         break;
     case WM_SIZE:
         CalcRects();
         break;
     case CM_TEXTCHANGED:
-        if (OnChange) OnChange(*this);
+        textChanged();
         break;
     case CM_VISIBLECHANGED:
     case CM_ENABLEDCHANGED:
         // A hidden or disabled combo box keeps no list open.
         if (!visible() || !enabled()) closeFromOutside();
+        applyEditFont();
         invalidate();
         break;
     default:

@@ -10,6 +10,12 @@
 
 namespace skin {
 
+class TskCustomEdit;
+
+// Fixed: the combo box takes the focus and draws the selected item. Edit:
+// an inner edit over the text area takes the focus and the typing.
+enum TskSkinCustomComboBoxStyle { skcbFixedStyle, skcbEditStyle };
+
 class TskSkinCustomComboBox : public TskSkinCustomControl {
 public:
     static constexpr unsigned kScrollTimer = 1;
@@ -24,6 +30,11 @@ public:
     // Shows the item and fires OnChange (when the text changes), OnClick and Change.
     void SetItemIndex(int index);
     const std::string& Text() const { return caption(); }
+    void SetText(const std::string& text) { setCaption(text); }
+    TskSkinCustomComboBoxStyle Style() const { return style_; }
+    void SetStyle(TskSkinCustomComboBoxStyle style);
+    // The inner edit of the edit style, else null.
+    TskCustomEdit* Edit() const { return edit_; }
 
     platform::gfx::Color DefaultColor = platform::gfx::clWindow;
     bool AutoComplete = true;
@@ -59,6 +70,8 @@ public:
     bool ItemStretch = false, FocusItemStretch = false, ShowFocus = false;
 
 protected:
+    // Messages of the inner edit, before its own procedure.
+    virtual void EditWndProc(platform::ui::Message& message, const platform::ui::WindowProc& next);
     void wndProc(platform::ui::Message& message) override;
     void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
     void PaintDefaultImage(platform::gfx::Bitmap& image) override;
@@ -88,6 +101,15 @@ private:
     void stopWatchingForm();
     // Cancels an open list and lets the mouse go.
     void closeFromOutside();
+    // Edit style.
+    void CreateEditor();
+    void placeEditor();
+    void applyEditFont();
+    void EditChange();
+    void AutoCompleteEdit();
+    // One item up (-1) or down (+1) in the list; with text also into the edit.
+    void editStep(int by, bool withText);
+    void textChanged();
 
     TskPopupListBox* listBox_ = nullptr;
     int dropDownCount_ = 8;
@@ -96,6 +118,12 @@ private:
     platform::ui::Form* watchedForm_ = nullptr;
     std::weak_ptr<platform::ui::Component*> watchedFormLife_;
     platform::ui::WindowProcChain::HookId formHook_{};
+    TskSkinCustomComboBoxStyle style_ = skcbFixedStyle;
+    TskCustomEdit* edit_ = nullptr;
+    bool EditChanging = false;
+    bool copyingToEdit_ = false;
+    // A character reached the edit; its change then completes.
+    bool typed_ = false;
 };
 
 class TskSkinComboBox : public TskSkinCustomComboBox {

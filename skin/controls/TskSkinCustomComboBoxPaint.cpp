@@ -86,7 +86,8 @@ Bitmap TskSkinCustomComboBox::textAreaBackground(bool skinned) {
 }
 
 void TskSkinCustomComboBox::paintTextArea(Bitmap& image) {
-    if (TextRect.width() <= 0) return;
+    // The inner edit draws the text of the edit style.
+    if (TextRect.width() <= 0 || edit_) return;
     const bool skinned = SkinIndex != -1;
     Bitmap area = textAreaBackground(skinned);
     if (area.isEmpty()) {
