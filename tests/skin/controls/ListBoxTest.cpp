@@ -94,6 +94,22 @@ TEST_F(ListBoxTest, WideItemsGetAHorizontalBarThatTakesTheCornerBesideTheVertica
     EXPECT_EQ(list->ListBox().HorizontalOffset, 0);
 }
 
+TEST_F(ListBoxTest, TheDefaultSkinsBarsAreSkinnedByTheNamesTheListGives) {
+    auto* list = listOf(0);
+    for (int i = 0; i < 10; ++i)
+        list->AddItem(std::string(60, 'W'));
+    list->SetHorizontalExtent(true);
+    loadDefaultSkin();
+    list->SetSkinData(&skin);
+    show();
+    settle(*list, true);
+    ASSERT_TRUE(waitUntil([&] { return list->HScrollBar() != nullptr; }));
+    EXPECT_EQ(list->VScrollBar()->SkinDataName(), "vscrollbar");
+    EXPECT_NE(list->VScrollBar()->SkinIndex, -1);
+    EXPECT_EQ(list->HScrollBar()->SkinDataName(), "bothhscrollbar");
+    EXPECT_NE(list->HScrollBar()->SkinIndex, -1);
+}
+
 TEST_F(ListBoxTest, TheInnerListsInputReachesTheOuterEventsAndItsBar) {
     auto* list = listOf(0);
     for (int i = 0; i < 10; ++i)
