@@ -141,7 +141,7 @@ void TskSkinCustomComboBox::DropDown() {
     OldItemIndex = listBox_->ItemIndex();
     listBox_->SetTopIndex(std::max(OldItemIndex, 0));
     listBox_->SetSkinData(SkinData());
-    listBox_->ShowAt(at);
+    listBox_->ShowAt(at, {AlphaBlend, AlphaBlendAnimation, AlphaBlendValue});
     watchFormActivation();
 }
 

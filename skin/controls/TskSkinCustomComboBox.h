@@ -43,6 +43,9 @@ public:
     void SetDropDownCount(int count);
     // 0: the combo box's width.
     int ListBoxWidth = 0;
+    // The drop-down list's opacity and fade-in, where windows can be transparent.
+    bool AlphaBlend = false, AlphaBlendAnimation = false;
+    int AlphaBlendValue = 0;
     TskDrawSkinItemEvent OnComboBoxDrawItem;
     platform::ui::NotifyEvent OnChange, OnCloseUp, OnDropDown;
 

@@ -9,6 +9,7 @@
 #include "skin/controls/TskSkinScrollBar.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/WindowAlpha.h"
 
 using namespace platform::ui;
 using namespace platform::ui::testing;
@@ -193,6 +194,31 @@ TEST_F(ComboBoxTest, KeysSearchAndAutoScroll) {
     c->perform(WM_CAPTURECHANGED);
     clock->advance(100);
     EXPECT_EQ(c->ListBox().ItemIndex(), 3);
+}
+
+TEST_F(ComboBoxTest, TheListTakesTheOpacityAskedForWhereWindowsCanBeTransparent) {
+    auto* c = combo(3);
+    show();
+    TskPopupListBox& list = c->ListBox();
+    c->AlphaBlend = true;
+    c->AlphaBlendValue = 201;
+    c->DropDown();
+    EXPECT_EQ(windowAlpha(list), 255) << "a desktop without transparent windows";
+    c->CloseUp(false);
+
+    desktop->setSupportsWindowOpacity(true);
+    for (bool animation : {false, true, true}) {
+        c->AlphaBlendAnimation = animation;
+        c->DropDown();
+        EXPECT_TRUE(list.LayeredSet);
+        EXPECT_EQ(list.CurrentAlpha, 201) << animation;
+        EXPECT_EQ(windowAlpha(list), 201) << animation;
+        c->CloseUp(false);
+    }
+    c->AlphaBlend = false;
+    c->DropDown();
+    EXPECT_FALSE(list.LayeredSet);
+    EXPECT_EQ(windowAlpha(list), 255);
 }
 
 TEST_F(ComboBoxTest, DefaultAndSkinnedLooks) {
