@@ -92,7 +92,30 @@ void TskSkinCustomComboBox::CalcRects() {
         ButtonRect = ButtonRect.translated(dW, 0);
     TextRect = SkinClientRect;
     TextRect.right += dW;
+    if (!UseSkinSize) {
+        const int dH = H - SkinPictureRect.height();
+        ButtonRect.bottom += dH;
+        TextRect.bottom += dH;
+    }
     if (edit_) placeEditor();
+}
+
+void TskSkinCustomComboBox::CalcSize(int& width, int& height) {
+    if (UseSkinSize) {
+        TskSkinCustomControl::CalcSize(width, height);
+        return;
+    }
+    if (SkinIndex == -1) return;
+    // Only the horizontal geometry follows the width; the size stays as asked.
+    const int dW = width - SkinPictureRect.width();
+    CurCornerLeftTop = CornerLeftTop;
+    CurCornerRightTop = CornerRightTop + Point{dW, 0};
+    CurClientRect = SkinClientRect;
+    CurClientRect.right += dW;
+}
+
+void TskSkinCustomComboBox::UpdateRegion() {
+    if (UseSkinSize) TskSkinCustomControl::UpdateRegion();
 }
 
 void TskSkinCustomComboBox::ApplySkinData() {

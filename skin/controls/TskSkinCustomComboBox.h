@@ -37,6 +37,8 @@ public:
     TskCustomEdit* Edit() const { return edit_; }
 
     platform::gfx::Color DefaultColor = platform::gfx::clWindow;
+    // Off: any height; the frame and the text area stretch, the button is the skin's "resizebutton".
+    bool UseSkinSize = true;
     bool AutoComplete = true;
     // Rows of the open list at most; values below 1 are ignored.
     int DropDownCount() const { return dropDownCount_; }
@@ -56,6 +58,8 @@ public:
 
     void LoadSkinParams() override;
     void ApplySkinData() override;
+    void CalcSize(int& width, int& height) override;
+    void UpdateRegion() override;
 
     // State the look and the tests read.
     int OldItemIndex = -1;
@@ -96,6 +100,7 @@ private:
     bool isOwnPart(const platform::ui::Control* sender);
     bool overInnerList(platform::gfx::Point screen);
     void paintTextArea(platform::gfx::Bitmap& image);
+    void paintResizeButton(platform::gfx::Bitmap& image);
     platform::gfx::Bitmap textAreaBackground(bool skinned);
     int shownIndex() const;
     platform::gfx::Font textFont() const;

@@ -39,6 +39,12 @@ protected:
         c.CalcRects();
         return makeLParam(c.ButtonRect.left + 3, c.ButtonRect.top + 3);
     }
+    static gfx::Bitmap paintOf(TskSkinComboBox& c) {
+        gfx::Bitmap image(c.width(), c.height());
+        Canvas canvas(image);
+        c.perform(WM_PAINT, toLParam(&canvas));
+        return image;
+    }
     std::vector<std::string> events;
 };
 
@@ -226,12 +232,7 @@ TEST_F(ComboBoxTest, DefaultAndSkinnedLooks) {
     auto* other = place<platform::controls::Edit>(10, 200, 50, 20);
     c->SetItemIndex(1);
     show();
-    auto paint = [&] {
-        gfx::Bitmap image(c->width(), c->height());
-        Canvas canvas(image);
-        c->perform(WM_PAINT, toLParam(&canvas));
-        return image;
-    };
+    auto paint = [&] { return paintOf(*c); };
     c->CalcRects();
     gfx::Bitmap image = paint();
     EXPECT_EQ(image.pixel(0, 0), gfx::colorToRGB(gfx::clBtnShadow));
@@ -261,6 +262,34 @@ TEST_F(ComboBoxTest, DefaultAndSkinnedLooks) {
     c->perform(CM_MOUSEENTER);
     if (!d.activeskinrect.isEmpty())
         EXPECT_EQ(paint().pixel(1, 1), picture.pixel(d.activeskinrect.left + 1, d.activeskinrect.top + 1));
+}
+
+TEST_F(ComboBoxTest, WithoutUseSkinSizeTheSkinStretchesToAnyHeight) {
+    auto* c = combo(3);
+    c->SetItemIndex(1);
+    c->UseSkinSize = false;
+    show();
+    loadDefaultSkin();
+    const auto& d = description<TskDataSkinComboBox>("combobox");
+    c->SetSkinData(&skin);
+    const int SH = d.skinrect.height();
+    c->setBounds(10, 10, 150, 2 * SH);
+    EXPECT_EQ(c->height(), 2 * SH);
+    c->CalcRects();
+    EXPECT_EQ(c->ButtonRect.bottom, d.buttonrect.bottom + SH);
+    EXPECT_EQ(c->TextRect.bottom, d.clientrect.bottom + SH);
+
+    c->perform(CM_MOUSELEAVE);
+    const gfx::Bitmap image = paintOf(*c);
+    const gfx::Bitmap& picture = *skin.ActivePicture(d.pictureindex);
+    EXPECT_EQ(image.pixel(1, 2 * SH - 1), picture.pixel(d.skinrect.left + 1, d.skinrect.bottom - 1));
+    EXPECT_EQ(image.pixel(c->TextRect.left + 1, c->TextRect.bottom - 1),
+              picture.pixel(d.itemrect.left + 1, d.itemrect.bottom - 1));
+    // The button is the skin's resizable button at the button's size.
+    const auto& button = description<TskDataSkinButtonControl>("resizebutton");
+    EXPECT_EQ(
+        image.pixel(c->ButtonRect.left, c->ButtonRect.bottom - 1),
+        skin.ActivePicture(button.pictureindex)->pixel(button.skinrect.left, button.skinrect.bottom - 1));
 }
 
 } // namespace skin::test
