@@ -100,6 +100,13 @@ TEST_F(ComboBoxEditTest, ArrowsStepTheItemsAndTheOpenListTakesEnter) {
     EXPECT_EQ(c->ItemIndex(), 0);
     EXPECT_EQ(edit().text(), "apple");
 
+    // Stepping onto an item that an earlier item begins with keeps it.
+    c->AddItem("app");
+    c->SetItemIndex(4);
+    typeKey(Qt::Key_Down, "");
+    EXPECT_EQ(c->ItemIndex(), 5);
+    EXPECT_EQ(edit().text(), "app");
+
     c->DropDown();
     ASSERT_TRUE(c->DroppedDown());
     EXPECT_TRUE(edit().focused());
