@@ -1,11 +1,13 @@
 #include "TskSkinCustomComboBox.h"
 
 #include "DefaultLookFont.h"
+#include "TskCustomEdit.h"
 #include "TskSkinScrollBar.h"
 
 #include "platform/controls/ListBox.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Form.h"
 
 #include <algorithm>
 
@@ -37,12 +39,16 @@ TskSkinCustomComboBox::TskSkinCustomComboBox(Component* owner) : TskSkinCustomCo
 }
 
 TskSkinCustomComboBox::~TskSkinCustomComboBox() {
+    stopWatchingForm();
+    // The edit's procedure runs through this combo box: it goes first.
+    delete edit_;
     destroyWindow();
 }
 
 void TskSkinCustomComboBox::notification(Component* component, Operation operation) {
     TskSkinCustomControl::notification(component, operation);
     if (operation == Operation::Remove && component == listBox_) listBox_ = nullptr;
+    if (operation == Operation::Remove && component == static_cast<Component*>(edit_)) edit_ = nullptr;
 }
 
 void TskSkinCustomComboBox::LoadSkinParams() {
@@ -77,6 +83,7 @@ void TskSkinCustomComboBox::CalcRects() {
     if (SkinIndex == -1) {
         ButtonRect = {W - 19, 2, W - 2, H - 2};
         TextRect = {2, 2, ButtonRect.left - 1, H - 2};
+        if (edit_) placeEditor();
         return;
     }
     const int dW = W - SkinPictureRect.width();
@@ -85,12 +92,37 @@ void TskSkinCustomComboBox::CalcRects() {
         ButtonRect = ButtonRect.translated(dW, 0);
     TextRect = SkinClientRect;
     TextRect.right += dW;
+    if (!UseSkinSize) {
+        const int dH = H - SkinPictureRect.height();
+        ButtonRect.bottom += dH;
+        TextRect.bottom += dH;
+    }
+    if (edit_) placeEditor();
+}
+
+void TskSkinCustomComboBox::CalcSize(int& width, int& height) {
+    if (UseSkinSize) {
+        TskSkinCustomControl::CalcSize(width, height);
+        return;
+    }
+    if (SkinIndex == -1) return;
+    // Only the horizontal geometry follows the width; the size stays as asked.
+    const int dW = width - SkinPictureRect.width();
+    CurCornerLeftTop = CornerLeftTop;
+    CurCornerRightTop = CornerRightTop + Point{dW, 0};
+    CurClientRect = SkinClientRect;
+    CurClientRect.right += dW;
+}
+
+void TskSkinCustomComboBox::UpdateRegion() {
+    if (UseSkinSize) TskSkinCustomControl::UpdateRegion();
 }
 
 void TskSkinCustomComboBox::ApplySkinData() {
     TskSkinCustomControl::ApplySkinData();
     CalcRects();
     invalidate();
+    applyEditFont();
     listBox_->SetSkinDataName(SkinIndex != -1 ? ListBoxName : "");
     listBox_->SetSkinData(SkinData());
     listBox_->UpdateScrollBars();
@@ -128,10 +160,35 @@ void TskSkinCustomComboBox::DropDown() {
     Point at = clientToScreen({0, height()});
     const Rect work = Application::instance().desktop().monitorFromRect(windowRect()).workArea;
     if (at.y + listBox_->height() > work.bottom) at.y -= height() + listBox_->height();
+    if (edit_) edit_->setFocus();
     OldItemIndex = listBox_->ItemIndex();
     listBox_->SetTopIndex(std::max(OldItemIndex, 0));
     listBox_->SetSkinData(SkinData());
-    listBox_->ShowAt(at);
+    listBox_->ShowAt(at, {AlphaBlend, AlphaBlendAnimation, AlphaBlendValue});
+    watchFormActivation();
+}
+
+void TskSkinCustomComboBox::watchFormActivation() {
+    Form* form = parentForm();
+    if (!form || form == watchedForm_) return;
+    stopWatchingForm();
+    watchedForm_ = form;
+    watchedFormLife_ = form->lifeToken();
+    formHook_ = form->hookWindowProc([this](Message& m, const WindowProc& next) {
+        next(m);
+        if (m.msg == WM_ACTIVATE && loWord(m.wParam) == WA_INACTIVE) closeFromOutside();
+    });
+}
+
+void TskSkinCustomComboBox::closeFromOutside() {
+    if (mouseCapture()) setMouseCapture(false);
+    CaptureTracking = false;
+    CloseUp(false);
+}
+
+void TskSkinCustomComboBox::stopWatchingForm() {
+    if (watchedForm_ && !watchedFormLife_.expired()) watchedForm_->unhookWindowProc(formHook_);
+    watchedForm_ = nullptr;
 }
 
 void TskSkinCustomComboBox::CloseUp(bool accept) {
@@ -145,6 +202,7 @@ void TskSkinCustomComboBox::CloseUp(bool accept) {
     if (accept && index >= 0 && index < ItemCount()) {
         setCaption(listBox_->ListBox().itemText(index));
         if (token.expired()) return;
+        if (edit_) edit_->selectAll();
         OldItemIndex = index;
         if (onClick) onClick(*this);
         if (token.expired()) return;
@@ -221,11 +279,11 @@ void TskSkinCustomComboBox::scrollTick() {
 }
 
 void TskSkinCustomComboBox::mouseDown(Message& m) {
-    if (canFocus() && !focused()) setFocus();
+    if (!edit_ && canFocus() && !focused()) setFocus();
     if (m.msg != WM_LBUTTONDOWN && m.msg != WM_LBUTTONDBLCLK) return;
     const Point p{xOfLParam(m.lParam), yOfLParam(m.lParam)};
     CalcRects();
-    const bool onButton = ButtonRect.contains(p) || TextRect.contains(p);
+    const bool onButton = ButtonRect.contains(p) || (!edit_ && TextRect.contains(p));
     if (onButton) {
         ButtonDown = true;
         invalidate();
@@ -335,6 +393,7 @@ void TskSkinCustomComboBox::wndProc(Message& m) {
         }
         break;
     case WM_MOUSEWHEEL: {
+        if (edit_) break;
         const bool down = static_cast<std::int16_t>(hiWord(m.wParam)) <= 0;
         const int index = ItemIndex();
         // Stops at the first and the last item.
@@ -354,10 +413,12 @@ void TskSkinCustomComboBox::wndProc(Message& m) {
     case CM_MOUSELEAVE:
         MouseIn = false;
         ButtonActive = false;
+        applyEditFont();
         invalidate();
         break;
     case CM_MOUSEENTER:
         MouseIn = true;
+        applyEditFont();
         invalidate();
         break;
     case WM_LBUTTONUP:
@@ -402,25 +463,24 @@ void TskSkinCustomComboBox::wndProc(Message& m) {
         m.result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         break;
     case WM_SETFOCUS:
+        if (edit_) edit_->setFocus();
         invalidate();
         break;
     case WM_KILLFOCUS:
-        if (DroppedDown()) CloseUp(false);
+        if (!edit_ && DroppedDown()) CloseUp(false);
         invalidate();
         break;
     case WM_SIZE:
         CalcRects();
         break;
     case CM_TEXTCHANGED:
-        if (OnChange) OnChange(*this);
+        textChanged();
         break;
     case CM_VISIBLECHANGED:
     case CM_ENABLEDCHANGED:
         // A hidden or disabled combo box keeps no list open.
-        if (!visible() || !enabled()) {
-            if (mouseCapture()) setMouseCapture(false);
-            CloseUp(false);
-        }
+        if (!visible() || !enabled()) closeFromOutside();
+        applyEditFont();
         invalidate();
         break;
     default:

@@ -10,6 +10,12 @@
 
 namespace skin {
 
+class TskCustomEdit;
+
+// Fixed: the combo box takes the focus and draws the selected item. Edit:
+// an inner edit over the text area takes the focus and the typing.
+enum TskSkinCustomComboBoxStyle { skcbFixedStyle, skcbEditStyle };
+
 class TskSkinCustomComboBox : public TskSkinCustomControl {
 public:
     static constexpr unsigned kScrollTimer = 1;
@@ -24,14 +30,24 @@ public:
     // Shows the item and fires OnChange (when the text changes), OnClick and Change.
     void SetItemIndex(int index);
     const std::string& Text() const { return caption(); }
+    void SetText(const std::string& text) { setCaption(text); }
+    TskSkinCustomComboBoxStyle Style() const { return style_; }
+    void SetStyle(TskSkinCustomComboBoxStyle style);
+    // The inner edit of the edit style, else null.
+    TskCustomEdit* Edit() const { return edit_; }
 
     platform::gfx::Color DefaultColor = platform::gfx::clWindow;
+    // Off: any height; the frame and the text area stretch, the button is the skin's "resizebutton".
+    bool UseSkinSize = true;
     bool AutoComplete = true;
     // Rows of the open list at most; values below 1 are ignored.
     int DropDownCount() const { return dropDownCount_; }
     void SetDropDownCount(int count);
     // 0: the combo box's width.
     int ListBoxWidth = 0;
+    // The drop-down list's opacity and fade-in, where windows can be transparent.
+    bool AlphaBlend = false, AlphaBlendAnimation = false;
+    int AlphaBlendValue = 0;
     TskDrawSkinItemEvent OnComboBoxDrawItem;
     platform::ui::NotifyEvent OnChange, OnCloseUp, OnDropDown;
 
@@ -42,6 +58,8 @@ public:
 
     void LoadSkinParams() override;
     void ApplySkinData() override;
+    void CalcSize(int& width, int& height) override;
+    void UpdateRegion() override;
 
     // State the look and the tests read.
     int OldItemIndex = -1;
@@ -59,6 +77,8 @@ public:
     bool ItemStretch = false, FocusItemStretch = false, ShowFocus = false;
 
 protected:
+    // Messages of the inner edit, before its own procedure.
+    virtual void EditWndProc(platform::ui::Message& message, const platform::ui::WindowProc& next);
     void wndProc(platform::ui::Message& message) override;
     void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
     void PaintDefaultImage(platform::gfx::Bitmap& image) override;
@@ -80,14 +100,38 @@ private:
     bool isOwnPart(const platform::ui::Control* sender);
     bool overInnerList(platform::gfx::Point screen);
     void paintTextArea(platform::gfx::Bitmap& image);
+    void paintResizeButton(platform::gfx::Bitmap& image);
     platform::gfx::Bitmap textAreaBackground(bool skinned);
     int shownIndex() const;
     platform::gfx::Font textFont() const;
+    // While the list is open, the form losing activation closes it.
+    void watchFormActivation();
+    void stopWatchingForm();
+    // Cancels an open list and lets the mouse go.
+    void closeFromOutside();
+    // Edit style.
+    void CreateEditor();
+    void placeEditor();
+    void applyEditFont();
+    void EditChange();
+    void AutoCompleteEdit();
+    // One item up (-1) or down (+1) in the list; with text also into the edit.
+    void editStep(int by, bool withText);
+    void textChanged();
 
     TskPopupListBox* listBox_ = nullptr;
     int dropDownCount_ = 8;
     std::string searchText_;
     std::int64_t lastKeyTime_ = -1000000;
+    platform::ui::Form* watchedForm_ = nullptr;
+    std::weak_ptr<platform::ui::Component*> watchedFormLife_;
+    platform::ui::WindowProcChain::HookId formHook_{};
+    TskSkinCustomComboBoxStyle style_ = skcbFixedStyle;
+    TskCustomEdit* edit_ = nullptr;
+    bool EditChanging = false;
+    bool copyingToEdit_ = false;
+    // A character reached the edit; its change then completes.
+    bool typed_ = false;
 };
 
 class TskSkinComboBox : public TskSkinCustomComboBox {

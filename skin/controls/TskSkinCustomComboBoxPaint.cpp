@@ -3,6 +3,8 @@
 // it is open).
 
 #include "HotLook.h"
+#include "ResizeButtonFace.h"
+#include "TskCustomEdit.h"
 #include "TskSkinCustomComboBox.h"
 
 #include "skin/draw/Glyphs.h"
@@ -50,19 +52,33 @@ void TskSkinCustomComboBox::PaintDefaultImage(Bitmap& image) {
 
 void TskSkinCustomComboBox::PaintSkinImage(Bitmap& image) {
     CalcRects();
-    const bool hot = !ActiveSkinRect.isEmpty() && (MouseIn || focused());
-    if (hot && SkinPicture) {
+    const bool hot = !ActiveSkinRect.isEmpty() && (MouseIn || focused() || (edit_ && edit_->focused()));
+    if (SkinPicture && (hot || !UseSkinSize)) {
+        // At the look's own height; stretched onto the control without UseSkinSize.
+        const Rect look = hot ? ActiveSkinRect : SkinPictureRect;
         Bitmap strip;
-        BuildHorzSkinStrip(CornerLeftTop.x, ActiveSkinRect.width() - CornerRightTop.x, strip, *SkinPicture,
-                           ActiveSkinRect, width(), false);
-        StretchCopy(strip, strip.rect(), image, strip.rect());
+        BuildHorzSkinStrip(CornerLeftTop.x, look.width() - CornerRightTop.x, strip, *SkinPicture, look,
+                           width(), false);
+        StretchCopy(strip, strip.rect(), image, UseSkinSize ? strip.rect() : image.rect());
     } else {
         PaintSkinPictureOrFace(image);
     }
-    if (SkinPicture)
+    if (!UseSkinSize)
+        paintResizeButton(image);
+    else if (SkinPicture)
         PaintButtonPiece(*SkinPicture, {SkinUnEnabledButtonRect, SkinDownButtonRect, SkinActiveButtonRect},
                          enabled(), ButtonDown, ButtonActive, image, ButtonRect.topLeft());
     paintTextArea(image);
+}
+
+void TskSkinCustomComboBox::paintResizeButton(Bitmap& image) {
+    if (ButtonRect.width() <= 0 || ButtonRect.height() <= 0) return;
+    Bitmap face(ButtonRect.width(), ButtonRect.height());
+    const bool pressed = ButtonDown && ButtonActive;
+    platform::gfx::Color color = 0;
+    if (!BuildResizeButtonFace(SkinData(), pressed, ButtonActive, face, color)) return;
+    if (enabled()) DrawArrowMark(face, {0, pressed ? 2 : 0, face.width(), face.height()}, akDown, color);
+    StretchCopy(face, face.rect(), image, ButtonRect);
 }
 
 Bitmap TskSkinCustomComboBox::textAreaBackground(bool skinned) {
@@ -82,11 +98,15 @@ Bitmap TskSkinCustomComboBox::textAreaBackground(bool skinned) {
     if (look.isEmpty() || !SkinPicture) return {};
     Bitmap strip;
     BuildHorzSkinStrip(ItemLeftOffset, ItemRightOffset, strip, *SkinPicture, look, TextRect.width(), stretch);
-    return strip;
+    if (UseSkinSize) return strip;
+    Bitmap stretched(TextRect.width(), TextRect.height());
+    StretchCopy(strip, strip.rect(), stretched, stretched.rect());
+    return stretched;
 }
 
 void TskSkinCustomComboBox::paintTextArea(Bitmap& image) {
-    if (TextRect.width() <= 0) return;
+    // The inner edit draws the text of the edit style.
+    if (TextRect.width() <= 0 || edit_) return;
     const bool skinned = SkinIndex != -1;
     Bitmap area = textAreaBackground(skinned);
     if (area.isEmpty()) {
@@ -100,6 +120,7 @@ void TskSkinCustomComboBox::paintTextArea(Bitmap& image) {
         text = SkinItemTextRect;
         text.right +=
             TextRect.width() - (SkinItemRect.isEmpty() ? SkinClientRect.width() : SkinItemRect.width());
+        if (!UseSkinSize) text.bottom += height() - SkinPictureRect.height();
         f.color = focused()                              ? SkinFocusFontColor
                   : MouseIn && !ActiveSkinRect.isEmpty() ? SkinActiveFontColor
                                                          : SkinFontColor;

@@ -3,6 +3,7 @@
 // built from the skin's "resizebutton".
 
 #include "HotLook.h"
+#include "ResizeButtonFace.h"
 #include "TskSkinUpDown.h"
 
 #include "skin/draw/FrameImages.h"
@@ -58,22 +59,9 @@ void TskSkinUpDown::paintResizeButton(Bitmap& image, int button) {
     const int W = b.rect.width(), H = b.rect.height();
     if (W <= 0 || H <= 0) return;
     Bitmap face(W, H);
-    const int index = SkinData() ? SkinData()->GetControlIndex("resizebutton") : -1;
-    const auto* d = index < 0 ? nullptr
-                              : dynamic_cast<const TskDataSkinButtonControl*>(
-                                    SkinData()->CtrlList[static_cast<std::size_t>(index)].get());
-    const Bitmap* picture = d ? SkinData()->ActivePicture(d->pictureindex) : nullptr;
-    if (d && picture) {
-        const bool pressed = b.Down && b.MouseIn;
-        const Rect activeRect = d->activeskinrect.isEmpty() ? d->skinrect : d->activeskinrect;
-        const Rect look = pressed     ? (d->downskinrect.isEmpty() ? activeRect : d->downskinrect)
-                          : b.MouseIn ? activeRect
-                                      : d->skinrect;
-        const TskFrameLook frame{d->lefttoppoint, d->righttoppoint, d->leftbottompoint, d->rightbottompoint,
-                                 d->clientrect};
-        BuildControlFrameImage(frame, look, *picture, face,
-                               FitFrameLook(frame, d->skinrect.width(), d->skinrect.height(), W, H), true);
-        const int color = pressed ? d->downfontcolor : b.MouseIn ? d->activefontcolor : d->fontcolor;
+    const bool pressed = b.Down && b.MouseIn;
+    platform::gfx::Color color = 0;
+    if (BuildResizeButtonFace(SkinData(), pressed, b.MouseIn, face, color)) {
         Rect arrowRect = face.rect();
         if (pressed) {
             arrowRect.left += 2;

@@ -1,6 +1,6 @@
 // Edits at rest, hovered and disabled, the edit with its end button
 // pressed, password edits of two glyph kinds, and up-downs of both
-// orientations, and a combo box.
+// orientations, and combo boxes of both styles.
 
 #include "GallerySection.h"
 
@@ -65,6 +65,12 @@ void BuildEdits(ui::WinControl& panel, skin::TskSkinData* skin) {
         combo->AddItem(item);
     combo->SetItemIndex(1);
     combo->perform(ui::CM_MOUSEENTER);
+
+    auto* editCombo = place<TskSkinComboBox>(panel, skin, 150, 140, 130);
+    for (const char* item : {"apple", "apricot"})
+        editCombo->AddItem(item);
+    editCombo->SetStyle(skcbEditStyle);
+    editCombo->SetItemIndex(0);
 }
 
 } // namespace skingallery

@@ -260,6 +260,9 @@ void addListBox(SkinWriter& w) {
     d.captionfontname = "Arial";
     d.captionfontheight = 14;
     d.captionfontcolor = kText;
+    d.vscrollbarname = "vscrollbar";
+    d.hscrollbarname = "hscrollbar";
+    d.bothhscrollbarname = "bothhscrollbar";
 }
 
 // ---- Panels and labels ------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "skin/controls/TskSkinScrollBar.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/WindowAlpha.h"
 
 using namespace platform::ui;
 using namespace platform::ui::testing;
@@ -37,6 +38,12 @@ protected:
     static LPARAM onButton(TskSkinComboBox& c) {
         c.CalcRects();
         return makeLParam(c.ButtonRect.left + 3, c.ButtonRect.top + 3);
+    }
+    static gfx::Bitmap paintOf(TskSkinComboBox& c) {
+        gfx::Bitmap image(c.width(), c.height());
+        Canvas canvas(image);
+        c.perform(WM_PAINT, toLParam(&canvas));
+        return image;
     }
     std::vector<std::string> events;
 };
@@ -129,6 +136,16 @@ TEST_F(ComboBoxTest, CancelModeFromAnotherControlClosesTheListButNotFromItsOwnBa
     c->DropDown();
     c->hide();
     EXPECT_FALSE(c->DroppedDown());
+
+    // The form losing activation cancels a list held open by a press, and lets the mouse go.
+    c->show();
+    c->perform(WM_LBUTTONDOWN, MK_LBUTTON, onButton(*c));
+    ASSERT_TRUE(c->DroppedDown());
+    EXPECT_TRUE(c->mouseCapture());
+    Application::instance().setActiveForm(nullptr, WA_INACTIVE);
+    EXPECT_FALSE(c->DroppedDown());
+    EXPECT_FALSE(c->mouseCapture());
+    EXPECT_EQ(c->ItemIndex(), 4);
 }
 
 TEST_F(ComboBoxTest, KeysSearchAndAutoScroll) {
@@ -185,16 +202,37 @@ TEST_F(ComboBoxTest, KeysSearchAndAutoScroll) {
     EXPECT_EQ(c->ListBox().ItemIndex(), 3);
 }
 
+TEST_F(ComboBoxTest, TheListTakesTheOpacityAskedForWhereWindowsCanBeTransparent) {
+    auto* c = combo(3);
+    show();
+    TskPopupListBox& list = c->ListBox();
+    c->AlphaBlend = true;
+    c->AlphaBlendValue = 201;
+    c->DropDown();
+    EXPECT_EQ(windowAlpha(list), 255) << "a desktop without transparent windows";
+    c->CloseUp(false);
+
+    desktop->setSupportsWindowOpacity(true);
+    for (bool animation : {false, true, true}) {
+        c->AlphaBlendAnimation = animation;
+        c->DropDown();
+        EXPECT_TRUE(list.LayeredSet);
+        EXPECT_EQ(list.CurrentAlpha, 201) << animation;
+        EXPECT_EQ(windowAlpha(list), 201) << animation;
+        c->CloseUp(false);
+    }
+    c->AlphaBlend = false;
+    c->DropDown();
+    EXPECT_FALSE(list.LayeredSet);
+    EXPECT_EQ(windowAlpha(list), 255);
+}
+
 TEST_F(ComboBoxTest, DefaultAndSkinnedLooks) {
     auto* c = combo(3);
+    auto* other = place<platform::controls::Edit>(10, 200, 50, 20);
     c->SetItemIndex(1);
     show();
-    auto paint = [&] {
-        gfx::Bitmap image(c->width(), c->height());
-        Canvas canvas(image);
-        c->perform(WM_PAINT, toLParam(&canvas));
-        return image;
-    };
+    auto paint = [&] { return paintOf(*c); };
     c->CalcRects();
     gfx::Bitmap image = paint();
     EXPECT_EQ(image.pixel(0, 0), gfx::colorToRGB(gfx::clBtnShadow));
@@ -207,6 +245,12 @@ TEST_F(ComboBoxTest, DefaultAndSkinnedLooks) {
     c->setEnabled(false);
     EXPECT_EQ(paint().pixel(arrow.x, arrow.y), gfx::colorToRGB(gfx::clBtnShadow));
     c->setEnabled(true);
+    EXPECT_EQ(paint().pixel(c->TextRect.right - 3, c->TextRect.top + 3), gfx::colorToRGB(c->DefaultColor));
+    c->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return c->focused(); }));
+    EXPECT_EQ(paint().pixel(c->TextRect.right - 3, c->TextRect.top + 3), gfx::colorToRGB(gfx::clHighlight));
+    other->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return !c->focused(); }));
 
     loadDefaultSkin();
     const auto& d = description<TskDataSkinComboBox>("combobox");
@@ -218,6 +262,34 @@ TEST_F(ComboBoxTest, DefaultAndSkinnedLooks) {
     c->perform(CM_MOUSEENTER);
     if (!d.activeskinrect.isEmpty())
         EXPECT_EQ(paint().pixel(1, 1), picture.pixel(d.activeskinrect.left + 1, d.activeskinrect.top + 1));
+}
+
+TEST_F(ComboBoxTest, WithoutUseSkinSizeTheSkinStretchesToAnyHeight) {
+    auto* c = combo(3);
+    c->SetItemIndex(1);
+    c->UseSkinSize = false;
+    show();
+    loadDefaultSkin();
+    const auto& d = description<TskDataSkinComboBox>("combobox");
+    c->SetSkinData(&skin);
+    const int SH = d.skinrect.height();
+    c->setBounds(10, 10, 150, 2 * SH);
+    EXPECT_EQ(c->height(), 2 * SH);
+    c->CalcRects();
+    EXPECT_EQ(c->ButtonRect.bottom, d.buttonrect.bottom + SH);
+    EXPECT_EQ(c->TextRect.bottom, d.clientrect.bottom + SH);
+
+    c->perform(CM_MOUSELEAVE);
+    const gfx::Bitmap image = paintOf(*c);
+    const gfx::Bitmap& picture = *skin.ActivePicture(d.pictureindex);
+    EXPECT_EQ(image.pixel(1, 2 * SH - 1), picture.pixel(d.skinrect.left + 1, d.skinrect.bottom - 1));
+    EXPECT_EQ(image.pixel(c->TextRect.left + 1, c->TextRect.bottom - 1),
+              picture.pixel(d.itemrect.left + 1, d.itemrect.bottom - 1));
+    // The button is the skin's resizable button at the button's size.
+    const auto& button = description<TskDataSkinButtonControl>("resizebutton");
+    EXPECT_EQ(
+        image.pixel(c->ButtonRect.left, c->ButtonRect.bottom - 1),
+        skin.ActivePicture(button.pictureindex)->pixel(button.skinrect.left, button.skinrect.bottom - 1));
 }
 
 } // namespace skin::test

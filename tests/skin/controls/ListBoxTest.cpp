@@ -35,6 +35,13 @@ protected:
             list->AddItem("item " + std::to_string(i));
         return list;
     }
+    // Ten items wider than the list.
+    TskSkinListBox* wideListOf() {
+        auto* list = listOf(0);
+        for (int i = 0; i < 10; ++i)
+            list->AddItem(std::string(60, 'W'));
+        return list;
+    }
     // The item as the inner list draws it in the given state.
     static gfx::Bitmap item(TskSkinListBox& list, int index, unsigned state) {
         TskListBox& inner = list.ListBox();
@@ -78,9 +85,7 @@ TEST_F(ListBoxTest, PagesOfRowsBringTheBarAndTakeItAway) {
 }
 
 TEST_F(ListBoxTest, WideItemsGetAHorizontalBarThatTakesTheCornerBesideTheVerticalOne) {
-    auto* list = listOf(0);
-    for (int i = 0; i < 10; ++i)
-        list->AddItem(std::string(60, 'W'));
+    auto* list = wideListOf();
     list->SetHorizontalExtent(true);
     show();
     settle(*list, true);
@@ -94,10 +99,22 @@ TEST_F(ListBoxTest, WideItemsGetAHorizontalBarThatTakesTheCornerBesideTheVertica
     EXPECT_EQ(list->ListBox().HorizontalOffset, 0);
 }
 
+TEST_F(ListBoxTest, TheDefaultSkinsBarsAreSkinnedByTheNamesTheListGives) {
+    auto* list = wideListOf();
+    list->SetHorizontalExtent(true);
+    loadDefaultSkin();
+    list->SetSkinData(&skin);
+    show();
+    settle(*list, true);
+    ASSERT_TRUE(waitUntil([&] { return list->HScrollBar() != nullptr; }));
+    EXPECT_EQ(list->VScrollBar()->SkinDataName(), "vscrollbar");
+    EXPECT_NE(list->VScrollBar()->SkinIndex, -1);
+    EXPECT_EQ(list->HScrollBar()->SkinDataName(), "bothhscrollbar");
+    EXPECT_NE(list->HScrollBar()->SkinIndex, -1);
+}
+
 TEST_F(ListBoxTest, TheInnerListsInputReachesTheOuterEventsAndItsBar) {
-    auto* list = listOf(0);
-    for (int i = 0; i < 10; ++i)
-        list->AddItem(std::string(60, 'W'));
+    auto* list = wideListOf();
     list->SetHorizontalExtent(true);
     show();
     std::vector<std::string> heard;
