@@ -9,6 +9,8 @@
 
 #include "platform/ui/Canvas.h"
 
+#include <QCursor>
+
 using namespace platform::ui;
 using namespace platform::ui::testing;
 namespace gfx = platform::gfx;
@@ -22,6 +24,13 @@ protected:
         u->OnChange = [this](Component&) { ++changes; };
         show();
         return u;
+    }
+    // Under a window system the real pointer takes part: parked elsewhere, a
+    // press's capture would bring a leave that pauses the repeat.
+    static void parkPointerOnUp(const TskSkinUpDown& u) {
+        const Point up = u.clientToScreen({kUpX, kY});
+        QCursor::setPos(up.x, up.y);
+        QApplication::processEvents();
     }
     static LPARAM at(int x, int y) { return makeLParam(x, y); }
     // Button 0 (up) is the right half of a horizontal up-down, button 1 the left.
@@ -37,6 +46,7 @@ TEST_F(UpDownTest, HoldingRepeatsOnTheClockAndReleaseStepsOnce) {
         int position;
     };
     auto* u = upDown();
+    parkPointerOnUp(*u);
     u->perform(WM_LBUTTONDOWN, MK_LBUTTON, at(kUpX, kY));
     for (const Step& s :
          {Step{"before the first delay", 499, 0}, Step{"the first delay only switches", 1, 0},
@@ -76,6 +86,7 @@ TEST_F(UpDownTest, RepeatStopsWhenThePressEndsOtherwise) {
         {"hiding", [](TskSkinUpDown& u) { u.hide(); }},
     };
     auto* u = upDown();
+    parkPointerOnUp(*u);
     for (const Ending& e : endings) {
         u->setEnabled(true);
         u->show();
