@@ -74,10 +74,18 @@ bool waitUntilActive(const Form& form) {
 bool minimizeAndRestore(Form& form) {
     QWindow* window = widgetOf(form)->windowHandle();
     if (!waitUntilExposed(form)) return false;
-    window->setWindowStates(Qt::WindowMinimized);
-    if (!waitUntil([&] { return form.windowState() == WindowState::Minimized; })) return false;
-    window->setWindowStates(Qt::WindowNoState);
-    return waitUntil([&] { return form.windowState() == WindowState::Normal; });
+    // A window manager busy with other windows may drop a request made
+    // while it still sets the window up; asking again is harmless.
+    auto reach = [&](Qt::WindowStates request, WindowState state) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            window->setWindowStates(request);
+            if (waitUntil([&] { return form.windowState() == state; }, kWindowSystemDeadlineMs / 2))
+                return true;
+        }
+        return false;
+    };
+    return reach(Qt::WindowMinimized, WindowState::Minimized) &&
+           reach(Qt::WindowNoState, WindowState::Normal);
 }
 
 void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
