@@ -99,6 +99,44 @@ TEST_F(ListBoxTest, WideItemsGetAHorizontalBarThatTakesTheCornerBesideTheVertica
     EXPECT_EQ(list->ListBox().HorizontalOffset, 0);
 }
 
+TEST_F(ListBoxTest, ColumnsScrollSidewaysUnderABarAtTheBottom) {
+    // 150 by 104: five rows of 20 without the bar, four above it.
+    struct Case {
+        int items;
+        bool withBar;
+    };
+    for (const Case c : {Case{15, false}, Case{16, true}, Case{30, true}}) {
+        SCOPED_TRACE(c.items);
+        auto* list = listOf(c.items);
+        list->SetColumns(3);
+        show();
+        settle(*list, c.withBar);
+        if (c.withBar) {
+            ASSERT_NE(list->VScrollBar(), nullptr);
+            EXPECT_EQ(list->VScrollBar()->Kind(), sbHorizontal);
+            EXPECT_EQ(list->VScrollBar()->boundsRect(), Rect::fromSize(1, 104 - 20, 150 - 2, 19));
+            EXPECT_EQ(list->ListBox().boundsRect(), (Rect{2, 2, 150 - 2, 104 - 20}));
+            EXPECT_EQ(list->VScrollBar()->PageSize(), 3);
+            list->VScrollBar()->SetPosition(1);
+            EXPECT_EQ(list->ListBox().topIndex(), 4);
+        } else {
+            EXPECT_EQ(list->ListBox().boundsRect(), (Rect{2, 2, 150 - 2, 104 - 2}));
+        }
+        delete list;
+    }
+}
+
+TEST_F(ListBoxTest, SortingDropsTheBarUntilTheListAsksForItAgain) {
+    auto* list = listOf(10);
+    show();
+    settle(*list, true);
+    list->SetSorted(true);
+    EXPECT_EQ(list->VScrollBar(), nullptr);
+    EXPECT_TRUE(list->Sorted());
+    list->UpdateScrollBars();
+    EXPECT_NE(list->VScrollBar(), nullptr);
+}
+
 TEST_F(ListBoxTest, TheDefaultSkinsBarsAreSkinnedByTheNamesTheListGives) {
     auto* list = wideListOf();
     list->SetHorizontalExtent(true);
