@@ -151,6 +151,37 @@ TEST_F(ListBoxTest, TheDefaultSkinsBarsAreSkinnedByTheNamesTheListGives) {
     EXPECT_NE(list->HScrollBar()->SkinIndex, -1);
 }
 
+TEST_F(ListBoxTest, TheDefaultSkinsCaptionListKeepsItsButtonsAtTheRightEndAboveTheList) {
+    auto* list = listOf(3);
+    loadDefaultSkin();
+    list->SetSkinDataName("captionlistbox");
+    list->SetSkinData(&skin);
+    list->SetCaptionMode(true);
+    show();
+    ASSERT_NE(list->SkinIndex, -1);
+    gfx::Bitmap image(list->width(), list->height());
+    {
+        Canvas canvas(image);
+        list->perform(WM_PAINT, toLParam(&canvas));
+    }
+    // The look is 60 wide; the list is 90 wider, the buttons 14 square.
+    EXPECT_EQ(list->CaptionRect.right, 15 + 90);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->CaptionButtons[i].rect, Rect::fromSize(16 + 90 + 14 * i, 3, 14, 14)) << i;
+    EXPECT_LE(list->CaptionButtons[0].rect.bottom, list->ListBox().top());
+    EXPECT_EQ(list->ListBox().boundsRect(), (Rect{2, 20, 150 - 2, 104 - 2}));
+    // The pressed piece shows under the pointer.
+    const Rect down = list->CaptionButtons[1].rect;
+    list->perform(WM_LBUTTONDOWN, MK_LBUTTON, makeLParam(down.left + 1, down.top + 1));
+    gfx::Bitmap pressed(list->width(), list->height());
+    {
+        Canvas canvas(pressed);
+        list->perform(WM_PAINT, toLParam(&canvas));
+    }
+    list->perform(WM_LBUTTONUP, 0, makeLParam(down.left + 1, down.top + 1));
+    EXPECT_NE(image.pixel(down.left + 1, down.top + 1), pressed.pixel(down.left + 1, down.top + 1));
+}
+
 TEST_F(ListBoxTest, TheInnerListsInputReachesTheOuterEventsAndItsBar) {
     auto* list = wideListOf();
     list->SetHorizontalExtent(true);
