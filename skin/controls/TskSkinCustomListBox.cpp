@@ -118,6 +118,19 @@ void TskSkinCustomListBox::SetRowCount(int rows) {
     UpdateScrollBars();
 }
 
+void TskSkinCustomListBox::SetColumns(int columns) {
+    listBox_->setColumns(columns);
+    // The bars change their kind and direction with the columns.
+    if (vScrollBar_) removeVScrollBar();
+    if (hScrollBar_) removeHScrollBar();
+    UpdateScrollBars();
+}
+
+void TskSkinCustomListBox::SetSorted(bool sorted) {
+    if (vScrollBar_) removeVScrollBar();
+    listBox_->setSorted(sorted);
+}
+
 void TskSkinCustomListBox::Clear() {
     listBox_->clear();
     UpdateScrollBars();
@@ -152,8 +165,9 @@ void TskSkinCustomListBox::UpdateLayout() {
         ListRect.right += W - SkinPictureRect.width();
         ListRect.bottom += H - SkinPictureRect.height();
     }
+    const bool columns = Columns() > 0;
     int hb = 0;
-    if (hScrollBar_ && hScrollBar_->visible()) {
+    if (!columns && hScrollBar_ && hScrollBar_->visible()) {
         if (skinned) {
             hb = hScrollBar_->height();
             hScrollBar_->setBounds(ListRect.left, ListRect.bottom - hb, ListRect.width(), hb);
@@ -162,7 +176,16 @@ void TskSkinCustomListBox::UpdateLayout() {
             hb = hScrollBar_->height() - 1;
         }
     }
-    if (vScrollBar_ && vScrollBar_->visible()) {
+    if (columns && vScrollBar_ && vScrollBar_->visible()) {
+        if (skinned) {
+            const int bh = vScrollBar_->height();
+            vScrollBar_->setBounds(ListRect.left, ListRect.bottom - bh, ListRect.width(), bh);
+            InnerListRect = {ListRect.left, ListRect.top, ListRect.right, ListRect.bottom - bh};
+        } else {
+            vScrollBar_->setBounds(1, H - 20, W - 2, 19);
+            InnerListRect = {2, top + 1, W - 2, vScrollBar_->top()};
+        }
+    } else if (vScrollBar_ && vScrollBar_->visible()) {
         if (skinned) {
             const int bw = vScrollBar_->width();
             vScrollBar_->setBounds(ListRect.right - bw, ListRect.top, bw, ListRect.height() - hb);
@@ -193,12 +216,15 @@ TskSkinScrollBar* TskSkinCustomListBox::newBar(bool vertical) {
 }
 
 void TskSkinCustomListBox::makeVScrollBar() {
-    vScrollBar_ = newBar(true);
-    vScrollBar_->OnChange = [this](Component&) {
-        listBox_->perform(WM_VSCROLL, scrollWParam(SB_THUMBPOSITION, vScrollBar_->Position()));
+    // Columns scroll sideways.
+    const bool columns = Columns() > 0;
+    vScrollBar_ = newBar(!columns);
+    vScrollBar_->OnChange = [this, columns](Component&) {
+        listBox_->perform(columns ? WM_HSCROLL : WM_VSCROLL,
+                          scrollWParam(SB_THUMBPOSITION, vScrollBar_->Position()));
     };
     const bool skinned = SkinIndex != -1;
-    if (skinned) vScrollBar_->SetSkinDataName(VScrollBarName);
+    if (skinned) vScrollBar_->SetSkinDataName(columns ? HScrollBarName : VScrollBarName);
     vScrollBar_->SetSkinData(SkinData());
     if (hScrollBar_) {
         if (skinned) {
@@ -285,10 +311,27 @@ bool TskSkinCustomListBox::updateVerticalBar() {
     return true;
 }
 
+bool TskSkinCustomListBox::updateColumnsBar() {
+    const int columns = Columns();
+    const platform::controls::ScrollInfo info = listBox_->scrollInfo(ScrollBarKind::Horizontal);
+    const int rows = listBox_->height() / std::max(listBox_->itemHeight(), 1);
+    if (!(info.min < info.max && info.max >= info.position && info.max >= columns &&
+          rows * columns < listBox_->count()))
+        return false;
+    if (!vScrollBar_) makeVScrollBar();
+    vScrollBar_->SetRange(info.min, info.max, info.position, columns);
+    return true;
+}
+
 void TskSkinCustomListBox::UpdateScrollBars() {
     if (!listBox_) return;
-    updateHorizontalBar();
-    if (!updateVerticalBar() && vScrollBar_) removeVScrollBar();
+    if (Columns() == 0) {
+        updateHorizontalBar();
+        if (updateVerticalBar()) return;
+    } else if (updateColumnsBar()) {
+        return;
+    }
+    if (vScrollBar_) removeVScrollBar();
 }
 
 void TskSkinCustomListBox::ApplySkinData() {

@@ -40,6 +40,12 @@ public:
     void SetImageIndex(int index);
     int DefaultItemHeight() const { return defaultItemHeight_; }
     void SetDefaultItemHeight(int height);
+    // 0: one column under a vertical bar; more: that many columns across
+    // over a horizontal bar.
+    int Columns() const { return listBox_->columns(); }
+    void SetColumns(int columns);
+    bool Sorted() const { return listBox_->sorted(); }
+    void SetSorted(bool sorted);
 
     // A caption bar with a glyph, the caption text and three buttons: up,
     // down and check. Without their events, up and down move the selection
@@ -158,6 +164,7 @@ private:
     void moveSelection(int by);
     bool hasCaptionButtons() const;
     bool updateVerticalBar();
+    bool updateColumnsBar();
 
     TskListBox* listBox_ = nullptr;
     TskSkinScrollBar* vScrollBar_ = nullptr;

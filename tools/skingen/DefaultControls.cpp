@@ -247,6 +247,17 @@ void addComboBox(SkinWriter& w) {
     setEditButton(d, pieces);
 }
 
+// Items, the caption's font and the names of the bars the list makes.
+void listTexts(TskDataSkinListBox& d, const ItemLooks& items) {
+    setItems(d, items);
+    d.captionfontname = "Arial";
+    d.captionfontheight = 14;
+    d.captionfontcolor = kText;
+    d.vscrollbarname = "vscrollbar";
+    d.hscrollbarname = "hscrollbar";
+    d.bothhscrollbarname = "bothhscrollbar";
+}
+
 void addListBox(SkinWriter& w) {
     Bitmap b(180, 40 + kItemH);
     b.fill(kFace);
@@ -256,13 +267,44 @@ void addListBox(SkinWriter& w) {
     d.pictureindex = w.addPicture("listbox.bmp", std::move(b));
     d.skinrect = {0, 0, 60, 40};
     nineRegion(d, 60, 40, 2);
-    setItems(d, items);
-    d.captionfontname = "Arial";
-    d.captionfontheight = 14;
-    d.captionfontcolor = kText;
-    d.vscrollbarname = "vscrollbar";
-    d.hscrollbarname = "hscrollbar";
-    d.bothhscrollbarname = "bothhscrollbar";
+    listTexts(d, items);
+}
+
+// The list box under a caption strip whose right end holds the up, down and
+// check buttons; their lit and pressed pieces lie beside the look. A list
+// of its own, so that drop-down lists of "listbox" keep no empty strip.
+void addCaptionListBox(SkinWriter& w) {
+    constexpr int kW = 60, kH = 58, kCaptionH = 20, kButton = 14;
+    Bitmap b(180, kH + kItemH);
+    b.fill(kFace);
+    Box(b, {0, 0, kW, kH}, kWhite, kBorder, kFace);
+    FillRect(b, {1, 1, kW - 1, kCaptionH - 1}, kFace);
+    FillRect(b, {1, kCaptionH - 1, kW - 1, kCaptionH}, kBorder);
+    ItemLooks items = itemLooks(b, kH);
+    auto& d = w.control<TskDataSkinListBox>("captionlistbox", "listbox");
+    d.skinrect = {0, 0, kW, kH};
+    const int firstButton = kW - 2 - 3 * kButton;
+    frame(d, {2, kCaptionH}, {firstButton - 1, kH - 2}, {2, kCaptionH, kW - 2, kH - 2});
+    d.captionrect = {2, 2, firstButton - 1, kCaptionH - 2};
+    Rect* pieces[3][3] = {{&d.upbuttonrect, &d.activeupbuttonrect, &d.downupbuttonrect},
+                          {&d.downbuttonrect, &d.activedownbuttonrect, &d.downdownbuttonrect},
+                          {&d.checkbuttonrect, &d.activecheckbuttonrect, &d.downcheckbuttonrect}};
+    const Color fills[3] = {kFace, kFillHot, kFillDown};
+    const Color borders[3] = {kFace, kBorderHot, kBorderDown};
+    for (int button = 0; button < 3; ++button)
+        for (int look = 0; look < 3; ++look) {
+            const Rect r =
+                look == 0 ? Rect::fromSize(firstButton + button * kButton, 3, kButton, kButton)
+                          : Rect::fromSize(kW + button * kButton, (look - 1) * kButton, kButton, kButton);
+            Box(b, r, fills[look], borders[look], fills[look]);
+            if (button < 2)
+                Arrow(b, r, 3 + button, kGlyph);
+            else
+                DrawCheckMark(b, r.left + 4, r.top + 4, kGlyph);
+            *pieces[button][look] = r;
+        }
+    d.pictureindex = w.addPicture("captionlistbox.bmp", std::move(b));
+    listTexts(d, items);
 }
 
 // ---- Panels and labels ------------------------------------------------------
@@ -645,6 +687,7 @@ void AddDefaultControls(SkinWriter& w) {
     addEdits(w);
     addComboBox(w);
     addListBox(w);
+    addCaptionListBox(w);
     addPanels(w);
     addExPanel(w);
     addCheckRadio(w, "checkbox", "checkbox.bmp", checkMark);

@@ -99,6 +99,44 @@ TEST_F(ListBoxTest, WideItemsGetAHorizontalBarThatTakesTheCornerBesideTheVertica
     EXPECT_EQ(list->ListBox().HorizontalOffset, 0);
 }
 
+TEST_F(ListBoxTest, ColumnsScrollSidewaysUnderABarAtTheBottom) {
+    // 150 by 104: five rows of 20 without the bar, four above it.
+    struct Case {
+        int items;
+        bool withBar;
+    };
+    for (const Case c : {Case{15, false}, Case{16, true}, Case{30, true}}) {
+        SCOPED_TRACE(c.items);
+        auto* list = listOf(c.items);
+        list->SetColumns(3);
+        show();
+        settle(*list, c.withBar);
+        if (c.withBar) {
+            ASSERT_NE(list->VScrollBar(), nullptr);
+            EXPECT_EQ(list->VScrollBar()->Kind(), sbHorizontal);
+            EXPECT_EQ(list->VScrollBar()->boundsRect(), Rect::fromSize(1, 104 - 20, 150 - 2, 19));
+            EXPECT_EQ(list->ListBox().boundsRect(), (Rect{2, 2, 150 - 2, 104 - 20}));
+            EXPECT_EQ(list->VScrollBar()->PageSize(), 3);
+            list->VScrollBar()->SetPosition(1);
+            EXPECT_EQ(list->ListBox().topIndex(), 4);
+        } else {
+            EXPECT_EQ(list->ListBox().boundsRect(), (Rect{2, 2, 150 - 2, 104 - 2}));
+        }
+        delete list;
+    }
+}
+
+TEST_F(ListBoxTest, SortingDropsTheBarUntilTheListAsksForItAgain) {
+    auto* list = listOf(10);
+    show();
+    settle(*list, true);
+    list->SetSorted(true);
+    EXPECT_EQ(list->VScrollBar(), nullptr);
+    EXPECT_TRUE(list->Sorted());
+    list->UpdateScrollBars();
+    EXPECT_NE(list->VScrollBar(), nullptr);
+}
+
 TEST_F(ListBoxTest, TheDefaultSkinsBarsAreSkinnedByTheNamesTheListGives) {
     auto* list = wideListOf();
     list->SetHorizontalExtent(true);
@@ -111,6 +149,37 @@ TEST_F(ListBoxTest, TheDefaultSkinsBarsAreSkinnedByTheNamesTheListGives) {
     EXPECT_NE(list->VScrollBar()->SkinIndex, -1);
     EXPECT_EQ(list->HScrollBar()->SkinDataName(), "bothhscrollbar");
     EXPECT_NE(list->HScrollBar()->SkinIndex, -1);
+}
+
+TEST_F(ListBoxTest, TheDefaultSkinsCaptionListKeepsItsButtonsAtTheRightEndAboveTheList) {
+    auto* list = listOf(3);
+    loadDefaultSkin();
+    list->SetSkinDataName("captionlistbox");
+    list->SetSkinData(&skin);
+    list->SetCaptionMode(true);
+    show();
+    ASSERT_NE(list->SkinIndex, -1);
+    gfx::Bitmap image(list->width(), list->height());
+    {
+        Canvas canvas(image);
+        list->perform(WM_PAINT, toLParam(&canvas));
+    }
+    // The look is 60 wide; the list is 90 wider, the buttons 14 square.
+    EXPECT_EQ(list->CaptionRect.right, 15 + 90);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->CaptionButtons[i].rect, Rect::fromSize(16 + 90 + 14 * i, 3, 14, 14)) << i;
+    EXPECT_LE(list->CaptionButtons[0].rect.bottom, list->ListBox().top());
+    EXPECT_EQ(list->ListBox().boundsRect(), (Rect{2, 20, 150 - 2, 104 - 2}));
+    // The pressed piece shows under the pointer.
+    const Rect down = list->CaptionButtons[1].rect;
+    list->perform(WM_LBUTTONDOWN, MK_LBUTTON, makeLParam(down.left + 1, down.top + 1));
+    gfx::Bitmap pressed(list->width(), list->height());
+    {
+        Canvas canvas(pressed);
+        list->perform(WM_PAINT, toLParam(&canvas));
+    }
+    list->perform(WM_LBUTTONUP, 0, makeLParam(down.left + 1, down.top + 1));
+    EXPECT_NE(image.pixel(down.left + 1, down.top + 1), pressed.pixel(down.left + 1, down.top + 1));
 }
 
 TEST_F(ListBoxTest, TheInnerListsInputReachesTheOuterEventsAndItsBar) {
