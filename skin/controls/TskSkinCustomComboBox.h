@@ -8,6 +8,8 @@
 #include "TskPopupListBox.h"
 #include "TskSkinCustomControl.h"
 
+#include "platform/controls/TextOptions.h"
+
 namespace skin {
 
 class TskCustomEdit;
@@ -37,6 +39,11 @@ public:
     TskCustomEdit* Edit() const { return edit_; }
 
     platform::gfx::Color DefaultColor = platform::gfx::clWindow;
+    // Kept for the inner edit of the edit style and given to it.
+    platform::controls::CharCase CharCase() const { return charCase_; }
+    void SetCharCase(platform::controls::CharCase value);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool value);
     // Off: any height; the frame and the text area stretch, the button is the skin's "resizebutton".
     bool UseSkinSize = true;
     bool AutoComplete = true;
@@ -128,6 +135,8 @@ private:
     platform::ui::WindowProcChain::HookId formHook_{};
     TskSkinCustomComboBoxStyle style_ = skcbFixedStyle;
     TskCustomEdit* edit_ = nullptr;
+    platform::controls::CharCase charCase_ = platform::controls::CharCase::Normal;
+    bool hideSelection_ = true;
     bool EditChanging = false;
     bool copyingToEdit_ = false;
     // A character reached the edit; its change then completes.

@@ -50,10 +50,22 @@ void TskSkinCustomComboBox::SetStyle(TskSkinCustomComboBoxStyle style) {
     invalidate();
 }
 
+void TskSkinCustomComboBox::SetCharCase(platform::controls::CharCase value) {
+    charCase_ = value;
+    if (edit_) edit_->setCharCase(value);
+}
+
+void TskSkinCustomComboBox::SetHideSelection(bool value) {
+    hideSelection_ = value;
+    if (edit_) edit_->setHideSelection(value);
+}
+
 void TskSkinCustomComboBox::CreateEditor() {
     edit_ = new TskCustomEdit(this);
     edit_->setParent(this);
     edit_->setColor(DefaultColor);
+    edit_->setCharCase(charCase_);
+    edit_->setHideSelection(hideSelection_);
     edit_->onChange = [this](Component&) {
         EditChange();
         if (!typed_) return;

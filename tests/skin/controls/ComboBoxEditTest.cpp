@@ -117,4 +117,18 @@ TEST_F(ComboBoxEditTest, ArrowsStepTheItemsAndTheOpenListTakesEnter) {
     EXPECT_EQ(edit().selLength(), 4);
 }
 
+TEST_F(ComboBoxEditTest, CharCaseAndHideSelectionReachTheEditMadeBeforeOrAfter) {
+    using platform::controls::CharCase;
+    c->SetCharCase(CharCase::Upper);
+    c->SetHideSelection(false);
+    EXPECT_EQ(edit().charCase(), CharCase::Upper);
+    EXPECT_FALSE(edit().hideSelection());
+    c->SetStyle(skcbFixedStyle);
+    c->SetCharCase(CharCase::Lower);
+    c->SetStyle(skcbEditStyle);
+    ASSERT_NE(c->Edit(), nullptr);
+    EXPECT_EQ(edit().charCase(), CharCase::Lower);
+    EXPECT_FALSE(edit().hideSelection());
+}
+
 } // namespace skin::test
