@@ -6,6 +6,7 @@
 
 #include "skin/controls/TskSkinEdit.h"
 #include "skin/draw/ImageBuilders.h"
+#include "tests/support/skin_test/TestSkin.h"
 
 #include "platform/gfx/TextRender.h"
 #include "platform/ui/Canvas.h"
@@ -55,7 +56,23 @@ Bitmap textArea(TskSkinEdit& edit) {
 
 } // namespace
 
-class EditLookTest : public SkinnedControlTest {};
+class EditLookTest : public SkinnedControlTest {
+protected:
+    // An "edit" description over the whole 40 x 20 picture, 2-pixel frame, with `keys` added.
+    void editSkin(const Bitmap& picture, SkinKeys keys = {}) {
+        TestSkin test(skinDir);
+        test.addPicture(picture);
+        SkinKeys all{{"pictureindex", "0"},
+                     {"skinrect", "0,0,40,20"},
+                     {"lefttoppoint", "2,2"},
+                     {"righttoppoint", "38,2"},
+                     {"clientrect", "2,2,38,18"}};
+        all.insert(all.end(), keys.begin(), keys.end());
+        test.control("edit", "edit", all);
+        test.loadInto(skin);
+        ASSERT_FALSE(skin.Empty);
+    }
+};
 
 TEST_F(EditLookTest, DefaultLookFramesTheTextAreaAndShowsTheButtonByState) {
     auto* edit = place<TskSkinEdit>(10, 10, 120, 24);
@@ -142,9 +159,7 @@ TEST_F(EditLookTest, SkinnedButtonPieceByState) {
 TEST_F(EditLookTest, EmptyActiveLookKeepsTheNormalFrameButTakesTheActiveColour) {
     Bitmap picture(40, 20);
     picture.fill(gfx::clRed);
-    writeSkin(picture, {{"edit:edit", "pictureindex=0\nskinrect=0,0,40,20\nlefttoppoint=2,2\n"
-                                      "righttoppoint=38,2\nclientrect=2,2,38,18\nfontcolor=255\n"
-                                      "activefontcolor=65280\n"}});
+    editSkin(picture, {{"fontcolor", "255"}, {"activefontcolor", "65280"}});
     auto* edit = place<TskSkinEdit>(10, 10, 100, 20);
     edit->SetSkinData(&skin);
     show();
@@ -182,8 +197,7 @@ TEST_F(EditLookTest, HeightFollowsTheSkinOrTheFont) {
 TEST_F(EditLookTest, DisabledTextIsPaintedByTheControlInGrayWhenTheSkinGivesNoColours) {
     Bitmap picture(40, 20);
     picture.fill(gfx::clWhite);
-    writeSkin(picture, {{"edit:edit", "pictureindex=0\nskinrect=0,0,40,20\nlefttoppoint=2,2\n"
-                                      "righttoppoint=38,2\nclientrect=2,2,38,18\n"}});
+    editSkin(picture);
     auto* edit = place<TskSkinEdit>(10, 10, 100, 20);
     edit->SetSkinData(&skin);
     edit->setText("WWWW");

@@ -6,13 +6,11 @@
 #include "skin/data/TskSkinData.h"
 
 #include "platform/controls/Edit.h"
-#include "platform/gfx/Bmp.h"
 #include "tests/platform/controls/ControlsTest.h"
 
 #include <QApplication>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,26 +43,6 @@ protected:
         EXPECT_TRUE(platform::ui::testing::waitUntilExposed(*form));
     }
 
-    // A skin of one picture (index 0) and the given control descriptions,
-    // each "name:typeword" with its section's lines.
-    void writeSkin(const platform::gfx::Bitmap& picture,
-                   const std::vector<std::pair<std::string, std::string>>& controls) {
-        std::filesystem::create_directories(skinDir);
-        platform::gfx::saveBmpFile(picture, skinDir / "p0.bmp");
-        std::string ini =
-            "[VERSION]\r\nskinname=test\r\n[PICTURES]\r\nactivepicturescount=1\r\n0=p0.bmp\r\n"
-            "[FORMINFO]\r\nbuttonsoffset=0\r\n[SKINOBJECTS]\r\ncount=0\r\n[SKINCONTROLS]\r\ncount=" +
-            std::to_string(controls.size()) + "\r\n";
-        std::string sections;
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const auto& [entry, lines] = controls[i];
-            ini += std::to_string(i) + "=" + entry + "\r\n";
-            sections += "[" + entry.substr(0, entry.find(':')) + "]\r\n" + lines;
-        }
-        std::ofstream(skinDir / "skin.ini", std::ios::binary) << ini << sections;
-        skin.LoadFromFile(skinDir / "skin.ini");
-        ASSERT_FALSE(skin.Empty);
-    }
     void loadDefaultSkin() {
         skin.LoadFromFile(defaultSkinIni());
         ASSERT_FALSE(skin.Empty);
