@@ -107,7 +107,7 @@ void TskListBox::drawSkinItem(Bitmap& item, int index, unsigned state) {
         return;
     }
     const bool focused = state & odFocused, selected = state & odSelected;
-    const bool skinHeight = outer.UseSkinItemHeight;
+    const bool skinHeight = outer.UseSkinItemHeight();
     Rect look = outer.SkinItemRect;
     platform::gfx::Color color = outer.SkinFontColor;
     bool stretch = outer.StretchParts;

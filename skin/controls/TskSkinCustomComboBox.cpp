@@ -137,6 +137,31 @@ void TskSkinCustomComboBox::SetDropDownCount(int count) {
     if (count > 0) dropDownCount_ = count;
 }
 
+void TskSkinCustomComboBox::SetListBoxUseSkinFont(bool use) {
+    listBox_->UseSkinFont = use;
+    listBox_->ListBox().invalidate();
+}
+
+void TskSkinCustomComboBox::SetListBoxDefaultCaptionFont(const platform::gfx::Font& font) {
+    listBox_->DefaultCaptionFont = font;
+    listBox_->invalidate();
+}
+
+void TskSkinCustomComboBox::SetListBoxCaptionAlignment(platform::controls::TextAlign alignment) {
+    listBox_->Alignment = alignment;
+    listBox_->invalidate();
+}
+
+void TskSkinCustomComboBox::SetImages(platform::controls::ImageList* images) {
+    listBox_->SetImages(images);
+    invalidate();
+}
+
+void TskSkinCustomComboBox::SetImageIndex(int index) {
+    listBox_->SetImageIndex(index);
+    invalidate();
+}
+
 void TskSkinCustomComboBox::SetItemIndex(int index) {
     listBox_->SetItemIndex(index);
     const int now = listBox_->ItemIndex();

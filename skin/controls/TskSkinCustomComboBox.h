@@ -38,6 +38,35 @@ public:
     // The inner edit of the edit style, else null.
     TskCustomEdit* Edit() const { return edit_; }
 
+    // The drop-down list's own settings, under the combo box's names.
+    bool ListBoxUseSkinFont() const { return listBox_->UseSkinFont; }
+    void SetListBoxUseSkinFont(bool use);
+    bool ListBoxUseSkinItemHeight() const { return listBox_->UseSkinItemHeight(); }
+    void SetListBoxUseSkinItemHeight(bool use) { listBox_->SetUseSkinItemHeight(use); }
+    bool HorizontalExtent() const { return listBox_->HorizontalExtent(); }
+    void SetHorizontalExtent(bool extent) { listBox_->SetHorizontalExtent(extent); }
+    const platform::gfx::Font& ListBoxDefaultFont() const { return listBox_->DefaultFont(); }
+    void SetListBoxDefaultFont(const platform::gfx::Font& font) { listBox_->SetDefaultFont(font); }
+    const platform::gfx::Font& ListBoxDefaultCaptionFont() const { return listBox_->DefaultCaptionFont; }
+    void SetListBoxDefaultCaptionFont(const platform::gfx::Font& font);
+    int ListBoxDefaultItemHeight() const { return listBox_->DefaultItemHeight(); }
+    void SetListBoxDefaultItemHeight(int height) { listBox_->SetDefaultItemHeight(height); }
+    platform::controls::TextAlign ListBoxCaptionAlignment() const { return listBox_->Alignment; }
+    void SetListBoxCaptionAlignment(platform::controls::TextAlign alignment);
+    const std::string& ListBoxCaption() const { return listBox_->caption(); }
+    void SetListBoxCaption(const std::string& caption) { listBox_->setCaption(caption); }
+    bool ListBoxCaptionMode() const { return listBox_->CaptionMode(); }
+    void SetListBoxCaptionMode(bool captionMode) { listBox_->SetCaptionMode(captionMode); }
+    bool Sorted() const { return listBox_->Sorted(); }
+    void SetSorted(bool sorted) { listBox_->SetSorted(sorted); }
+    // The selected item's image shows in the text area too.
+    platform::controls::ImageList* Images() const { return listBox_->Images(); }
+    void SetImages(platform::controls::ImageList* images);
+    int ImageIndex() const { return listBox_->ImageIndex(); }
+    void SetImageIndex(int index);
+    const TskDrawSkinItemEvent& OnListBoxDrawItem() const { return listBox_->OnDrawItem; }
+    void SetOnListBoxDrawItem(TskDrawSkinItemEvent handler) { listBox_->OnDrawItem = std::move(handler); }
+
     platform::gfx::Color DefaultColor = platform::gfx::clWindow;
     // Kept for the inner edit of the edit style and given to it.
     platform::controls::CharCase CharCase() const { return charCase_; }

@@ -86,12 +86,17 @@ void TskSkinCustomListBox::applyItemHeight() {
     LoadSkinParams();
     // An empty "itemrect" still leaves rows of one pixel.
     const int height =
-        SkinIndex != -1 && UseSkinItemHeight ? std::max(1, SkinItemRect.height()) : defaultItemHeight_;
+        SkinIndex != -1 && useSkinItemHeight_ ? std::max(1, SkinItemRect.height()) : defaultItemHeight_;
     listBox_->setItemHeight(height);
 }
 
 void TskSkinCustomListBox::SetDefaultItemHeight(int height) {
     defaultItemHeight_ = height;
+    applyItemHeight();
+}
+
+void TskSkinCustomListBox::SetUseSkinItemHeight(bool use) {
+    useSkinItemHeight_ = use;
     applyItemHeight();
 }
 

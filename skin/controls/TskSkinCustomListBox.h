@@ -26,7 +26,8 @@ public:
     ~TskSkinCustomListBox() override;
 
     // Item height from "itemrect" when skinned.
-    bool UseSkinItemHeight = true;
+    bool UseSkinItemHeight() const { return useSkinItemHeight_; }
+    void SetUseSkinItemHeight(bool use);
     // Wide items scroll sideways under a skinned horizontal bar.
     bool HorizontalExtent() const { return horizontalExtent_; }
     void SetHorizontalExtent(bool extent);
@@ -177,6 +178,7 @@ private:
     bool updating_ = false;
     bool captionMode_ = false;
     int defaultCaptionHeight_ = 20;
+    bool useSkinItemHeight_ = true;
 };
 
 class TskSkinListBox : public TskSkinCustomListBox {

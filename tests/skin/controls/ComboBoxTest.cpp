@@ -8,6 +8,7 @@
 #include "skin/controls/TskSkinCustomComboBox.h"
 #include "skin/controls/TskSkinScrollBar.h"
 
+#include "platform/controls/ImageList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/WindowAlpha.h"
 
@@ -290,6 +291,55 @@ TEST_F(ComboBoxTest, WithoutUseSkinSizeTheSkinStretchesToAnyHeight) {
     EXPECT_EQ(
         image.pixel(c->ButtonRect.left, c->ButtonRect.bottom - 1),
         skin.ActivePicture(button.pictureindex)->pixel(button.skinrect.left, button.skinrect.bottom - 1));
+}
+
+TEST_F(ComboBoxTest, TheListsSettingsGivenToTheComboBoxTakeEffectAtOnce) {
+    auto* c = place<TskSkinComboBox>(10, 10, 150, 20);
+    for (const char* fruit : {"pear", "apple", "fig"})
+        c->AddItem(fruit);
+    c->SetSorted(true);
+    EXPECT_EQ(c->ListBox().ListBox().itemText(0), "apple");
+
+    loadDefaultSkin();
+    c->SetSkinData(&skin);
+    TskListBox& inner = c->ListBox().ListBox();
+    const int skinHeight = inner.itemHeight();
+    c->SetListBoxDefaultItemHeight(skinHeight + 7);
+    EXPECT_EQ(inner.itemHeight(), skinHeight);
+    c->SetListBoxUseSkinItemHeight(false);
+    EXPECT_EQ(inner.itemHeight(), skinHeight + 7);
+    c->SetListBoxUseSkinItemHeight(true);
+    EXPECT_EQ(inner.itemHeight(), skinHeight);
+
+    std::vector<int> drawn;
+    c->SetOnListBoxDrawItem(
+        [&](Canvas&, int index, int, int, const Rect&, unsigned) { drawn.push_back(index); });
+    show();
+    c->DropDown();
+    ASSERT_TRUE(waitUntil([&] { return !drawn.empty(); }));
+    c->CloseUp(false);
+
+    // The selected item's image shows in the combo box's own text area.
+    auto* images = new platform::controls::ImageList(form.get(), 10, 10);
+    for (gfx::Color color : {gfx::clRed, gfx::clLime}) {
+        gfx::Bitmap b(10, 10);
+        b.fill(color);
+        images->add(b);
+    }
+    c->SetItemIndex(0);
+    const auto redPixels = [&] {
+        const gfx::Bitmap image = paintOf(*c);
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                red += image.pixel(x, y) == gfx::colorToRGB(gfx::clRed);
+        return red;
+    };
+    EXPECT_EQ(redPixels(), 0);
+    c->SetImages(images);
+    EXPECT_GT(redPixels(), 50);
+    c->SetImageIndex(1);
+    EXPECT_EQ(redPixels(), 0);
 }
 
 } // namespace skin::test

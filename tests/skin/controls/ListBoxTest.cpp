@@ -305,7 +305,7 @@ TEST_F(ListBoxTest, SkinnedItemsInEveryStateOfBothVariants) {
     };
     // Column 0 is the fixed left end of the strip, whatever the variant.
     for (bool skinHeight : {true, false}) {
-        list->UseSkinItemHeight = skinHeight;
+        list->SetUseSkinItemHeight(skinHeight);
         for (const Case& c : {Case{0, d.itemrect}, Case{odSelected, d.activeitemrect},
                               Case{odSelected | odFocused, d.focusitemrect},
                               Case{odFocused, skinHeight ? d.itemrect : d.focusitemrect}}) {
