@@ -78,9 +78,7 @@ void MdiWindowMenu::choose(const MenuItem& entry) {
     if (at == childItems_.end()) return;
     auto alive = children_[static_cast<std::size_t>(at - childItems_.begin())].lock();
     if (!alive) return;
-    auto* child = static_cast<Form*>(*alive);
-    if (child->windowState() == WindowState::Minimized) child->setWindowState(WindowState::Normal);
-    child->show();
+    static_cast<Form*>(*alive)->perform(CM_MDICHILDCHOSEN);
 }
 
 void MdiWindowMenu::rebuild() {

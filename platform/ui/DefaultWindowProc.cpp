@@ -213,6 +213,12 @@ void defaultWindowProc(WinControl& w, Message& m) {
     case WM_SIZING:
         m.result = 1;
         break;
+    case CM_MDICHILDCHOSEN:
+        if (auto* form = dynamic_cast<Form*>(&w)) {
+            if (form->windowState() == WindowState::Minimized) form->setWindowState(WindowState::Normal);
+            form->show();
+        }
+        break;
     case WM_GETMINMAXINFO:
         if (auto* info = fromParam<MinMaxInfo>(m.lParam)) limitTrackSize(w, *info);
         break;

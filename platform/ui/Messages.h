@@ -164,7 +164,10 @@ enum : unsigned {
     // To each control linked to an action, after linking (WParam 1: the
     // control's own state may stand) and after every change (WParam 0);
     // LParam the Action.
-    CM_ACTIONCHANGED = CM_BASE + 0x101
+    CM_ACTIONCHANGED = CM_BASE + 0x101,
+    // To an MDI child chosen from its main form's window menu; default
+    // processing brings it back from minimized and shows it at the front.
+    CM_MDICHILDCHOSEN = CM_BASE + 0x102
 };
 
 // Control notifications reflected back to the control that caused them.

@@ -184,6 +184,13 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             }
         }
         break;
+    case CM_MDICHILDCHOSEN: {
+        // Minimized here is the skinner's own state, which the window system does not know.
+        auto token = lifeToken();
+        if (windowState_ == TskWindowState::Minimized) SetWindowState(TskWindowState::Normal);
+        if (token.expired()) return;
+        break;
+    }
     case SKIN_MSG_RESSTRINGS:
         UpdateObjectHints();
         break;

@@ -4,6 +4,7 @@
 
 #include "TestSkins.h"
 
+#include "platform/menus/MdiWindowMenu.h"
 #include "platform/ui/MdiClient.h"
 
 using namespace skin;
@@ -81,4 +82,34 @@ TEST_F(MdiFormTest, MinimizedChildrenLineUpAndFollowTheClientArea) {
     const int newBottom = clientArea().height - 24;
     EXPECT_EQ(children[0]->top(), newBottom);
     EXPECT_EQ(children[1]->top(), newBottom);
+}
+
+// The window menu of the main form lists the skinned children; choosing a
+// child the skinner minimized brings it back to its bounds.
+TEST_F(MdiFormTest, TheWindowMenuFollowsSkinnedChildrenAndBringsBackAMinimizedOne) {
+    platform::menus::MenuItem windowItem{nullptr, "Window"};
+    platform::menus::MdiWindowMenu menu{nullptr};
+    menu.setItem(&windowItem);
+    menu.setForm(main.get());
+    const auto shown = [&] {
+        std::vector<std::string> result;
+        for (int i = 0; i < windowItem.count(); ++i)
+            result.push_back(windowItem.item(i)->caption() + (windowItem.item(i)->checked() ? "*" : ""));
+        return result;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Child1", "Child2", "Child3*"}));
+    children[1]->setCaption("Second");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Child1", "Second", "Child3*"}));
+
+    const Rect before = children[0]->boundsRect();
+    skinners[0]->SetWindowState(TskWindowState::Minimized);
+    ASSERT_NE(children[0]->boundsRect(), before);
+    windowItem.item(0)->click();
+    EXPECT_EQ(skinners[0]->WindowState(), TskWindowState::Normal);
+    EXPECT_EQ(children[0]->boundsRect(), before);
+    EXPECT_EQ(main->activeMDIChild(), children[0]);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Child1*", "Second", "Child3"}));
+
+    children[2]->hide();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Child1*", "Second"}));
 }
