@@ -294,13 +294,18 @@ void TskSkinMainMenuBarItem::OpenItemMenu() {
 void TskSkinMainMenuBarItem::MenuNotOpened(bool wasMenuBarMode) {
     TskSkinForm* skinner = Parent.SkinForm();
     Down = false;
-    Redraw();
     // The pull-down of the item pressed before may still be open.
     if (skinner->SkinMenu().IsOpen()) skinner->SkinMenu().CloseLevels(0);
-    if (wasMenuBarMode)
+    if (wasMenuBarMode) {
+        Active = true;
+        Redraw();
         skinner->MenuModeClosed();
-    else
-        skinner->SkinMenuClosed();
+        return;
+    }
+    Redraw();
+    auto life = Parent.lifeToken();
+    skinner->SkinMenuClosed();
+    if (!life.expired() && Parent.MenuMode()) Parent.LeaveMenuMode();
 }
 
 } // namespace skin

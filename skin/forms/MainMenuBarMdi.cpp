@@ -76,6 +76,7 @@ void TskSkinMainMenuBar::ShowChildButtons() {
     childButtonsShown_ = true;
     CreateChildButtons();
     EnableChildButtons();
+    LayoutBar();
     invalidate();
 }
 
@@ -93,6 +94,7 @@ void TskSkinMainMenuBar::UpdateChildButtons() {
     childButtonCount_ = 0;
     childButtonsShown_ = false;
     hoverIndex_ = oldHoverIndex_ = pressedIndex_ = -1;
+    LayoutBar();
     invalidate();
 }
 

@@ -139,6 +139,8 @@ void TskSkinMainMenuBar::RebuildItems() {
         CreateChildButtons();
         EnableChildButtons();
     }
+    // The pointer finds the new objects before the next paint.
+    LayoutBar();
 }
 
 void TskSkinMainMenuBar::RefreshItems() {
