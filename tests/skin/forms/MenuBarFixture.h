@@ -73,6 +73,15 @@ protected:
               ("quorvo-test-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
+        buildForm();
+    }
+    void TearDown() override {
+        form.reset();
+        UiTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+
+    void buildForm() {
         form = std::make_unique<platform::ui::Form>(nullptr);
         form->setBounds(100, 100, 400, 200);
         skinner = new TskSkinForm(form.get());
@@ -94,11 +103,6 @@ protected:
         skinner->SetMainMenuBar(bar);
         bar->SetMainMenu(menu);
         form->show();
-    }
-    void TearDown() override {
-        form.reset();
-        UiTest::TearDown();
-        std::filesystem::remove_all(dir);
     }
 
     TskSkinMainMenuBarItem& item(int i) const { return *bar->Items().at(static_cast<std::size_t>(i)); }
