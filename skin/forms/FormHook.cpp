@@ -97,6 +97,13 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             else
                 tabs->DeleteTab(form_);
         }
+        // A hidden child is no maximized child of the main form.
+        if (IsMaximizedMdiChild())
+            if (Form* main = Application::instance().mainForm(); main && main != &form_) {
+                auto token = lifeToken();
+                main->perform(m.wParam ? SKIN_MSG_MDICHILDMAXIMIZED : SKIN_MSG_MDICHILDRESTORED);
+                if (token.expired()) return;
+            }
         break;
     case WM_SETCURSOR:
         if (UseFormCursorInNCArea) {

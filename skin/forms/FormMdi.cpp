@@ -89,7 +89,7 @@ void TskSkinForm::ReplaceMinimizedChildren() {
 Form* TskSkinForm::FindMaximizedChild() const {
     auto maximized = [](Form* child) {
         TskSkinForm* skinner = skinnerOf(child);
-        return skinner && skinner->WindowState() == TskWindowState::Maximized;
+        return child->visible() && skinner && skinner->WindowState() == TskWindowState::Maximized;
     };
     if (Form* active = form_.activeMDIChild(); active && maximized(active)) return active;
     for (Form* child : mdiChildrenOf(form_))
@@ -108,7 +108,11 @@ void TskSkinForm::HandleMdiMessage(const Message& m) {
     case SKIN_MSG_MDICHILDMAXIMIZED:
         maximizedChild_ = true;
         PaintFrame();
-        if (mainMenuBar_) mainMenuBar_->ShowChildButtons();
+        if (mainMenuBar_) {
+            // Shown once; the enabling follows the child maximized now.
+            mainMenuBar_->ShowChildButtons();
+            mainMenuBar_->UpdateChildButtons();
+        }
         break;
     case SKIN_MSG_MDICHILDRESTORED:
         if (!FindMaximizedChild()) maximizedChild_ = false;

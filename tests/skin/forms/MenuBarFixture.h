@@ -32,9 +32,10 @@ inline const Color kBarFill = rgb(10, 20, 30), kNormal = rgb(200, 200, 0), kHot 
                    kDown = rgb(200, 0, 200), kNormalText = rgb(255, 0, 0), kHotText = rgb(0, 0, 255),
                    kDownText = rgb(0, 255, 0), kDisabledText = rgb(128, 128, 128);
 
-// Bar "skinrect" 0,0,20,16 with items from 2,1 to 18,15; items 10 x 14
+// Bar "skinrect" 0,0,20,16 (or as high as asked) with items from 2,1 to 18,15; items 10 x 14
 // pixels in the second picture: normal, hot and pressed side by side.
-inline TestSkin MenuBarSkin(const std::filesystem::path& dir, skin::test::SkinKeys itemKeys = {}) {
+inline TestSkin MenuBarSkin(const std::filesystem::path& dir, skin::test::SkinKeys itemKeys = {},
+                            int barHeight = 16) {
     TestSkin skin(dir);
     skin.addPicture(std::vector<std::string>(16, std::string(20, 'b')), {{'b', kBarFill}});
     skin.addPicture(
@@ -42,8 +43,8 @@ inline TestSkin MenuBarSkin(const std::filesystem::path& dir, skin::test::SkinKe
         {{'n', kNormal}, {'h', kHot}, {'d', kDown}});
     skin.control("mainmenubar", "mainmenubar",
                  {{"pictureindex", "0"},
-                  {"skinrect", "0,0,20,16"},
-                  {"itemsrect", "2,1,18,15"},
+                  {"skinrect", keyText(Rect{0, 0, 20, barHeight})},
+                  {"itemsrect", keyText(Rect{2, 1, 18, barHeight - 1})},
                   {"menubaritem", "baritem"},
                   {"trackmarkcolor", std::to_string(rgb(1, 2, 3))},
                   {"trackmarkactivecolor", std::to_string(rgb(4, 5, 6))}});

@@ -39,8 +39,8 @@ TEST_F(MenuModeTest, AltArrowsEnterAndEscapeTwice) {
         bool open;
     };
     const Step steps[] = {
-        {VK_RIGHT, 1, -1, false}, {VK_LEFT, 0, -1, false},  {VK_LEFT, 3, -1, false},
-        {VK_RIGHT, 0, -1, false}, {VK_DOWN, -1, 0, true},   {VK_RIGHT, 1, 1, true},
+        {VK_RIGHT, 1, -1, false},  {VK_LEFT, 0, -1, false},  {VK_LEFT, 3, -1, false},
+        {VK_RIGHT, 0, -1, false},  {VK_DOWN, -1, 0, true},   {VK_RIGHT, 1, 1, true},
         {VK_ESCAPE, 1, -1, false}, {VK_RETURN, -1, 1, true}, {VK_ESCAPE, 1, -1, false},
     };
     for (const Step& step : steps) {
@@ -151,7 +151,8 @@ TEST_F(BarCommandTest, ACommandThatRebuildsTheBarChangesItsSkinOrFreesItsFormTou
     const std::vector<std::pair<const char*, std::function<void()>>> triggers = {
         {"press", [this] { press(2); }},
         {"access key", [this] { altKey('R'); }},
-        {"enter", [this] {
+        {"enter",
+         [this] {
              pressAltAlone();
              keyDown(VK_RIGHT);
              keyDown(VK_RIGHT);
