@@ -5,7 +5,6 @@
 #include "TskSkinMainMenuBar.h"
 
 #include "platform/menus/Menu.h"
-#include "platform/ui/Application.h"
 
 #include <algorithm>
 #include <set>
@@ -35,8 +34,8 @@ std::vector<MenuItem*> topItems(platform::menus::Menu& menu) {
 
 platform::menus::MainMenu* TskSkinMainMenuBar::FindChildMenu() const {
     if (!skinForm_ || skinForm_->form().formStyle() != ui::FormStyle::MDIForm) return nullptr;
-    ui::Form* main = ui::Application::instance().mainForm();
-    ui::Form* child = main ? main->activeMDIChild() : nullptr;
+    // The bar's own MDI form: the application's main form, or a second MDI form.
+    ui::Form* child = skinForm_->form().activeMDIChild();
     if (!child || child->isDestroying()) return nullptr;
     return ui::findOwned<platform::menus::MainMenu>(child);
 }

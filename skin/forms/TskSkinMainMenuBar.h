@@ -104,7 +104,7 @@ public:
     bool OpenHotItem();
     void SelectNextItem();
     void SelectPrevItem();
-    // The main menu of the application main form's active MDI child, or null.
+    // The main menu of the active child of the skinner's MDI form, or null.
     platform::menus::MainMenu* FindChildMenu() const;
 
     // ---- The system buttons of a maximized MDI child
