@@ -22,7 +22,7 @@ namespace gfx = platform::gfx;
 TskSkinMainMenuBarItem::TskSkinMainMenuBarItem(TskSkinMainMenuBar& parent,
                                                const TskDataSkinMainMenuBarItem* d,
                                                platform::menus::MenuItem& item)
-    : TskMenuBarObject(parent, d), MenuItem(&item) {
+    : TskMenuBarObject(parent, d), MenuItem(&item), menuItemLife_(item.lifeToken()) {
     IDName = item.name();
     Enabled = item.enabled();
     SavedEnabled = Enabled;

@@ -28,6 +28,7 @@ void enterItem(TskSkinMainMenuBar& bar, TskSkinMainMenuBarItem& item, int& hover
 } // namespace
 
 void TskSkinMainMenuBar::EnterMenuMode() {
+    DropStaleItems();
     menuMode_ = true;
     const auto items = Items();
     auto life = lifeToken();
@@ -71,6 +72,7 @@ void TskSkinMainMenuBar::ReleaseDownItem() {
 
 bool TskSkinMainMenuBar::HandleAccelerator(unsigned key) {
     if (!skinForm_ || !skinForm_->form().visible()) return false;
+    DropStaleItems();
     for (TskSkinMainMenuBarItem* item : ShownItems()) {
         if (!IsAccelerator(item->MenuItem->caption(), key)) continue;
         DispatchGuard guard(*this);
@@ -86,6 +88,7 @@ bool TskSkinMainMenuBar::HandleAccelerator(unsigned key) {
 
 bool TskSkinMainMenuBar::OpenHotItem() {
     if (!skinForm_) return false;
+    DropStaleItems();
     for (TskSkinMainMenuBarItem* item : Items()) {
         const bool pressed = item->Down && !item->HasSubItems();
         const bool hot = item->Active && !skinForm_->SkinMenu().IsOpen();
@@ -115,11 +118,13 @@ template <class It> void TskSkinMainMenuBar::SelectAdjacent(It first, It last) {
 }
 
 void TskSkinMainMenuBar::SelectNextItem() {
+    DropStaleItems();
     const auto shown = ShownItems();
     SelectAdjacent(shown.begin(), shown.end());
 }
 
 void TskSkinMainMenuBar::SelectPrevItem() {
+    DropStaleItems();
     const auto shown = ShownItems();
     SelectAdjacent(shown.rbegin(), shown.rend());
 }

@@ -56,7 +56,7 @@ void TskSkinMainMenuBar::AddItems() {
             childGroups.insert(item->groupIndex());
         std::erase_if(items, [&](MenuItem* item) { return childGroups.count(item->groupIndex()) > 0; });
         items.insert(items.end(), childItems.begin(), childItems.end());
-        // Stable: equal group indexes keep the main menu's items first, each menu's in its order.
+        // Stable: items of equal group index, always of one menu, keep that menu's order.
         std::stable_sort(items.begin(), items.end(),
                          [](MenuItem* a, MenuItem* b) { return a->groupIndex() < b->groupIndex(); });
     }

@@ -14,6 +14,7 @@ namespace skin {
 namespace ui = platform::ui;
 
 void TskSkinMainMenuBar::TrackBar(int x, int y) {
+    DropStaleItems();
     DispatchGuard guard(*this);
     auto life = lifeToken();
     oldHoverIndex_ = hoverIndex_;

@@ -12,6 +12,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
 
+#include <memory>
 #include <string>
 
 namespace platform::menus {
@@ -102,6 +103,8 @@ public:
 
     bool HasDescription = false;
     platform::menus::MenuItem* MenuItem;
+    // The application freed the menu item: the bar builds its items again.
+    bool MenuItemGone() const { return menuItemLife_.expired(); }
     std::string FontName;
     int FontHeight = 0;
     TskFontStyles FontStyle = 0;
@@ -145,6 +148,8 @@ private:
     void OpenItemMenu();
     // The pull-down did not open: nothing stays down.
     void MenuNotOpened(bool wasMenuBarMode);
+
+    std::weak_ptr<platform::ui::Component*> menuItemLife_;
 };
 
 } // namespace skin

@@ -143,6 +143,12 @@ void TskSkinMainMenuBar::RebuildItems() {
     LayoutBar();
 }
 
+void TskSkinMainMenuBar::DropStaleItems() {
+    const auto items = Items();
+    if (std::any_of(items.begin(), items.end(), [](auto* item) { return item->MenuItemGone(); }))
+        RebuildItems();
+}
+
 void TskSkinMainMenuBar::RefreshItems() {
     RebuildItems();
     invalidate();
@@ -202,6 +208,7 @@ int TskSkinMainMenuBar::TextCharset(const gfx::Font& font) const {
 // ---- Layout and painting
 
 void TskSkinMainMenuBar::LayoutBar() {
+    DropStaleItems();
     if (skinned_)
         itemsArea_ = {BarItemsRect.left, BarItemsRect.top,
                       width() - (BarSkinRect.width() - BarItemsRect.right), BarItemsRect.bottom};

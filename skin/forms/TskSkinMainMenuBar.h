@@ -144,6 +144,8 @@ private:
     };
 
     void FreeObjects(bool keepButtons);
+    // Items whose menu item the application freed are built again.
+    void DropStaleItems();
     void AddItems();
     void CreateChildButtons();
     void EnableChildButtons();

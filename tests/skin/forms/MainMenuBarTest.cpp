@@ -145,6 +145,16 @@ TEST_F(MenuBarTest, ANarrowSkinnedBarDrawsTheTrackMarkInTheSkinsColours) {
     EXPECT_TRUE(hasColour(barImage(), rgb(4, 5, 6)));
 }
 
+TEST_F(MenuBarTest, AnItemTheApplicationFreesLeavesTheBar) {
+    hover(2);
+    delete run;
+    barImage();
+    EXPECT_EQ(bar->Items().size(), 3u);
+    hover(2);
+    EXPECT_EQ(hotItem(), 2);
+    EXPECT_EQ(item(2).MenuItem, help);
+}
+
 TEST_F(MenuBarTest, AnItemWithoutSubItemsRunsOnThePress) {
     press(2);
     EXPECT_EQ(runs, 1) << "before any release";

@@ -61,7 +61,9 @@ protected:
         }
         // The second child's menu: an item of group 5 takes the place of the main form's.
         auto* childMenu = new platform::menus::MainMenu(children[1]);
-        addItem(*childMenu, "&Edit", 2);
+        childEdit = addItem(*childMenu, "&Edit", 2);
+        childEdit->item(0)->setShortCut(platform::menus::shortCut('T', ssCtrl));
+        childEdit->item(0)->onClick = [this](Component&) { ++childCommands; };
         addItem(*childMenu, "&Tools", 5);
         addItem(*childMenu, "&View", 2);
         for (Form* child : children)
@@ -92,6 +94,8 @@ protected:
     TskSkinMainMenuBar* bar = nullptr;
     std::vector<Form*> children;
     std::vector<TskSkinForm*> skinners;
+    MenuItem* childEdit = nullptr;
+    int childCommands = 0;
 };
 
 TEST_F(MenuBarMdiTest, AMaximizedChildShowsFourButtonsEnabledByItsBorderIcons) {
@@ -171,6 +175,28 @@ TEST_F(MenuBarMdiTest, TheActiveChildsMenuMergesByGroupIndexAndFollowsActivation
     delete children[1];
     children.erase(children.begin() + 1);
     EXPECT_EQ(bar->Items().size(), 3u) << "the freed child's items went with it";
+}
+
+TEST_F(MenuBarMdiTest, TheMainFormsShortCutsReachTheActiveChildsMenu) {
+    activate(1);
+    app->setKeyboardState(ssCtrl);
+    Message ctrlT{WM_KEYDOWN, 'T', 1};
+    EXPECT_TRUE(main->isShortCut(ctrlT));
+    EXPECT_EQ(childCommands, 1);
+    app->setKeyboardState(0);
+
+    Message altE{WM_SYSKEYDOWN, 'E', 1 | KF_ALTDOWN_BIT};
+    EXPECT_TRUE(main->isShortCut(altE)) << "the merged item's access key";
+    EXPECT_TRUE(mainSkinner->SkinMenu().IsOpen());
+    EXPECT_EQ(bar->Items()[1]->MenuItem, childEdit);
+    EXPECT_TRUE(bar->Items()[1]->Down);
+    mainSkinner->SkinMenu().CloseAll();
+
+    activate(0);
+    app->setKeyboardState(ssCtrl);
+    Message again{WM_KEYDOWN, 'T', 1};
+    EXPECT_FALSE(main->isShortCut(again)) << "another child is active";
+    app->setKeyboardState(0);
 }
 
 TEST_F(MenuBarMdiTest, TheMainFormsMenuModeTakesTheChildsKeys) {
