@@ -67,7 +67,7 @@ void TskSkinMainMenuBar::mouseMove(ui::ShiftState shift, int x, int y) {
     auto life = lifeToken();
     TskSkinControl::mouseMove(shift, x, y);
     if (life.expired()) return;
-    if (!hoverTimer_.running()) hoverTimer_.start(50, [this] { TrackHover(); });
+    if (!hoverTimer_.running()) StartHoverTimer();
     TrackBar(x, y);
 }
 

@@ -153,7 +153,7 @@ void TskSkinMainMenuBar::RefreshItems() {
     RebuildItems();
     invalidate();
     hoverIndex_ = oldHoverIndex_ = -1;
-    hoverTimer_.start(kHoverInterval, [this] { TrackHover(); });
+    StartHoverTimer();
 }
 
 // ---- Skin
@@ -284,7 +284,7 @@ void TskSkinMainMenuBar::wndProc(ui::Message& m) {
         return;
     case ui::CM_MOUSEENTER:
         TskSkinControl::wndProc(m);
-        hoverTimer_.start(kHoverInterval, [this] { TrackHover(); });
+        StartHoverTimer();
         return;
     case ui::CM_MOUSELEAVE: {
         auto life = lifeToken();
@@ -308,6 +308,10 @@ void TskSkinMainMenuBar::wndProc(ui::Message& m) {
 }
 
 // ---- Timers
+
+void TskSkinMainMenuBar::StartHoverTimer() {
+    hoverTimer_.start(kHoverInterval, [this] { TrackHover(); });
+}
 
 void TskSkinMainMenuBar::StartMorphTimer() {
     if (!morphTimer_.running()) morphTimer_.start(kMorphInterval, [this] { StepMorphs(); });

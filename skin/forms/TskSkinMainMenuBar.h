@@ -154,6 +154,7 @@ private:
     void PaintBar(Bitmap& image);
     void DrawTrackMark(Bitmap& image) const;
     void OpenHiddenItems();
+    void StartHoverTimer();
     void TrackHover();
     template <class It> void SelectAdjacent(It first, It last);
     void StepMorphs();
