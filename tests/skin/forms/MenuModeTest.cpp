@@ -10,6 +10,9 @@
 #include "skin/popups/TskSkinPopupWindow.h"
 
 #include "platform/ui/MessageSpy.h"
+#include "platform/ui/WinControl.h"
+
+#include <QString>
 
 using namespace skin;
 using namespace skin::test;
@@ -65,6 +68,37 @@ TEST_F(MenuModeTest, AltArrowsEnterAndEscapeTwice) {
     EXPECT_FALSE(skinner->MenuBarMode()) << "Alt again leaves the menu mode";
     EXPECT_EQ(enters, 2);
     EXPECT_EQ(exits, 2);
+}
+
+TEST_F(MenuModeTest, TypedKeysGoThroughTheWindowLayerToTheBarAndNotToTheFocusedControl) {
+    auto* focused = new WinControl(form.get());
+    focused->setParent(form.get());
+    focused->setTabStop(true);
+    focused->setBounds(10, 60, 80, 20);
+    ASSERT_TRUE(platform::ui::testing::waitUntilActive(*form));
+    focused->setFocus();
+    MessageSpy spy({WM_KEYDOWN});
+
+    platform::ui::testing::typeKey(Qt::Key_Alt, QString(), Qt::AltModifier);
+    EXPECT_TRUE(skinner->MenuBarMode()) << "Alt pressed and released alone";
+    EXPECT_EQ(hotItem(), 0);
+    spy.clear(); // the Alt key itself reached the focused control before
+    platform::ui::testing::typeKey(Qt::Key_Right, QString());
+    EXPECT_EQ(hotItem(), 1);
+    platform::ui::testing::typeKey(Qt::Key_Down, QString());
+    EXPECT_TRUE(skinner->SkinMenu().IsOpen());
+    platform::ui::testing::typeKey(Qt::Key_Escape, "\x1b");
+    EXPECT_FALSE(skinner->SkinMenu().IsOpen());
+    EXPECT_EQ(hotItem(), 1);
+    platform::ui::testing::typeKey(Qt::Key_Escape, "\x1b");
+    EXPECT_FALSE(skinner->MenuBarMode());
+    EXPECT_TRUE(spy.messagesTo(*focused).empty());
+
+    platform::ui::testing::typeKey(Qt::Key_E, "e", Qt::AltModifier);
+    EXPECT_TRUE(item(1).Down) << "Alt+E";
+    skinner->SkinMenu().CloseAll();
+    platform::ui::testing::typeKey(Qt::Key_F4, QString(), Qt::AltModifier);
+    EXPECT_FALSE(form->visible()) << "Alt+F4";
 }
 
 TEST_F(MenuModeTest, ADownKeyInAPulldownMovesInItAndAClickElsewhereLeaves) {
