@@ -44,8 +44,11 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         StopTimers();
         if (form_.formStyle() == FormStyle::MDIChild) {
             windowState_ = TskWindowState::Normal;
+            auto token = lifeToken();
             if (Form* main = Application::instance().mainForm(); main && main != &form_)
                 main->perform(SKIN_MSG_MDICHILDRESTORED);
+            if (token.expired()) return;
+            RefreshMergedMenu();
             if (TskMDITabsLink* tabs = MainTabsBar()) tabs->UpdateActiveTab();
         }
         break;
@@ -66,6 +69,8 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             ResetObjectStates();
             UpdateCaptionActive(true);
         }
+        if (IsMdiForm()) RefreshMergedMenu();
+        if (token.expired()) return;
         if (mdiTabsBar_ && &form_ == Application::instance().mainForm()) mdiTabsBar_->UpdateActiveTab();
         return;
     }
@@ -92,6 +97,13 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             else
                 tabs->DeleteTab(form_);
         }
+        // A hidden child is no maximized child of the main form.
+        if (IsMaximizedMdiChild())
+            if (Form* main = Application::instance().mainForm(); main && main != &form_) {
+                auto token = lifeToken();
+                main->perform(m.wParam ? SKIN_MSG_MDICHILDMAXIMIZED : SKIN_MSG_MDICHILDRESTORED);
+                if (token.expired()) return;
+            }
         break;
     case WM_SETCURSOR:
         if (UseFormCursorInNCArea) {
@@ -132,6 +144,10 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         }
         break;
     case WM_SYSCOMMAND:
+        if ((m.wParam & 0xFFF0) == SC_KEYMENU) {
+            KeyMenu();
+            return;
+        }
         if ((m.wParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore();
         break;
     case WM_SIZING:
@@ -279,6 +295,11 @@ void TskSkinForm::HandleNcActivate(Message& m, const WindowProc& next) {
     }
     if (IsMaximizedMdiChild())
         if (Form* main = Application::instance().mainForm()) main->perform(WM_NCPAINT, 1);
+    if (form_.formStyle() == FormStyle::MDIChild) {
+        auto token = lifeToken();
+        RefreshMergedMenu();
+        if (token.expired()) return;
+    }
     if (TskMDITabsLink* tabs = MainTabsBar()) tabs->UpdateActiveTab();
 }
 

@@ -5,6 +5,7 @@
 #include "FormMessages.h"
 #include "TskMDITabsLink.h"
 #include "TskSkinForm.h"
+#include "TskSkinMainMenuBar.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/MdiClient.h"
@@ -88,7 +89,7 @@ void TskSkinForm::ReplaceMinimizedChildren() {
 Form* TskSkinForm::FindMaximizedChild() const {
     auto maximized = [](Form* child) {
         TskSkinForm* skinner = skinnerOf(child);
-        return skinner && skinner->WindowState() == TskWindowState::Maximized;
+        return child->visible() && skinner && skinner->WindowState() == TskWindowState::Maximized;
     };
     if (Form* active = form_.activeMDIChild(); active && maximized(active)) return active;
     for (Form* child : mdiChildrenOf(form_))
@@ -107,23 +108,39 @@ void TskSkinForm::HandleMdiMessage(const Message& m) {
     case SKIN_MSG_MDICHILDMAXIMIZED:
         maximizedChild_ = true;
         PaintFrame();
+        if (mainMenuBar_) {
+            // Shown once; the enabling follows the child maximized now.
+            mainMenuBar_->ShowChildButtons();
+            mainMenuBar_->UpdateChildButtons();
+        }
         break;
     case SKIN_MSG_MDICHILDRESTORED:
         if (!FindMaximizedChild()) maximizedChild_ = false;
         PaintFrame();
+        if (mainMenuBar_) mainMenuBar_->UpdateChildButtons();
         break;
     default:
         break;
     }
 }
 
-TskMDITabsLink* TskSkinForm::MainTabsBar() const {
-    if (form_.formStyle() != FormStyle::MDIChild) return nullptr;
-    // While the main form goes, its bar may be half gone already.
+TskSkinForm* TskSkinForm::MainFormSkinner() const {
+    // While the main form goes, its bars may be half gone already.
     Form* main = Application::instance().mainForm();
     if (!main || main == &form_ || main->isDestroying()) return nullptr;
-    TskSkinForm* mainSkinner = skinnerOf(main);
+    return skinnerOf(main);
+}
+
+TskMDITabsLink* TskSkinForm::MainTabsBar() const {
+    if (form_.formStyle() != FormStyle::MDIChild) return nullptr;
+    TskSkinForm* mainSkinner = MainFormSkinner();
     return mainSkinner ? mainSkinner->MDITabsBar() : nullptr;
+}
+
+void TskSkinForm::RefreshMergedMenu() {
+    TskSkinForm* main = &form_ == Application::instance().mainForm() ? this : MainFormSkinner();
+    TskSkinMainMenuBar* bar = main ? main->mainMenuBar_ : nullptr;
+    if (bar && (bar->Merged() || bar->FindChildMenu())) bar->RefreshItems();
 }
 
 void TskSkinForm::PaintMDIClientBackground(Canvas& canvas) {

@@ -1,15 +1,11 @@
-// The skinner's side of its form's menus: the system menu with the window
-// commands, the bookkeeping of open menus, the keyboard while a menu is
-// open, and Alt+Space.
+// The skinner's system menu with the window commands, opened from the
+// caption, a system-menu button or the keyboard.
 
 #include "TskSkinForm.h"
-
-#include "skin/popups/TskSkinPopupWindow.h"
 
 #include "platform/menus/Menu.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Keyboard.h"
 
 namespace skin {
 
@@ -159,80 +155,6 @@ Rect TskSkinForm::FrameToScreen(const Rect& frameRect) const {
                              ? form_.clientToScreen({-inFrame.x, -inFrame.y})
                              : form_.windowRect().topLeft();
     return frameRect.translated(origin.x, origin.y);
-}
-
-void TskSkinForm::FormShortCut(Message& m, bool& handled) {
-    if (m.wParam == VK_SPACE && keyDataToShiftState(m.lParam) == ssAlt) {
-        ShowSystemMenuFromKeyboard();
-        handled = true;
-    }
-}
-
-// ---- Open menus and the keyboard
-
-void TskSkinForm::SkinMenuOpened() {
-    if (!menuFilter_)
-        menuFilter_ = Application::instance().addMessageFilter(
-            [this](Message& m, bool& handled) { MenuMessageFilter(m, handled); });
-    if (skinMenuOpen_) return;
-    skinMenuOpen_ = true;
-    if (OnSkinMenuOpen) OnSkinMenuOpen();
-}
-
-void TskSkinForm::SkinMenuClosed() {
-    RemoveMenuFilter();
-    if (!skinMenuOpen_) return;
-    auto token = lifeToken();
-    skinMenuOpen_ = false;
-    for (auto& object : frameObjects_) {
-        auto* button = dynamic_cast<TskSkinButtonObject*>(object.get());
-        if (button && button->MenuItem && button->Down) {
-            button->SetDown(false);
-            break;
-        }
-        auto* animate = dynamic_cast<TskSkinAnimateObject*>(object.get());
-        if (animate && animate->MenuItem && animate->MenuOpen) {
-            animate->MenuClosed();
-            break;
-        }
-    }
-    if (!token.expired() && OnSkinMenuClose) OnSkinMenuClose();
-}
-
-// This skinner's own filter entry: another skinner's stays when this one goes.
-void TskSkinForm::RemoveMenuFilter() {
-    if (!menuFilter_) return;
-    if (auto* app = Application::current()) app->removeMessageFilter(menuFilter_);
-    menuFilter_ = 0;
-}
-
-void TskSkinForm::MenuMessageFilter(Message& m, bool& handled) {
-    if (m.msg == WM_KEYDOWN) {
-        const unsigned key = static_cast<unsigned>(m.wParam);
-        m.msg = 0;
-        handled = true;
-        MenuKeyDown(key);
-    } else if (m.msg == WM_MOUSEWHEEL) {
-        m.msg = 0;
-        handled = true;
-    }
-}
-
-void TskSkinForm::MenuKeyDown(unsigned key) {
-    auto token = lifeToken();
-    if (skinMenu_->IsOpen())
-        if (TskSkinPopupWindow* window = skinMenu_->LastWindow()) window->KeyDown(key);
-    if (token.expired()) return;
-    if (key == VK_ESCAPE && !skinMenu_->LastWindow()) SkinMenuClosed();
-}
-
-void TskSkinForm::CloseMenusOnMessage(const Message& m) {
-    if (!IsMenuCloseMessage(m.msg)) return;
-    if (ShowObjectHint && skinHint_) skinHint_->HideHint();
-    if (skinMenu_->IsOpen())
-        skinMenu_->CloseAll();
-    else if (skinMenuOpen_)
-        SkinMenuClosed();
 }
 
 } // namespace skin

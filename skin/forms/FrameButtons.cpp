@@ -1,13 +1,12 @@
 #include "FrameObjects.h"
 
+#include "DefaultFace.h"
 #include "TskSkinForm.h"
 
 #include "skin/draw/Glyphs.h"
 #include "skin/draw/SkinRects.h"
 
 namespace skin {
-
-using platform::gfx::rgb;
 
 // ---- TskSkinButtonObject
 
@@ -172,12 +171,9 @@ void TskSkinStdButtonObject::DrawDefault(FrameSurface& surface) const {
     const int w = ObjectRect.width(), h = ObjectRect.height();
     if (w <= 0 || h <= 0) return;
     Bitmap b(w, h);
-    if (MouseOver) {
-        b.fill(Down ? rgb(133, 147, 181) : rgb(182, 189, 210));
-        DrawRectangle(b, b.rect(), platform::gfx::clNavy);
-    } else {
-        b.fill(platform::gfx::clBtnFace);
-    }
+    FillDefaultFace(b, !MouseOver ? TskDefaultFace::Plain
+                       : Down     ? TskDefaultFace::Pressed
+                                  : TskDefaultFace::Hot);
     if (Command == cmSysMenu && Parent.ShowIcon()) {
         Parent.DrawFormIcon(b, 0, 0);
     } else {

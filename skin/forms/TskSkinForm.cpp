@@ -1,6 +1,7 @@
 #include "TskSkinForm.h"
 
 #include "TskMDITabsLink.h"
+#include "TskSkinMainMenuBar.h"
 
 #include "skin/controls/TskSkinStatusBar.h"
 #include "skin/popups/TskSkinPopupMenu.h"
@@ -90,6 +91,7 @@ void TskSkinForm::notification(Component* component, Operation operation) {
     else if (component == statusBar_)
         statusBar_ = nullptr;
     if (component == systemMenu_) systemMenu_ = nullptr;
+    if (component == mainMenuBar_) mainMenuBar_ = nullptr;
     if (component == mdiTabsComponent_) {
         mdiTabsBar_ = nullptr;
         mdiTabsComponent_ = nullptr;
@@ -113,6 +115,12 @@ void TskSkinForm::SetMDITabsBar(TskMDITabsLink* bar) {
     mdiTabsBar_ = bar;
     mdiTabsComponent_ = component;
     if (component) component->freeNotification(this);
+}
+
+void TskSkinForm::SetMainMenuBar(TskSkinMainMenuBar* bar) {
+    if (mainMenuBar_) mainMenuBar_->removeFreeNotification(this);
+    mainMenuBar_ = bar;
+    if (mainMenuBar_) mainMenuBar_->freeNotification(this);
 }
 
 void TskSkinForm::SetStatusBar(TskSkinStatusBar* bar) {

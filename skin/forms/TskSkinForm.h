@@ -28,12 +28,14 @@ namespace platform::ui {
 class MdiClient;
 }
 namespace platform::menus {
+class Menu;
 class PopupMenu;
-}
+} // namespace platform::menus
 
 namespace skin {
 
 class TskMDITabsLink;
+class TskSkinMainMenuBar;
 class TskSkinPopupMenu;
 class TskSkinStatusBar;
 class TskTrayIcon;
@@ -98,6 +100,9 @@ public:
     // its children. Not owned; it must be a component, and is forgotten when it goes.
     TskMDITabsLink* MDITabsBar() const { return mdiTabsBar_; }
     void SetMDITabsBar(TskMDITabsLink* bar);
+    // The form's skinned menu bar. Not owned; forgotten when it goes.
+    TskSkinMainMenuBar* MainMenuBar() const { return mainMenuBar_; }
+    void SetMainMenuBar(TskSkinMainMenuBar* bar);
     // Passed to the form's menu chain.
     int MaxMenuItemsInWindow() const { return skinMenu_->MaxMenuItemsInWindow; }
     void SetMaxMenuItemsInWindow(int count);
@@ -131,6 +136,8 @@ public:
     TskNotifyEvent OnMinimizeToTray, OnRestoreFromTray;
     TskActivateCustomObjectEvent OnActivateCustomObject;
     TskNotifyEvent OnMinimize, OnRestore, OnMaximize;
+    // The menu bar entered or left its menu mode; the sender is the bar.
+    platform::ui::NotifyEvent OnMainMenuEnter, OnMainMenuExit;
 
     // ---- The menu host
     Form& SkinnedForm() const override { return form_; }
@@ -138,6 +145,18 @@ public:
     void SkinMenuOpened() override;
     void SkinMenuClosed() override;
     bool SkinMenuOpen() const { return skinMenuOpen_; }
+    void SetSkinMenuOpen(bool open) { skinMenuOpen_ = open; }
+    // The menu bar's menu mode: an item is hot and the keyboard drives the bar.
+    bool MenuBarMode() const { return menuBarMode_; }
+    void SetMenuBarMode(bool on) { menuBarMode_ = on; }
+    // The last key offered was taken as a menu short cut.
+    bool ShortCutDone() const { return shortCutDone_; }
+    // Escape left no menu window in menu mode: the bar's item goes up and stays hot.
+    void MenuModeClosed();
+    // Leaves the menu mode, closing an open menu.
+    void MainMenuExit();
+    // The filter that routes keys to the open menu or the bar; one entry of this skinner.
+    void InstallMenuFilter();
 
     // ---- State
     Form& form() const { return form_; }
@@ -265,6 +284,14 @@ private:
     void BuildDefaultSystemMenu();
     void UpdateSystemMenu();
     void FormShortCut(Message& m, bool& handled);
+    // The short-cut test of a menu; true when an item ran.
+    bool MenuShortCut(platform::menus::Menu& menu, const Message& m);
+    // Alt or F10 alone: the bar enters its menu mode, or leaves it.
+    void KeyMenu();
+    // The application main form's skinner, when it is not this one.
+    TskSkinForm* MainFormSkinner() const;
+    // The main form's bar shows the active child's merged menu again.
+    void RefreshMergedMenu();
     void MenuMessageFilter(Message& m, bool& handled);
     void MenuKeyDown(unsigned key);
     void RemoveMenuFilter();
@@ -376,6 +403,9 @@ private:
     platform::menus::PopupMenu* systemMenu_ = nullptr;
     platform::menus::PopupMenu* defaultSystemMenu_ = nullptr;
     platform::ui::Application::FilterId menuFilter_ = 0;
+    TskSkinMainMenuBar* mainMenuBar_ = nullptr;
+    bool menuBarMode_ = false;
+    bool shortCutDone_ = false;
     bool gaveDblClick_ = false;
     bool alphaBlend_ = false;
     unsigned char alphaBlendValue_ = 200;

@@ -45,5 +45,7 @@ void BuildEdits(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildPages(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildLists(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildPopups(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+void BuildMenuBars(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+std::unique_ptr<platform::ui::Form> MakeMdiMenuBar(skin::TskSkinData& skin);
 
 } // namespace skingallery

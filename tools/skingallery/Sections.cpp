@@ -19,6 +19,8 @@ const std::vector<GallerySection>& GallerySections() {
         {"views", BuildScrolledViews},
         {"memos", BuildMemos},
         {"popups", BuildPopups},
+        {"menubars", BuildMenuBars},
+        {"menubar", nullptr, MakeMdiMenuBar},
     };
     return sections;
 }
