@@ -8,21 +8,11 @@
 #include "platform/ui/WinControl_p.h"
 
 #include <QWidget>
-#include <QWindow>
-#include <functional>
 
 using namespace platform::ui;
 using namespace platform::ui::testing;
 
-class WindowSystemRequestTest : public UiTest {
-protected:
-    // The window manager changes the window's state, as a task-bar click or its
-    // keys do; a real one does it a little later. Answers whether it got done.
-    static bool windowManagerSets(Form& form, Qt::WindowStates state, const std::function<bool()>& done) {
-        widgetOf(form)->windowHandle()->setWindowStates(state);
-        return waitUntil(done);
-    }
-};
+class WindowSystemRequestTest : public UiTest {};
 
 TEST_F(WindowSystemRequestTest, StateChangesOfTheWindowSystemArriveAsSystemCommands) {
     struct Case {

@@ -71,21 +71,22 @@ bool waitUntilActive(const Form& form) {
     return waitUntilExposed(form) && waitUntil([window] { return window->isActiveWindow(); });
 }
 
-bool minimizeAndRestore(Form& form) {
-    QWindow* window = widgetOf(form)->windowHandle();
-    if (!waitUntilExposed(form)) return false;
+bool windowManagerSets(Form& form, Qt::WindowStates state, const std::function<bool()>& done) {
     // A window manager busy with other windows may drop a request made
     // while it still sets the window up; asking again is harmless.
-    auto reach = [&](Qt::WindowStates request, WindowState state) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            window->setWindowStates(request);
-            if (waitUntil([&] { return form.windowState() == state; }, kWindowSystemDeadlineMs / 2))
-                return true;
-        }
-        return false;
-    };
-    return reach(Qt::WindowMinimized, WindowState::Minimized) &&
-           reach(Qt::WindowNoState, WindowState::Normal);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        widgetOf(form)->windowHandle()->setWindowStates(state);
+        if (waitUntil(done, kWindowSystemDeadlineMs / 2)) return true;
+    }
+    return false;
+}
+
+bool minimizeAndRestore(Form& form) {
+    if (!waitUntilExposed(form)) return false;
+    return windowManagerSets(form, Qt::WindowMinimized,
+                             [&] { return form.windowState() == WindowState::Minimized; }) &&
+           windowManagerSets(form, Qt::WindowNoState,
+                             [&] { return form.windowState() == WindowState::Normal; });
 }
 
 void sendMouse(QWidget* widget, int type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {

@@ -41,6 +41,10 @@ bool waitUntil(const std::function<bool()>& condition, int deadlineMs = kWindowS
 bool waitUntilExposed(const WinControl& control);
 // Waits until the window system shows the form and makes it its active window.
 bool waitUntilActive(const Form& form);
+// The window manager changes the form's window state, as a task-bar click
+// or its keys do, a little later; a busy one may drop the request, which is
+// then made again. Answers whether `done` came to hold.
+bool windowManagerSets(Form& form, Qt::WindowStates state, const std::function<bool()>& done);
 // As the task bar does it: the window system minimizes the form's window,
 // then restores it. Waits for each; answers whether both got done.
 bool minimizeAndRestore(Form& form);
