@@ -33,14 +33,31 @@ gfx::Color ImageList::transparentColor(int index) const {
     return images_[index].transparent;
 }
 
-void ImageList::draw(Canvas& canvas, int x, int y, int index) const {
+void ImageList::draw(Canvas& canvas, int x, int y, int index, bool enabled) const {
     if (index < 0 || index >= count()) return;
     const Entry& entry = images_[index];
-    if (entry.transparent == gfx::clNone) {
+    if (!enabled) {
+        const Shape highlight = shapeOf(index, gfx::colorToRGB(gfx::clBtnHighlight));
+        drawMasked(canvas, x + 1, y + 1, highlight.image, highlight.key);
+        const Shape shadow = shapeOf(index, gfx::colorToRGB(gfx::clBtnShadow));
+        drawMasked(canvas, x, y, shadow.image, shadow.key);
+    } else if (entry.transparent == gfx::clNone) {
         canvas.draw(x, y, entry.image);
     } else {
         drawMasked(canvas, x, y, entry.image, entry.transparent);
     }
+}
+
+ImageList::Shape ImageList::shapeOf(int index, gfx::Color color) const {
+    const Entry& entry = images_[index];
+    const gfx::Color seeThrough = gfx::colorToRGB(entry.transparent);
+    Shape shape{gfx::Bitmap(entry.image.width(), entry.image.height()), color ^ 0x00FFFFFF};
+    for (int y = 0; y < entry.image.height(); ++y)
+        for (int x = 0; x < entry.image.width(); ++x) {
+            const bool outside = entry.transparent != gfx::clNone && entry.image.pixel(x, y) == seeThrough;
+            shape.image.setPixel(x, y, outside ? shape.key : color);
+        }
+    return shape;
 }
 
 } // namespace platform::controls

@@ -29,9 +29,18 @@ public:
     const gfx::Bitmap& image(int index) const;
     gfx::Color transparentColor(int index) const;
     // Draws a picture with its top-left corner at (x, y); an index out of range draws nothing.
-    void draw(ui::Canvas& canvas, int x, int y, int index) const;
+    // Disabled, the picture's shape shows greyed: in the shadow colour over
+    // the highlight colour one pixel lower right.
+    void draw(ui::Canvas& canvas, int x, int y, int index, bool enabled = true) const;
 
 private:
+    // The picture's shape in one colour, its other pixels of a colour it does not use.
+    struct Shape {
+        gfx::Bitmap image;
+        gfx::Color key;
+    };
+    Shape shapeOf(int index, gfx::Color color) const;
+
     struct Entry {
         gfx::Bitmap image;
         gfx::Color transparent;

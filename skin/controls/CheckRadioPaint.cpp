@@ -62,7 +62,7 @@ void TskSkinCheckRadioBox::paintFlat(platform::ui::Canvas& canvas) {
             Rect::fromSize(text.left, h / 2 - images_->height() / 2, images_->width(), images_->height());
         {
             platform::ui::Canvas c(image);
-            images_->draw(c, picture.left, picture.top, imageIndex_);
+            images_->draw(c, picture.left, picture.top, imageIndex_, enabled());
         }
         text = text.translated(images_->width() + 5, 0);
     }

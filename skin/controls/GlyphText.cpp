@@ -6,6 +6,7 @@
 
 #include "platform/controls/ImageList.h"
 #include "platform/gfx/TextRender.h"
+#include "platform/ui/Canvas.h"
 
 namespace skin {
 
@@ -80,31 +81,6 @@ Point drawCaption(Bitmap& canvas, const Font& font, const Rect& rect, int margin
     return at.Glyph;
 }
 
-// The image without its see-through pixels; greyed, it shows as the
-// platform's disabled images do: a shadow shape over a highlight one pixel
-// lower right.
-void drawImage(Bitmap& canvas, const platform::controls::ImageList& images, int index, Point at,
-               bool enabled) {
-    const Bitmap& image = images.image(index);
-    const gfx::Color key = images.transparentColor(index);
-    auto shape = [&](Point offset, gfx::Color color) {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const gfx::Color c = image.pixel(x, y);
-                if (key != gfx::clNone && c == gfx::colorToRGB(key)) continue;
-                const int tx = at.x + offset.x + x, ty = at.y + offset.y + y;
-                if (tx < 0 || ty < 0 || tx >= canvas.width() || ty >= canvas.height()) continue;
-                canvas.setPixel(tx, ty, color == gfx::clNone ? c : color);
-            }
-    };
-    if (enabled) {
-        shape({0, 0}, gfx::clNone);
-        return;
-    }
-    shape({1, 1}, gfx::colorToRGB(gfx::clBtnHighlight));
-    shape({0, 0}, gfx::colorToRGB(gfx::clBtnShadow));
-}
-
 } // namespace
 
 void DrawImageListGlyphText(Bitmap& canvas, const Font& font, const Rect& rect, int margin, int spacing,
@@ -113,7 +89,10 @@ void DrawImageListGlyphText(Bitmap& canvas, const Font& font, const Rect& rect, 
     const bool hasImage = images && imageIndex >= 0 && imageIndex < images->count();
     const int w = hasImage ? images->width() : 0, h = hasImage ? images->height() : 0;
     Point at = drawCaption(canvas, font, rect, margin, spacing, layout, caption, w, h, pressed);
-    if (hasImage) drawImage(canvas, *images, imageIndex, at, enabled);
+    if (hasImage) {
+        platform::ui::Canvas onto(canvas);
+        images->draw(onto, at.x, at.y, imageIndex, enabled);
+    }
 }
 
 void DrawStripGlyphText(Bitmap& canvas, const Font& font, const Rect& rect, int margin, int spacing,

@@ -177,7 +177,7 @@ void TskSkinPageControl::drawTabCaption(Bitmap& image, int pageIndex, const plat
     const int x0 = W / 2 - (tw + list->width() + 2) / 2;
     {
         Canvas c(image);
-        list->draw(c, x0, H / 2 - list->height() / 2, sheet->imageIndex());
+        list->draw(c, x0, H / 2 - list->height() / 2, sheet->imageIndex(), sheet->enabled());
     }
     Rect r = Rect::fromSize(x0 + list->width() + 2, H / 2 - th / 2, tw, th);
     DrawSkinText(image, f, text, r, DT_CENTER | DT_SINGLELINE);

@@ -89,7 +89,7 @@ void drawContent(Bitmap& canvas, const MenuItem& item, const ItemBox& at, Font f
         if (ownGlyph)
             onto.draw(x, y, item.bitmap());
         else
-            images->draw(onto, x, y, item.imageIndex());
+            images->draw(onto, x, y, item.imageIndex(), item.enabled());
         if (item.checked()) DrawRectangle(canvas, {x - 1, y - 1, x + w + 1, y + h + 1}, color);
         return;
     }

@@ -4,6 +4,8 @@
 #include "platform/controls/Timer.h"
 #include "platform/ui/Canvas.h"
 
+#include <vector>
+
 using namespace platform::ui;
 using namespace platform::controls;
 using namespace platform::ui::testing;
@@ -62,6 +64,34 @@ TEST(ImageList, DrawsPicturesWithoutTheirTransparentColour) {
     EXPECT_EQ(target.pixel(0, 0), gfx::clRed);
     EXPECT_EQ(target.pixel(1, 1), gfx::clBlue);
     EXPECT_EQ(target.pixel(5, 1), gfx::clLime);
+}
+
+TEST(ImageList, ADisabledPictureShowsItsShapeInShadowOverHighlight) {
+    // A 2 x 2 square in a 4 x 4 picture whose other pixels are see-through.
+    ImageList list(nullptr, 4, 4);
+    gfx::Bitmap picture(4, 4);
+    picture.fill(gfx::clLime);
+    for (int y = 1; y <= 2; ++y)
+        for (int x = 1; x <= 2; ++x)
+            picture.setPixel(x, y, gfx::clRed);
+    list.add(picture, gfx::clLime);
+
+    gfx::Bitmap target(6, 6);
+    target.fill(gfx::clBlue);
+    {
+        Canvas canvas(target);
+        list.draw(canvas, 0, 0, 0, false);
+    }
+    const gfx::Color shadow = gfx::colorToRGB(gfx::clBtnShadow), light = gfx::colorToRGB(gfx::clBtnHighlight);
+    const std::vector<std::vector<gfx::Color>> expected{
+        {gfx::clBlue, gfx::clBlue, gfx::clBlue, gfx::clBlue},
+        {gfx::clBlue, shadow, shadow, gfx::clBlue},
+        {gfx::clBlue, shadow, shadow, light},
+        {gfx::clBlue, gfx::clBlue, light, light},
+    };
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(target.pixel(x, y), expected[y][x]) << x << "," << y;
 }
 
 } // namespace

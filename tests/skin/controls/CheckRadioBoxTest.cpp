@@ -8,6 +8,7 @@
 #include "skin/draw/EffectBmp.h"
 #include "tests/support/skin_test/SkinControlTest.h"
 
+#include "platform/controls/ImageList.h"
 #include "platform/ui/Action.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,29 @@ TEST_F(CheckRadioBoxTest, MorphTakesFiveTicksEachWayAndEndsExactly) {
     b->SetSkinData(data.get());
     b->perform(CM_MOUSEENTER);
     EXPECT_FALSE(b->Morphing()) << "never in the flat style";
+}
+
+TEST_F(CheckRadioBoxTest, ItsImageShowsGreyedWhileDisabled) {
+    auto* images = new platform::controls::ImageList(form, 10, 10);
+    gfx::Bitmap red(10, 10);
+    red.fill(gfx::clRed);
+    images->add(red);
+    auto* b = box();
+    b->setCaption("Sound");
+    b->SetImages(images);
+    b->SetImageIndex(0);
+    const auto count = [](const gfx::Bitmap& image, gfx::Color color) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == gfx::colorToRGB(color);
+        return n;
+    };
+    EXPECT_EQ(count(paintOf(*b), gfx::clRed), 100);
+    b->setEnabled(false);
+    const gfx::Bitmap disabled = paintOf(*b);
+    EXPECT_EQ(count(disabled, gfx::clRed), 0);
+    EXPECT_GE(count(disabled, gfx::clBtnHighlight), 19) << "the highlight edge below and right of the shape";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "skin/controls/TskSkinUpDown.h"
 #include "tests/support/skin_test/TestSkin.h"
 
+#include "platform/controls/ImageList.h"
 #include "platform/ui/Canvas.h"
 
 using namespace platform::ui;
@@ -326,6 +327,29 @@ TEST_F(PageControlTest, ChangingCanBeVetoedAndHiddenTabsDoNotCount) {
     const Rect third = p->GetTabRect(1);
     p->perform(WM_LBUTTONDOWN, MK_LBUTTON, makeLParam(third.left + 3, third.top + 3));
     EXPECT_EQ(p->activePageIndex(), 2);
+}
+
+TEST_F(PageControlTest, ATabsImageShowsGreyedWhileItsPageIsDisabled) {
+    auto* images = new platform::controls::ImageList(form.get(), 10, 10);
+    gfx::Bitmap red(10, 10);
+    red.fill(gfx::clRed);
+    images->add(red);
+    auto* p = pages(2);
+    p->setImages(images);
+    p->page(1)->setImageIndex(0);
+    show();
+    const Rect tab = p->GetTabRect(1);
+    const auto redInTab = [&] {
+        const gfx::Bitmap image = paintOf(*p);
+        int n = 0;
+        for (int y = tab.top; y < tab.bottom; ++y)
+            for (int x = tab.left; x < tab.right; ++x)
+                n += image.pixel(x, y) == gfx::colorToRGB(gfx::clRed);
+        return n;
+    };
+    EXPECT_EQ(redInTab(), 100);
+    p->page(1)->setEnabled(false);
+    EXPECT_EQ(redInTab(), 0);
 }
 
 } // namespace skin::test

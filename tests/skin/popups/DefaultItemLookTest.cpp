@@ -7,6 +7,8 @@
 #include "platform/controls/ImageList.h"
 #include "skin/draw/Glyphs.h"
 
+#include <memory>
+
 using namespace platform::ui;
 using platform::gfx::Bitmap;
 using platform::menus::MenuItem;
@@ -27,6 +29,14 @@ protected:
             for (int x = 0; x < r.width(); ++x)
                 item.setPixel(x, y, image.pixel(r.left + x, r.top + y));
         return item;
+    }
+    // A list of one red 16 x 16 picture.
+    static std::unique_ptr<platform::controls::ImageList> redImage() {
+        auto images = std::make_unique<platform::controls::ImageList>(nullptr, 16, 16);
+        Bitmap picture(16, 16);
+        picture.fill(platform::gfx::clRed);
+        images->add(picture);
+        return images;
     }
     // Black pixels of a box as '#', the rest as '.'.
     static std::vector<std::string> black(const Bitmap& image, int left, int top, int width, int height) {
@@ -93,11 +103,8 @@ TEST_F(DefaultItemLookTest, TheCloseCommandShowsItsGlyphWithoutImage) {
 }
 
 TEST_F(DefaultItemLookTest, ACheckedImageIsFramedAndWidensTheGlyphColumn) {
-    platform::controls::ImageList images(nullptr, 16, 16);
-    Bitmap picture(16, 16);
-    picture.fill(platform::gfx::clRed);
-    images.add(picture);
-    popupMenu->setImages(&images);
+    const auto images = redImage();
+    popupMenu->setImages(images.get());
     auto items = addItems(root(), {"Plain", "Picture"});
     items[1]->setImageIndex(0);
     items[1]->setChecked(true);
@@ -109,6 +116,19 @@ TEST_F(DefaultItemLookTest, ACheckedImageIsFramedAndWidensTheGlyphColumn) {
     EXPECT_EQ(item.pixel(19, 17), platform::gfx::clRed);
     for (Point p : {Point{3, 1}, Point{20, 1}, Point{3, 18}, Point{20, 18}, Point{10, 1}, Point{3, 10}})
         EXPECT_EQ(item.pixel(p.x, p.y), platform::gfx::clBlack) << p.x << "," << p.y;
+    popupMenu->setImages(nullptr);
+}
+
+TEST_F(DefaultItemLookTest, ADisabledItemsImageShowsGreyed) {
+    const auto images = redImage();
+    popupMenu->setImages(images.get());
+    auto items = addItems(root(), {"On", "Off"});
+    for (auto* item : items)
+        item->setImageIndex(0);
+    items[1]->setEnabled(false);
+    popupMenu->popup(50, 60);
+    EXPECT_EQ(itemImage(0).pixel(10, 8), platform::gfx::clRed);
+    EXPECT_EQ(itemImage(1).pixel(10, 8), platform::gfx::colorToRGB(platform::gfx::clBtnShadow));
     popupMenu->setImages(nullptr);
 }
 
