@@ -29,6 +29,9 @@ public:
     MenuItem& items() { return *root_; }
     controls::ImageList* images() const { return images_; }
     void setImages(controls::ImageList* images);
+    // On: dividers at the ends of a shown list, or following another, are left out when shown.
+    bool autoLineReduction() const { return autoLineReduction_; }
+    void setAutoLineReduction(bool on) { autoLineReduction_ = on; }
     // Clicks the item with this short cut; true when there was one.
     bool dispatchShortCut(ShortCut shortCut);
 
@@ -38,6 +41,7 @@ protected:
 private:
     std::unique_ptr<MenuItem> root_;
     controls::ImageList* images_ = nullptr;
+    bool autoLineReduction_ = true;
 };
 
 // The menu bar of a form: it takes room at the top of the form, above the

@@ -1,5 +1,7 @@
 #include "MenuItem.h"
 
+#include "Menu.h"
+
 #include <algorithm>
 
 using namespace platform::ui;
@@ -116,6 +118,20 @@ void MenuItem::setDefault(bool isDefault) {
 
 void MenuItem::click() {
     if (enabled_ && onClick) onClick(*this);
+}
+
+std::vector<MenuItem*> MenuItem::shownItems() const {
+    std::vector<MenuItem*> shown;
+    for (MenuItem* item : items_)
+        if (item->visible()) shown.push_back(item);
+    const Menu* owner = menu();
+    if (owner && !owner->autoLineReduction()) return shown;
+    std::vector<MenuItem*> reduced;
+    for (MenuItem* item : shown)
+        if (!item->isSeparator() || (!reduced.empty() && !reduced.back()->isSeparator()))
+            reduced.push_back(item);
+    if (!reduced.empty() && reduced.back()->isSeparator()) reduced.pop_back();
+    return reduced;
 }
 
 MenuItem* MenuItem::findShortCut(ShortCut shortCut) {

@@ -75,6 +75,9 @@ public:
 
     // The item was chosen: its click event when it is enabled.
     virtual void click();
+    // The visible sub-items as a menu shows them: with its menu's line
+    // reduction, without dividers at either end or right after another.
+    std::vector<MenuItem*> shownItems() const;
     // The enabled, visible item with this short cut, here or in any enabled, visible sub-menu.
     MenuItem* findShortCut(ShortCut shortCut);
 

@@ -67,9 +67,9 @@ QString menuText(const MenuItem& item) {
 void fillQtMenu(QMenu& menu, const MenuItem& parent, ImageList* images) {
     // Radio items of a group show as radio marks; the tree itself keeps them exclusive.
     std::map<int, QActionGroup*> radioGroups;
-    for (int i = 0; i < parent.count(); ++i) {
-        MenuItem* item = parent.item(i);
-        if (!item->visible()) continue;
+    // The tree decides which dividers show.
+    menu.setSeparatorsCollapsible(false);
+    for (MenuItem* item : parent.shownItems()) {
         if (item->isSeparator()) {
             menu.addSeparator();
             continue;

@@ -150,11 +150,9 @@ void TskSkinPopupWindow::buildItems(const Build& build) {
     platform::menus::Menu* menu = build.first.menu();
     menuImages_ = menu ? menu->images() : nullptr;
     auto append = [this](MenuItem& parent, int from) {
-        for (int i = std::max(from, 0); i < parent.count(); ++i) {
-            MenuItem* sub = parent.item(i);
-            if (sub->visible())
+        for (MenuItem* sub : parent.shownItems())
+            if (parent.indexOf(sub) >= from)
                 items_.push_back(std::make_unique<TskSkinMenuItem>(*this, itemDescription_, *sub));
-        }
     };
     append(build.first, build.startIndex);
     if (build.second) append(*build.second, build.startIndex - build.first.count());

@@ -88,6 +88,36 @@ TEST(MenuItem, ItemsKnowTheirMenuAndShortCutsTheirNames) {
     EXPECT_EQ(shortCutToText(0), "");
 }
 
+TEST(MenuItem, AMenusLineReductionLeavesOutDividersAtTheEndsAndAfterAnother) {
+    struct Case {
+        std::vector<std::string> captions; // "(x)" is an invisible item
+        bool reduce;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"-", "A", "-", "-", "B", "-"}, true, {"A", "-", "B"}},
+        {{"A", "-", "(B)", "-", "C"}, true, {"A", "-", "C"}},
+        {{"A", "-", "(B)"}, true, {"A"}},
+        {{"-", "-"}, true, {}},
+        {{"-", "A", "-", "-", "B", "-"}, false, {"-", "A", "-", "-", "B", "-"}},
+        {{"A", "(-)", "B"}, false, {"A", "B"}},
+    };
+    for (const Case& c : cases) {
+        PopupMenu menu(nullptr);
+        menu.setAutoLineReduction(c.reduce);
+        for (const std::string& caption : c.captions) {
+            const bool hidden = caption.front() == '(';
+            auto* item =
+                new MenuItem(&menu.items(), hidden ? caption.substr(1, caption.size() - 2) : caption);
+            item->setVisible(!hidden);
+        }
+        std::vector<std::string> shown;
+        for (MenuItem* item : menu.items().shownItems())
+            shown.push_back(item->caption());
+        EXPECT_EQ(shown, c.shown) << c.captions.size() << " items, reduction " << c.reduce;
+    }
+}
+
 TEST(MenuItem, ShortCutsFindOnlyItemsThatCanBeChosen) {
     MenuItem root(nullptr);
     auto* file = new MenuItem(&root, "file");

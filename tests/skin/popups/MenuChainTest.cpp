@@ -300,4 +300,20 @@ TEST_F(MenuChainTest, AnEditsMenuNeedsASkinAndTheCloseHandlerFiresOnce) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(MenuChainTest, RedundantDividersStayOutOfTheWindowUnlessTheMenuKeepsThem) {
+    auto items = addItems(root(), {"-", "Open", "-", "Hidden", "-", "Quit", "-"});
+    items[3]->setVisible(false);
+    const auto shown = [&] {
+        popupMenu->popup(50, 60);
+        std::vector<std::string> captions;
+        for (const auto& item : window(0).MenuItems())
+            captions.push_back(item->SourceItem()->caption());
+        menu().CloseAll();
+        return captions;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Open", "-", "Quit"}));
+    popupMenu->setAutoLineReduction(false);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-", "Open", "-", "-", "Quit", "-"}));
+}
+
 } // namespace
