@@ -58,6 +58,15 @@ void TskSkinOpenDialog::Prepare(TskOpenDlgForm& form) {
     form.SkinForm->SetAlphaBlend(AlphaBlend);
     form.SkinForm->AlphaBlendAnimation = AlphaBlendAnimation;
     form.SkinForm->SetAlphaBlendValue(AlphaBlendValue);
+    form.SkinForm->SetMenusAlphaBlend(CtrlAlphaBlend);
+    form.SkinForm->SetMenusAlphaBlendValue(CtrlAlphaBlendValue);
+    form.SkinForm->SetMenusAlphaBlendAnimation(CtrlAlphaBlendAnimation);
+    for (TskSkinCustomComboBox* combo :
+         std::initializer_list<TskSkinCustomComboBox*>{form.FilterComboBox, form.FolderComboBox}) {
+        combo->AlphaBlend = CtrlAlphaBlend;
+        combo->AlphaBlendValue = CtrlAlphaBlendValue;
+        combo->AlphaBlendAnimation = CtrlAlphaBlendAnimation;
+    }
     form.OpenButton->SetDefaultFont(DefaultFont);
     form.CancelButton->SetDefaultFont(DefaultFont);
     form.FolderComboBox->SetDefaultFont(DefaultFont);

@@ -45,6 +45,9 @@ public:
     platform::gfx::Font DefaultFont;
     bool AlphaBlend = false, AlphaBlendAnimation = false;
     unsigned char AlphaBlendValue = 225;
+    // The translucency of the two combo boxes' drop-down lists and of the form's menus.
+    bool CtrlAlphaBlend = false, CtrlAlphaBlendAnimation = false;
+    unsigned char CtrlAlphaBlendValue = 225;
     std::function<void(TskOpenDlgForm& form)> OnFolderChange;
 
     // The selected files of the last successful Execute.

@@ -81,6 +81,27 @@ TEST_F(OpenDialogTest, OpensInTheFilesFolderWithTheFirstFilterAndTheDefaultSize)
     EXPECT_EQ(dialog->ViewStyle(), platform::controls::ViewStyle::Report);
 }
 
+TEST_F(OpenDialogTest, TheFormAndItsControlsTakeTheirTranslucency) {
+    dialog->AlphaBlend = true;
+    dialog->AlphaBlendValue = 200;
+    dialog->CtrlAlphaBlend = true;
+    dialog->CtrlAlphaBlendValue = 150;
+    dialog->CtrlAlphaBlendAnimation = true;
+    run([&](TskOpenDlgForm& form) {
+        EXPECT_TRUE(form.SkinForm->AlphaBlend());
+        EXPECT_EQ(form.SkinForm->AlphaBlendValue(), 200);
+        EXPECT_TRUE(form.SkinForm->MenusAlphaBlend());
+        EXPECT_EQ(form.SkinForm->MenusAlphaBlendValue(), 150);
+        EXPECT_TRUE(form.SkinForm->MenusAlphaBlendAnimation());
+        for (TskSkinCustomComboBox* combo :
+             std::initializer_list<TskSkinCustomComboBox*>{form.FilterComboBox, form.FolderComboBox}) {
+            EXPECT_TRUE(combo->AlphaBlend);
+            EXPECT_EQ(combo->AlphaBlendValue, 150);
+            EXPECT_TRUE(combo->AlphaBlendAnimation);
+        }
+    });
+}
+
 TEST_F(OpenDialogTest, AMissingFolderFallsBackToInitialDir) {
     dialog->SetFileName((dir_ / "gone/a.wav").string());
     dialog->InitialDir = dir_ / "other";
