@@ -36,7 +36,8 @@ TEST_F(WindowSystemRequestTest, StateChangesOfTheWindowSystemArriveAsSystemComma
         spy.clear();
         // De-iconified, restored.
         EXPECT_TRUE(windowManagerSets(form, Qt::WindowNoState,
-                                      [&] { return form.windowState() == WindowState::Normal; }));
+                                      [&] { return form.windowState() == WindowState::Normal; }))
+            << "from " << c.command;
         ASSERT_EQ(spy.messagesTo(form).size(), 1u);
         EXPECT_EQ(spy.entries()[0].message.wParam, SC_RESTORE);
         EXPECT_EQ(form.windowState(), WindowState::Normal);

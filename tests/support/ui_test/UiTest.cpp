@@ -72,10 +72,18 @@ bool waitUntilActive(const Form& form) {
 }
 
 bool windowManagerSets(Form& form, Qt::WindowStates state, const std::function<bool()>& done) {
+    QWindow* window = widgetOf(form)->windowHandle();
     // A window manager busy with other windows may drop a request made
-    // while it still sets the window up; asking again is harmless.
+    // while it still sets the window up. Qt takes the state as reached when
+    // asked, so before asking again it is told the state the form is in.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        widgetOf(form)->windowHandle()->setWindowStates(state);
+        if (attempt > 0 && window->windowStates() == state) {
+            const WindowState now = form.windowState();
+            window->setWindowStates(now == WindowState::Minimized   ? Qt::WindowMinimized
+                                    : now == WindowState::Maximized ? Qt::WindowMaximized
+                                                                    : Qt::WindowNoState);
+        }
+        window->setWindowStates(state);
         if (waitUntil(done, kWindowSystemDeadlineMs / 2)) return true;
     }
     return false;
