@@ -30,6 +30,9 @@ protected:
         form->setName("form");
         form->setBounds(100, 100, 300, 200);
         form->show();
+        // A window manager activates the form a little later; that must be over
+        // before the application is made inactive below.
+        ASSERT_TRUE(waitUntilActive(*form));
         popup = new WinControl(form.get());
         popup->setName("popup");
         popup->setPopup(true);
