@@ -71,7 +71,7 @@ int TskButtonCore::GlyphIndex(bool down, bool active) const {
 }
 
 bool TskButtonCore::SkinEffectsOn() const {
-    return user_.SkinLoaded() && user_.SkinData()->EnableSkinEffects;
+    return skin::SkinEffectsOn(user_.SkinData());
 }
 
 bool TskButtonCore::DownLookCondition() const {

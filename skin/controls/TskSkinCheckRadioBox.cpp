@@ -144,8 +144,7 @@ void TskSkinCheckRadioBox::CalcSize(int& width, int& height) {
 }
 
 bool TskSkinCheckRadioBox::morphActive() const {
-    return !flat_ && SkinMorphing && SkinLoaded() && SkinData()->EnableSkinEffects &&
-           Description<TskDataSkinCheckRadioControl>();
+    return !flat_ && SkinMorphing && SkinEffectsOn(SkinData()) && Description<TskDataSkinCheckRadioControl>();
 }
 
 void TskSkinCheckRadioBox::startMorph() {

@@ -71,4 +71,9 @@ private:
     TskResourceStrData* resourceStrData_ = nullptr;
 };
 
+// Effects (morphs, fades, animation) run only for a loaded skin that enables them.
+inline bool SkinEffectsOn(const TskSkinData* skin) {
+    return skin && !skin->Empty && skin->EnableSkinEffects;
+}
+
 } // namespace skin

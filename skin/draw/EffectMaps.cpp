@@ -1,6 +1,15 @@
 #include "EffectMaps.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace skin {
+
+double StepMorphFactor(double factor, bool towardsHot) {
+    constexpr long kSteps = 5;
+    const long fifths = std::lround(factor * kSteps) + (towardsHot ? 1 : -1);
+    return static_cast<double>(std::clamp(fifths, 0L, kSteps)) / kSteps;
+}
 
 void MorphByKind(TskEffectBmp& image, const TskEffectBmp& hot, double k, TskMorphKind kind) {
     switch (kind) {

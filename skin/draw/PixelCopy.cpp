@@ -41,6 +41,11 @@ void plainCopy(const Bitmap& from, const Rect& source, Bitmap& to, const Rect& t
 
 } // namespace
 
+Rect LookInPicture(const Bitmap* picture, const Rect& r) {
+    if (!picture || picture->isEmpty() || r.isEmpty()) return {};
+    return r.intersected(picture->rect());
+}
+
 void StretchCopy(const Bitmap& from, const Rect& source, Bitmap& to, const Rect& target) {
     if (source.isEmpty() || target.isEmpty() || from.isEmpty() || to.isEmpty()) return;
     if (source.width() == target.width() && source.height() == target.height()) {

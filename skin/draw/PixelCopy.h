@@ -19,6 +19,9 @@ using platform::gfx::Point;
 using platform::gfx::Rect;
 
 void StretchCopy(const Bitmap& from, const Rect& source, Bitmap& to, const Rect& target);
+// The part of `r` that a picture holds, as a look cut from it: empty without
+// the picture or for an empty rectangle.
+Rect LookInPicture(const Bitmap* picture, const Rect& r);
 
 // Copies of `source` placed side by side from target.left on, each as wide
 // as the source (its height stretched to the target's); the piece that would

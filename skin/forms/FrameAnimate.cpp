@@ -2,6 +2,7 @@
 
 #include "TskSkinForm.h"
 
+#include "skin/draw/PixelCopy.h"
 #include "skin/draw/SkinRects.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ TskSkinAnimateObject::TskSkinAnimateObject(TskSkinForm& parent, const TskDataSki
     Cycle = d->cycle;
     ButtonStyle = d->buttonstyle;
     Command = d->command;
-    DownSkinRect = LookIn(ActivePicture, d->downskinrect);
+    DownSkinRect = LookInPicture(ActivePicture, d->downskinrect);
     Morphing = false;
 }
 
@@ -37,7 +38,7 @@ void TskSkinAnimateObject::Draw(FrameSurface& surface, bool) {
     const int w = SkinRect.width(), h = SkinRect.height(), k = FrameIndex;
     const Rect frame{ActiveSkinRect.left + w * (k - 1), ActiveSkinRect.top, ActiveSkinRect.left + w * k,
                      ActiveSkinRect.top + h};
-    DrawLook(surface, ActivePicture, LookIn(ActivePicture, frame));
+    DrawLook(surface, ActivePicture, LookInPicture(ActivePicture, frame));
 }
 
 void TskSkinAnimateObject::SetFrame(int n) {

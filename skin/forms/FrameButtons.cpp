@@ -4,6 +4,7 @@
 #include "TskSkinForm.h"
 
 #include "skin/draw/Glyphs.h"
+#include "skin/draw/PixelCopy.h"
 #include "skin/draw/SkinRects.h"
 
 namespace skin {
@@ -13,8 +14,8 @@ namespace skin {
 TskSkinButtonObject::TskSkinButtonObject(TskSkinForm& parent, const TskDataSkinButton* d)
     : TskActiveSkinObject(parent, d) {
     if (!d) return;
-    DownRect = LookIn(ActivePicture, d->downrect);
-    DisabledRect = LookIn(ActivePicture, d->disableskinrsect);
+    DownRect = LookInPicture(ActivePicture, d->downrect);
+    DisabledRect = LookInPicture(ActivePicture, d->disableskinrsect);
 }
 
 bool TskSkinButtonObject::MorphInProgress() const {
@@ -89,10 +90,10 @@ TskSkinStdButtonObject::TskSkinStdButtonObject(TskSkinForm& parent, const TskDat
     : TskSkinButtonObject(parent, d) {
     HasDescription = true;
     Command = d->command;
-    RestoreRect = LookIn(ActivePicture, d->restorerect);
-    RestoreActiveRect = LookIn(ActivePicture, d->restoreactiverect);
-    RestoreInActiveRect = LookIn(ActivePicture, d->restoreinactiverect);
-    RestoreDownRect = LookIn(ActivePicture, d->restoredownrect);
+    RestoreRect = LookInPicture(ActivePicture, d->restorerect);
+    RestoreActiveRect = LookInPicture(ActivePicture, d->restoreactiverect);
+    RestoreInActiveRect = LookInPicture(ActivePicture, d->restoreinactiverect);
+    RestoreDownRect = LookInPicture(ActivePicture, d->restoredownrect);
 }
 
 TskSkinStdButtonObject::TskSkinStdButtonObject(TskSkinForm& parent, std::string name, TskStdCommand command)

@@ -4,6 +4,7 @@
 
 #include "skin/draw/EffectMaps.h"
 #include "skin/draw/ImageBuilders.h"
+#include "skin/draw/PixelCopy.h"
 #include "skin/draw/SkinRects.h"
 #include "skin/draw/SkinText.h"
 
@@ -19,15 +20,13 @@ using platform::gfx::Font;
 TskSkinCaptionObject::TskSkinCaptionObject(TskSkinForm& parent, const TskDataSkinCaption* d)
     : TskActiveSkinObject(parent, d), Description(*d) {
     TextRect = d->textrect;
-    FrameRect = LookIn(ActivePicture, d->framerect);
-    ActiveFrameRect = LookIn(ActivePicture, d->activeframerect);
-    AnimateSkinRect = LookIn(ActivePicture, d->animateskinrect);
+    FrameRect = LookInPicture(ActivePicture, d->framerect);
+    ActiveFrameRect = LookInPicture(ActivePicture, d->activeframerect);
+    AnimateSkinRect = LookInPicture(ActivePicture, d->animateskinrect);
 }
 
 bool TskSkinCaptionObject::CanAnimate() const {
-    TskSkinData* skin = Parent.SkinData();
-    return skin && skin->EnableSkinEffects && !skin->Empty && !IsEmptyRect(AnimateSkinRect) &&
-           Description.framecount > 0;
+    return SkinEffectsOn(Parent.SkinData()) && !IsEmptyRect(AnimateSkinRect) && Description.framecount > 0;
 }
 
 bool TskSkinCaptionObject::StepAnimation() {

@@ -6,9 +6,6 @@
 #include "skin/draw/PixelCopy.h"
 #include "skin/draw/SkinRects.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace skin {
 
 TskActiveSkinObject::TskActiveSkinObject(TskSkinForm& parent, const TskDataSkinObject* d) : Parent(parent) {
@@ -22,22 +19,16 @@ TskActiveSkinObject::TskActiveSkinObject(TskSkinForm& parent, const TskDataSkinO
     Hint = d->hint;
     SkinRect = d->skinrect;
     ObjectRect = SkinRect;
-    ActiveSkinRect = LookIn(ActivePicture, d->activeskinrect);
-    InActiveSkinRect = LookIn(ActivePicture, d->inactiveskinrect);
+    ActiveSkinRect = LookInPicture(ActivePicture, d->activeskinrect);
+    InActiveSkinRect = LookInPicture(ActivePicture, d->inactiveskinrect);
     Morphing = d->morphing && !IsEmptyRect(ActiveSkinRect);
     MorphKind = d->morphkind;
     SkinRectInAPicture = d->skinrectinapicture;
-    normalLook_ = LookIn(NormalPicture(), SkinRect);
-}
-
-Rect TskActiveSkinObject::LookIn(const Bitmap* picture, const Rect& r) {
-    if (!picture || picture->isEmpty() || IsEmptyRect(r)) return {};
-    return r.intersected(picture->rect());
+    normalLook_ = LookInPicture(NormalPicture(), SkinRect);
 }
 
 bool TskActiveSkinObject::CanMorph() const {
-    TskSkinData* skin = Parent.SkinData();
-    return Morphing && skin && !skin->Empty && skin->EnableSkinEffects;
+    return Morphing && SkinEffectsOn(Parent.SkinData());
 }
 
 void TskActiveSkinObject::Changed() {
@@ -56,9 +47,7 @@ bool TskActiveSkinObject::MorphInProgress() const {
 }
 
 void TskActiveSkinObject::StepMorph() {
-    double k = std::clamp(MorphFactor + (Active ? 0.2 : -0.2), 0.0, 1.0);
-    // Five steps reach either end exactly.
-    MorphFactor = std::round(k * 1e6) / 1e6;
+    MorphFactor = StepMorphFactor(MorphFactor, Active);
     DrawObject();
 }
 

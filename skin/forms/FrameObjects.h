@@ -77,9 +77,6 @@ public:
     bool DrawnWithFrame() const { return !SkinRectInAPicture; }
 
 protected:
-    // A rectangle of the picture that may serve as a look: empty without the
-    // picture, cut to the picture's bounds.
-    static Rect LookIn(const Bitmap* picture, const Rect& r);
     // Copies a look (stretched) to ObjectRect.
     void DrawLook(FrameSurface& surface, const Bitmap* picture, const Rect& look) const;
     // The normal look morphed towards `hot` by MorphFactor, drawn at ObjectRect.

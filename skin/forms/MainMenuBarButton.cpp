@@ -28,7 +28,7 @@ TskSkinForm* skinnerOf(platform::ui::Form* form) {
 TskSkinMainMenuBarButton::TskSkinMainMenuBarButton(TskSkinMainMenuBar& parent,
                                                    const TskDataSkinMainMenuBarButton* d)
     : TskMenuBarObject(parent, d), HasDescription(true), Command(d->command) {
-    DownRect = LookIn(d->downrect);
+    DownRect = LookInPicture(Picture, d->downrect);
 }
 
 TskSkinMainMenuBarButton::TskSkinMainMenuBarButton(TskSkinMainMenuBar& parent, std::string name,
@@ -38,7 +38,7 @@ TskSkinMainMenuBarButton::TskSkinMainMenuBarButton(TskSkinMainMenuBar& parent, s
 }
 
 void TskSkinMainMenuBarButton::Draw(Bitmap& bar) {
-    const Rect normal = LookIn(SkinRect);
+    const Rect normal = LookInPicture(Picture, SkinRect);
     if (!HasDescription || !Picture || IsEmptyRect(normal)) {
         DrawDefault(bar);
         return;

@@ -6,6 +6,7 @@
 #include "TskSkinForm.h"
 #include "TskSkinMainMenuBar.h"
 
+#include "skin/draw/PixelCopy.h"
 #include "skin/draw/SkinRects.h"
 
 #include "platform/menus/MenuItem.h"
@@ -34,20 +35,19 @@ TskSkinMainMenuBarItem::TskSkinMainMenuBarItem(TskSkinMainMenuBar& parent,
     ItemLeftOffset = d->itemleftoffset;
     ItemRightOffset = d->itemrightoffset;
     StretchEffect = d->stretcheffect;
-    AnimateSkinRect = LookIn(d->animateskinrect);
+    AnimateSkinRect = LookInPicture(Picture, d->animateskinrect);
     FrameCount = d->framecount;
     AnimateInterval = d->animateinterval;
     InActiveAnimation = d->inactiveanimation;
     // The pressed look: "downrect", else the hot look, else the normal one.
-    DownRect = LookIn(d->downrect);
+    DownRect = LookInPicture(Picture, d->downrect);
     if (IsEmptyRect(DownRect)) DownRect = ActiveSkinRect;
-    if (IsEmptyRect(DownRect)) DownRect = LookIn(SkinRect);
+    if (IsEmptyRect(DownRect)) DownRect = LookInPicture(Picture, SkinRect);
 }
 
 bool TskSkinMainMenuBarItem::CanAnimate() const {
-    const TskSkinData* skin = Parent.SkinData();
-    return HasDescription && skin && !skin->Empty && skin->EnableSkinEffects &&
-           !IsEmptyRect(AnimateSkinRect) && FrameCount > 0;
+    return HasDescription && SkinEffectsOn(Parent.SkinData()) && !IsEmptyRect(AnimateSkinRect) &&
+           FrameCount > 0;
 }
 
 bool TskSkinMainMenuBarItem::HasSubItems() const {

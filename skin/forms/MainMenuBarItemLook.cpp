@@ -6,6 +6,7 @@
 #include "TskSkinMainMenuBar.h"
 
 #include "skin/draw/ImageBuilders.h"
+#include "skin/draw/PixelCopy.h"
 #include "skin/draw/SkinRects.h"
 #include "skin/draw/SkinText.h"
 
@@ -66,7 +67,7 @@ Bitmap TskSkinMainMenuBarItem::Strip(const Rect& look, bool stretch) const {
 }
 
 void TskSkinMainMenuBarItem::DrawSkinned(Bitmap& bar) {
-    const Rect normal = LookIn(SkinRect);
+    const Rect normal = LookInPicture(Picture, SkinRect);
     if (!Picture || IsEmptyRect(normal) || IsEmptyRect(TextRect)) return;
     const Rect hot = IsEmptyRect(ActiveSkinRect) ? normal : ActiveSkinRect;
     const gfx::Color restColor = MenuItem->enabled() ? FontColor : UnEnabledFontColor;

@@ -3,10 +3,8 @@
 #include "TskSkinMainMenuBar.h"
 
 #include "skin/draw/EffectMaps.h"
+#include "skin/draw/PixelCopy.h"
 #include "skin/draw/SkinRects.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace skin {
 
@@ -15,19 +13,13 @@ TskMenuBarObject::TskMenuBarObject(TskSkinMainMenuBar& parent, const TskDataSkin
     if (TskSkinData* skin = parent.SkinData()) Picture = skin->ActivePicture(d->activepictureindex);
     IDName = d->IDName;
     SkinRect = d->skinrect;
-    ActiveSkinRect = LookIn(d->activeskinrect);
+    ActiveSkinRect = LookInPicture(Picture, d->activeskinrect);
     Morphing = d->morphing && !IsEmptyRect(ActiveSkinRect);
     MorphKind = d->morphkind;
 }
 
-Rect TskMenuBarObject::LookIn(const Rect& r) const {
-    if (!Picture || Picture->isEmpty() || IsEmptyRect(r)) return {};
-    return r.intersected(Picture->rect());
-}
-
 bool TskMenuBarObject::CanMorph() const {
-    const TskSkinData* skin = Parent.SkinData();
-    return Morphing && skin && !skin->Empty && skin->EnableSkinEffects;
+    return Morphing && SkinEffectsOn(Parent.SkinData());
 }
 
 void TskMenuBarObject::Changed() {
@@ -47,9 +39,7 @@ bool TskMenuBarObject::MorphInProgress() const {
 }
 
 void TskMenuBarObject::StepMorph() {
-    const double k = std::clamp(MorphFactor + (Active ? 0.2 : -0.2), 0.0, 1.0);
-    // Five steps reach either end exactly.
-    MorphFactor = std::round(k * 1e6) / 1e6;
+    MorphFactor = StepMorphFactor(MorphFactor, Active);
     Redraw();
 }
 

@@ -62,9 +62,6 @@ public:
     void Redraw();
 
 protected:
-    // A rectangle of the picture that may serve as a look: empty without
-    // the picture, cut to the picture's bounds.
-    Rect LookIn(const Rect& r) const;
     bool MorphUnderWay() const { return (Active && MorphFactor != 1) || (!Active && MorphFactor != 0); }
     // The normal image morphed towards the hot one by MorphFactor.
     Bitmap Morphed(const Bitmap& normal, const Bitmap& hot) const;

@@ -11,13 +11,11 @@
 #include "platform/ui/Canvas.h"
 #include "skin/data/TskSkinData.h"
 #include "skin/draw/EffectBmp.h"
+#include "skin/draw/EffectMaps.h"
 #include "skin/draw/Glyphs.h"
 #include "skin/draw/ImageBuilders.h"
 #include "skin/draw/Pen.h"
 #include "skin/draw/SkinText.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace skin {
 
@@ -29,7 +27,6 @@ namespace {
 
 constexpr Color kHighlightFrame = rgb(0, 0, 128);
 constexpr Color kHighlightFill = 13811126;
-constexpr long kMorphSteps = 5;
 
 // Where the texts and glyphs of an item go: the box, the glyph column and
 // the room kept at the right for the sub-menu arrow.
@@ -178,15 +175,12 @@ void TskSkinMenuItem::Execute() {
 }
 
 bool TskSkinMenuItem::CanMorph() const {
-    TskSkinData* skinData = ownerWindow_.WindowSkinData();
-    return description_ && description_->morphing && skinData && !skinData->Empty &&
-           skinData->EnableSkinEffects;
+    return description_ && description_->morphing && SkinEffectsOn(ownerWindow_.WindowSkinData());
 }
 
 bool TskSkinMenuItem::CanAnimate() const {
-    TskSkinData* skinData = ownerWindow_.WindowSkinData();
     return description_ && !description_->animateskinrect.isEmpty() && description_->framecount > 0 &&
-           skinData && !skinData->Empty && skinData->EnableSkinEffects;
+           SkinEffectsOn(ownerWindow_.WindowSkinData());
 }
 
 bool TskSkinMenuItem::MorphInProgress() {
@@ -214,9 +208,7 @@ void TskSkinMenuItem::Changed() {
 
 bool TskSkinMenuItem::EffectStep() {
     if (CanMorph() && MorphInProgress()) {
-        // Counted in whole fifths, so that five steps always end the fade.
-        long fifths = std::lround(MorphFactor * kMorphSteps) + (Highlighted() ? 1 : -1);
-        MorphFactor = static_cast<double>(std::clamp(fifths, 0L, kMorphSteps)) / kMorphSteps;
+        MorphFactor = StepMorphFactor(MorphFactor, Highlighted());
     } else if (CanAnimate() && Hot && FrameIndex <= description_->framecount) {
         ++FrameIndex;
     } else if (CanAnimate() && !Hot && FrameIndex > 0) {
