@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
 # Adds every folder below DIR that has a CMakeLists.txt (looking deeper only
 # where a folder has none), in name order, so a new folder needs no edit of
 # its parent.
@@ -20,13 +22,14 @@ endfunction()
 # what its public headers need and users get too; PRIVATE_LINK stays inside
 # it (Qt, curl, SQLite: users get the link, never the include directories).
 # Without SOURCES the library is headers only. AUTOMOC for the few folders
-# with Qt meta-objects.
+# with Qt meta-objects. What it links must keep to the layers (Layers.cmake).
 function(quorvo_add_library)
   cmake_parse_arguments(L "AUTOMOC" "" "SOURCES;LINK;PRIVATE_LINK" ${ARGN})
   if(L_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quorvo_add_library: unknown arguments ${L_UNPARSED_ARGUMENTS}")
   endif()
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  quorvo_check_links(${folder} ${L_LINK} ${L_PRIVATE_LINK})
   string(REGEX REPLACE "^tests/support/" "" folder "${folder}")
   string(REPLACE "/" "_" name "${folder}")
   if(L_SOURCES)
