@@ -2,15 +2,15 @@
 
 #include "LoginTexts.h"
 #include "MainTexts.h"
-#include "Skinned.h"
-#include "TfrmConfig.h"
 
 #include "client/core/CfgObj.h"
-#include "client/core/Scramble.h"
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
 #include "client/core/TDMCom.h"
-#include "client/core/TextCut.h"
+#include "client/forms/Skinned.h"
+#include "client/text/Scramble.h"
+#include "client/text/TextCut.h"
+#include "client/tools/TfrmConfig.h"
 
 #include "platform/autostart/StartWithLogin.h"
 #include "platform/controls/Bevels.h"

@@ -4,7 +4,7 @@
 // the password), sets proxy and server on the messaging API, connects and
 // logs in; an accepted login fills the session and closes it with OK.
 
-#include "ClientContext.h"
+#include "client/forms/ClientContext.h"
 
 #include "platform/ui/Form.h"
 

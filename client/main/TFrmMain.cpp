@@ -1,17 +1,17 @@
 #include "TFrmMain.h"
 
 #include "MainTexts.h"
-#include "Skinned.h"
 #include "TFrmLogin.h"
 
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
 #include "client/core/TDMCom.h"
+#include "client/forms/Skinned.h"
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/ui/Application.h"
-#include "skin/controls/TskSkinStatusBar.h"
 #include "skin/controls/TskSkinLabel.h"
+#include "skin/controls/TskSkinStatusBar.h"
 #include "skin/forms/TskSkinForm.h"
 
 namespace client {
@@ -34,12 +34,12 @@ TFrmMain::TFrmMain(platform::ui::Component* owner, const ClientContext& context)
     skin::TskSkinData& skin = context.dmCom.SkinData;
     statusBar = PlaceSkinned<skin::TskSkinStatusBar>(*this, skin, 0, kClientHeight - kStatusBarHeight,
                                                      kClientWidth, kStatusBarHeight);
-    statusConn =
-        PlaceSkinned<skin::TskSkinStatusPanel>(*statusBar, skin, 4, 2, kStatusPanelWidth, kStatusBarHeight - 4);
+    statusConn = PlaceSkinned<skin::TskSkinStatusPanel>(*statusBar, skin, 4, 2, kStatusPanelWidth,
+                                                        kStatusBarHeight - 4);
     statusConn->setName("statusConn");
     statusVersion =
         PlaceSkinned<skin::TskSkinStatusPanel>(*statusBar, skin, 8 + kStatusPanelWidth, 2, kStatusPanelWidth,
-                                            kStatusBarHeight - 4, texts::kVersionPanel);
+                                               kStatusBarHeight - 4, texts::kVersionPanel);
 
     skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {});
 

@@ -5,8 +5,8 @@
 // closed login dialog ends the program. It hears the messaging API's
 // reports through the data module's bridge.
 
-#include "ClientContext.h"
 #include "client/core/IMainWindowHandlers.h"
+#include "client/forms/ClientContext.h"
 
 #include "platform/ui/Form.h"
 

@@ -1,7 +1,7 @@
 // The login dialog: its checks, what each login result shows, the
 // remembered login and the automatic login.
 
-#include "ClientFixture.h"
+#include "tests/client/forms/ClientFixture.h"
 
 #include "client/main/LoginTexts.h"
 #include "client/main/MainTexts.h"

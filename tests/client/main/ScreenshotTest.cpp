@@ -2,10 +2,10 @@
 // them, in the stored skin and in another skin of the program's Skins
 // folder, written to the build's screenshots folder.
 
-#include "ClientFixture.h"
+#include "tests/client/forms/ClientFixture.h"
 
 #include "client/main/TFrmLogin.h"
-#include "client/main/TfrmConfig.h"
+#include "client/tools/TfrmConfig.h"
 
 #include "platform/gfx/Bmp.h"
 #include "platform/gfx/Png.h"

@@ -1,4 +1,4 @@
-#include "client/core/UrlParts.h"
+#include "client/text/UrlParts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The skin the second data module puts in force at start-up.
 
-#include "ClientFixture.h"
+#include "DataModuleFixture.h"
+#include "client/core/CfgObj.h"
+#include "client/core/TDMCom.h"
 
 #include <fstream>
 #include <iterator>
@@ -8,7 +10,7 @@
 
 namespace {
 
-class DataModuleComTest : public ClientFixture {};
+class DataModuleComTest : public DataModuleFixture {};
 
 TEST_F(DataModuleComTest, TheNamedSkinIsLoadedWhenItsFolderHoldsASkinElseTheStoredOne) {
     struct Case {
@@ -22,8 +24,8 @@ TEST_F(DataModuleComTest, TheNamedSkinIsLoadedWhenItsFolderHoldsASkinElseTheStor
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(dir / "Skins");
-        const auto folder = dir / "Skins" / "blue";
+        std::filesystem::remove_all(dir_ / "Skins");
+        const auto folder = dir_ / "Skins" / "blue";
         std::filesystem::create_directories(folder.parent_path());
         if (c.withSkin) {
             std::filesystem::copy(QUORVO_DEFAULT_SKIN_DIR, folder, std::filesystem::copy_options::recursive);
@@ -36,7 +38,8 @@ TEST_F(DataModuleComTest, TheNamedSkinIsLoadedWhenItsFolderHoldsASkinElseTheStor
         } else {
             std::filesystem::create_directories(folder);
         }
-        set(client::cfg::SkinName, "blue");
+        client::TCfgObj(client::cfg::SkinName.file)
+            .WriteString(client::cfg::SkinName.section, client::cfg::SkinName.name, "blue");
         client::TDMCom dataModule(nullptr);
         EXPECT_FALSE(dataModule.SkinData.Empty);
         EXPECT_EQ(dataModule.SkinData.borderwidth != 5, c.stored);

@@ -1,4 +1,4 @@
-#include "client/core/FuncInc.h"
+#include "client/text/FuncInc.h"
 
 #include <gtest/gtest.h>
 

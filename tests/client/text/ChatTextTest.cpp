@@ -1,7 +1,7 @@
-#include "client/core/ChatText.h"
-#include "AppDirFixture.h"
+#include "client/text/ChatText.h"
 #include "client/core/CfgKeys.h"
 #include "client/core/ServiceEndpoints.h"
+#include "tests/client/core/AppDirFixture.h"
 
 #include <string>
 

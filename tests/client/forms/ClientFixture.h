@@ -4,12 +4,12 @@
 // on the test application, with the fake message server and scripted boxes.
 
 #include "client/core/CfgObj.h"
-#include "client/core/Scramble.h"
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
 #include "client/core/TDMCom.h"
-#include "client/core/TextCut.h"
-#include "client/main/ClientContext.h"
+#include "client/forms/ClientContext.h"
+#include "client/text/Scramble.h"
+#include "client/text/TextCut.h"
 
 #include "tests/client/core/QuietApi.h"
 #include "tests/support/fake_autostart/RecordingStartWithLogin.h"

@@ -1,4 +1,4 @@
-#include "client/core/Scramble.h"
+#include "client/text/Scramble.h"
 
 #include <gtest/gtest.h>
 

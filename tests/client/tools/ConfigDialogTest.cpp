@@ -1,10 +1,10 @@
 // The network settings dialog: what it shows of ServerCfg.ini, what it
 // refuses, and what it saves.
 
-#include "ClientFixture.h"
+#include "tests/client/forms/ClientFixture.h"
 
-#include "client/main/ConfigTexts.h"
-#include "client/main/TfrmConfig.h"
+#include "client/tools/ConfigTexts.h"
+#include "client/tools/TfrmConfig.h"
 
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListControls.h"

@@ -1,7 +1,7 @@
 #include "ChatText.h"
 
-#include "ServiceEndpoints.h"
 #include "TextCut.h"
+#include "client/core/ServiceEndpoints.h"
 #include "platform/regex/Regex.h"
 #include "platform/text/Gbk.h"
 

@@ -1,5 +1,5 @@
-#include "client/core/UpdaterStart.h"
-#include "AppDirFixture.h"
+#include "client/app/UpdaterStart.h"
+#include "tests/client/core/AppDirFixture.h"
 #include "tests/support/fake_launch/RecordingProgramLauncher.h"
 
 using client::StartUpdater;

@@ -3,18 +3,18 @@
 // main window, reports as records on the window thread, the kick-off that
 // ends the program, and the updater around the message loop.
 
-#include "ClientFixture.h"
+#include "tests/client/forms/ClientFixture.h"
 
+#include "client/app/TVexaQorn.h"
 #include "client/main/LoginTexts.h"
 #include "client/main/MainTexts.h"
 #include "client/main/TFrmLogin.h"
 #include "client/main/TFrmMain.h"
-#include "client/main/TVexaQorn.h"
 
 #include "skin/controls/TskSkinButton.h"
 #include "skin/controls/TskSkinEdit.h"
-#include "skin/controls/TskSkinPasswordEdit.h"
 #include "skin/controls/TskSkinLabel.h"
+#include "skin/controls/TskSkinPasswordEdit.h"
 #include "tests/support/fake_launch/RecordingProgramLauncher.h"
 
 #include <algorithm>

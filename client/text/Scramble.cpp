@@ -1,6 +1,6 @@
 #include "Scramble.h"
 
-#include "Hex.h"
+#include "client/core/Hex.h"
 
 #include <array>
 #include <chrono>

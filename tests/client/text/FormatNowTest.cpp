@@ -1,4 +1,4 @@
-#include "client/core/FormatNow.h"
+#include "client/text/FormatNow.h"
 
 #include <gtest/gtest.h>
 

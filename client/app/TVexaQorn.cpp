@@ -1,11 +1,11 @@
 #include "TVexaQorn.h"
 
-#include "TFrmMain.h"
+#include "UpdaterStart.h"
 
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
 #include "client/core/TDMCom.h"
-#include "client/core/UpdaterStart.h"
+#include "client/main/TFrmMain.h"
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/ui/Application.h"

@@ -3,8 +3,8 @@
 // The network settings dialog: the message server and the proxy of
 // "ServerCfg.ini", checked before they are saved.
 
-#include "ClientContext.h"
 #include "client/core/CfgObj.h"
+#include "client/forms/ClientContext.h"
 
 #include "platform/ui/Form.h"
 

@@ -1,4 +1,4 @@
-#include "client/chat/HyperLinksDecorator.h"
+#include "client/text/HyperLinksDecorator.h"
 
 #include <gtest/gtest.h>
 

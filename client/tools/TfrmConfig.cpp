@@ -1,11 +1,11 @@
 #include "TfrmConfig.h"
 
 #include "ConfigTexts.h"
-#include "Skinned.h"
 
 #include "client/core/ServiceEndpoints.h"
 #include "client/core/TDMCom.h"
-#include "client/core/TextCut.h"
+#include "client/forms/Skinned.h"
+#include "client/text/TextCut.h"
 
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListControls.h"
