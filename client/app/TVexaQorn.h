@@ -38,7 +38,7 @@ struct ProgramServices {
 
 class TVexaQorn {
 public:
-    // AppDir is set. Creates TDM, TDMCom and the main window, in that order.
+    // AppDir and DataDir are set. Creates TDM, TDMCom and the main window, in that order.
     TVexaQorn(platform::ui::Application& app, ProgramServices services);
     // The main window goes before the data modules it draws from and hears.
     ~TVexaQorn();

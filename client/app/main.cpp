@@ -17,6 +17,7 @@
 int main(int argc, char** argv) {
     try {
         client::AppDir = client::GetAppPath();
+        client::DataDir = client::ChooseDataPath(client::AppDir);
         platform::ui::useX11UnlessChosen();
         platform::ui::Application app(argc, argv);
         platform::dialogs::QtMessageBoxes boxes;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Every key of the three settings files beside the program, with the value a
+// Every key of the three settings files of the client, with the value a
 // reader gets when the key is absent. Texts are GBK.
 
 #include <string_view>

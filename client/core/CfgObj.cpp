@@ -14,7 +14,7 @@ constexpr mode_t kOwnerOnly = 0600;
 
 } // namespace
 
-TCfgObj::TCfgObj(std::string_view fileName) : fileName_(fileName), ini_(AppDir / fileName, kOwnerOnly) {
+TCfgObj::TCfgObj(std::string_view fileName) : fileName_(fileName), ini_(DataDir / fileName, kOwnerOnly) {
     ini_.createIfMissing();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// One short-lived access to a settings file beside the program. The files
+// One short-lived access to a settings file of the client. The files
 // hold a remembered password, so a file this object creates is readable by
 // its owner only.
 
@@ -15,7 +15,7 @@ namespace client {
 
 class TCfgObj {
 public:
-    // The file is AppDir / fileName; a missing file is created empty.
+    // The file is DataDir / fileName; a missing file is created empty.
     // platform::ini::IniError (a std::system_error) when it cannot be created.
     explicit TCfgObj(std::string_view fileName);
 

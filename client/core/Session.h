@@ -16,9 +16,13 @@ inline constexpr std::int32_t STATUS_LEAVE = 2;
 inline constexpr std::int32_t PROXY_SOCKS4 = 1;
 inline constexpr std::int32_t PROXY_SOCKS5 = 2;
 
-// The folder of the program file; every file of the client lies relative to
-// it. Set first at start-up.
+// The folder of the program file; every file the client reads lies relative
+// to it. Set first at start-up.
 extern std::filesystem::path AppDir;
+// The folder of every file the client writes (kWrittenFiles): AppDir, or the
+// user's own folder when AppDir cannot be written (ChooseDataPath). Set right
+// after AppDir.
+extern std::filesystem::path DataDir;
 
 // The signed-in operator: EprID, UserID and Password as the login dialog
 // accepted them; NickName stays empty.

@@ -14,7 +14,7 @@ TDM::TDM(platform::ui::Application& app, IErrorReporter& errors, const api::ApiS
     : api_(api::NewVortaApi(settings)), bridge_(std::make_unique<TCallbackBridge>(app, *api_)) {
     api_->setClientReceive(bridge_.get());
     try {
-        connCommon_ = OpenCommonDatabase(AppDir / std::filesystem::path(kCommonDatabaseFile));
+        connCommon_ = OpenCommonDatabase(DataDir / std::filesystem::path(kCommonDatabaseFile));
     } catch (const std::exception& e) {
         errors.ShowError(platform::text::utf8ToGbk(e.what()));
     }

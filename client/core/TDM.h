@@ -29,7 +29,7 @@ public:
 class TDM {
 public:
     // Creates the API object with the bridge as its receiver, then opens
-    // AppDir's local database; a database that cannot be opened is reported
+    // the local database in DataDir; a database that cannot be opened is reported
     // to `errors` and the data module goes on without it.
     TDM(platform::ui::Application& app, IErrorReporter& errors, const api::ApiSettings& settings = {});
     // Ends the API object's threads before the bridge goes.

@@ -21,10 +21,12 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         client::AppDir = dir_ / "";
+        client::DataDir = client::AppDir;
         client::SoundTipsOn = true;
     }
     void TearDown() override {
         client::AppDir.clear();
+        client::DataDir.clear();
         std::filesystem::remove_all(dir_);
     }
 

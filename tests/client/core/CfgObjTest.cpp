@@ -82,7 +82,7 @@ TEST_F(CfgObjTest, AKeyOfAnotherFileIsRefused) {
 
 TEST_F(CfgObjTest, AFileThatCannotBeCreatedIsAnInputOutputError) {
     write("plain", "a file, not a folder");
-    client::AppDir = dir_ / "plain" / "";
+    client::DataDir = dir_ / "plain" / "";
     EXPECT_THROW(TCfgObj{cfg::SysCfgFile}, std::system_error);
 }
 

@@ -46,6 +46,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         client::AppDir = dir / "";
+        client::DataDir = client::AppDir;
         client::SessionUser = {};
         client::LoggedIn = false;
         app->setTitle("Quorvo");
@@ -58,6 +59,7 @@ protected:
         dm.reset();
         app->processMessages();
         client::AppDir.clear();
+        client::DataDir.clear();
         std::filesystem::remove_all(dir);
         UiTest::TearDown();
     }
