@@ -2,7 +2,7 @@
 // program folder, it signs in to the message server and writes its files to
 // that user's own folder, leaving the program folder as it was.
 
-#include "client/core/Scramble.h"
+#include "client/text/Scramble.h"
 #include "tests/support/fake_message_server/FakeMessageServer.h"
 
 #include <gtest/gtest.h>
