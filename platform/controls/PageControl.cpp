@@ -114,9 +114,9 @@ void PageControl::setMultiLine(bool multiLine) {
     updateTab();
 }
 
-void PageControl::setTabSize(int width, int height) {
-    tabWidth_ = std::max(width, 0);
-    tabHeight_ = std::max(height, 0);
+void PageControl::setItemSize(int width, int height) {
+    itemWidth_ = std::max(width, 0);
+    itemHeight_ = std::max(height, 0);
     updateTab();
 }
 
@@ -139,7 +139,7 @@ TabSheet* PageControl::pageOfTab(int visibleIndex) const {
     return nullptr;
 }
 
-Rect PageControl::tabRect(int visibleIndex) {
+Rect PageControl::itemRect(int visibleIndex) {
     Rect r;
     if (!perform(TCM_GETITEMRECT, static_cast<WPARAM>(visibleIndex), toLParam(&r))) return {};
     return r;
@@ -154,7 +154,7 @@ Rect PageControl::displayRect() {
 int PageControl::tabAt(Point clientPoint) {
     const int count = visibleTabCount();
     for (int i = 0; i < count; ++i)
-        if (tabRect(i).contains(clientPoint)) return i;
+        if (itemRect(i).contains(clientPoint)) return i;
     return -1;
 }
 
@@ -189,11 +189,11 @@ void PageControl::layoutPages() {
 }
 
 int PageControl::tabThickness() const {
-    return tabHeight_ > 0 ? tabHeight_ : kDefaultTabHeight;
+    return itemHeight_ > 0 ? itemHeight_ : kDefaultTabHeight;
 }
 
 int PageControl::tabLength(const TabSheet* page) const {
-    if (tabWidth_ > 0) return tabWidth_;
+    if (itemWidth_ > 0) return itemWidth_;
     const int image = images_ ? images_->width() + kImageGap : 0;
     return captionSize(page->caption(), font()).width + 2 * kTabPadding + image;
 }
@@ -277,9 +277,9 @@ void PageControl::wndProc(Message& message) {
         return;
     }
     case TCM_SETITEMSIZE:
-        message.result = makeLParam(tabWidth_, tabHeight_);
-        setTabSize(loWord(static_cast<std::uintptr_t>(message.lParam)),
-                   hiWord(static_cast<std::uintptr_t>(message.lParam)));
+        message.result = makeLParam(itemWidth_, itemHeight_);
+        setItemSize(loWord(static_cast<std::uintptr_t>(message.lParam)),
+                    hiWord(static_cast<std::uintptr_t>(message.lParam)));
         return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -302,8 +302,8 @@ void PageControl::paint(Canvas& canvas) {
     drawBevel(canvas, displayRect().inflated(kDisplayMargin / 2, kDisplayMargin / 2), BevelCut::Raised);
     const int active = tabIndex();
     for (int i = 0; i < count; ++i)
-        if (i != active) paintTab(canvas, pageOfTab(i)->pageIndex(), tabRect(i), false);
-    if (active >= 0) paintTab(canvas, active_->pageIndex(), tabRect(active), true);
+        if (i != active) paintTab(canvas, pageOfTab(i)->pageIndex(), itemRect(i), false);
+    if (active >= 0) paintTab(canvas, active_->pageIndex(), itemRect(active), true);
 }
 
 void PageControl::paintTab(Canvas& canvas, int pageIndex, const Rect& rect, bool active) {

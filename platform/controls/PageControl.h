@@ -8,8 +8,8 @@
 // - tabs lie in rows along the tab edge, starting 2 pixels in from the
 //   control's outer edge and 2 pixels from the row's start; rows follow each
 //   other inwards;
-// - a tab is `tabHeight()` thick (kDefaultTabHeight when 0) and as long as
-//   `tabWidth()`, or when 0, its caption plus 6 pixels on either side (plus
+// - a tab is `itemHeight()` thick (kDefaultTabHeight when 0) and as long as
+//   `itemWidth()`, or when 0, its caption plus 6 pixels on either side (plus
 //   the image and 3 pixels when the control has images);
 // - on the left and right the row runs downwards: a tab's rectangle is its
 //   thickness wide and its length high;
@@ -93,18 +93,20 @@ public:
     void setTabPosition(TabPosition position);
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool multiLine);
-    // Fixed tab length and thickness; 0 means from the caption and kDefaultTabHeight.
-    int tabWidth() const { return tabWidth_; }
-    int tabHeight() const { return tabHeight_; }
-    void setTabSize(int width, int height);
+    // Fixed tab length and thickness, as TCM_SETITEMSIZE sets them; 0 means
+    // from the caption and kDefaultTabHeight.
+    int itemWidth() const { return itemWidth_; }
+    int itemHeight() const { return itemHeight_; }
+    void setItemSize(int width, int height);
 
     // Tabs count only pages that show their tab; TabIndex is the active
     // page's place among them, -1 when it shows none.
     int visibleTabCount() const;
     int tabIndex() const;
     TabSheet* pageOfTab(int visibleIndex) const;
-    // Through TCM_GETITEMRECT; an empty rectangle for an index out of range.
-    ui::Rect tabRect(int visibleIndex);
+    // The visible tab's rectangle through TCM_GETITEMRECT; an empty
+    // rectangle for an index out of range.
+    ui::Rect itemRect(int visibleIndex);
     // Through TCM_ADJUSTRECT on the client rectangle.
     ui::Rect displayRect();
     // The visible tab at a client point, or -1.
@@ -144,8 +146,8 @@ private:
     ImageList* images_ = nullptr;
     TabPosition tabPosition_ = TabPosition::Top;
     bool multiLine_ = false;
-    int tabWidth_ = 0;
-    int tabHeight_ = 0;
+    int itemWidth_ = 0;
+    int itemHeight_ = 0;
     int scrollOffset_ = 0;
 };
 

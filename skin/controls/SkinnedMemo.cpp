@@ -78,7 +78,7 @@ void SkinnedMemo::CreateSysPopupMenu() {
     state.selStart = selStart();
     state.selLength = selLength();
     state.textLength = static_cast<int>(text().size());
-    state.readOnly = RefusesChanges();
+    state.readOnly = readOnly();
     state.clipboardHasText = !platform::clipboard::QtClipboard().text().empty();
     const auto* strings = SkinData() ? SkinData()->ResourceStrData() : nullptr;
     for (const EditMenuItem& entry : EditMenuItems(state, strings)) {

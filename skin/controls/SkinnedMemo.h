@@ -71,8 +71,6 @@ protected:
     // The font colour without a skin, or the description's normal one.
     platform::gfx::Color NormalFontColor() const;
     const TskDataSkinMemoControl* MemoDescription() const { return Description<TskDataSkinMemoControl>(); }
-    // The read-only state the context menu follows.
-    virtual bool RefusesChanges() const { return readOnly(); }
 
     ScrollBarLink bars_;
 

@@ -29,7 +29,7 @@ void TskSkinCheckRadioBox::SetAllowGrayed(bool value) {
 }
 
 void TskSkinCheckRadioBox::fireClick(bool isCheck) {
-    if (isCheck && OnClick) OnClick(*this);
+    if (isCheck && !followingAction_ && OnClick) OnClick(*this);
 }
 
 void TskSkinCheckRadioBox::SetChecked(bool value) {
@@ -230,7 +230,11 @@ void TskSkinCheckRadioBox::wndProc(ui::Message& m) {
     case ui::CM_ACTIONCHANGED: {
         const auto* action = reinterpret_cast<const ui::Action*>(m.lParam);
         // On linking, a box checked already keeps its own state.
-        if (action && (m.wParam == 0 || !checked_)) SetChecked(action->checked());
+        if (action && (m.wParam == 0 || !checked_)) {
+            followingAction_ = true;
+            SetChecked(action->checked());
+            followingAction_ = false;
+        }
         return;
     }
     default:

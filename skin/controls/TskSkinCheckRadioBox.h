@@ -30,8 +30,10 @@ public:
     bool Radio() const { return radio_; }
     void SetRadio(bool value);
     int GroupIndex = 0;
-    // Fired by every check from code or the user (a radio box only when it is now checked).
-    platform::ui::NotifyEvent OnClick;
+    // The control's click event, under both its names: fired by every check
+    // from code or the user (a radio box only when it is now checked), and
+    // never by a bare mouse click.
+    platform::ui::NotifyEvent& OnClick = onClick;
 
     platform::controls::ImageList* Images() const { return images_; }
     void SetImages(platform::controls::ImageList* value);
@@ -81,6 +83,7 @@ protected:
     void PaintSkinImage(platform::gfx::Bitmap& image) override;
     void mouseDown(platform::ui::MouseButton button, platform::ui::ShiftState shift, int x, int y) override;
     void mouseUp(platform::ui::MouseButton button, platform::ui::ShiftState shift, int x, int y) override;
+    void click() override {}
 
 private:
     bool hot() const { return MouseIn || (focused() && canFocused_); }
@@ -112,6 +115,9 @@ private:
     bool flat_ = true;
     bool canFocused_ = true;
     bool pressDropped_ = false;
+    // Set while the box takes over a linked action's checked state: that
+    // check fires no click, which would run the action once more.
+    bool followingAction_ = false;
     int morphFifths_ = 0;
     bool morphRunning_ = false;
 };

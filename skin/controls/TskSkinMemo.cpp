@@ -31,12 +31,6 @@ void TskSkinMemo::SetBitMapBG(bool value) {
     invalidate();
 }
 
-void TskSkinMemo::SetReadOnly(bool value) {
-    readOnly_ = value;
-    // The platform's own state refuses what no message shows (redo, drops).
-    setReadOnly(value);
-}
-
 void TskSkinMemo::SetBorderStyle(TBorderStyle style) {
     borderStyle_ = style;
     SetTextRect();
@@ -121,7 +115,7 @@ void TskSkinMemo::paintBackground(Canvas& canvas) {
 }
 
 bool TskSkinMemo::refused(const Message& message) const {
-    if (!readOnly_) return false;
+    if (!readOnly()) return false;
     switch (message.msg) {
     case WM_CUT:
     case WM_PASTE:

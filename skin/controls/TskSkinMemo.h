@@ -2,7 +2,8 @@
 
 // The skinned memo: it paints its own background (the skin's client piece,
 // tiled) and frame under the platform's transparent text, keeps the text
-// inside the skin's client area, and has its own read-only switch.
+// inside the skin's client area, and drops every message that would change
+// the text while read-only.
 
 #include "SkinnedMemo.h"
 
@@ -18,9 +19,10 @@ public:
     // platform paints the memo's colour and there is no frame.
     bool BitMapBG() const { return bitMapBG_; }
     void SetBitMapBG(bool value);
-    // Refuses every change of the text; selecting and copying stay.
-    bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool value);
+    // The memo's read-only state: refuses every change of the text;
+    // selecting and copying stay.
+    bool ReadOnly() const { return readOnly(); }
+    void SetReadOnly(bool value) { setReadOnly(value); }
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style);
 
@@ -35,7 +37,6 @@ protected:
     void wndProc(platform::ui::Message& message) override;
     void CopyDescription(const TskDataSkinMemoControl& description) override;
     bool FollowsSkinColor() const override { return !bitMapBG_; }
-    bool RefusesChanges() const override { return readOnly_; }
     void SkinApplied() override;
 
 private:
@@ -46,7 +47,6 @@ private:
     void showEnabledColor();
 
     bool bitMapBG_ = true;
-    bool readOnly_ = false;
     TBorderStyle borderStyle_ = bsSingle;
 };
 

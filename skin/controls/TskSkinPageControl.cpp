@@ -139,7 +139,7 @@ void TskSkinPageControl::ApplySkinData() {
 }
 
 Rect TskSkinPageControl::GetTabRect(int visibleIndex) {
-    Rect r = tabRect(visibleIndex);
+    Rect r = itemRect(visibleIndex);
     if (visibleIndex == 0 && !multiLine() && !r.isEmpty()) r.left += 1;
     return r;
 }

@@ -32,7 +32,9 @@ public:
     // Tab height without a skin, and the scroller's height.
     int DefaultItemHeight() const { return defaultItemHeight_; }
     void SetDefaultItemHeight(int height);
-    // 0: from the caption, and from DefaultItemHeight or the skin's tab.
+    // The tab size asked for; 0: from the caption, and from DefaultItemHeight
+    // or the skin's tab. What is in force is the layer's itemWidth() and
+    // itemHeight(), which SetItemSize sets.
     int TabWidth() const { return tabWidth_; }
     int TabHeight() const { return tabHeight_; }
     void SetTabWidth(int width);

@@ -195,7 +195,7 @@ void TskOpenDlgForm::ListChanged() {
 
 void TskOpenDlgForm::ListDoubleClicked() {
     const std::filesystem::path file = ListView->SelectedFileName();
-    if (!file.empty()) Close(file);
+    if (!file.empty()) Accept(file);
 }
 
 void TskOpenDlgForm::EditKeyPress(char& key) {
@@ -221,13 +221,13 @@ void TskOpenDlgForm::OpenAction() {
     if (FileNameEdit->text().empty()) return;
     if (CheckFileExists) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(selected, error)) Close(selected);
+        if (std::filesystem::is_regular_file(selected, error)) Accept(selected);
         return;
     }
-    Close(!selected.empty() ? selected : ListView->Path() / PathFromGbk(FileNameEdit->text()));
+    Accept(!selected.empty() ? selected : ListView->Path() / PathFromGbk(FileNameEdit->text()));
 }
 
-void TskOpenDlgForm::Close(const std::filesystem::path& chosen) {
+void TskOpenDlgForm::Accept(const std::filesystem::path& chosen) {
     // A path GBK cannot hold is never handed out.
     if (!GbkPathText(chosen)) return;
     chosen_ = chosen;

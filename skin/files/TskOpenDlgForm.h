@@ -68,7 +68,8 @@ private:
     void ListDoubleClicked();
     void EditKeyPress(char& key);
     std::string Text(const char* key) const;
-    void Close(const std::filesystem::path& chosen);
+    // Ends the dialog with the file chosen.
+    void Accept(const std::filesystem::path& chosen);
 
     TskSkinData* ctrlSkinData_;
     FolderHistory history_;

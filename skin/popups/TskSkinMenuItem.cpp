@@ -158,7 +158,7 @@ void TskSkinMenuItem::Select(bool immediate) {
         Changed();
         menu.ItemClick(ownerWindow_, *this, false, immediate);
     }
-    if (MenuItem* source = SourceItem()) ownerWindow_.SetHint(source->hint());
+    if (MenuItem* source = SourceItem()) ownerWindow_.setHint(source->hint());
 }
 
 void TskSkinMenuItem::Deselect() {

@@ -77,7 +77,6 @@ public:
     void StartEffects(int intervalMs);
     // The pointer handling of one tracking tick or a move, at a client point.
     void MouseMoveAt(platform::ui::Point clientPoint);
-    void SetHint(const std::string& hint) { hint_ = hint; }
 
 protected:
     void wndProc(platform::ui::Message& message) override;
@@ -135,7 +134,6 @@ private:
     int trackTimer_ = 0;
     int effectTimer_ = 0;
     int effectInterval_ = 20;
-    std::string hint_;
     int dispatching_ = 0;
     bool freeWhenIdle_ = false;
 };

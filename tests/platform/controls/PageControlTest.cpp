@@ -131,18 +131,18 @@ TEST_F(PageControlTest, TabAndDisplayRectanglesPerPositionHoldTheSubclassCorrect
         SCOPED_TRACE(static_cast<int>(c.position));
         auto* native = pagesWith(2);
         native->setTabPosition(c.position);
-        native->setTabSize(40, 20);
-        EXPECT_EQ(native->tabRect(1), c.nativeTab1);
+        native->setItemSize(40, 20);
+        EXPECT_EQ(native->itemRect(1), c.nativeTab1);
         EXPECT_EQ(native->displayRect(), c.nativeDisplay);
         EXPECT_EQ(native->page(0)->boundsRect(), c.nativeDisplay);
         delete native;
 
         auto* own = pagesWith<OwnTabs>(2);
         own->setTabPosition(c.position);
-        own->setTabSize(40, 20);
+        own->setItemSize(40, 20);
         own->setActivePageIndex(1);
-        EXPECT_EQ(own->tabRect(0), c.tab0);
-        EXPECT_EQ(own->tabRect(1), c.tab1);
+        EXPECT_EQ(own->itemRect(0), c.tab0);
+        EXPECT_EQ(own->itemRect(1), c.tab1);
         EXPECT_EQ(own->displayRect(), c.display);
         EXPECT_EQ(own->activePage()->boundsRect(), c.display);
         showWith(nullptr);
@@ -160,11 +160,11 @@ TEST_F(PageControlTest, TabAndDisplayRectanglesPerPositionHoldTheSubclassCorrect
 
 TEST_F(PageControlTest, SeveralRowsScrollOffsetAndItemSize) {
     auto* pages = pagesWith(5);
-    pages->setTabSize(60, 20);
+    pages->setItemSize(60, 20);
     pages->setMultiLine(true);
     // Three tabs fit a row of 196 pixels; the next row lies further in.
-    EXPECT_EQ(pages->tabRect(2), Rect({122, 2, 182, 22}));
-    EXPECT_EQ(pages->tabRect(3), Rect({2, 22, 62, 42}));
+    EXPECT_EQ(pages->itemRect(2), Rect({122, 2, 182, 22}));
+    EXPECT_EQ(pages->itemRect(3), Rect({2, 22, 62, 42}));
     EXPECT_EQ(pages->displayRect().top, 2 + 40 + 4);
     Rect window = pages->displayRect();
     pages->perform(TCM_ADJUSTRECT, 1, toLParam(&window));
@@ -175,8 +175,8 @@ TEST_F(PageControlTest, SeveralRowsScrollOffsetAndItemSize) {
     pages->setMultiLine(false);
     pages->perform(WM_HSCROLL, makeWParam(SB_THUMBPOSITION, 2));
     EXPECT_EQ(pages->scrollOffset(), 2);
-    EXPECT_EQ(pages->tabRect(2).left, 0);
-    EXPECT_LE(pages->tabRect(1).right, 0);
+    EXPECT_EQ(pages->itemRect(2).left, 0);
+    EXPECT_LE(pages->itemRect(1).right, 0);
     EXPECT_EQ(pages->displayRect().top, 2 + 20 + 4);
     pages->setScrollOffset(9);
     EXPECT_EQ(pages->scrollOffset(), 4);
@@ -184,7 +184,7 @@ TEST_F(PageControlTest, SeveralRowsScrollOffsetAndItemSize) {
     // TCM_SETITEMSIZE answers the former size; 0 falls back to the caption and the default height.
     EXPECT_EQ(pages->perform(TCM_SETITEMSIZE, 0, makeLParam(0, 0)), makeLParam(60, 20));
     pages->setScrollOffset(0);
-    const Rect fromCaption = pages->tabRect(0);
+    const Rect fromCaption = pages->itemRect(0);
     EXPECT_EQ(fromCaption.height(), PageControl::kDefaultTabHeight);
     EXPECT_EQ(fromCaption.width(),
               captionSize(pages->page(0)->caption(), pages->font()).width + 2 * PageControl::kTabPadding);
@@ -192,7 +192,7 @@ TEST_F(PageControlTest, SeveralRowsScrollOffsetAndItemSize) {
 
 TEST_F(PageControlTest, ChangingVetoAndHiddenTabs) {
     auto* pages = pagesWith<OwnTabs>(3);
-    pages->setTabSize(40, 20);
+    pages->setItemSize(40, 20);
     bool allow = false;
     int asked = 0;
     int changes = 0;
@@ -223,7 +223,7 @@ TEST_F(PageControlTest, ChangingVetoAndHiddenTabs) {
     pages->page(1)->setTabVisible(false);
     EXPECT_EQ(pages->visibleTabCount(), 2);
     EXPECT_EQ(pages->tabIndex(), 1);
-    EXPECT_EQ(pages->tabRect(1), Rect({40, 0, 80, 20}));
+    EXPECT_EQ(pages->itemRect(1), Rect({40, 0, 80, 20}));
     EXPECT_EQ(pages->tabAt({50, 10}), 1);
     EXPECT_EQ(pages->pageOfTab(1), pages->page(2));
     pages->setActivePageIndex(1);

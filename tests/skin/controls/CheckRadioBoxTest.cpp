@@ -155,14 +155,26 @@ TEST_F(CheckRadioBoxTest, AClickThatCannotTakeTheFocusIsDropped) {
     EXPECT_TRUE(b->Checked()) << "a box that never takes the focus takes the click";
 }
 
-TEST_F(CheckRadioBoxTest, FollowsTheLinkedActionsCheckedState) {
+TEST_F(CheckRadioBoxTest, FollowsTheLinkedActionsCheckedStateAndRunsItOnlyForItsOwnChecks) {
     auto* b = box();
+    b->SetCanFocused(false);
     Action action(nullptr);
+    int runs = 0;
+    // An action that flips its own state when run would otherwise run on and on.
+    action.onExecute = [&](Component&) {
+        ++runs;
+        action.setChecked(!action.checked());
+    };
     action.setChecked(true);
     action.link(*b);
     EXPECT_TRUE(b->Checked());
     action.setChecked(false);
     EXPECT_FALSE(b->Checked());
+    EXPECT_EQ(runs, 0) << "the action's own state runs nothing";
+    clickOn(*b);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(action.checked());
+    EXPECT_TRUE(b->Checked());
     action.unlink(*b);
 }
 

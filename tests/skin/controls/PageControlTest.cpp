@@ -153,7 +153,7 @@ TEST_F(PageControlTest, CorrectsTheDisplayAndTabRectanglesPerTabPosition) {
         auto* native = place<PageControl>(10, 10, 200, 150);
         native->setTabPosition(c.position);
         native->setFont(skinned->font());
-        native->setTabSize(0, skinned->DefaultItemHeight());
+        native->setItemSize(0, skinned->DefaultItemHeight());
         for (int i = 0; i < 3; ++i) {
             auto* sheet = new TabSheet(native);
             sheet->setCaption("Page " + std::to_string(i));
@@ -161,11 +161,11 @@ TEST_F(PageControlTest, CorrectsTheDisplayAndTabRectanglesPerTabPosition) {
         }
         EXPECT_EQ(skinned->displayRect(), c.display(native->displayRect(), 200, 150));
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(skinned->tabRect(i), native->tabRect(i).translated(c.tabDx, c.tabDy)) << i;
-        EXPECT_EQ(skinned->GetTabRect(0).left, skinned->tabRect(0).left + 1);
+            EXPECT_EQ(skinned->itemRect(i), native->itemRect(i).translated(c.tabDx, c.tabDy)) << i;
+        EXPECT_EQ(skinned->GetTabRect(0).left, skinned->itemRect(0).left + 1);
 
         skinned->SetSkinData(&skin);
-        native->setTabSize(0, 10);
+        native->setItemSize(0, 10);
         EXPECT_EQ(skinned->displayRect(), c.skinnedDisplay(native->displayRect(), 200, 150));
         delete skinned;
         delete native;
@@ -173,7 +173,7 @@ TEST_F(PageControlTest, CorrectsTheDisplayAndTabRectanglesPerTabPosition) {
     // The figures themselves, for tabs on top without a skin: 20 high, 2 in.
     auto* top = pages(1);
     EXPECT_EQ(top->displayRect(), (Rect{1, 4 + 2 + 20 - 5, 199, 149}));
-    EXPECT_EQ(top->tabRect(0).top, 0);
+    EXPECT_EQ(top->itemRect(0).top, 0);
 }
 
 TEST_F(PageControlTest, DefaultLookFramesThePagesAndShowsActiveAndHotTabs) {
