@@ -72,6 +72,9 @@ public:
     virtual std::int32_t changePassword(const std::string& oldPassword, const std::string& newPassword) = 0;
     // The reply's first int32 (kReplyTimedOut without one); throws when the frame cannot be sent.
     virtual std::int32_t activeTest() = 0;
+    // The last connect failed because the proxy refused the user name and
+    // password (or took none of the sign-in methods offered).
+    virtual bool proxyRefusedSignIn() = 0;
 
 protected:
     ~IVortaApi() = default;
