@@ -42,7 +42,8 @@ public:
     // 0 connected, 1 not.
     virtual std::int32_t getBindStatus() = 0;
     virtual void disconnect() = 0;
-    // 0 success, 1 failure.
+    // 0 success, 1 failure. Frames are numbered from 2 again afterwards, also
+    // when the connection was open already.
     virtual std::int32_t connect() = 0;
     // False when the frame went out, true on any failure.
     virtual bool sendMsg(const std::string& eprId, const std::string& srcId, const std::string& destId,
