@@ -42,7 +42,8 @@ public:
     // 0 connected, 1 not.
     virtual std::int32_t getBindStatus() = 0;
     virtual void disconnect() = 0;
-    // 0 success, 1 failure.
+    // 0 success, 1 failure. Frames are numbered from 2 again afterwards, also
+    // when the connection was open already.
     virtual std::int32_t connect() = 0;
     // False when the frame went out, true on any failure.
     virtual bool sendMsg(const std::string& eprId, const std::string& srcId, const std::string& destId,
@@ -72,6 +73,9 @@ public:
     virtual std::int32_t changePassword(const std::string& oldPassword, const std::string& newPassword) = 0;
     // The reply's first int32 (kReplyTimedOut without one); throws when the frame cannot be sent.
     virtual std::int32_t activeTest() = 0;
+    // The last connect failed because the proxy refused the user name and
+    // password (or took none of the sign-in methods offered).
+    virtual bool proxyRefusedSignIn() = 0;
 
 protected:
     ~IVortaApi() = default;

@@ -58,11 +58,10 @@ private:
 };
 
 TNetwork::TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
-                   std::chrono::milliseconds sendTimeout, std::shared_ptr<WaitClock> clock,
-                   std::function<void()> connectionOpened)
+                   std::chrono::milliseconds sendTimeout, std::shared_ptr<WaitClock> clock)
     : receiver_(receiver), connectTimeout_(connectTimeout), sendTimeout_(sendTimeout),
-      clock_(std::move(clock)), connectionOpened_(std::move(connectionOpened)),
-      replySlots_(false, [](void* slot) { delete static_cast<ReplySlot*>(slot); }) {}
+      clock_(std::move(clock)), replySlots_(false, [](void* slot) { delete static_cast<ReplySlot*>(slot); }) {
+}
 
 TNetwork::~TNetwork() {
     if (receivingFor == this) {
@@ -104,6 +103,7 @@ bool TNetwork::isOpen() const {
 }
 
 bool TNetwork::open() {
+    proxyRefused_ = false;
     if (closed_) return false;
     joinEnded();
     if (isOpen()) return true;
@@ -131,10 +131,13 @@ bool TNetwork::open() {
         connection =
             platform::net::connectTcp(host, static_cast<std::uint16_t>(port), proxy, connectTimeout_);
         connection->setKeepAlive(kKeepAliveIdle, kKeepAliveInterval, kKeepAliveProbes);
+    } catch (const platform::net::ProxySignInRefused&) {
+        proxyRefused_ = true;
+        DoStatus(TStatus::ProxySignInRefused);
+        return false;
     } catch (const platform::net::NetError&) {
         return false;
     }
-    connectionOpened_();
     {
         std::lock_guard lock(stateMutex_);
         connection_ = connection;
@@ -209,11 +212,11 @@ void TNetwork::wakeWaiters() {
     }
 }
 
-void TNetwork::send(const ByteStream& frame) {
+void TNetwork::send(const FrameMaker& frame) {
     write(frame);
 }
 
-std::uint64_t TNetwork::write(const ByteStream& frame) {
+std::uint64_t TNetwork::write(const FrameMaker& frame) {
     // The kernel's time: a stalled socket is the machine's business, not the test clock's.
     auto deadline = std::chrono::steady_clock::now() + sendTimeout_;
     std::shared_ptr<platform::net::TcpConnection> connection;
@@ -226,7 +229,8 @@ std::uint64_t TNetwork::write(const ByteStream& frame) {
     if (!connection || closed_) throw platform::net::NetError("not connected");
     try {
         WriteTurn turn(*this, deadline);
-        connection->writeAll(frame.data(), frame.size(), deadline);
+        ByteStream bytes = frame();
+        connection->writeAll(bytes.data(), bytes.size(), deadline);
     } catch (const platform::net::NetError&) {
         drop(connection);
         throw;
@@ -253,7 +257,7 @@ TNetwork::ReplySlot& TNetwork::replySlot(std::int32_t replyCode) {
     return *static_cast<ReplySlot*>(found);
 }
 
-std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const ByteStream& frame,
+std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const FrameMaker& frame,
                                                   std::chrono::milliseconds timeout) {
     if (receivingFor == this)
         throw EReceiveThreadWait("a request waiting for its reply cannot be made on the receive thread");
@@ -283,7 +287,7 @@ std::optional<ByteStream> TNetwork::SendStreamSyn(std::int32_t replyCode, const 
 }
 
 void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::int32_t port,
-                        const std::string& userName, const std::string& /*password: no authentication*/) {
+                        const std::string& userName, const std::string& password) {
     platform::net::SocksProxy proxy;
     proxy.version = proxyType == 1 ? platform::net::SocksProxy::Version::Socks4
                                    : platform::net::SocksProxy::Version::Socks5;
@@ -291,6 +295,7 @@ void TNetwork::setProxy(std::int32_t proxyType, const std::string& host, std::in
     // A port no socket can have makes every connect fail, as it should.
     proxy.port = port > 0 && port <= 65535 ? static_cast<std::uint16_t>(port) : 0;
     proxy.userName = userName;
+    proxy.password = password;
     std::lock_guard lock(stateMutex_);
     proxy_ = proxy;
 }

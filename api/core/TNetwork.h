@@ -35,14 +35,17 @@ public:
 
 class TNetwork {
 public:
-    enum class TStatus { Resolving, Connecting, Connected, Disconnecting, Disconnected };
+    // ProxySignInRefused: a connect ended at a proxy that refused the user name
+    // and password.
+    enum class TStatus { Resolving, Connecting, Connected, Disconnecting, Disconnected, ProxySignInRefused };
 
-    // `connectionOpened` runs for each new connection, before its "connected"
-    // report and before its first frame is read. Connects and sends are bounded
-    // by the machine's time; reply waits by `clock`.
+    // Makes a frame when its turn to be written has come: frames go out in the
+    // order they were made, and one that cannot go out is never made.
+    using FrameMaker = std::function<ByteStream()>;
+
+    // Connects and sends are bounded by the machine's time; reply waits by `clock`.
     TNetwork(IDoReceive& receiver, std::chrono::milliseconds connectTimeout,
-             std::chrono::milliseconds sendTimeout, std::shared_ptr<WaitClock> clock,
-             std::function<void()> connectionOpened);
+             std::chrono::milliseconds sendTimeout, std::shared_ptr<WaitClock> clock);
     // Disconnects and joins every receive thread; never call it from a callback.
     ~TNetwork();
     TNetwork(const TNetwork&) = delete;
@@ -62,17 +65,21 @@ public:
     // The whole frame within the send time-out, or an exception (no connection,
     // failed or late write); a failed write closes the connection, whose stream
     // would no longer be framed.
-    void send(const ByteStream& frame);
+    void send(const FrameMaker& frame);
     // Sends the frame and waits for a frame with the reply code; empty when none
     // came in time or the connection was lost meanwhile. Requests for one reply
     // code run one at a time.
-    std::optional<ByteStream> SendStreamSyn(std::int32_t replyCode, const ByteStream& frame,
+    std::optional<ByteStream> SendStreamSyn(std::int32_t replyCode, const FrameMaker& frame,
                                             std::chrono::milliseconds timeout);
-    // Type 1 SOCKS 4, any other SOCKS 5; applies to every later connect.
+    // Type 1 SOCKS 4, any other SOCKS 5; applies to every later connect. SOCKS 4
+    // sends the user name as its user ID; SOCKS 5 signs in with both when the
+    // proxy asks for them.
     void setProxy(std::int32_t proxyType, const std::string& host, std::int32_t port,
                   const std::string& userName, const std::string& password);
 
     bool connected() const { return connected_.load(); }
+    // The last connect or reconnect ended with ProxySignInRefused.
+    bool proxyRefusedSignIn() const { return proxyRefused_.load(); }
     // True on this network's receive thread, inside a callback.
     bool onReceiveThread() const { return receivingFor == this; }
     // The heartbeat's test went through: the flag is set again, unless the
@@ -101,7 +108,7 @@ private:
     bool open();
     bool isOpen() const;
     // send(), telling the generation of the connection the frame went out on.
-    std::uint64_t write(const ByteStream& frame);
+    std::uint64_t write(const FrameMaker& frame);
     // Closes the current connection, or only `which` when that is still current.
     void drop(const std::shared_ptr<platform::net::TcpConnection>& which);
     // Requests waiting for a reply look again: at a lost connection they give up.
@@ -129,7 +136,6 @@ private:
     const std::chrono::milliseconds connectTimeout_;
     const std::chrono::milliseconds sendTimeout_;
     const std::shared_ptr<WaitClock> clock_;
-    const std::function<void()> connectionOpened_;
 
     std::mutex connectMutex_; // one connect at a time
     // Frames never interleave: one write at a time, each waiting its turn up
@@ -145,6 +151,7 @@ private:
     std::unique_ptr<TReceiveThread> reader_;
     std::vector<std::unique_ptr<TReceiveThread>> stopped_;
     std::atomic<bool> connected_{false};
+    std::atomic<bool> proxyRefused_{false};
     // Changes, under stateMutex_, whenever the current connection is lost.
     std::atomic<std::uint64_t> generation_{0};
 

@@ -26,8 +26,7 @@ RefPtr<IVortaApi> NewVortaApi(const ApiSettings& settings) {
 }
 
 TVortaApi::TVortaApi(const ApiSettings& settings)
-    : settings_(settings), network_(*this, settings.timings.connect, settings.timings.send, settings.clock,
-                                    [this] { seqId_ = 1; }),
+    : settings_(settings), network_(*this, settings.timings.connect, settings.timings.send, settings.clock),
       heartbeat_(network_, *this, settings.timings, settings.clock, settings.flavour == ApiFlavour::Library) {
 }
 
@@ -65,12 +64,13 @@ ByteStream TVortaApi::buildFrame(std::int32_t commandId, IDataPackage& body) {
 }
 
 void TVortaApi::SendStream(std::int32_t commandId, IDataPackage& body) {
-    network_.send(buildFrame(commandId, body));
+    network_.send([&] { return buildFrame(commandId, body); });
 }
 
 RefPtr<IDataPackage> TVortaApi::SendStreamSyn(std::int32_t commandId, std::int32_t replyCode,
                                               std::chrono::milliseconds timeout, IDataPackage& body) {
-    std::optional<ByteStream> reply = network_.SendStreamSyn(replyCode, buildFrame(commandId, body), timeout);
+    std::optional<ByteStream> reply = network_.SendStreamSyn(
+        replyCode, [&] { return buildFrame(commandId, body); }, timeout);
     if (!reply) return nullptr;
     auto package = NewDataPackage();
     package->loadFromStream(*reply);
@@ -209,6 +209,9 @@ std::int32_t TVortaApi::connect() {
         host = host_;
         port = port_;
     }
+    // Also on a connection that is open already; the heartbeat's reconnects
+    // go on counting.
+    seqId_ = 1;
     return network_.connect(host, port) ? 0 : 1;
 }
 
@@ -305,6 +308,10 @@ std::int32_t TVortaApi::activeTest() {
         // like a missing one rather than as a failure to send.
         return kReplyTimedOut;
     }
+}
+
+bool TVortaApi::proxyRefusedSignIn() {
+    return network_.proxyRefusedSignIn();
 }
 
 } // namespace api

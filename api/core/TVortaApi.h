@@ -60,6 +60,7 @@ public:
                   const std::string& userName, const std::string& password) override;
     std::int32_t changePassword(const std::string& oldPassword, const std::string& newPassword) override;
     std::int32_t activeTest() override;
+    bool proxyRefusedSignIn() override;
 
     // IDoReceive
     void DoReceive(std::int32_t commandId, ByteStream& body) override;

@@ -225,7 +225,7 @@ bool TFrmLogin::connectAndLogIn(const std::string& eprId, const std::string& use
     }
     api.setServer(cfg.Read(cfg::ServerIP), cfg.Read(cfg::ServerPort));
     if (api.connect() != 0) {
-        tell(texts::kConnectFailed);
+        tell(api.proxyRefusedSignIn() ? texts::kProxyRefused : texts::kConnectFailed);
         return false;
     }
     switch (api.login(eprId, userId, password)) {

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "IniSyntax.h"
+#include "platform/files/ReplaceFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -159,40 +160,12 @@ void IniFile::createIfMissing() {
 }
 
 IniFile::Stamp IniFile::store(const IniText& changed) const {
-    std::string text = changed.text(newline_);
-
-    mode_t mode = newFileMode_;
-    struct stat st;
-    if (::stat(path_.c_str(), &st) == 0) mode = st.st_mode & 07777;
-
-    std::filesystem::path temp = path_;
-    temp += ".XXXXXX";
-    std::string pattern = temp.string();
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw IniError(errno, "cannot write " + path_.string());
-    bool ok = ::fchmod(fd, mode) == 0;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
+    try {
+        // The new file's status: the next read need not parse it again.
+        return stampOf(files::replaceFile(path_, changed.text(newline_), newFileMode_));
+    } catch (const std::system_error& e) {
+        throw IniError(e.code().value(), "cannot write " + path_.string());
     }
-    // What the file looks like once it has its name: the next read need not parse it again.
-    ok = ok && ::fstat(fd, &st) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(pattern.c_str(), path_.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(pattern.c_str());
-        throw IniError(error, "cannot write " + path_.string());
-    }
-    return stampOf(st);
 }
 
 } // namespace platform::ini

@@ -2,7 +2,7 @@
 
 // An INI file with the behaviour of the classic profile functions: sections
 // and keys matched without regard to case, trimmed values, every write goes
-// straight to disk (atomically, keeping all other lines), and every read sees
+// straight to disk (atomically and durably, keeping all other lines), and every read sees
 // the file as it is now. Text is GBK bytes, untouched.
 
 #include "IniText.h"

@@ -35,6 +35,24 @@ std::uint32_t resolveIpv4(const std::string& host) {
     return result;
 }
 
+constexpr unsigned char kNoAuthentication = 0;
+constexpr unsigned char kUserPassword = 2;
+
+// RFC 1929: version 1, the user name and the password, each with its length.
+void signInWithPassword(TcpConnection& proxy, const std::string& userName, const std::string& password,
+                        Deadline deadline) {
+    if (userName.size() > 255 || password.size() > 255)
+        throw NetError("user name or password too long for SOCKS 5");
+    std::vector<unsigned char> request{1, static_cast<unsigned char>(userName.size())};
+    request.insert(request.end(), userName.begin(), userName.end());
+    request.push_back(static_cast<unsigned char>(password.size()));
+    request.insert(request.end(), password.begin(), password.end());
+    proxy.writeAll(request.data(), request.size(), deadline);
+    unsigned char status[2];
+    proxy.readExact(status, sizeof status, deadline);
+    if (status[1] != 0) throw ProxySignInRefused("SOCKS 5 proxy refused the user name and password");
+}
+
 } // namespace
 
 void socks4Handshake(TcpConnection& proxy, const std::string& host, std::uint16_t port,
@@ -52,13 +70,22 @@ void socks4Handshake(TcpConnection& proxy, const std::string& host, std::uint16_
         throw NetError("SOCKS 4 proxy refused the connection (code " + std::to_string(reply[1]) + ")");
 }
 
-void socks5Handshake(TcpConnection& proxy, const std::string& host, std::uint16_t port, Deadline deadline) {
-    const unsigned char greeting[] = {5, 1, 0};
-    proxy.writeAll(greeting, sizeof greeting, deadline);
+void socks5Handshake(TcpConnection& proxy, const std::string& host, std::uint16_t port,
+                     const std::string& userName, const std::string& password, Deadline deadline) {
+    const bool signIn = !userName.empty();
+    std::vector<unsigned char> greeting{5, 1, kNoAuthentication};
+    if (signIn) {
+        greeting[1] = 2;
+        greeting.push_back(kUserPassword);
+    }
+    proxy.writeAll(greeting.data(), greeting.size(), deadline);
     unsigned char choice[2];
     proxy.readExact(choice, sizeof choice, deadline);
-    if (choice[0] != 5 || choice[1] != 0)
-        throw NetError("SOCKS 5 proxy accepts no connection without authentication");
+    if (choice[0] != 5) throw NetError("the proxy does not speak SOCKS 5");
+    if (choice[1] == kUserPassword && signIn)
+        signInWithPassword(proxy, userName, password, deadline);
+    else if (choice[1] != kNoAuthentication)
+        throw ProxySignInRefused("SOCKS 5 proxy accepts none of the sign-in methods offered");
 
     std::vector<unsigned char> request{5, 1, 0};
     in_addr literal{};

@@ -72,7 +72,7 @@ std::unique_ptr<TcpConnection> connectTcp(const std::string& host, std::uint16_t
     if (proxy->version == SocksProxy::Version::Socks4)
         socks4Handshake(*connection, host, port, proxy->userName, deadline);
     else
-        socks5Handshake(*connection, host, port, deadline);
+        socks5Handshake(*connection, host, port, proxy->userName, proxy->password, deadline);
     return connection;
 }
 

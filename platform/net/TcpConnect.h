@@ -15,8 +15,10 @@ struct SocksProxy {
     Version version = Version::Socks5;
     std::string host;
     std::uint16_t port = 0;
-    // SOCKS 4 sends it as the user ID; SOCKS 5 offers no authentication.
+    // SOCKS 4 sends the user name as its user ID; SOCKS 5 signs in with both
+    // when the proxy asks for them (none is offered too).
     std::string userName;
+    std::string password;
 };
 
 // Connects to host:port, through the proxy when one is given. One deadline,

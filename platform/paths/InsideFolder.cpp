@@ -7,6 +7,10 @@ namespace platform::paths {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> resolveInside(const fs::path& folder, const fs::path& path) {
+    // The system ends a path at its first NUL, so a part such as "..<NUL>"
+    // would be checked as a name and used as "..".
+    if (path.native().find('\0') != std::string::npos || folder.native().find('\0') != std::string::npos)
+        return std::nullopt;
     std::error_code ec;
     fs::path root = fs::canonical(folder, ec);
     if (ec) return std::nullopt;

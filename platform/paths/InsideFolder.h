@@ -10,7 +10,8 @@
 namespace platform::paths {
 
 // `path` with its symbolic links followed and its `..` parts applied; nullopt
-// when that is not strictly inside `folder` (the folder itself is not inside).
+// when that is not strictly inside `folder` (the folder itself is not inside),
+// and for any path that holds a NUL byte.
 std::optional<std::filesystem::path> resolveInside(const std::filesystem::path& folder,
                                                    const std::filesystem::path& path);
 

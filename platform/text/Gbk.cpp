@@ -1,5 +1,6 @@
 #include "Gbk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -68,6 +69,11 @@ std::string asciiLower(std::string_view s) {
 }
 std::string asciiUpper(std::string_view s) {
     return foldAscii(s, foldUpper);
+}
+
+bool holdsControlByte(std::string_view s) {
+    return std::any_of(s.begin(), s.end(),
+                       [](char c) { return isControlByte(static_cast<unsigned char>(c)); });
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {

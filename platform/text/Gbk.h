@@ -17,6 +17,13 @@ constexpr bool isTrailByte(unsigned char c) {
     return c >= 0x40 && c <= 0xFE && c != 0x7F;
 }
 
+// A byte below 0x20, or 0x7F: never part of a GBK character, and read
+// differently by a shell, a file system or a URL parser than by us.
+constexpr bool isControlByte(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+bool holdsControlByte(std::string_view s);
+
 // Width in bytes (1 or 2) of the character that starts at `pos`.
 std::size_t charWidthAt(std::string_view s, std::size_t pos);
 

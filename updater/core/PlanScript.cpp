@@ -1,6 +1,9 @@
 #include "PlanScript.h"
 
+#include "platform/text/Gbk.h"
+
 #include <cstdio>
+#include <stdexcept>
 
 namespace updater {
 
@@ -42,6 +45,10 @@ struct StepWriter {
 
 std::string shellQuote(const std::filesystem::path& path) {
     std::string text = path.string();
+    // The shell drops a NUL and reads some other control bytes its own way:
+    // the script would not name the file that was checked.
+    if (platform::text::holdsControlByte(text))
+        throw std::invalid_argument("a control byte in a path for the script");
     if (path.is_relative()) text = "./" + text;
     std::string quoted = "'";
     for (char c : text) {

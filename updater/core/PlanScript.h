@@ -12,7 +12,8 @@
 namespace updater {
 
 // `path` as one shell word; a relative path gets "./" so it is neither
-// looked up on PATH nor read as an option.
+// looked up on PATH nor read as an option. std::invalid_argument when it
+// holds a control byte.
 std::string shellQuote(const std::filesystem::path& path);
 
 std::string renderScript(const UpdatePlan& plan);

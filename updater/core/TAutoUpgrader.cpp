@@ -5,11 +5,13 @@
 #include "Version.h"
 #include "platform/proc/ProgramNames.h"
 
+#include "platform/files/ReplaceFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/paths/InsideFolder.h"
 #include "platform/text/Gbk.h"
 
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace updater {
@@ -37,16 +39,12 @@ std::optional<mode_t> permissionBits(const fs::path& file) {
     return st.st_mode & 07777;
 }
 
-void writeFileAtomically(const fs::path& file, const std::string& content) {
-    fs::path temp = file;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << content;
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-    }
-    fs::rename(temp, file);
+std::string readWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return content.str();
 }
 
 } // namespace
@@ -81,8 +79,13 @@ bool TAutoUpgrader::Execute(const fs::path& localIni) {
 
 bool TAutoUpgrader::ownFilesInside(const fs::path& localIni) const {
     for (const fs::path& own :
-         {localIni, remoteFile_, lastFile_, tempDir_, baseDir_ / platform::proc::kUpdateScript})
+         {localIni, remoteFile_, lastFile_, tempDir_, baseDir_ / platform::proc::kUpdateScript}) {
+        // Not even a link inside the folder: what is written or run through
+        // it could change under the check.
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(own, ec))) return false;
         if (!platform::paths::resolveInside(baseDir_, own)) return false;
+    }
     return true;
 }
 
@@ -110,6 +113,7 @@ bool TAutoUpgrader::ProcessRemoteIni(const fs::path& remoteIni, double localVers
         if (!version || !installed) return false;
         if (!(*version > *installed)) continue;
         std::string url = replaceAll(remote.readString(section, "TargetUrl", ""), "%BaseUrl%", baseUrl);
+        if (platform::text::holdsControlByte(section) || platform::text::holdsControlByte(url)) continue;
         std::optional<fs::path> target = ResolveTarget(
             remote.readString(section, "TargetDirType", ""), remote.readString(section, "TargetDirKey", ""),
             remote.readString(section, "TargetDir", ""), remote.readString(section, "TargetPath", ""));
@@ -134,6 +138,8 @@ bool TAutoUpgrader::ProcessRemoteIni(const fs::path& remoteIni, double localVers
 
 std::optional<fs::path> TAutoUpgrader::ResolveTarget(std::string_view dirType, std::string_view dirKey,
                                                      std::string_view dir, std::string_view path) const {
+    using platform::text::holdsControlByte;
+    if (holdsControlByte(dirKey) || holdsControlByte(dir) || holdsControlByte(path)) return std::nullopt;
     std::string type = platform::text::asciiUpper(dirType);
     fs::path target;
     if (type == "REL") {
@@ -144,6 +150,7 @@ std::optional<fs::path> TAutoUpgrader::ResolveTarget(std::string_view dirType, s
     } else if (type == "REG") {
         std::optional<std::string> folder = registry_.readString(dirKey, dir);
         if (!folder) return std::nullopt;
+        if (holdsControlByte(*folder)) return std::nullopt;
         target = nativePath(replaceAll(replaceAll(std::string(path), "\\", "/"), "%TargetDir%", *folder));
     } else {
         target = nativePath(path);
@@ -198,7 +205,7 @@ void TAutoUpgrader::followRedirect(IniFile& local, const std::string& url) {
     std::string next = nextRedirect_;
     next.erase(0, next.find_first_not_of(" \t"));
     next.erase(next.find_last_not_of(" \t") + 1);
-    if (next.empty() || next == url) return;
+    if (next.empty() || next == url || platform::text::holdsControlByte(next)) return;
     try {
         if (Download(next, MakeTempName(local.path()), Payload::Description))
             local.writeString(kGlobal, "IniFileUrl", next);
@@ -209,20 +216,23 @@ void TAutoUpgrader::followRedirect(IniFile& local, const std::string& url) {
 
 void TAutoUpgrader::finish(const fs::path& localIni) {
     std::string version = formatVersion(remoteVersion_);
+    std::string description = readWhole(remoteFile_);
     if (plan_.steps.empty()) {
+        // The copy first, the release version last: a kill in between leaves
+        // the old release beside the new copy, which the next check completes
+        // without fetching a file.
+        platform::files::replaceFile(lastFile_, description);
         IniFile(localIni).writeString(kGlobal, "Version", version);
-        fs::copy_file(remoteFile_, lastFile_, fs::copy_options::overwrite_existing);
         return;
     }
     fs::path stagedLast = MakeTempName(lastFile_);
-    fs::copy_file(remoteFile_, stagedLast, fs::copy_options::overwrite_existing);
+    platform::files::replaceFile(stagedLast, description);
     fs::path stagedLocal = MakeTempName(localIni);
-    fs::copy_file(localIni, stagedLocal, fs::copy_options::overwrite_existing);
+    platform::files::replaceFile(stagedLocal, readWhole(localIni));
     IniFile(stagedLocal).writeString(kGlobal, "Version", version);
-    // The description copy first: the release version is what makes the next
-    // check skip this update, so it goes last.
+    // In the same order as above.
     plan_.commits = {{stagedLast, lastFile_}, {stagedLocal, localIni}};
-    writeFileAtomically(plan_.script, renderScript(plan_));
+    platform::files::replaceFile(plan_.script, renderScript(plan_));
 }
 
 } // namespace updater

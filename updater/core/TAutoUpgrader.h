@@ -33,7 +33,8 @@ public:
     bool ProcessRemoteIni(const std::filesystem::path& remoteIni, double localVersion);
     // The target's path (GBK text from the description becomes a native
     // path); nullopt when a "REG" target's key or value is missing, or when a
-    // "REL" target does not resolve to a path inside the program folder.
+    // "REL" target does not resolve to a path inside the program folder, or
+    // when a part of the target holds a control byte.
     std::optional<std::filesystem::path> ResolveTarget(std::string_view dirType, std::string_view dirKey,
                                                        std::string_view dir, std::string_view path) const;
     std::filesystem::path MakeTempName(const std::filesystem::path& path);
@@ -70,7 +71,6 @@ private:
     // Commits at once when there is nothing to do after the client ends;
     // otherwise stages the commits and writes the script.
     void finish(const std::filesystem::path& localIni);
-    void writeScript();
 
     std::filesystem::path baseDir_;
     std::filesystem::path tempDir_;

@@ -18,7 +18,9 @@ int runUpdateQorn(const fs::path& programDir, const std::vector<std::string>& ar
 
     if (!args.empty() && args.front() == platform::proc::kRunUpdateScriptArgument) {
         fs::path script = programDir / platform::proc::kUpdateScript;
-        if (fs::exists(script)) {
+        // Only the updater's own file: a link could lead the shell anywhere.
+        std::error_code ec;
+        if (fs::is_regular_file(fs::symlink_status(script, ec))) {
             settings.sleep(settings.scriptDelay);
             platform::proc::startDetachedScript(script, programDir);
         }

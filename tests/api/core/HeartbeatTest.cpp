@@ -49,7 +49,8 @@ TEST(Heartbeat, AfterTheServerClosesItReconnectsAndLogsInAgain) {
     ASSERT_TRUE(s.server.waitForConnections(2));
     auto relogin = s.server.waitForFrame(0x0001, 1);
     ASSERT_TRUE(relogin);
-    EXPECT_EQ(relogin->seq, 2); // numbering starts over on the new connection
+    // The numbering goes on: the heartbeat's test that could not be written took no number.
+    EXPECT_EQ(relogin->seq, s.server.framesOf(0x0001).front().seq + 1);
     EXPECT_EQ(relogin->body, s.server.framesOf(0x0001).front().body);
     // The lost connection, then resolving, connecting and connected.
     EXPECT_EQ(eventsSince(*s.receiver, mark), (std::vector<std::string>{"ConnectState 0", "ConnectState 0",

@@ -89,6 +89,45 @@ TEST(Network, ConnectsThroughSocks4AndSocks5ByProxyType) {
     }
 }
 
+// A proxy that wants a password lets the right one in; its refusal of a
+// wrong one is reported as such. One that wants none is not asked.
+TEST(Network, Socks5SignsInAtAProxyThatAsksAndReportsItsRefusal) {
+    using Credentials = SocksProxy::Credentials;
+    struct Case {
+        const char* what;
+        std::optional<Credentials> required;
+        const char* password;
+        bool connects;
+    } cases[] = {
+        {"right password", Credentials{"user", "secret"}, "secret", true},
+        {"wrong password", Credentials{"user", "secret"}, "guess", false},
+        {"proxy wants none", std::nullopt, "anything", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ApiSession s;
+        SocksProxy proxy(SocksProxy::Mode::Relay, c.required);
+        s.api->setProxy(2, "127.0.0.1", proxy.port(), "user", c.password);
+        s.api->setServer("127.0.0.1", s.server.port());
+        auto mark = s.receiver->mark();
+        EXPECT_EQ(s.api->connect(), c.connects ? 0 : 1);
+        EXPECT_EQ(s.api->proxyRefusedSignIn(), !c.connects);
+        if (c.connects) {
+            EXPECT_EQ(s.api->login("E1", "Op1", "pw"), 1);
+            continue;
+        }
+        EXPECT_EQ(s.server.connectionCount(), 0);
+        // Resolving, connecting, and the proxy's refusal, each a status report.
+        auto events = s.receiver->events();
+        EXPECT_EQ(std::vector<std::string>(events.begin() + static_cast<std::ptrdiff_t>(mark), events.end()),
+                  std::vector<std::string>(3, "ConnectState 0"));
+        // A later connect that gets through clears the report.
+        s.api->setProxy(2, "127.0.0.1", proxy.port(), "user", "secret");
+        EXPECT_EQ(s.api->connect(), 0);
+        EXPECT_FALSE(s.api->proxyRefusedSignIn());
+    }
+}
+
 TEST(Network, ARefusingOrStalledProxyFailsTheConnectByTheDeadline) {
     for (auto mode : {SocksProxy::Mode::Refuse, SocksProxy::Mode::RejectMethods, SocksProxy::Mode::Stall}) {
         auto timings = quietTimings();

@@ -111,22 +111,24 @@ TEST(Requests, SendersWithoutAConnectionFailQuietly) {
     EXPECT_EQ(s.api->getBindStatus(), 1);
 }
 
-TEST(Requests, SequenceNumbersRestartOnlyWithANewConnection) {
+// Every connect starts the numbering over, also one on a connection that is
+// open already; nothing else does.
+TEST(Requests, SequenceNumbersRestartWithEveryConnect) {
     ApiSession s;
     s.connect();
     s.api->sendTyping("e", "s", "d");
-    EXPECT_EQ(s.api->connect(), 0); // already open: nothing changes
     s.api->sendTyping("e", "s", "d");
-    ASSERT_TRUE(s.server.waitForFrame(0x0013, 1));
-    auto typing = s.server.framesOf(0x0013);
-    EXPECT_EQ(typing[0].seq, 2);
-    EXPECT_EQ(typing[1].seq, 3);
-
+    EXPECT_EQ(s.api->connect(), 0); // already open: the connection stays
+    s.api->sendTyping("e", "s", "d");
     s.api->disconnect();
     ASSERT_EQ(s.api->connect(), 0);
     s.api->sendTyping("e", "s", "d");
-    ASSERT_TRUE(s.server.waitForFrame(0x0013, 2));
-    EXPECT_EQ(s.server.framesOf(0x0013)[2].seq, 2);
+    ASSERT_TRUE(s.server.waitForFrame(0x0013, 3));
+    std::vector<std::int32_t> seqs;
+    for (const auto& frame : s.server.framesOf(0x0013))
+        seqs.push_back(frame.seq);
+    EXPECT_EQ(seqs, (std::vector<std::int32_t>{2, 3, 2, 2}));
+    EXPECT_EQ(s.server.connectionCount(), 2);
 }
 
 TEST(Requests, ConcurrentSendersWriteWholeFramesWithUniqueNumbers) {

@@ -221,4 +221,27 @@ TEST_F(LoginDialogTest, TheProxyTypeDecidesHowTheClientReachesTheServer) {
     }
 }
 
+// The proxy's user name and password go to the proxy; when it refuses them
+// the message says so rather than that the server cannot be reached.
+TEST_F(LoginDialogTest, AProxyThatRefusesTheSignInIsNamedAsTheCause) {
+    fixture::SocksProxy proxy(fixture::SocksProxy::Mode::Relay,
+                              fixture::SocksProxy::Credentials{"op", "secret"});
+    set(cfg::ProxyAddr, "127.0.0.1");
+    client::TCfgObj(cfg::ServerCfgFile).WriteString("Net", "ProxyPort", std::to_string(proxy.port()));
+    set(cfg::ProxyType, "Socks 5");
+    set(cfg::ProxyUserName, "op");
+    for (const char* password : {"guess", "secret"}) {
+        SCOPED_TRACE(password);
+        boxes.shown.clear();
+        set(cfg::ProxyPassword, password);
+        type(kEprId, kUserId, kPassword);
+        dialog().btnLoginClick();
+        const bool right = std::string(password) == "secret";
+        EXPECT_EQ(shownTexts(),
+                  right ? std::vector<std::string>{} : std::vector<std::string>{texts::kProxyRefused});
+        EXPECT_EQ(dialog().modalResult(), right ? platform::ui::mrOk : platform::ui::mrNone);
+    }
+    dm->Api().disconnect();
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/ini/IniFile.h"
+#include "tests/support/file_kill/FileKill.h"
 
 #include <gtest/gtest.h>
 
@@ -170,5 +171,32 @@ TEST_F(IniFileTest, AMissingFolderRaisesAnError) {
         FAIL() << "write succeeded";
     } catch (const IniError& e) {
         EXPECT_NE(std::string(e.what()).find("x.ini"), std::string::npos);
+    }
+}
+
+// A kill at any step of a write leaves the old file or the new one whole; the
+// next write removes what the killed one left behind.
+TEST_F(IniFileTest, AKillAtAnyStepOfAWriteLeavesAWholeFileAndTheNextWriteTidiesUp) {
+    const std::string before = "[S]\r\nk=old\r\n";
+    const std::string after = "[S]\r\nk=new\r\n";
+    int steps;
+    {
+        fixture::KillAtStep counting(0);
+        IniFile(file("count.ini", before)).writeString("S", "k", "new");
+        steps = counting.steps();
+    }
+    ASSERT_GE(steps, 4);
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(step);
+        fs::path p = file("k.ini", before);
+        {
+            fixture::KillAtStep kill(step);
+            EXPECT_THROW(IniFile(p).writeString("S", "k", "new"), fixture::Killed);
+        }
+        std::string left = slurp(p);
+        EXPECT_TRUE(left == before || left == after) << left;
+        IniFile(p).writeString("S", "other", "1");
+        EXPECT_EQ(IniFile(p).readString("S", "other", ""), "1");
+        EXPECT_EQ(fixture::partialFiles(dir_), std::vector<std::string>{});
     }
 }

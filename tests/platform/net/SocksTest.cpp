@@ -14,7 +14,7 @@ namespace {
 
 platform::net::SocksProxy settings(SocksProxy& proxy, platform::net::SocksProxy::Version version,
                                    std::string user = "") {
-    return {version, "127.0.0.1", proxy.port(), std::move(user)};
+    return {version, "127.0.0.1", proxy.port(), std::move(user), ""};
 }
 
 // Bytes written by the client arrive at the target through the proxy, and back.
@@ -49,8 +49,8 @@ TEST(Socks, Version5OffersNoAuthenticationAndSendsNamesOrAddresses) {
     for (std::string host : {"127.0.0.1", "localhost"}) {
         SocksProxy proxy(SocksProxy::Mode::Relay);
         TcpListener target;
-        auto client = connectTcp(host, target.port(),
-                                 settings(proxy, platform::net::SocksProxy::Version::Socks5, "u"), 2s);
+        auto client =
+            connectTcp(host, target.port(), settings(proxy, platform::net::SocksProxy::Version::Socks5), 2s);
         auto request = proxy.waitForRequest();
         ASSERT_TRUE(request);
         EXPECT_EQ(request->version, 5);
@@ -58,6 +58,54 @@ TEST(Socks, Version5OffersNoAuthenticationAndSendsNamesOrAddresses) {
         EXPECT_EQ(request->host, host);
         EXPECT_EQ(request->port, target.port());
         expectRelayed(*client, target);
+    }
+}
+
+// With a user name, SOCKS 5 offers user name and password beside no
+// authentication: a proxy that wants none lets us in as before, one that
+// wants them checks them, and its refusal is told apart from other failures.
+TEST(Socks, Version5SignsInWithUserNameAndPasswordWhenTheProxyAsks) {
+    using Credentials = SocksProxy::Credentials;
+    struct Case {
+        const char* what;
+        std::optional<Credentials> required;
+        Credentials given;
+        bool connects;
+        std::vector<std::uint8_t> offered;
+        std::optional<Credentials> sent;
+    } cases[] = {
+        {"proxy wants none", std::nullopt, {"op", "secret"}, true, {0, 2}, std::nullopt},
+        {"right password",
+         Credentials{"op", "secret"},
+         {"op", "secret"},
+         true,
+         {0, 2},
+         Credentials{"op", "secret"}},
+        {"wrong password",
+         Credentials{"op", "secret"},
+         {"op", "guess"},
+         false,
+         {0, 2},
+         Credentials{"op", "guess"}},
+        {"no user name", Credentials{"op", "secret"}, {"", "secret"}, false, {0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SocksProxy proxy(SocksProxy::Mode::Relay, c.required);
+        TcpListener target;
+        auto socks = settings(proxy, platform::net::SocksProxy::Version::Socks5, c.given.userName);
+        socks.password = c.given.password;
+        if (c.connects) {
+            auto client = connectTcp("127.0.0.1", target.port(), socks, 2s);
+            expectRelayed(*client, target);
+        } else {
+            EXPECT_THROW(connectTcp("127.0.0.1", target.port(), socks, 2s),
+                         platform::net::ProxySignInRefused);
+        }
+        auto request = proxy.waitForRequest();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->methods, c.offered);
+        EXPECT_EQ(request->credentials, c.sent);
     }
 }
 

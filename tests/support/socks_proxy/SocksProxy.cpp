@@ -2,6 +2,8 @@
 
 #include "platform/net/TcpConnect.h"
 
+#include <algorithm>
+
 namespace fixture {
 
 namespace {
@@ -39,7 +41,9 @@ void pump(TcpConnection& from, TcpConnection& to) {
 
 } // namespace
 
-SocksProxy::SocksProxy(Mode mode) : mode_(mode), server_([this](auto client) { serve(std::move(client)); }) {}
+SocksProxy::SocksProxy(Mode mode, std::optional<Credentials> required)
+    : mode_(mode), required_(std::move(required)),
+      server_([this](auto client) { serve(std::move(client)); }) {}
 
 SocksProxy::~SocksProxy() {
     server_.stop();
@@ -76,7 +80,7 @@ void SocksProxy::serve(std::shared_ptr<TcpConnection> client) {
         std::vector<std::uint8_t> success = version == 4
                                                 ? std::vector<std::uint8_t>{0, 90, 0, 0, 0, 0, 0, 0}
                                                 : std::vector<std::uint8_t>{5, 0, 0, 1, 127, 0, 0, 1, 0, 0};
-        if (mode_ == Mode::Relay) relay(client, request, success);
+        if (mode_ == Mode::Relay && !request.host.empty()) relay(client, request, success);
     } catch (const platform::net::NetError&) {
     }
 }
@@ -115,8 +119,7 @@ void SocksProxy::socks5(TcpConnection& client, Request& request) {
         client.writeAll(none, sizeof none);
         return;
     }
-    const std::uint8_t noAuth[] = {5, 0};
-    client.writeAll(noAuth, sizeof noAuth);
+    if (!signIn(client, request)) return;
 
     std::uint8_t head[4];
     client.readExact(head, 4);
@@ -138,6 +141,35 @@ void SocksProxy::socks5(TcpConnection& client, Request& request) {
         const std::uint8_t refused[] = {5, 5, 0, 1, 0, 0, 0, 0, 0, 0};
         client.writeAll(refused, sizeof refused);
     }
+}
+
+bool SocksProxy::signIn(TcpConnection& client, Request& request) {
+    const auto& offered = request.methods;
+    std::uint8_t method = required_ ? 2 : 0;
+    if (std::find(offered.begin(), offered.end(), method) == offered.end()) {
+        record(request);
+        const std::uint8_t none[] = {5, 0xFF};
+        client.writeAll(none, sizeof none);
+        return false;
+    }
+    const std::uint8_t chosen[] = {5, method};
+    client.writeAll(chosen, sizeof chosen);
+    if (!required_) return true;
+    std::uint8_t head[2];
+    client.readExact(head, 2);
+    Credentials given;
+    given.userName.resize(head[1]);
+    client.readExact(given.userName.data(), head[1]);
+    std::uint8_t length;
+    client.readExact(&length, 1);
+    given.password.resize(length);
+    client.readExact(given.password.data(), length);
+    request.credentials = given;
+    const bool accepted = given == *required_;
+    const std::uint8_t status[] = {1, static_cast<std::uint8_t>(accepted ? 0 : 1)};
+    client.writeAll(status, sizeof status);
+    if (!accepted) record(request);
+    return accepted;
 }
 
 void SocksProxy::relay(std::shared_ptr<TcpConnection> client, const Request& request,

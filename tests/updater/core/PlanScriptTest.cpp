@@ -30,6 +30,17 @@ TEST(ShellQuoteTest, QuotesEveryPathAsOneWord) {
         EXPECT_EQ(shellQuote(c.path), c.quoted);
 }
 
+// The shell would drop a NUL and is not to be trusted with the other control
+// bytes either: such a path never reaches a script.
+TEST(ShellQuoteTest, RefusesControlBytes) {
+    for (char byte : {'\0', '\n', '\r', '\t', '\x01', '\x1B', '\x7F'}) {
+        std::string name = "/x/..";
+        name += byte;
+        EXPECT_THROW(shellQuote(fs::path(name + "/y")), std::invalid_argument) << int(byte);
+        EXPECT_THROW(shellQuote(fs::path(name)), std::invalid_argument) << int(byte);
+    }
+}
+
 class PlanScriptTest : public ProgramFolderTest {
 protected:
     UpdatePlan plan() const { return {dir_ / "", dir_ / "UpdateTemp", dir_ / "Override.bat", {}, {}}; }

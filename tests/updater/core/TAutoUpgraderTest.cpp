@@ -1,10 +1,13 @@
 #include "updater/core/TAutoUpgrader.h"
 #include "updater/core/PlanScript.h"
+#include "updater/core/UpdaterProgram.h"
 
 #include "ProgramFolder.h"
+#include "tests/support/file_kill/FileKill.h"
 #include "tests/support/http_fixture/TlsIdentity.h"
 
 #include <map>
+#include <thread>
 
 using namespace updater;
 using namespace std::chrono_literals;
@@ -234,6 +237,46 @@ TEST_F(TAutoUpgraderTest, EntriesWithoutStepsAreCommittedAtOnce) {
     EXPECT_EQ(requestedPaths(), std::vector<std::string>{"/update.ini"});
 }
 
+// A kill at any step of committing a release that leaves nothing to the
+// script leaves whole files, and never the new version beside the old copy
+// of the description; the next check completes the release and tidies up.
+TEST_F(TAutoUpgraderTest, AKillWhileCommittingLeavesWholeFilesThatTheNextCheckCompletes) {
+    const std::string oldLast = "[Global]\r\nVersion=1\r\n[other]\r\nVersion=0\r\n";
+    serveRemote("2", entry("other", "COPY", "REL", "copy.txt"));
+    auto start = [&] {
+        writeLocal("1");
+        write("Last_AutoUpgrade.ini", oldLast);
+    };
+    int steps;
+    {
+        start();
+        fixture::KillAtStep counting(0);
+        TAutoUpgrader up = upgrader();
+        ASSERT_TRUE(execute(up));
+        steps = counting.steps();
+    }
+    ASSERT_GE(steps, 8); // two files, each written in four steps
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(step);
+        start();
+        {
+            fixture::KillAtStep kill(step);
+            TAutoUpgrader up = upgrader();
+            EXPECT_THROW(execute(up), fixture::Killed);
+        }
+        const std::string remote = read("Remote_AutoUpgrade.ini");
+        const std::string last = read("Last_AutoUpgrade.ini");
+        EXPECT_TRUE(last == oldLast || last == remote) << last;
+        EXPECT_TRUE(localVersion() == "1" || (localVersion() == "2" && last == remote)) << localVersion();
+
+        TAutoUpgrader next = upgrader();
+        execute(next);
+        EXPECT_EQ(localVersion(), "2");
+        EXPECT_EQ(read("Last_AutoUpgrade.ini"), remote);
+        EXPECT_EQ(fixture::partialFiles(dir_), std::vector<std::string>{});
+    }
+}
+
 // From check to script run with /bin/sh, with names the shell must not read as code.
 TEST_F(TAutoUpgraderTest, WholeUpdateRunsThroughTheScript) {
     const std::string odd = "dir with 'quote' $HOME `x`";
@@ -450,24 +493,87 @@ TEST_F(HostileTargetsTest, RelativeTargetsLeavingTheFolderAreSkippedAndTheRestAp
     EXPECT_EQ(localVersion(), "2");
 }
 
-// A link planted in place of one of the folder's own files ends the check
-// before anything is fetched or written.
-TEST_F(HostileTargetsTest, OwnFilesLinkedOutOfTheFolderEndTheCheck) {
+// Control bytes in targets, folders and URLs, as the updater program and
+// /bin/sh see them: a shell drops a NUL, so "x<NUL>/..<NUL>/..<NUL>/victim.txt"
+// would lead two levels up. Whatever the bytes, nothing outside the folder
+// changes and no name with such a byte is planned or made.
+TEST_F(HostileTargetsTest, ControlBytesInADescriptionNeverReachTheScript) {
+    const std::string templates[] = {"x{b}/..{b}/..{b}/victim.txt", "sub/new{b}name.txt", "sub/new.txt{b}",
+                                     "..{b}"};
+    auto fill = [](std::string text, char byte) {
+        for (std::size_t at = text.find("{b}"); at != std::string::npos; at = text.find("{b}", at + 1))
+            text.replace(at, 3, std::string(1, byte));
+        return text;
+    };
+    server_.serve("/files/evil", "evil");
+    server_.serve("/files/ev", "evil"); // a URL cut at a line break
+    server_.serve("/files/good", "good");
+    fs::create_directories(path("sub"));
+    UpdaterSettings settings;
+    settings.sleep = [](std::chrono::milliseconds) {};
+    settings.downloads.timeouts = {.connect = 2000ms, .stall = 200ms};
+    auto holdsControl = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) { return c >= 0 && c < 0x20; });
+    };
+
+    for (char byte : {'\0', '\n', '\r', '\t', '\x01', '\x1B', '\x7F'}) {
+        SCOPED_TRACE(int(byte));
+        std::string sections;
+        int n = 0;
+        for (const std::string& t : templates) {
+            sections += entry("o" + std::to_string(++n), "OVER", "REL", fill(t, byte), "%BaseUrl%/evil");
+            sections += entry("d" + std::to_string(++n), "DEL", "REL", fill(t, byte));
+        }
+        sections += entry("url", "OVER", "REL", "url.txt", fill("%BaseUrl%/ev{b}il", byte));
+        sections += entry(fill("name{b}", byte), "OVER", "REL", "named.txt", "%BaseUrl%/evil");
+        sections += entry("good", "OVER", "REL", "good.txt", "%BaseUrl%/good");
+        writeLocal("1");
+        fs::remove(path("Last_AutoUpgrade.ini"));
+        fs::remove(path("good.txt"));
+        serveRemote("2", sections);
+        const auto before = outsideListing();
+
+        ASSERT_EQ(runUpdateQorn(dir_, {}, settings), 0);
+        ASSERT_TRUE(fs::exists(path("Override.bat")));
+        std::string script = read("Override.bat");
+        script.erase(std::remove(script.begin(), script.end(), '\n'), script.end());
+        EXPECT_FALSE(holdsControl(script));
+        ASSERT_EQ(runUpdateQorn(dir_, {"RUN_UPDATE_BAT"}, settings), 0);
+        // The script removes itself last, also the folder of downloads.
+        for (int i = 0; i < 500 && fs::exists(path("Override.bat")); ++i)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(fs::exists(path("Override.bat")));
+
+        EXPECT_EQ(outsideListing(), before);
+        EXPECT_EQ(read("good.txt"), "good");
+        EXPECT_EQ(localVersion(), "2");
+        for (const std::string& requested : requestedPaths())
+            EXPECT_FALSE(holdsControl(requested)) << requested;
+        for (const auto& item : fs::recursive_directory_iterator(dir_))
+            EXPECT_FALSE(holdsControl(item.path().filename().string())) << item.path();
+    }
+}
+
+// A link planted in place of one of the folder's own files, leading out of
+// the folder or not, ends the check before anything is fetched or written.
+TEST_F(HostileTargetsTest, OwnFilesThatAreLinksEndTheCheck) {
     server_.serve("/files/app", "app");
     serveRemote("2", entry("app", "OVER", "REL", "app.txt", "%BaseUrl%/app"));
-    for (const char* own : {"UpdateTemp", "Remote_AutoUpgrade.ini", "Last_AutoUpgrade.ini", "Override.bat"}) {
-        SCOPED_TRACE(own);
-        fs::remove_all(path(own));
-        fs::create_symlink(outside_ / "elsewhere", path(own));
-        const auto before = outsideListing();
-        TAutoUpgrader up = upgrader();
+    fs::create_directories(path("inside"));
+    for (const char* own : {"UpdateTemp", "Remote_AutoUpgrade.ini", "Last_AutoUpgrade.ini", "Override.bat"})
+        for (const fs::path& to : {outside_ / "elsewhere", path("inside")}) {
+            SCOPED_TRACE(std::string(own) + " -> " + to.string());
+            fs::remove_all(path(own));
+            fs::create_symlink(to, path(own));
+            const auto before = outsideListing();
+            TAutoUpgrader up = upgrader();
 
-        EXPECT_FALSE(execute(up));
-        EXPECT_EQ(outsideListing(), before);
-        EXPECT_TRUE(server_.requests().empty());
-        fs::remove(path(own));
-        fs::create_directories(path("UpdateTemp"));
-    }
+            EXPECT_FALSE(execute(up));
+            EXPECT_EQ(outsideListing(), before);
+            EXPECT_TRUE(server_.requests().empty());
+            fs::remove(path(own));
+            fs::create_directories(path("UpdateTemp"));
+        }
 }
 
 } // namespace

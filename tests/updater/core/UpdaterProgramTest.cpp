@@ -64,6 +64,15 @@ TEST_F(UpdaterProgramTest, RunUpdateBatWithoutScriptEndsAtOnce) {
     EXPECT_FALSE(fs::exists(path("UpdateTemp")));
 }
 
+// A link in place of the script is not the updater's own file: it is never run.
+TEST_F(UpdaterProgramTest, RunUpdateBatRefusesAScriptThatIsALink) {
+    fs::rename(path("Override.bat"), path("linked.sh"));
+    fs::create_symlink(path("linked.sh"), path("Override.bat"));
+    EXPECT_EQ(run({"RUN_UPDATE_BAT"}), 0);
+    EXPECT_TRUE(sleeps_.empty()); // the script is started only after the delay
+    EXPECT_TRUE(fs::is_symlink(path("Override.bat")));
+}
+
 // A server that keeps the check busy cannot keep the lock: the check ends by
 // its limits and the next start finds the lock free.
 TEST_F(UpdaterProgramTest, CheckAgainstAnEndlessServerEndsAndReleasesTheLock) {
