@@ -4,7 +4,6 @@
 #include "TskSkinMainMenuBar.h"
 
 #include "skin/controls/TskSkinStatusBar.h"
-#include "skin/popups/TskSkinPopupMenu.h"
 #include "skin/popups/TskTrayIcon.h"
 
 #include "platform/menus/Menu.h"

@@ -28,9 +28,8 @@
 #include <vector>
 
 namespace platform::menus {
-class Menu;
 class PopupMenu;
-} // namespace platform::menus
+}
 
 namespace skin {
 
