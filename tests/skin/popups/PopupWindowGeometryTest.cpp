@@ -129,6 +129,13 @@ TEST(PopupWindowGeometry, PlacementFollowsTheRoomInTheWorkArea) {
         // A sub-menu's first item lines up with its parent item (items 2 pixels in).
         {"sub-menu", {100, 60, 200, 80}, screen, menu, false, true, {201, 58}},
         {"sub-menu at the right edge", {900, 60, 1000, 80}, screen, menu, false, true, {799, 58}},
+        {"sub-menu that fits only lifted by its items' offset",
+         {100, 61, 200, 81},
+         {0, 0, 1024, 224},
+         menu,
+         false,
+         true,
+         {201, 59}},
         {"sub-menu low in the upper half",
          {100, 300, 200, 320},
          {0, 0, 1024, 700},
