@@ -29,7 +29,7 @@ bool dispatchesToObjects(unsigned msg) {
 void TskSkinForm::FormWindowProc(Message& m, const WindowProc& next) {
     auto token = lifeToken();
     const unsigned loopsBefore = sizeMoveLoops_;
-    CloseMenusOnMessage(m);
+    menuMode_.CloseMenusOnMessage(m);
     if (token.expired()) return;
     HandleMessage(m, next);
     if (token.expired() || !dispatchesToObjects(m.msg)) return;
@@ -48,8 +48,8 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             if (Form* main = Application::instance().mainForm(); main && main != &form_)
                 main->perform(SKIN_MSG_MDICHILDRESTORED);
             if (token.expired()) return;
-            RefreshMergedMenu();
-            if (TskMDITabsLink* tabs = MainTabsBar()) tabs->UpdateActiveTab();
+            mdi_.RefreshMergedMenu();
+            if (TskMDITabsLink* tabs = mdi_.MainTabsBar()) tabs->UpdateActiveTab();
         }
         break;
     case WM_SIZE:
@@ -69,7 +69,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             ResetObjectStates();
             UpdateCaptionActive(true);
         }
-        if (IsMdiForm()) RefreshMergedMenu();
+        if (IsMdiForm()) mdi_.RefreshMergedMenu();
         if (token.expired()) return;
         if (mdiTabsBar_ && &form_ == Application::instance().mainForm()) mdiTabsBar_->UpdateActiveTab();
         return;
@@ -79,7 +79,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         next(m);
         if (token.expired()) return;
         if (HasFrame()) PaintFrame();
-        if (TskMDITabsLink* tabs = MainTabsBar()) tabs->ChildCaptionChanged(form_);
+        if (TskMDITabsLink* tabs = mdi_.MainTabsBar()) tabs->ChildCaptionChanged(form_);
         return;
     }
     case WM_ERASEBKGND:
@@ -91,7 +91,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         // A skinned form never shows a menu bar of the window system.
         if (m.wParam && form_.menu()) form_.setMenu(nullptr);
         FormShowing(m.wParam != 0);
-        if (TskMDITabsLink* tabs = MainTabsBar()) {
+        if (TskMDITabsLink* tabs = mdi_.MainTabsBar()) {
             if (m.wParam)
                 tabs->AddTab(form_);
             else
@@ -137,7 +137,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         HandleNcActivate(m, next);
         return;
     case WM_SYNCPAINT:
-        if (rollUpState_) {
+        if (states_.RollUpState()) {
             PaintFrame();
             m.result = 0;
             return;
@@ -145,7 +145,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         break;
     case WM_SYSCOMMAND:
         if ((m.wParam & 0xFFF0) == SC_KEYMENU) {
-            KeyMenu();
+            menuMode_.KeyMenu();
             return;
         }
         if ((m.wParam & 0xFFF0) == SC_RESTORE && OnRestore) OnRestore();
@@ -160,9 +160,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         HandleMoving(m);
         break;
     case WM_ENTERSIZEMOVE: {
-        const Point cursor = Application::instance().desktop().cursorPos();
-        snapCursorX_ = cursor.x;
-        snapCursorY_ = cursor.y;
+        states_.SizeMoveStarted(Application::instance().desktop().cursorPos());
         ResetObjectStates();
         hoverTimer_->setEnabled(false);
         hoverIndex_ = capturedIndex_ = -1;
@@ -189,7 +187,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
     case SKIN_MSG_MDICHILDFIT:
     case SKIN_MSG_MDICHILDMAXIMIZED:
     case SKIN_MSG_MDICHILDRESTORED:
-        HandleMdiMessage(m);
+        mdi_.HandleMdiMessage(m);
         break;
     case WM_MOUSEACTIVATE:
         if (form_.formStyle() == FormStyle::MDIChild && !formActive_) {
@@ -233,14 +231,15 @@ void TskSkinForm::HandleSize(Message& m, const WindowProc& next) {
     }
     next(m);
     if (token.expired()) return;
-    snappedLeft_ = snappedTop_ = snappedRight_ = snappedBottom_ = false;
+    states_.ClearSnaps();
     frameWidth_ = form_.width();
     frameHeight_ = form_.height();
     if (!skinned_)
         PaintFrame();
     else if (frameWidth_ >= GetMinimumWidth() && frameHeight_ >= GetMinimumHeight())
         UpdateFrame(true);
-    if (alphaBlend_ && alphaBlendValue_ != 255 && Application::instance().desktop().supportsWindowOpacity()) {
+    if (AlphaBlend() && AlphaBlendValue() != 255 &&
+        Application::instance().desktop().supportsWindowOpacity()) {
         PaintFrame();
         form_.invalidate();
     }
@@ -248,7 +247,7 @@ void TskSkinForm::HandleSize(Message& m, const WindowProc& next) {
 }
 
 void TskSkinForm::HandleSizing(Message& m, const WindowProc& next) {
-    snappedLeft_ = snappedTop_ = snappedRight_ = snappedBottom_ = false;
+    states_.ClearSnaps();
     auto token = lifeToken();
     next(m);
     if (token.expired()) return;
@@ -297,10 +296,10 @@ void TskSkinForm::HandleNcActivate(Message& m, const WindowProc& next) {
         if (Form* main = Application::instance().mainForm()) main->perform(WM_NCPAINT, 1);
     if (form_.formStyle() == FormStyle::MDIChild) {
         auto token = lifeToken();
-        RefreshMergedMenu();
+        mdi_.RefreshMergedMenu();
         if (token.expired()) return;
     }
-    if (TskMDITabsLink* tabs = MainTabsBar()) tabs->UpdateActiveTab();
+    if (TskMDITabsLink* tabs = mdi_.MainTabsBar()) tabs->UpdateActiveTab();
 }
 
 void TskSkinForm::CalcClientRect(Message& m) {

@@ -57,7 +57,7 @@ MenuItem* TskSkinForm::AddWindowCommand(MenuItem& root, const WindowCommandRef& 
         };
     else if (&c == &kRestore)
         item->onClick = [this](Component&) {
-            if (rolledUpMaximized_ || (rollUpState_ && windowState_ == TskWindowState::Normal))
+            if (RolledUpMaximized() || (RollUpState() && windowState_ == TskWindowState::Normal))
                 SetRollUpState(false);
             else
                 SetWindowState(TskWindowState::Normal);
@@ -83,8 +83,8 @@ std::vector<TskSkinForm::WindowCommandRef> TskSkinForm::WindowCommands() const {
     std::vector<WindowCommandRef> commands;
     if ((borderIcons_ & biMinimize) && !minimized) commands.push_back(&kMinimize);
     if ((borderIcons_ & biMaximize) && !maximized) commands.push_back(&kMaximize);
-    if (minimized || maximized || rollUpState_) commands.push_back(&kRestore);
-    if ((borderIcons_ & biRollUp) && !IsMaximizedMdiChild() && !rollUpState_ && !minimized)
+    if (minimized || maximized || RollUpState()) commands.push_back(&kRestore);
+    if ((borderIcons_ & biRollUp) && !IsMaximizedMdiChild() && !RollUpState() && !minimized)
         commands.push_back(&kRollUp);
     if (borderIcons_ & biMinimizeToTray) commands.push_back(&kMinimizeToTray);
     return commands;

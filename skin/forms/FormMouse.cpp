@@ -1,5 +1,5 @@
-// Hit tests, hover tracking, the non-client mouse dispatch to the frame
-// objects, and magnetic edges while moving.
+// Hit tests, hover tracking and the non-client mouse dispatch to the frame
+// objects.
 
 #include "TskSkinForm.h"
 
@@ -7,9 +7,6 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/MdiClient.h"
-
-#include <cstdlib>
 
 namespace skin {
 
@@ -35,7 +32,7 @@ int TskSkinForm::HitTestSkin(int x, int y) const {
     const int W = form_.width(), H = form_.height();
     const Rect& client = geometry_.NewClientRect;
     const bool onCaption = OnCaptionObject(x, y);
-    if (rollUpState_ || windowState_ == TskWindowState::Minimized) return onCaption ? HTCAPTION : HTOBJECT;
+    if (RollUpState() || windowState_ == TskWindowState::Minimized) return onCaption ? HTCAPTION : HTOBJECT;
     if (hoverIndex_ != -1 && !onCaption && !client.contains(p) && !inSizeMove_) return HTOBJECT;
 
     if (windowState_ != TskWindowState::Maximized && IsSizeable()) {
@@ -68,7 +65,7 @@ int TskSkinForm::HitTestSkin(int x, int y) const {
 
 int TskSkinForm::HitTestDefault(int x, int y) const {
     const int W = form_.width(), H = form_.height();
-    if (windowState_ == TskWindowState::Normal && !rollUpState_ && IsSizeable()) {
+    if (windowState_ == TskWindowState::Normal && !RollUpState() && IsSizeable()) {
         if (hoverIndex_ != -1) return HTOBJECT;
         if (x <= 2 && y <= 2) return HTTOPLEFT;
         if (x >= W - 2 && y <= 2) return HTTOPRIGHT;
@@ -229,46 +226,13 @@ void TskSkinForm::CaptionDoubleClick() {
     const bool sizeable = IsSizeable();
     if (sizeable && windowState_ == TskWindowState::Minimized)
         SetWindowState(TskWindowState::Normal);
-    else if (sizeable && windowState_ != TskWindowState::Maximized && !rollUpState_ &&
+    else if (sizeable && windowState_ != TskWindowState::Maximized && !RollUpState() &&
              (borderIcons_ & biMaximize))
         SetWindowState(TskWindowState::Maximized);
-    else if (sizeable && windowState_ == TskWindowState::Maximized && !rolledUpMaximized_)
+    else if (sizeable && windowState_ == TskWindowState::Maximized && !RolledUpMaximized())
         SetWindowState(TskWindowState::Normal);
     else
-        SetRollUpState(!rollUpState_);
-}
-
-namespace {
-
-// One edge of the magnetic move: `pos + extent` against `target`.
-void snapEdge(int& pos, int extent, int target, int s, bool& snapped, int cursor, int& snapCursor) {
-    const int edge = pos + extent;
-    const bool near = target - s < edge && edge < target + s;
-    if (near && !snapped) {
-        pos = target - extent;
-        snapCursor = cursor;
-    } else if (snapped) {
-        pos = std::abs(cursor - snapCursor) > s ? cursor + target - extent - snapCursor : target - extent;
-    }
-    snapped = near;
-}
-
-} // namespace
-
-void TskSkinForm::ApplyMagnetic(int& left, int& top, int width, int height) {
-    Rect area;
-    auto* client = dynamic_cast<MdiClient*>(form_.parent());
-    if (form_.formStyle() == FormStyle::MDIChild && client)
-        area = Rect::fromSize(client->clientOrigin().x, client->clientOrigin().y, client->clientWidth(),
-                              client->clientHeight());
-    else
-        area = Application::instance().desktop().monitorFromRect(form_.windowRect()).workArea;
-    const int s = MagneticSize;
-    const Point cursor = Application::instance().desktop().cursorPos();
-    snapEdge(left, 0, area.left, s, snappedLeft_, cursor.x, snapCursorX_);
-    snapEdge(top, 0, area.top, s, snappedTop_, cursor.y, snapCursorY_);
-    snapEdge(left, width, area.right, s, snappedRight_, cursor.x, snapCursorX_);
-    snapEdge(top, height, area.bottom, s, snappedBottom_, cursor.y, snapCursorY_);
+        SetRollUpState(!RollUpState());
 }
 
 } // namespace skin

@@ -1,4 +1,5 @@
-// Painting of the frame, skinned and default, and of the client background.
+// Painting of the frame, skinned and default, and of the client backgrounds
+// of the form and of its MDI client window.
 
 #include "TskSkinForm.h"
 
@@ -9,6 +10,7 @@
 
 #include "platform/gfx/TextRender.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MdiClient.h"
 
 namespace skin {
 
@@ -129,6 +131,14 @@ void TskSkinForm::PaintDefaultFrame(Canvas* canvas) {
 
 void TskSkinForm::PaintClientBackground(Canvas& canvas) {
     PaintBackground(canvas, form_.clientWidth(), form_.clientHeight(), nullptr, gfx::clBtnFace);
+}
+
+void TskSkinForm::PaintMDIClientBackground(Canvas& canvas) {
+    MdiClient* client = form_.mdiClient();
+    if (!client) return;
+    const Bitmap* numbered = skinned_ ? skinData_->ActivePicture(skinData_->mdibgpictureindex) : nullptr;
+    PaintBackground(canvas, client->clientWidth(), client->clientHeight(), skinned_ ? numbered : nullptr,
+                    platform::gfx::clAppWorkSpace);
 }
 
 void TskSkinForm::PaintBackground(Canvas& canvas, int width, int height, const Bitmap* picture,

@@ -68,7 +68,7 @@ void TskSkinForm::ApplySkin() {
     if (OnChangeSkinData) OnChangeSkinData();
     if (token.expired()) return;
     // Only a normal, unrolled form takes its client size back.
-    if (windowState_ != TskWindowState::Normal || rollUpState_) return;
+    if (windowState_ != TskWindowState::Normal || RollUpState()) return;
     if (ClientWidth > 0) form_.setClientSize(ClientWidth, form_.clientHeight());
     if (ClientHeight > 0) form_.setClientSize(form_.clientWidth(), ClientHeight);
 }
@@ -89,7 +89,7 @@ void TskSkinForm::SizeToMinimum() {
         form_.setWidth(w);
     }
     const bool minimized = windowState_ == TskWindowState::Minimized;
-    if ((rollUpState_ || minimized) && form_.height() != GetMinimumHeight())
+    if ((RollUpState() || minimized) && form_.height() != GetMinimumHeight())
         form_.setHeight(GetMinimumHeight());
     if (minimized && form_.width() != GetMinimumWidth()) form_.setWidth(GetMinimumWidth());
 }

@@ -1,31 +1,23 @@
-// The skinner's own window states: it minimizes, maximizes, restores and
-// rolls up the form by moving and sizing it (the form's system state stays
-// normal), minimizes to the tray, places the form when first shown, and
-// fades it in.
+// The skinner's own window states: it minimizes, maximizes and restores the
+// form by moving and sizing it (the form's system state stays normal), and
+// places the form when first shown.
 
 #include "FormMessages.h"
 #include "TskSkinForm.h"
 
 #include "skin/controls/TskSkinStatusBar.h"
-#include "skin/popups/TskSkinPopupMenu.h"
-#include "skin/popups/TskTrayIcon.h"
 
-#include "platform/menus/MenuItem.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/MdiClient.h"
-#include "platform/ui/WindowAlpha.h"
 
 #include <algorithm>
 
 namespace skin {
 
 using namespace platform::ui;
-using platform::menus::MenuItem;
 
 namespace {
-
-constexpr int kFadeStep = 5;
 
 Monitor monitorOf(const Form& form) {
     return Application::instance().desktop().monitorFromRect(form.windowRect());
@@ -188,7 +180,7 @@ void TskSkinForm::CenterOnMonitor() {
 
 void TskSkinForm::RestoreForm() {
     auto token = lifeToken();
-    rolledUpMaximized_ = false;
+    states_.ForgetRolledUpMaximized();
     const Rect before = form_.boundsRect();
     if (!oldBounds_.isEmpty()) {
         Point at = oldBounds_.topLeft();
@@ -210,29 +202,11 @@ void TskSkinForm::RestoreForm() {
     if (OnRestore) OnRestore();
 }
 
-void TskSkinForm::SetRollUpState(bool rolledUp) {
-    if (rolledUp == rollUpState_ || !(borderIcons_ & biRollUp) || windowState_ == TskWindowState::Minimized ||
-        (rollUpState_ && windowState_ == TskWindowState::Maximized && !rolledUpMaximized_))
-        return;
-    auto token = lifeToken();
-    if (windowState_ == TskWindowState::Maximized) rolledUpMaximized_ = rolledUp;
-    rollUpState_ = rolledUp;
-    if (rolledUp) {
-        rollUpHeight_ = form_.height();
-        form_.setHeight(GetMinimumHeight());
-    } else {
-        form_.setHeight(rollUpHeight_);
-    }
-    if (token.expired()) return;
-    PaintFrame();
-    if (OnChangeRollUpState) OnChangeRollUpState();
-}
-
 // ---- Showing: place, nudge and fade in
 
 void TskSkinForm::FormShowing(bool showing) {
     if (!showing) {
-        StopFade();
+        states_.StopFade();
         return;
     }
     if (firstRestore_ && PositionInMonitor == TskPositionInMonitor::skpDefault) {
@@ -241,98 +215,9 @@ void TskSkinForm::FormShowing(bool showing) {
         firstRestore_ = false;
         CenterOnMonitor();
     }
-    if (IsMdiForm()) HookMdiClient();
+    if (IsMdiForm()) mdi_.HookMdiClient();
     NudgeWidth();
-    if ((alphaBlend_ || AlphaBlendAnimation) && supportsLayeredAlpha()) {
-        setWindowAlpha(form_, 0);
-        fadeTimer_->setEnabled(true);
-    }
-}
-
-int TskSkinForm::FadeTarget() const {
-    return AlphaBlendAnimation && !alphaBlend_ ? 255 : alphaBlendValue_;
-}
-
-void TskSkinForm::StepFade() {
-    const int target = FadeTarget();
-    const int alpha = AlphaBlendAnimation ? std::min(target, windowAlpha(form_) + kFadeStep) : target;
-    setWindowAlpha(form_, alpha);
-    if (alpha >= target) fadeTimer_->setEnabled(false);
-}
-
-// A form hidden or freed while fading is left opaque, unless it is to stay see-through.
-void TskSkinForm::StopFade() {
-    fadeTimer_->setEnabled(false);
-    setWindowAlpha(form_, 255);
-}
-
-void TskSkinForm::SetAlphaBlend(bool on) {
-    if (on == alphaBlend_) return;
-    alphaBlend_ = on;
-    if (isLoading()) return;
-    setWindowAlpha(form_, on ? alphaBlendValue_ : 255);
-}
-
-void TskSkinForm::SetAlphaBlendValue(unsigned char value) {
-    if (value == alphaBlendValue_) return;
-    alphaBlendValue_ = value;
-    if (alphaBlend_ && !isLoading()) setWindowAlpha(form_, value);
-}
-
-// ---- The tray
-
-void TskSkinForm::MinimizeToTray() {
-    if (!trayIcon_) return;
-    trayIcon_->MinimizeToTray = true;
-    Application::instance().minimize();
-    if (OnMinimizeToTray) OnMinimizeToTray();
-}
-
-void TskSkinForm::RestoreFromTray() {
-    if (!trayIcon_) return;
-    trayIcon_->MinimizeToTray = false;
-    trayIcon_->ShowMainForm();
-    Application::instance().restore();
-    if (trayIcon_ && !AlwaysShowInTray) trayIcon_->SetIconVisible(false);
-    if (OnRestoreFromTray) OnRestoreFromTray();
-}
-
-void TskSkinForm::SetTrayIcon(TskTrayIcon* icon) {
-    if (icon == trayIcon_) return;
-    ReleaseTrayIcon();
-    trayIcon_ = icon;
-    if (!trayIcon_) return;
-    trayIcon_->freeNotification(this);
-    if (!AlwaysShowInTray) trayIcon_->SetIconVisible(false);
-    trayIcon_->MinimizeToTray = false;
-    if (!trayIcon_->PopupMenu()) trayIcon_->SetPopupMenu(trayPopupMenu_);
-    if (!trayIcon_->OnDblClick) {
-        trayIcon_->OnDblClick = [this](Component&) { RestoreFromTray(); };
-        gaveDblClick_ = true;
-    }
-}
-
-// Takes back the menu and the double-click handler the skinner gave the icon.
-void TskSkinForm::ReleaseTrayIcon() {
-    if (!trayIcon_) return;
-    if (trayIcon_->PopupMenu() == trayPopupMenu_) trayIcon_->SetPopupMenu(nullptr);
-    if (gaveDblClick_) trayIcon_->OnDblClick = nullptr;
-    gaveDblClick_ = false;
-    trayIcon_->removeFreeNotification(this);
-    trayIcon_ = nullptr;
-}
-
-void TskSkinForm::BuildTrayPopupMenu() {
-    MenuItem& root = trayPopupMenu_->items();
-    auto* restore = new MenuItem(&root, "\xBB\xD6\xB8\xB4"); // 恢复
-    restore->setName("TRAY_SKF_RESTORE");
-    restore->onClick = [this](Component&) { RestoreFromTray(); };
-    new MenuItem(&root, "-");
-    auto* close = new MenuItem(&root, "\xB9\xD8\xB1\xD5"); // 关闭
-    close->setName("TRAY_SKF_CLOSE");
-    close->setShortCut(form_.formStyle() == FormStyle::MDIChild ? platform::menus::shortCut(VK_F4, ssCtrl)
-                                                                : platform::menus::shortCut(VK_F4, ssAlt));
-    close->onClick = [this](Component&) { form_.close(); };
+    states_.StartFade();
 }
 
 } // namespace skin

@@ -4,7 +4,6 @@
 #include "TskSkinMainMenuBar.h"
 
 #include "skin/controls/TskSkinStatusBar.h"
-#include "skin/popups/TskSkinPopupMenu.h"
 #include "skin/popups/TskTrayIcon.h"
 
 #include "platform/menus/Menu.h"
@@ -46,18 +45,15 @@ platform::controls::Timer* makeTimer(Component* owner, int interval, std::functi
 
 TskSkinForm::TskSkinForm(Component* owner)
     : Component(owner), form_(formOf(owner)), defCaptionFont_(captionFont(platform::gfx::clBtnText)),
-      defInActiveCaptionFont_(captionFont(platform::gfx::clBtnShadow)) {
+      defInActiveCaptionFont_(captionFont(platform::gfx::clBtnShadow)), menuMode_(*this), mdi_(*this),
+      states_(*this, *makeTimer(this, 1, [this] { states_.StepFade(); })) {
     form_.setBorderIcons(0);
-    form_.onShortCut = [this](Message& m, bool& handled) { FormShortCut(m, handled); };
+    form_.onShortCut = [this](Message& m, bool& handled) { menuMode_.FormShortCut(m, handled); };
     defaultSystemMenu_ = new platform::menus::PopupMenu(this);
     skinMenu_ = new TskSkinMenu(this, form_);
-    trayPopupMenu_ = new TskSkinPopupMenu(this);
-    trayPopupMenu_->SetMenuForm(&form_);
-    BuildTrayPopupMenu();
     hoverTimer_ = makeTimer(this, 50, [this] { TrackHover(); });
     morphTimer_ = makeTimer(this, 25, [this] { StepMorphs(); });
     animationTimer_ = makeTimer(this, 25, [this] { StepAnimations(); });
-    fadeTimer_ = makeTimer(this, 1, [this] { StepFade(); });
     // The default caption buttons are there before the first layout, so the
     // first paint and hit test find them.
     CreateDefaultObjects();
@@ -71,10 +67,10 @@ TskSkinForm::TskSkinForm(Component* owner)
 
 TskSkinForm::~TskSkinForm() {
     StopTimers();
-    fadeTimer_->setEnabled(false);
-    ReleaseTrayIcon();
-    UnhookMdiClient();
-    RemoveMenuFilter();
+    states_.CancelFade();
+    states_.ReleaseTrayIcon();
+    mdi_.UnhookMdiClient();
+    menuMode_.RemoveMenuFilter();
     form_.unhookWindowProc(hook_);
     destroyComponents();
 }
@@ -96,10 +92,7 @@ void TskSkinForm::notification(Component* component, Operation operation) {
         mdiTabsBar_ = nullptr;
         mdiTabsComponent_ = nullptr;
     }
-    if (component == trayIcon_) {
-        trayIcon_ = nullptr;
-        gaveDblClick_ = false;
-    }
+    if (component == states_.TrayIcon()) states_.TrayIconGone();
 }
 
 void TskSkinForm::SetSkinHint(TskSkinHint* hint) {
@@ -225,7 +218,7 @@ int TskSkinForm::GetMinimumWidth() const {
 int TskSkinForm::GetMinimumHeight() const {
     const int h0 = skinned_ ? skinData_->Picture.height() - skinData_->clientrect.height()
                             : GetDefaultCaptionHeight() + 6;
-    if (h0 >= MinHeight || rollUpState_ || windowState_ == TskWindowState::Minimized) return h0;
+    if (h0 >= MinHeight || states_.RollUpState() || windowState_ == TskWindowState::Minimized) return h0;
     return MinHeight;
 }
 
@@ -281,7 +274,7 @@ void TskSkinForm::RunCommand(TskStdCommand command) {
             SetWindowState(minimized ? TskWindowState::Normal : TskWindowState::Minimized);
         break;
     case cmRollUp:
-        SetRollUpState(!rollUpState_);
+        SetRollUpState(!states_.RollUpState());
         break;
     case cmMinimizeToTray:
         MinimizeToTray();

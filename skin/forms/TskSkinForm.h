@@ -6,7 +6,10 @@
 // caption buttons and the other frame objects, the sizing borders and the
 // window region. It also walks its form's controls when the skin changes.
 
+#include "FormMdiState.h"
+#include "FormMenuMode.h"
 #include "FormTypes.h"
+#include "FormWindowStates.h"
 #include "FrameGeometry.h"
 #include "FrameObjects.h"
 
@@ -24,13 +27,9 @@
 #include <memory>
 #include <vector>
 
-namespace platform::ui {
-class MdiClient;
-}
 namespace platform::menus {
-class Menu;
 class PopupMenu;
-} // namespace platform::menus
+}
 
 namespace skin {
 
@@ -79,15 +78,15 @@ public:
     TskSkinData* MenusSkinData() const override { return menusSkinData_; }
     void SetMenusSkinData(TskSkinData* skinData);
     // A see-through form where the window system allows it; applied at once.
-    bool AlphaBlend() const { return alphaBlend_; }
-    void SetAlphaBlend(bool on);
-    unsigned char AlphaBlendValue() const { return alphaBlendValue_; }
-    void SetAlphaBlendValue(unsigned char value);
+    bool AlphaBlend() const { return states_.AlphaBlend(); }
+    void SetAlphaBlend(bool on) { states_.SetAlphaBlend(on); }
+    unsigned char AlphaBlendValue() const { return states_.AlphaBlendValue(); }
+    void SetAlphaBlendValue(unsigned char value) { states_.SetAlphaBlendValue(value); }
     // The icon the form minimizes into; the skinner lends it its menu and
     // double click while the icon has none, and takes them back.
-    TskTrayIcon* TrayIcon() const { return trayIcon_; }
-    void SetTrayIcon(TskTrayIcon* icon);
-    TskSkinPopupMenu& TrayPopupMenu() const { return *trayPopupMenu_; }
+    TskTrayIcon* TrayIcon() const { return states_.TrayIcon(); }
+    void SetTrayIcon(TskTrayIcon* icon) { states_.SetTrayIcon(icon); }
+    TskSkinPopupMenu& TrayPopupMenu() const { return states_.TrayPopupMenu(); }
     // Its size grip is hidden while the form is maximized.
     TskSkinStatusBar* StatusBar() const { return statusBar_; }
     void SetStatusBar(TskSkinStatusBar* bar);
@@ -142,38 +141,36 @@ public:
     // ---- The menu host
     Form& SkinnedForm() const override { return form_; }
     TskSkinMenu& SkinMenu() override { return *skinMenu_; }
-    void SkinMenuOpened() override;
-    void SkinMenuClosed() override;
-    bool SkinMenuOpen() const { return skinMenuOpen_; }
-    void SetSkinMenuOpen(bool open) { skinMenuOpen_ = open; }
+    void SkinMenuOpened() override { menuMode_.SkinMenuOpened(); }
+    void SkinMenuClosed() override { menuMode_.SkinMenuClosed(); }
+    bool SkinMenuOpen() const { return menuMode_.SkinMenuOpen(); }
+    void SetSkinMenuOpen(bool open) { menuMode_.SetSkinMenuOpen(open); }
     // The menu bar's menu mode: an item is hot and the keyboard drives the bar.
-    bool MenuBarMode() const { return menuBarMode_; }
-    void SetMenuBarMode(bool on) { menuBarMode_ = on; }
+    bool MenuBarMode() const { return menuMode_.MenuBarMode(); }
+    void SetMenuBarMode(bool on) { menuMode_.SetMenuBarMode(on); }
     // The last key offered was taken as a menu short cut.
-    bool ShortCutDone() const { return shortCutDone_; }
+    bool ShortCutDone() const { return menuMode_.ShortCutDone(); }
     // Escape left no menu window in menu mode: the bar's item goes up and stays hot.
-    void MenuModeClosed();
+    void MenuModeClosed() { menuMode_.MenuModeClosed(); }
     // Leaves the menu mode, closing an open menu.
-    void MainMenuExit();
+    void MainMenuExit() { menuMode_.MainMenuExit(); }
     // The filter that routes keys to the open menu or the bar; one entry of this skinner.
-    void InstallMenuFilter();
+    void InstallMenuFilter() { menuMode_.InstallMenuFilter(); }
 
     // ---- State
     Form& form() const { return form_; }
     bool Skinned() const { return skinned_; }
     bool FormActive() const { return formActive_; }
     TskWindowState WindowState() const { return windowState_; }
-    bool RollUpState() const { return rollUpState_; }
-    bool RolledUpMaximized() const { return rolledUpMaximized_; }
+    bool RollUpState() const { return states_.RollUpState(); }
+    bool RolledUpMaximized() const { return states_.RolledUpMaximized(); }
     const std::vector<std::unique_ptr<TskActiveSkinObject>>& FrameObjects() const { return frameObjects_; }
     int HoverIndex() const { return hoverIndex_; }
     int CapturedIndex() const { return capturedIndex_; }
     bool InSizeMove() const { return inSizeMove_; }
-    const TskFrameGeometry& Geometry() const { return geometry_; }
     const Rect& DefaultCaptionRect() const { return defaultCaptionRect_; }
     int FrameWidth() const;
     int FrameHeight() const;
-    bool HoverTimerRunning() const { return hoverTimer_->enabled(); }
     bool MorphTimerRunning() const { return morphTimer_->enabled(); }
     bool AnimationTimerRunning() const { return animationTimer_->enabled(); }
 
@@ -200,10 +197,10 @@ public:
     void PaintClientBackground(platform::ui::Canvas& canvas);
     void PaintMDIClientBackground(platform::ui::Canvas& canvas);
     // MDI: every child fits the client area, minimized ones line up again.
-    void SendMDIChildFit();
-    void ReplaceMinimizedChildren();
-    Form* FindMaximizedChild() const;
-    bool MaximizedChild() const { return maximizedChild_; }
+    void SendMDIChildFit() { mdi_.SendMDIChildFit(); }
+    void ReplaceMinimizedChildren() { mdi_.ReplaceMinimizedChildren(); }
+    Form* FindMaximizedChild() const { return mdi_.FindMaximizedChild(); }
+    bool MaximizedChild() const { return mdi_.MaximizedChild(); }
     void PaintLogo(Bitmap& target);
     const Bitmap& GetSmallIcon();
     void DrawFormIcon(Bitmap& target, int x, int y);
@@ -226,7 +223,9 @@ public:
     int HitTestDefault(int x, int y) const;
     void TrackObjects(int x, int y, bool inside);
     void TrackHover();
-    void ApplyMagnetic(int& left, int& top, int width, int height);
+    void ApplyMagnetic(int& left, int& top, int width, int height) {
+        states_.ApplyMagnetic(left, top, width, height);
+    }
 
     void ApplySkin();
     // Both walks over the control tree from `control` (the form when null).
@@ -235,9 +234,9 @@ public:
 
     // States: the form is moved and sized to look minimized, maximized or rolled up.
     void SetWindowState(TskWindowState state);
-    void SetRollUpState(bool rolledUp);
-    void MinimizeToTray();
-    void RestoreFromTray();
+    void SetRollUpState(bool rolledUp) { states_.SetRollUpState(rolledUp); }
+    void MinimizeToTray() { states_.MinimizeToTray(); }
+    void RestoreFromTray() { states_.RestoreFromTray(); }
     // Where a minimized form goes: along the bottom of its work area (an MDI
     // child: of the MDI client area) from the left, rows filling upwards.
     Point PlaceMinimized();
@@ -259,8 +258,6 @@ public:
     // Opens the system menu at a screen rectangle (a point for the right click on the caption).
     void PopupSystemMenuIn(const Rect& screenRect);
     void ShowSystemMenuFromKeyboard();
-    // A frame rectangle in screen coordinates.
-    Rect FrameToScreen(const Rect& frameRect) const;
 
     // Event firers of the frame objects.
     void DoMouseDown(const std::string& id, int x, int y, const Rect& r, MouseButton b);
@@ -274,8 +271,11 @@ protected:
     void notification(platform::ui::Component* component, platform::ui::Operation operation) override;
 
 private:
+    friend class FormMenuMode;
+    friend class FormMdiState;
+    friend class FormWindowStates;
+
     void FormWindowProc(Message& m, const WindowProc& next);
-    void CloseMenusOnMessage(const Message& m);
     // A window command of the system menu, as the menu names it.
     using WindowCommandRef = const void*;
     std::vector<WindowCommandRef> WindowCommands() const;
@@ -283,18 +283,8 @@ private:
                                                 const WindowCommandRef& command, int index);
     void BuildDefaultSystemMenu();
     void UpdateSystemMenu();
-    void FormShortCut(Message& m, bool& handled);
-    // The short-cut test of a menu; true when an item ran.
-    bool MenuShortCut(platform::menus::Menu& menu, const Message& m);
-    // Alt or F10 alone: the bar enters its menu mode, or leaves it.
-    void KeyMenu();
-    // The application main form's skinner, when it is not this one.
-    TskSkinForm* MainFormSkinner() const;
-    // The main form's bar shows the active child's merged menu again.
-    void RefreshMergedMenu();
-    void MenuMessageFilter(Message& m, bool& handled);
-    void MenuKeyDown(unsigned key);
-    void RemoveMenuFilter();
+    // A frame rectangle in screen coordinates.
+    Rect FrameToScreen(const Rect& frameRect) const;
     // The message-specific handling, default processing included.
     void HandleMessage(Message& m, const WindowProc& next);
     void DispatchToObjects(const Message& m);
@@ -314,16 +304,6 @@ private:
     void MaximizeForm();
     void RestoreForm();
     void FormShowing(bool showing);
-    int FadeTarget() const;
-    void StepFade();
-    void StopFade();
-    void ReleaseTrayIcon();
-    void BuildTrayPopupMenu();
-    void HookMdiClient();
-    void UnhookMdiClient();
-    void HandleMdiMessage(const Message& m);
-    // For an MDI child: the tabs bar of the application's main form, or null.
-    TskMDITabsLink* MainTabsBar() const;
     // The client background at that size: the picture (else the skin's
     // background picture or client piece) tiled, the logo in the middle.
     void PaintBackground(platform::ui::Canvas& canvas, int width, int height, const Bitmap* picture,
@@ -367,21 +347,12 @@ private:
     unsigned objectsGeneration_ = 0;
     bool formActive_ = false;
     TskWindowState windowState_ = TskWindowState::Normal;
-    bool rollUpState_ = false;
-    bool rolledUpMaximized_ = false;
-    int rollUpHeight_ = 0;
-    bool maximizedChild_ = false;
-    platform::ui::WindowProcChain::HookId mdiClientHook_ = 0;
-    platform::ui::MdiClient* hookedMdiClient_ = nullptr;
-    std::weak_ptr<platform::ui::Component*> mdiClientLife_;
     Rect oldBounds_;
     int hoverIndex_ = -1, oldHoverIndex_ = -1, capturedIndex_ = -1;
     bool inSizeMove_ = false;
     // Counts size and move loops, so a button-down learns that its default processing ran one.
     unsigned sizeMoveLoops_ = 0;
     bool fullDrag_ = false;
-    bool snappedLeft_ = false, snappedTop_ = false, snappedRight_ = false, snappedBottom_ = false;
-    int snapCursorX_ = 0, snapCursorY_ = 0;
     int frameWidth_ = 0, frameHeight_ = 0;
     bool firstRestore_ = true;
     Bitmap smallIcon_;
@@ -396,28 +367,22 @@ private:
     TskSkinData* skinData_ = nullptr;
     TskSkinData* menusSkinData_ = nullptr;
     TskSkinHint* skinHint_ = nullptr;
-    TskTrayIcon* trayIcon_ = nullptr;
     TskSkinStatusBar* statusBar_ = nullptr;
     TskMDITabsLink* mdiTabsBar_ = nullptr;
     platform::ui::Component* mdiTabsComponent_ = nullptr;
     platform::menus::PopupMenu* systemMenu_ = nullptr;
     platform::menus::PopupMenu* defaultSystemMenu_ = nullptr;
-    platform::ui::Application::FilterId menuFilter_ = 0;
     TskSkinMainMenuBar* mainMenuBar_ = nullptr;
-    bool menuBarMode_ = false;
-    bool shortCutDone_ = false;
-    bool gaveDblClick_ = false;
-    bool alphaBlend_ = false;
-    unsigned char alphaBlendValue_ = 200;
     TskBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize | biRollUp;
 
-    bool skinMenuOpen_ = false;
     TskSkinMenu* skinMenu_;
-    TskSkinPopupMenu* trayPopupMenu_;
-    platform::controls::Timer* fadeTimer_;
     platform::controls::Timer* hoverTimer_;
     platform::controls::Timer* morphTimer_;
     platform::controls::Timer* animationTimer_;
+
+    FormMenuMode menuMode_;
+    FormMdiState mdi_;
+    FormWindowStates states_;
 };
 
 } // namespace skin

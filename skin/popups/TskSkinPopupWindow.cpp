@@ -33,7 +33,6 @@ namespace {
 constexpr int kTrackIntervalMs = 50;
 constexpr int kScrollTimerId = 1;
 constexpr int kScrollIntervalMs = 100;
-constexpr int kScrollBand = 10;
 constexpr int kFadeStep = 3;
 
 } // namespace
@@ -158,148 +157,77 @@ void TskSkinPopupWindow::buildItems(const Build& build) {
     if (build.second) append(*build.second, build.startIndex - build.first.count());
 }
 
-void TskSkinPopupWindow::size(bool merged) {
-    int textWidth = 0;
-    for (const auto& item : items_)
-        textWidth = std::max(textWidth, MenuTextWidth(font_, *item->SourceItem()) + 2);
-    glyphColumn_ = menuImages_ ? menuImages_->width() + 5 : 19;
-    int a = textWidth + glyphColumn_ + 19;
-    int w = a + 10;
-    int p = merged ? 6 : 4;
-    int normalHeight = menu_.DefMenuItemHeight;
-    if (skinData_) {
-        const Rect& items = description_->itemsrect;
-        w = a + framePicture_->width() - items.width() + itemDescription_->textrect.left +
-            (itemDescription_->skinrect.width() - itemDescription_->textrect.right);
-        p = framePicture_->height() - items.height();
-        normalHeight = itemDescription_->skinrect.height();
-    }
-    firstShown_ = 0;
-    shownCount_ = static_cast<int>(items_.size());
-    scrolling_ = scrollByLimit_ = false;
-    int h;
-    int limit = menu_.MaxMenuItemsInWindow;
-    if (limit > 0 && static_cast<int>(items_.size()) > limit) {
-        h = normalHeight * limit + p + 2 * kScrollBand;
-        scrolling_ = scrollByLimit_ = true;
-    } else {
-        h = itemsHeight() + p;
-    }
-    int areaHeight = menu_.MonitorWorkArea().height();
-    if (h > areaHeight) {
-        h = areaHeight;
-        scrolling_ = true;
-    }
-    setBounds(left(), top(), w, h);
+PopupFrameSkin TskSkinPopupWindow::frameSkin() const {
+    if (!skinData_) return {};
+    const auto& d = *description_;
+    const auto& item = *itemDescription_;
+    return {true,
+            framePicture_->width(),
+            framePicture_->height(),
+            d.itemsrect,
+            d.lefttoppoint,
+            d.righttoppoint,
+            d.leftbottompoint,
+            d.rightbottompoint,
+            item.textrect.left + (item.skinrect.width() - item.textrect.right),
+            item.skinrect.height()};
 }
 
-int TskSkinPopupWindow::itemsHeight() const {
-    int sum = 0;
+std::vector<int> TskSkinPopupWindow::itemHeights() const {
+    std::vector<int> heights;
+    heights.reserve(items_.size());
     for (const auto& item : items_)
-        sum += item->Height();
-    return sum;
+        heights.push_back(item->Height());
+    return heights;
+}
+
+void TskSkinPopupWindow::size(bool merged) {
+    PopupContent content;
+    for (const auto& item : items_)
+        content.textWidth = std::max(content.textWidth, MenuTextWidth(font_, *item->SourceItem()) + 2);
+    glyphColumn_ = menuImages_ ? menuImages_->width() + 5 : 19;
+    content.glyphColumn = glyphColumn_;
+    content.merged = merged;
+    content.itemHeights = itemHeights();
+    content.maxItems = menu_.MaxMenuItemsInWindow;
+    content.defaultItemHeight = menu_.DefMenuItemHeight;
+    const PopupSize size = SizePopup(frameSkin(), content, menu_.MonitorWorkArea().height());
+    firstShown_ = 0;
+    shownCount_ = static_cast<int>(items_.size());
+    scrolling_ = size.scrolling;
+    scrollByLimit_ = size.scrollByLimit;
+    setBounds(left(), top(), size.width, size.height);
 }
 
 void TskSkinPopupWindow::fitFrame() {
-    int w = width(), h = height();
-    if (!skinData_) {
-        curItemsRect_ = {2, 2, w - 2, h - 2};
-        return;
-    }
-    int dw = w - framePicture_->width(), dh = h - framePicture_->height();
-    const auto& d = *description_;
-    curCornerLeftTop_ = d.lefttoppoint;
-    curCornerRightTop_ = {d.righttoppoint.x + dw, d.righttoppoint.y};
-    curCornerLeftBottom_ = {d.leftbottompoint.x, d.leftbottompoint.y + dh};
-    curCornerRightBottom_ = {d.rightbottompoint.x + dw, d.rightbottompoint.y + dh};
-    curItemsRect_ = {d.itemsrect.left, d.itemsrect.top, d.itemsrect.right + dw, d.itemsrect.bottom + dh};
+    fit_ = FitPopupFrame(frameSkin(), width(), height());
 }
 
 void TskSkinPopupWindow::layout() {
-    int band = scrolling_ ? kScrollBand : 0;
-    int y = curItemsRect_.top + band;
-    int count = static_cast<int>(items_.size());
     for (auto& item : items_)
         item->Shown = false;
-    shownCount_ = 0;
-    for (int i = firstShown_; i < count; ++i) {
-        TskSkinMenuItem& item = *items_[i];
-        item.ItemRect = {curItemsRect_.left, y, curItemsRect_.right, y + item.Height()};
-        y += item.Height();
-        if (y > curItemsRect_.bottom - band) break;
-        item.Shown = true;
-        ++shownCount_;
-    }
+    const PopupItemsLayout shown = LayoutPopupItems(fit_.itemsRect, scrolling_, itemHeights(), firstShown_);
+    for (std::size_t i = 0; i < shown.rects.size(); ++i)
+        items_[firstShown_ + i]->ItemRect = shown.rects[i];
+    shownCount_ = shown.shownCount;
+    for (int i = firstShown_; i < firstShown_ + shownCount_; ++i)
+        items_[i]->Shown = true;
 }
 
 void TskSkinPopupWindow::updateRegion() {
     if (!frameMaskPicture_) return;
     const auto& d = *description_;
     TskFrameLook look{d.lefttoppoint, d.righttoppoint, d.leftbottompoint, d.rightbottompoint, d.itemsrect};
-    TskFrameFit fit{width(),
-                    height(),
-                    curCornerLeftTop_,
-                    curCornerRightTop_,
-                    curCornerLeftBottom_,
-                    curCornerRightBottom_,
-                    curItemsRect_};
+    TskFrameFit fit{width(),         height(),         fit_.leftTop,  fit_.rightTop,
+                    fit_.leftBottom, fit_.rightBottom, fit_.itemsRect};
     if (auto region = BuildFrameRegion(look, fit, MaskOfFrameSize(*frameMaskPicture_, *framePicture_)))
         setWindowRegion(*region);
 }
 
-void TskSkinPopupWindow::place(const Rect& r, bool popupUp, bool submenu) {
-    const Rect& wa = menu_.MonitorWorkArea();
-    int w = width(), h = height();
-    int it = curItemsRect_.top;
-    int mid = wa.top + wa.height() / 2;
-    bool beside = false;
-    bool tall = scrolling_ && !scrollByLimit_;
-    int y;
-    if (tall) {
-        y = wa.top;
-    } else if (submenu) {
-        if (r.top - it + h <= wa.bottom)
-            y = r.top - it;
-        else if (r.top < mid)
-            y = wa.bottom - h;
-        else
-            y = std::max(r.bottom - h + it, wa.top);
-    } else if (popupUp) {
-        if (r.top - h >= wa.top) {
-            y = r.top - h;
-        } else if (r.top < mid) {
-            if (r.bottom + h <= wa.bottom) {
-                y = r.bottom;
-            } else {
-                y = wa.bottom - h;
-                beside = true;
-            }
-        } else {
-            y = wa.top;
-            beside = true;
-        }
-    } else if (r.bottom + h <= wa.bottom) {
-        y = r.bottom;
-    } else if (r.top < mid) {
-        y = wa.bottom - h;
-        beside = true;
-    } else if (r.top - h >= wa.top) {
-        y = r.top - h;
-    } else {
-        y = wa.top;
-        beside = true;
-    }
-    int x;
-    if (submenu || tall || beside) {
-        x = r.right + w + 1 > wa.right ? r.left - w - 1 : r.right + 1;
-    } else {
-        x = r.left;
-        if (r.left + w > wa.right)
-            x = wa.right - w;
-        else if (r.left < wa.left)
-            x = wa.left;
-    }
-    setBounds(x, y, w, h);
+void TskSkinPopupWindow::place(const Rect& anchor, bool popupUp, bool submenu) {
+    const PopupSize size{width(), height(), scrolling_, scrollByLimit_};
+    const Point at = PlacePopup(anchor, menu_.MonitorWorkArea(), size, fit_.itemsRect.top, popupUp, submenu);
+    setBounds(at.x, at.y, size.width, size.height);
 }
 
 bool TskSkinPopupWindow::selectable(int index) const {
@@ -408,13 +336,7 @@ void TskSkinPopupWindow::paintBackground(Bitmap& image) {
         const auto& d = *description_;
         TskFrameLook look{d.lefttoppoint, d.righttoppoint, d.leftbottompoint, d.rightbottompoint,
                           d.itemsrect};
-        TskFrameFit fit{w,
-                        h,
-                        curCornerLeftTop_,
-                        curCornerRightTop_,
-                        curCornerLeftBottom_,
-                        curCornerRightBottom_,
-                        curItemsRect_};
+        TskFrameFit fit{w, h, fit_.leftTop, fit_.rightTop, fit_.leftBottom, fit_.rightBottom, fit_.itemsRect};
         BuildSkinFrameImage(look, framePicture_->rect(), *framePicture_, image, fit, scrolling_,
                             {d.leftstretch, d.rightstretch, d.topstretch, d.bottomstretch});
         return;
@@ -427,17 +349,12 @@ void TskSkinPopupWindow::paintBackground(Bitmap& image) {
 }
 
 void TskSkinPopupWindow::paintScrollMarkers(Bitmap& image) {
-    Rect up, down;
+    const auto [up, down] = ScrollMarkerRects(skinData_ != nullptr, fit_.itemsRect, width(), height());
     Color normal, active;
     if (skinData_) {
-        const Rect& r = curItemsRect_;
-        up = {r.left, r.top, r.right, r.top + kScrollBand};
-        down = {r.left, r.bottom - kScrollBand, r.right, r.bottom};
         normal = description_->scrollmarkercolor;
         active = description_->scrollmarkeractivecolor;
     } else {
-        up = {3, 3, width() - 3, 13};
-        down = {3, height() - 10, width() - 3, height() - 3};
         normal = clBtnShadow;
         active = clBtnText;
     }
@@ -478,10 +395,7 @@ void TskSkinPopupWindow::trackTick() {
 
 void TskSkinPopupWindow::MouseMoveAt(Point p) {
     if (scrolling_) {
-        const Rect& r = curItemsRect_;
-        bool inside = p.x >= r.left && p.x < r.right;
-        bool top = inside && p.y >= r.top && p.y < r.top + kScrollBand;
-        bool bottom = inside && p.y >= r.bottom - kScrollBand && p.y < r.bottom;
+        const auto [top, bottom] = ScrollBandsAt(fit_.itemsRect, p);
         int count = static_cast<int>(items_.size());
         if (top && scrollDirection_ == 0 && firstShown_ > 0)
             startScroll(1);
@@ -553,7 +467,7 @@ void TskSkinPopupWindow::ScrollUp(bool wrap) {
     if (firstShown_ > 0)
         --firstShown_;
     else if (wrap)
-        firstShown_ = lastPageStart();
+        firstShown_ = LastPageStart(fit_.itemsRect, itemHeights());
     layout();
     invalidate();
 }
@@ -565,20 +479,6 @@ void TskSkinPopupWindow::ScrollDown(bool wrap) {
         firstShown_ = 0;
     layout();
     invalidate();
-}
-
-int TskSkinPopupWindow::lastPageStart() const {
-    // The room the layout gives between the two scroll bands.
-    int room = curItemsRect_.bottom - kScrollBand;
-    int limit = curItemsRect_.top + kScrollBand;
-    int count = static_cast<int>(items_.size());
-    int counted = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        room -= items_[i]->Height();
-        if (room < limit) break;
-        ++counted;
-    }
-    return std::min(count - counted, count - 1);
 }
 
 void TskSkinPopupWindow::keyMoveTo(int index) {

@@ -5,6 +5,7 @@
 // its anchor, scrolling when it does not fit, painted off-screen with the
 // skin's pop-up frame and menu items or with the default look.
 
+#include "PopupWindowGeometry.h"
 #include "TskSkinMenuItem.h"
 
 #include "platform/gfx/Font.h"
@@ -69,7 +70,7 @@ public:
     int ScrollDirection() const { return scrollDirection_; }
     int FirstShown() const { return firstShown_; }
     int ShownCount() const { return shownCount_; }
-    const platform::ui::Rect& CurItemsRect() const { return curItemsRect_; }
+    const platform::ui::Rect& CurItemsRect() const { return fit_.itemsRect; }
 
     // Redraws one item at once onto the window.
     void DrawItem(TskSkinMenuItem& item);
@@ -93,8 +94,8 @@ private:
     void place(const platform::ui::Rect& anchor, bool popupUp, bool submenu);
     void updateRegion();
     void fadeIn();
-    int itemsHeight() const;
-    int lastPageStart() const;
+    PopupFrameSkin frameSkin() const;
+    std::vector<int> itemHeights() const;
     void paintBackground(platform::gfx::Bitmap& image);
     void paintScrollMarkers(platform::gfx::Bitmap& image);
     void trackTick();
@@ -125,8 +126,7 @@ private:
     bool scrolling_ = false;
     bool scrollByLimit_ = false;
     int scrollDirection_ = 0;
-    platform::ui::Point curCornerLeftTop_, curCornerRightTop_, curCornerLeftBottom_, curCornerRightBottom_;
-    platform::ui::Rect curItemsRect_;
+    PopupFrameFit fit_;
     platform::ui::Point lastCursorPos_{-1, -1};
     int glyphColumn_ = 19;
     int prevHotIndex_ = -1;

@@ -1,7 +1,4 @@
-// An MDI form and its children: the client window's background and size,
-// maximized children without a frame that fit the client area, minimized
-// ones lined up along its bottom, and the main caption naming the child.
-
+#include "FormMdiState.h"
 #include "FormMessages.h"
 #include "TskMDITabsLink.h"
 #include "TskSkinForm.h"
@@ -31,23 +28,25 @@ std::vector<Form*> mdiChildrenOf(const Form& form) {
 
 } // namespace
 
-void TskSkinForm::HookMdiClient() {
-    MdiClient* client = form_.mdiClient();
-    if (!client || mdiClientHook_) return;
-    hookedMdiClient_ = client;
-    mdiClientLife_ = client->lifeToken();
-    mdiClientHook_ = client->hookWindowProc([this, client](Message& m, const WindowProc& next) {
+FormMdiState::FormMdiState(TskSkinForm& skinner) : skinner_(skinner) {}
+
+void FormMdiState::HookMdiClient() {
+    MdiClient* client = skinner_.form_.mdiClient();
+    if (!client || clientHook_) return;
+    hookedClient_ = client;
+    clientLife_ = client->lifeToken();
+    clientHook_ = client->hookWindowProc([this, client](Message& m, const WindowProc& next) {
         switch (m.msg) {
         case WM_SIZE: {
-            auto token = lifeToken();
+            auto token = skinner_.lifeToken();
             next(m);
             if (token.expired()) return;
             SendMDIChildFit();
-            if (!logo_.isEmpty()) client->invalidate();
+            if (!skinner_.logo_.isEmpty()) client->invalidate();
             return;
         }
         case WM_ERASEBKGND:
-            if (auto* canvas = fromParam<Canvas>(m.wParam)) PaintMDIClientBackground(*canvas);
+            if (auto* canvas = fromParam<Canvas>(m.wParam)) skinner_.PaintMDIClientBackground(*canvas);
             m.result = 1;
             return;
         case WM_NCCALCSIZE:
@@ -62,23 +61,23 @@ void TskSkinForm::HookMdiClient() {
     });
 }
 
-void TskSkinForm::UnhookMdiClient() {
-    if (!mdiClientHook_) return;
-    if (!mdiClientLife_.expired()) hookedMdiClient_->unhookWindowProc(mdiClientHook_);
-    mdiClientHook_ = 0;
+void FormMdiState::UnhookMdiClient() {
+    if (!clientHook_) return;
+    if (!clientLife_.expired()) hookedClient_->unhookWindowProc(clientHook_);
+    clientHook_ = 0;
 }
 
-void TskSkinForm::SendMDIChildFit() {
-    auto token = lifeToken();
-    for (Form* child : mdiChildrenOf(form_)) {
+void FormMdiState::SendMDIChildFit() {
+    auto token = skinner_.lifeToken();
+    for (Form* child : mdiChildrenOf(skinner_.form_)) {
         child->perform(SKIN_MSG_MDICHILDFIT);
         if (token.expired()) return;
     }
     ReplaceMinimizedChildren();
 }
 
-void TskSkinForm::ReplaceMinimizedChildren() {
-    for (Form* child : mdiChildrenOf(form_)) {
+void FormMdiState::ReplaceMinimizedChildren() {
+    for (Form* child : mdiChildrenOf(skinner_.form_)) {
         TskSkinForm* skinner = skinnerOf(child);
         if (!skinner || skinner->WindowState() != TskWindowState::Minimized) continue;
         const Point p = skinner->PlaceMinimized();
@@ -86,69 +85,61 @@ void TskSkinForm::ReplaceMinimizedChildren() {
     }
 }
 
-Form* TskSkinForm::FindMaximizedChild() const {
+Form* FormMdiState::FindMaximizedChild() const {
     auto maximized = [](Form* child) {
         TskSkinForm* skinner = skinnerOf(child);
         return child->visible() && skinner && skinner->WindowState() == TskWindowState::Maximized;
     };
-    if (Form* active = form_.activeMDIChild(); active && maximized(active)) return active;
-    for (Form* child : mdiChildrenOf(form_))
+    if (Form* active = skinner_.form_.activeMDIChild(); active && maximized(active)) return active;
+    for (Form* child : mdiChildrenOf(skinner_.form_))
         if (maximized(child)) return child;
     return nullptr;
 }
 
-void TskSkinForm::HandleMdiMessage(const Message& m) {
+void FormMdiState::HandleMdiMessage(const Message& m) {
     switch (m.msg) {
     case SKIN_MSG_MDICHILDFIT:
-        if (IsMaximizedMdiChild()) {
-            const Rect r = GetMDIClientRect();
-            form_.setBounds(0, 0, r.width(), r.height());
+        if (skinner_.IsMaximizedMdiChild()) {
+            const Rect r = skinner_.GetMDIClientRect();
+            skinner_.form_.setBounds(0, 0, r.width(), r.height());
         }
         break;
     case SKIN_MSG_MDICHILDMAXIMIZED:
         maximizedChild_ = true;
-        PaintFrame();
-        if (mainMenuBar_) {
+        skinner_.PaintFrame();
+        if (skinner_.mainMenuBar_) {
             // Shown once; the enabling follows the child maximized now.
-            mainMenuBar_->ShowChildButtons();
-            mainMenuBar_->UpdateChildButtons();
+            skinner_.mainMenuBar_->ShowChildButtons();
+            skinner_.mainMenuBar_->UpdateChildButtons();
         }
         break;
     case SKIN_MSG_MDICHILDRESTORED:
         if (!FindMaximizedChild()) maximizedChild_ = false;
-        PaintFrame();
-        if (mainMenuBar_) mainMenuBar_->UpdateChildButtons();
+        skinner_.PaintFrame();
+        if (skinner_.mainMenuBar_) skinner_.mainMenuBar_->UpdateChildButtons();
         break;
     default:
         break;
     }
 }
 
-TskSkinForm* TskSkinForm::MainFormSkinner() const {
+TskSkinForm* FormMdiState::MainFormSkinner() const {
     // While the main form goes, its bars may be half gone already.
     Form* main = Application::instance().mainForm();
-    if (!main || main == &form_ || main->isDestroying()) return nullptr;
+    if (!main || main == &skinner_.form_ || main->isDestroying()) return nullptr;
     return skinnerOf(main);
 }
 
-TskMDITabsLink* TskSkinForm::MainTabsBar() const {
-    if (form_.formStyle() != FormStyle::MDIChild) return nullptr;
+TskMDITabsLink* FormMdiState::MainTabsBar() const {
+    if (skinner_.form_.formStyle() != FormStyle::MDIChild) return nullptr;
     TskSkinForm* mainSkinner = MainFormSkinner();
     return mainSkinner ? mainSkinner->MDITabsBar() : nullptr;
 }
 
-void TskSkinForm::RefreshMergedMenu() {
-    TskSkinForm* main = &form_ == Application::instance().mainForm() ? this : MainFormSkinner();
+void FormMdiState::RefreshMergedMenu() {
+    TskSkinForm* main = &skinner_.form_ == Application::instance().mainForm() ? &skinner_ : MainFormSkinner();
     TskSkinMainMenuBar* bar = main ? main->mainMenuBar_ : nullptr;
     if (bar && (bar->Merged() || bar->FindChildMenu())) bar->RefreshItems();
-}
-
-void TskSkinForm::PaintMDIClientBackground(Canvas& canvas) {
-    MdiClient* client = form_.mdiClient();
-    if (!client) return;
-    const Bitmap* numbered = skinned_ ? skinData_->ActivePicture(skinData_->mdibgpictureindex) : nullptr;
-    PaintBackground(canvas, client->clientWidth(), client->clientHeight(), skinned_ ? numbered : nullptr,
-                    platform::gfx::clAppWorkSpace);
 }
 
 } // namespace skin

@@ -1,7 +1,4 @@
-// The skinner's bookkeeping of open menus and of the menu bar's menu mode,
-// the filter that routes the keyboard to the open menu or the bar while
-// either is active, and the form's short cuts.
-
+#include "FormMenuMode.h"
 #include "TskSkinForm.h"
 #include "TskSkinMainMenuBar.h"
 
@@ -24,32 +21,34 @@ constexpr LRESULT kShortCutDoneMark = 0x53434B44;
 
 } // namespace
 
-void TskSkinForm::InstallMenuFilter() {
-    if (menuFilter_) return;
-    menuFilter_ = Application::instance().addMessageFilter(
+FormMenuMode::FormMenuMode(TskSkinForm& skinner) : skinner_(skinner) {}
+
+void FormMenuMode::InstallMenuFilter() {
+    if (filter_) return;
+    filter_ = Application::instance().addMessageFilter(
         [this](Message& m, bool& handled) { MenuMessageFilter(m, handled); });
 }
 
 // This skinner's own filter entry: another skinner's stays when this one goes.
-void TskSkinForm::RemoveMenuFilter() {
-    if (!menuFilter_) return;
-    if (auto* app = Application::current()) app->removeMessageFilter(menuFilter_);
-    menuFilter_ = 0;
+void FormMenuMode::RemoveMenuFilter() {
+    if (!filter_) return;
+    if (auto* app = Application::current()) app->removeMessageFilter(filter_);
+    filter_ = 0;
 }
 
-void TskSkinForm::SkinMenuOpened() {
+void FormMenuMode::SkinMenuOpened() {
     InstallMenuFilter();
     if (skinMenuOpen_) return;
     skinMenuOpen_ = true;
-    if (OnSkinMenuOpen) OnSkinMenuOpen();
+    if (skinner_.OnSkinMenuOpen) skinner_.OnSkinMenuOpen();
 }
 
-void TskSkinForm::SkinMenuClosed() {
-    auto token = lifeToken();
+void FormMenuMode::SkinMenuClosed() {
+    auto token = skinner_.lifeToken();
     RemoveMenuFilter();
     if (skinMenuOpen_) {
         skinMenuOpen_ = false;
-        for (auto& object : frameObjects_) {
+        for (auto& object : skinner_.frameObjects_) {
             auto* button = dynamic_cast<TskSkinButtonObject*>(object.get());
             if (button && button->MenuItem && button->Down) {
                 button->SetDown(false);
@@ -61,46 +60,46 @@ void TskSkinForm::SkinMenuClosed() {
                 break;
             }
         }
-        if (!token.expired() && OnSkinMenuClose) OnSkinMenuClose();
+        if (!token.expired() && skinner_.OnSkinMenuClose) skinner_.OnSkinMenuClose();
         if (token.expired()) return;
     }
     if (!menuBarMode_) return;
     menuBarMode_ = false;
-    if (mainMenuBar_) mainMenuBar_->LeaveMenuMode();
-    if (OnMainMenuExit) OnMainMenuExit(*this);
+    if (skinner_.mainMenuBar_) skinner_.mainMenuBar_->LeaveMenuMode();
+    if (skinner_.OnMainMenuExit) skinner_.OnMainMenuExit(skinner_);
 }
 
-void TskSkinForm::MenuModeClosed() {
+void FormMenuMode::MenuModeClosed() {
     skinMenuOpen_ = false;
-    if (mainMenuBar_) mainMenuBar_->ReleaseDownItem();
-    if (OnSkinMenuClose) OnSkinMenuClose();
+    if (skinner_.mainMenuBar_) skinner_.mainMenuBar_->ReleaseDownItem();
+    if (skinner_.OnSkinMenuClose) skinner_.OnSkinMenuClose();
 }
 
-void TskSkinForm::MainMenuExit() {
-    auto token = lifeToken();
+void FormMenuMode::MainMenuExit() {
+    auto token = skinner_.lifeToken();
     menuBarMode_ = false;
-    if (skinMenu_->IsOpen()) skinMenu_->CloseAll();
+    if (skinner_.skinMenu_->IsOpen()) skinner_.skinMenu_->CloseAll();
     if (token.expired()) return;
-    if (mainMenuBar_) mainMenuBar_->LeaveMenuMode();
+    if (skinner_.mainMenuBar_) skinner_.mainMenuBar_->LeaveMenuMode();
     RemoveMenuFilter();
-    if (OnMainMenuExit) OnMainMenuExit(*this);
+    if (skinner_.OnMainMenuExit) skinner_.OnMainMenuExit(skinner_);
 }
 
-void TskSkinForm::KeyMenu() {
+void FormMenuMode::KeyMenu() {
     if (menuBarMode_) {
         MainMenuExit();
         return;
     }
-    auto token = lifeToken();
+    auto token = skinner_.lifeToken();
     // The menu open now closes before the bar takes the keyboard.
-    if (skinMenu_->IsOpen())
-        skinMenu_->CloseAll();
+    if (skinner_.skinMenu_->IsOpen())
+        skinner_.skinMenu_->CloseAll();
     else if (skinMenuOpen_)
         SkinMenuClosed();
-    if (!token.expired() && mainMenuBar_) mainMenuBar_->EnterMenuMode();
+    if (!token.expired() && skinner_.mainMenuBar_) skinner_.mainMenuBar_->EnterMenuMode();
 }
 
-void TskSkinForm::MenuMessageFilter(Message& m, bool& handled) {
+void FormMenuMode::MenuMessageFilter(Message& m, bool& handled) {
     if (m.msg == WM_KEYDOWN) {
         const unsigned key = static_cast<unsigned>(m.wParam);
         m.msg = 0;
@@ -112,24 +111,24 @@ void TskSkinForm::MenuMessageFilter(Message& m, bool& handled) {
     }
 }
 
-void TskSkinForm::MenuKeyDown(unsigned key) {
-    if (form_.formStyle() == FormStyle::MDIChild)
-        if (TskSkinForm* main = MainFormSkinner();
-            main && (main->skinMenuOpen_ || main->menuBarMode_ || main->skinMenu_->IsOpen())) {
-            main->MenuKeyDown(key);
+void FormMenuMode::MenuKeyDown(unsigned key) {
+    if (skinner_.form_.formStyle() == FormStyle::MDIChild)
+        if (TskSkinForm* main = skinner_.mdi_.MainFormSkinner();
+            main && (main->SkinMenuOpen() || main->MenuBarMode() || main->SkinMenu().IsOpen())) {
+            main->menuMode_.MenuKeyDown(key);
             return;
         }
-    auto token = lifeToken();
-    TskSkinMainMenuBar* bar = mainMenuBar_;
+    auto token = skinner_.lifeToken();
+    TskSkinMainMenuBar* bar = skinner_.mainMenuBar_;
     const bool menuMode = menuBarMode_ && bar;
     if (menuMode && bar->HandleAccelerator(key)) return;
     if (token.expired()) return;
-    TskSkinPopupWindow* last = skinMenu_->LastWindow();
+    TskSkinPopupWindow* last = skinner_.skinMenu_->LastWindow();
     if (key == VK_ESCAPE && menuBarMode_ && !skinMenuOpen_) {
         MainMenuExit();
         return;
     }
-    if (key == VK_LEFT && menuMode && skinMenu_->OpenWindows().size() <= 1) {
+    if (key == VK_LEFT && menuMode && skinner_.skinMenu_->OpenWindows().size() <= 1) {
         bar->SelectPrevItem();
         return;
     }
@@ -145,46 +144,47 @@ void TskSkinForm::MenuKeyDown(unsigned key) {
         if (!token.expired() && last) last->KeyDown(key);
         return;
     }
-    if (skinMenu_->IsOpen() && last) last->KeyDown(key);
-    if (token.expired() || key != VK_ESCAPE || skinMenu_->LastWindow()) return;
+    if (skinner_.skinMenu_->IsOpen() && last) last->KeyDown(key);
+    if (token.expired() || key != VK_ESCAPE || skinner_.skinMenu_->LastWindow()) return;
     if (menuBarMode_)
         MenuModeClosed();
     else
         SkinMenuClosed();
 }
 
-void TskSkinForm::CloseMenusOnMessage(const Message& m) {
+void FormMenuMode::CloseMenusOnMessage(const Message& m) {
     if (!IsMenuCloseMessage(m.msg)) return;
-    if (ShowObjectHint && skinHint_) skinHint_->HideHint();
+    if (skinner_.ShowObjectHint && skinner_.skinHint_) skinner_.skinHint_->HideHint();
     if (menuBarMode_ && !skinMenuOpen_) {
         MainMenuExit();
         return;
     }
-    if (skinMenu_->IsOpen()) {
-        skinMenu_->CloseAll();
+    if (skinner_.skinMenu_->IsOpen()) {
+        skinner_.skinMenu_->CloseAll();
         return;
     }
     if (skinMenuOpen_) {
         SkinMenuClosed();
         return;
     }
-    if (IsMdiForm() && form_.visible())
-        if (Form* child = form_.activeMDIChild())
-            if (auto* childSkinner = findOwned<TskSkinForm>(child)) childSkinner->CloseMenusOnMessage(m);
+    if (skinner_.IsMdiForm() && skinner_.form_.visible())
+        if (Form* child = skinner_.form_.activeMDIChild())
+            if (auto* childSkinner = findOwned<TskSkinForm>(child))
+                childSkinner->menuMode_.CloseMenusOnMessage(m);
 }
 
-bool TskSkinForm::MenuShortCut(platform::menus::Menu& menu, const Message& m) {
+bool FormMenuMode::MenuShortCut(platform::menus::Menu& menu, const Message& m) {
     return menu.dispatchShortCut(
         platform::menus::shortCut(static_cast<unsigned>(m.wParam), keyDataToShiftState(m.lParam)));
 }
 
 // The layer offers each key once: ShortCutDone stops only a second offer of
 // the very message it was set for, never the next press of the same keys.
-void TskSkinForm::FormShortCut(Message& m, bool& handled) {
+void FormMenuMode::FormShortCut(Message& m, bool& handled) {
     const unsigned key = static_cast<unsigned>(m.wParam);
     const bool altOnly = keyDataToShiftState(m.lParam) == ssAlt;
     if (altOnly && key == VK_SPACE) {
-        ShowSystemMenuFromKeyboard();
+        skinner_.ShowSystemMenuFromKeyboard();
         shortCutDone_ = false;
         handled = true;
         return;
@@ -196,8 +196,8 @@ void TskSkinForm::FormShortCut(Message& m, bool& handled) {
             return;
         }
     }
-    auto token = lifeToken();
-    TskSkinMainMenuBar* bar = mainMenuBar_;
+    auto token = skinner_.lifeToken();
+    TskSkinMainMenuBar* bar = skinner_.mainMenuBar_;
     if (!bar) return;
     // Alt+F4 closes the form; it is never an item's access key.
     const auto accelerator = [&] { return altOnly && key != VK_F4 && bar->HandleAccelerator(key); };
