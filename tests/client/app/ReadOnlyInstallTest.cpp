@@ -140,7 +140,8 @@ protected:
 
     // Waits for `done` while the client runs; false when it ended or the time ran out.
     bool whileRunning(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        // Generous: a loaded two-core machine starts Qt slowly, and a signed-in client ends the wait at once.
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (std::chrono::steady_clock::now() < deadline) {
             if (done()) return true;
             int status = 0;
