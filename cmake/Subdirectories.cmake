@@ -47,7 +47,10 @@ function(quorvo_add_library)
   endif()
 endfunction()
 
-# One GoogleTest executable, discovered by CTest.
+# One GoogleTest executable, run by CTest as one test named after it: one
+# start-up of Qt per program rather than per test. The program's output
+# names a failing test (ctest --output-on-failure); --gtest_filter on the
+# program picks tests.
 # LABELS mark the tests of a program for ctest -L. The sanitizer script
 # treats two apart: "webengine", programs that load the system's WebEngine
 # library, and "unloads", programs that unload a library they loaded.
@@ -55,19 +58,28 @@ endfunction()
 # on an X server with a window manager.
 # RESOURCE_LOCK names what the program's tests share with other running
 # tests, such as the X server's one clipboard; ctest runs them one at a time.
+# TIMEOUT, in seconds, for the whole program: 120 by default, several times
+# what the slowest of those takes on a busy machine; more for a slower program.
 function(quorvo_add_test name)
-  cmake_parse_arguments(T "" "RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "RESOURCE_LOCK;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(T_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "quorvo_add_test: unknown arguments ${T_UNPARSED_ARGUMENTS}")
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  set(properties TIMEOUT 120)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set(properties TIMEOUT ${T_TIMEOUT})
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()
   if(T_RESOURCE_LOCK)
     list(APPEND properties RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ${properties})
 endfunction()
 
 # One Google Benchmark executable; never registered with CTest.

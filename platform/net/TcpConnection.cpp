@@ -1,4 +1,5 @@
 #include "platform/net/TcpConnection.h"
+#include "platform/net/TcpConnection_p.h"
 
 #include <cerrno>
 #include <cstring>
@@ -113,6 +114,10 @@ void TcpConnection::setKeepAlive(std::chrono::seconds idle, std::chrono::seconds
     setOption(fd_, IPPROTO_TCP, TCP_KEEPIDLE, static_cast<int>(idle.count()), "TCP_KEEPIDLE");
     setOption(fd_, IPPROTO_TCP, TCP_KEEPINTVL, static_cast<int>(interval.count()), "TCP_KEEPINTVL");
     setOption(fd_, IPPROTO_TCP, TCP_KEEPCNT, probes, "TCP_KEEPCNT");
+}
+
+int descriptorOf(const TcpConnection& connection) {
+    return connection.fd_;
 }
 
 void TcpConnection::setNoDelay() {

@@ -45,6 +45,7 @@ public:
     void setNoDelay();
 
 private:
+    friend int descriptorOf(const TcpConnection& connection);
     void waitFor(short events, Deadline deadline);
 
     int fd_;

@@ -285,6 +285,10 @@ struct MenuCharCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const MenuCharCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MenuCharTest : public UiTest, public ::testing::WithParamInterface<MenuCharCase> {};
 
 TEST_P(MenuCharTest, TheOwnerHearsOfTheMenuAndAnswersUnknownCharacters) {
@@ -317,15 +321,16 @@ TEST_P(MenuCharTest, TheOwnerHearsOfTheMenuAndAnswersUnknownCharacters) {
         }
     });
     popup.popup(50, 50);
-    EXPECT_EQ(events, c.expected) << c.name;
+    EXPECT_EQ(events, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, MenuCharTest,
     ::testing::Values(
-        MenuCharCase{"ignore", makeLParam(0, MNC_IGNORE), {"init 0", "menu char x", "still open"}},
-        MenuCharCase{"close", makeLParam(0, MNC_CLOSE), {"init 0", "menu char x"}},
-        MenuCharCase{"execute", makeLParam(1, MNC_EXECUTE), {"init 0", "menu char x", "save clicked"}},
-        MenuCharCase{"select", makeLParam(1, MNC_SELECT), {"init 0", "menu char x", "active &Save"}}));
+        MenuCharCase{"Ignore", makeLParam(0, MNC_IGNORE), {"init 0", "menu char x", "still open"}},
+        MenuCharCase{"Close", makeLParam(0, MNC_CLOSE), {"init 0", "menu char x"}},
+        MenuCharCase{"Execute", makeLParam(1, MNC_EXECUTE), {"init 0", "menu char x", "save clicked"}},
+        MenuCharCase{"Select", makeLParam(1, MNC_SELECT), {"init 0", "menu char x", "active &Save"}}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace

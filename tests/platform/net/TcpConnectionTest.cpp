@@ -1,11 +1,16 @@
 #include "platform/net/BufferedReader.h"
 #include "platform/net/TcpConnect.h"
+#include "platform/net/TcpConnection_p.h"
 #include "platform/net/TcpListener.h"
 
 #include <gtest/gtest.h>
 
 #include <future>
 #include <thread>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 using namespace std::chrono_literals;
 using namespace platform::net;
@@ -105,9 +110,20 @@ TEST(TcpConnect, RefusedAndUnresolvableTargetsThrow) {
     EXPECT_THROW(connectTcp("no-such-host.invalid", 80, std::nullopt, 2s), NetError);
 }
 
-TEST(TcpConnection, KeepAliveCanBeSet) {
+TEST(TcpConnection, KeepAliveSetsTheSocketsProbes) {
     Pair p;
-    EXPECT_NO_THROW(p.client->setKeepAlive(60s, 10s, 3));
+    p.client->setKeepAlive(60s, 10s, 3);
+    const int fd = descriptorOf(*p.client);
+    const auto option = [fd](int level, int name) {
+        int value = -1;
+        socklen_t size = sizeof value;
+        EXPECT_EQ(::getsockopt(fd, level, name, &value, &size), 0) << name;
+        return value;
+    };
+    EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPIDLE), 60);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), 10);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), 3);
 }
 
 TEST(BufferedReader, ServesSmallAndLargeReadsInOrderAndReportsTheEnd) {

@@ -80,9 +80,13 @@ TEST_F(InputGrabTest, APressInsideThePopupStaysWithIt) {
 }
 
 struct ClosingCase {
-    const char* way;
+    const char* name;
     std::function<void(InputGrabTest&, WinControl*&)> close;
 };
+
+void PrintTo(const ClosingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class InputGrabClosingTest : public InputGrabTest, public ::testing::WithParamInterface<ClosingCase> {
 protected:
@@ -94,26 +98,29 @@ TEST_P(InputGrabClosingTest, NoGrabIsLeftBehind) {
     open();
     ASSERT_TRUE(grabLeft());
     closeIt();
-    EXPECT_FALSE(grabLeft()) << GetParam().way;
+    EXPECT_FALSE(grabLeft());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, InputGrabClosingTest,
-    ::testing::Values(ClosingCase{"hidden", [](InputGrabTest&, WinControl*& p) { p->hide(); }},
-                      ClosingCase{"freed",
-                                  [](InputGrabTest&, WinControl*& p) {
-                                      delete p;
-                                      p = nullptr;
-                                  }},
-                      ClosingCase{
-                          "the screen going",
-                          [](InputGrabTest&, WinControl*&) { Application::instance().cancelInputGrab(); }},
-                      ClosingCase{"another pop-up taking it", [](InputGrabTest&, WinControl*& p) {
-                                      WinControl other(p->owner());
-                                      other.setPopup(true);
-                                      other.grabInput();
-                                      EXPECT_FALSE(p->hasInputGrab());
-                                  }}));
+INSTANTIATE_TEST_SUITE_P(Ways, InputGrabClosingTest,
+                         ::testing::Values(ClosingCase{"Hidden",
+                                                       [](InputGrabTest&, WinControl*& p) { p->hide(); }},
+                                           ClosingCase{"Freed",
+                                                       [](InputGrabTest&, WinControl*& p) {
+                                                           delete p;
+                                                           p = nullptr;
+                                                       }},
+                                           ClosingCase{"ScreenGoing",
+                                                       [](InputGrabTest&, WinControl*&) {
+                                                           Application::instance().cancelInputGrab();
+                                                       }},
+                                           ClosingCase{"AnotherPopupTakingIt",
+                                                       [](InputGrabTest&, WinControl*& p) {
+                                                           WinControl other(p->owner());
+                                                           other.setPopup(true);
+                                                           other.grabInput();
+                                                           EXPECT_FALSE(p->hasInputGrab());
+                                                       }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(InputGrabTest, WindowFromPointFindsTheInnermostWindow) {
     WinControl child(form.get());

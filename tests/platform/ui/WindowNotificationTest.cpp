@@ -38,6 +38,7 @@ struct Scene {
 };
 
 struct NotificationCase {
+    const char* name;
     const char* situation;
     std::vector<unsigned> watched;
     std::function<void(Scene&)> act;
@@ -56,6 +57,10 @@ KeyInput keyInput(bool press, unsigned vk) {
     input.press = press;
     input.vk = vk;
     return input;
+}
+
+void PrintTo(const NotificationCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
 void releaseRight(WinControl& window) {
@@ -79,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Situations, WindowNotificationTest,
     ::testing::Values(
         NotificationCase{
+            "PressOnAChild",
             "a press on a child window tells its parent, then cancels the focused control's mode",
             {WM_PARENTNOTIFY, CM_CANCELMODE, WM_LBUTTONDOWN},
             [](Scene& s) {
@@ -86,15 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                           Qt::LeftButton);
             },
             {"form WM_PARENTNOTIFY", "focused CM_CANCELMODE", "child WM_LBUTTONDOWN"}},
-        NotificationCase{"a right-button release asks the window, then its parent, for a context menu",
+        NotificationCase{"RightButtonRelease",
+                         "a right-button release asks the window, then its parent, for a context menu",
                          {WM_RBUTTONUP, WM_CONTEXTMENU},
                          [](Scene& s) { releaseRight(s.child); },
                          {"child WM_RBUTTONUP", "child WM_CONTEXTMENU", "form WM_CONTEXTMENU"}},
-        NotificationCase{"the menu key asks for a context menu",
+        NotificationCase{"MenuKey",
+                         "the menu key asks for a context menu",
                          {WM_KEYUP, WM_CONTEXTMENU},
                          [](Scene& s) { routeKey(s.focused, keyInput(false, VK_APPS)); },
                          {"focused WM_KEYUP", "focused WM_CONTEXTMENU", "form WM_CONTEXTMENU"}},
-        NotificationCase{"Shift+F10 asks for a context menu",
+        NotificationCase{"ShiftF10",
+                         "Shift+F10 asks for a context menu",
                          {WM_SYSKEYDOWN, WM_CONTEXTMENU},
                          [](Scene& s) {
                              Application::instance().setKeyboardState(ssShift);
@@ -102,21 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
                              Application::instance().setKeyboardState(0);
                          },
                          {"focused WM_SYSKEYDOWN", "focused WM_CONTEXTMENU", "form WM_CONTEXTMENU"}},
-        NotificationCase{"a new place is offered, taken, then moved and sized into",
+        NotificationCase{"NewPlace",
+                         "a new place is offered, taken, then moved and sized into",
                          {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE},
                          [](Scene& s) { s.child.setBounds(20, 20, 50, 40); },
                          {"child WM_WINDOWPOSCHANGING", "child WM_NCCALCSIZE", "child WM_WINDOWPOSCHANGED",
                           "child WM_MOVE", "child WM_SIZE"}},
-        NotificationCase{"a window back from the task bar repaints its frame, then its children's",
+        NotificationCase{"BackFromTheTaskBar",
+                         "a window back from the task bar repaints its frame, then its children's",
                          {WM_SYNCPAINT, WM_NCPAINT},
                          [](Scene& s) { ASSERT_TRUE(minimizeAndRestore(s.form)); },
                          {"form WM_SYNCPAINT", "form WM_NCPAINT", "child WM_NCPAINT", "focused WM_NCPAINT"}},
         NotificationCase{
+            "ApplicationDeactivated",
             "the application losing the activation cancels the form's modes",
             {WM_CANCELMODE, CM_CANCELMODE, WM_ACTIVATE, WM_ACTIVATEAPP},
             [](Scene&) { Application::instance().setActiveForm(nullptr, WA_INACTIVE); },
             {"form WM_CANCELMODE", "focused CM_CANCELMODE", "form WM_ACTIVATE", "form WM_ACTIVATEAPP"}},
         NotificationCase{
+            "ApplicationReactivated",
             "the application coming back tells the forms before the active one",
             {WM_ACTIVATE, WM_ACTIVATEAPP},
             [](Scene& s) {
@@ -124,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Application::instance().processMessages();
                 Application::instance().setActiveForm(&s.form, WA_ACTIVE);
             },
-            {"form WM_ACTIVATE", "form WM_ACTIVATEAPP", "form WM_ACTIVATEAPP", "form WM_ACTIVATE"}}));
+            {"form WM_ACTIVATE", "form WM_ACTIVATEAPP", "form WM_ACTIVATEAPP", "form WM_ACTIVATE"}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(WindowNotificationTest, APlaceChangedWhileOfferedIsTheOneTaken) {
     Scene scene;

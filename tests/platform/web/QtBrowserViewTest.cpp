@@ -165,7 +165,8 @@ TEST_P(AppendedHtmlTest, IsShownAndRunsNothing) {
     EXPECT_EQ(evaluate("document.title").toString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(PageScripts, AppendedHtmlTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(PageScripts, AppendedHtmlTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 TEST_F(QtBrowserViewTest, PageScriptsOffStillLetOurOperationsWork) {
     view->setPageScriptsEnabled(false);

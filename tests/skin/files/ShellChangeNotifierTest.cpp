@@ -1,10 +1,7 @@
 #include "skin/files/TskShellChangeNotifier.h"
 #include "tests/skin/files/FolderTreeTest.h"
 
-#include <QCoreApplication>
-
-#include <chrono>
-#include <thread>
+#include <functional>
 
 using namespace skin;
 
@@ -17,12 +14,14 @@ protected:
     bool changesReach(int count) {
         return platform::ui::testing::waitUntil([&] { return changes >= count; }, 10000);
     }
-    // Handles what the system reported by now.
-    static void settle() {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+    // Makes a change that must be told after changes that must not be. The
+    // system holds them all before the window thread reads any, so a wrong
+    // report comes no later than the right one: answers whether the right
+    // one came alone.
+    bool toldAlone(const std::function<void()>& change) {
+        const int before = changes;
+        change();
+        return changesReach(before + 1) && changes == before + 1;
     }
 
     int changes = 0;
@@ -50,39 +49,33 @@ TEST_F(ShellChangeNotifierTest, NewOptionsApplyAtOnce) {
     notifier.SetWatchSubTree(false);
     notifier.SetOnChange([&] { ++changes; });
     file("one/deep/unseen.txt");
-    settle();
-    EXPECT_EQ(changes, 0) << "below the root without WatchSubTree";
+    EXPECT_TRUE(toldAlone([&] { file("one/top.txt"); })) << "below the root without WatchSubTree";
     notifier.SetWatchSubTree(true);
     file("one/deep/seen.txt");
-    ASSERT_TRUE(changesReach(1));
+    ASSERT_TRUE(changesReach(2));
 
     notifier.SetRoot((dir_ / "two").string());
-    changes = 0;
     file("one/deep/old-root.txt");
-    file("two/new-root.txt");
-    ASSERT_TRUE(changesReach(1));
-    settle();
-    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(toldAlone([&] { file("two/new-root.txt"); })) << "the old root still watched";
 
     notifier.SetNotifyFilters(nfDirNameChange);
-    changes = 0;
     file("two/file-only.txt");
-    settle();
-    EXPECT_EQ(changes, 0) << "a file's name with only folder names watched";
-    folder("two/folder");
-    EXPECT_TRUE(changesReach(1));
+    EXPECT_TRUE(toldAlone([&] { folder("two/folder"); })) << "a file's name with only folder names watched";
 }
 
 TEST_F(ShellChangeNotifierTest, NothingRunsOnceFreedWithAChangePending) {
-    auto* notifier = new TskShellChangeNotifier(nullptr);
-    notifier->SetRoot(dir_.string());
-    notifier->SetOnChange([&] { ++changes; });
+    int freedChanges = 0;
+    auto* freed = new TskShellChangeNotifier(nullptr);
+    freed->SetRoot(dir_.string());
+    freed->SetOnChange([&] { ++freedChanges; });
+    TskShellChangeNotifier kept(nullptr);
+    kept.SetRoot(dir_.string());
+    kept.SetOnChange([&] { ++changes; });
+    // The system holds the change for both; the window thread has taken it for neither.
     file("pending.txt");
-    // The system has the change; the window thread has not taken it yet.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    delete notifier;
-    settle();
-    EXPECT_EQ(changes, 0);
+    delete freed;
+    ASSERT_TRUE(changesReach(1)) << "the notifier still there hears of it";
+    EXPECT_EQ(freedChanges, 0);
 }
 
 TEST_F(ShellChangeNotifierTest, TheDesktopIsNotWatched) {
