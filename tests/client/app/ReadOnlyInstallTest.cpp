@@ -62,11 +62,14 @@ std::set<std::string> snapshot(const fs::path& folder) {
 }
 
 // None for a missing folder.
+// The files below a folder, but for the temporary file of a settings write
+// that the test's kill cut short (the next write of that file removes it).
 std::set<std::string> names(const fs::path& folder) {
     std::set<std::string> entries;
     std::error_code missing;
     for (const auto& entry : fs::recursive_directory_iterator(folder, missing))
-        entries.insert(fs::relative(entry.path(), folder).string());
+        if (entry.path().filename().string().find(".partial-") == std::string::npos)
+            entries.insert(fs::relative(entry.path(), folder).string());
     return entries;
 }
 
