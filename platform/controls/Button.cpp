@@ -1,8 +1,9 @@
-#include "Button.h"
+#include "Button_p.h"
 
 #include "QtButtons_p.h"
 #include "QtControl_p.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QPushButton>
 
@@ -10,17 +11,18 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-Button::Button(Component* owner) : QtControl(owner), button_(new QPushButton) {
+Button::Button(Component* owner)
+    : QtControl(owner), d_(makeWindowPart<ButtonPrivate>(*this, new QPushButton)) {
     // The press comes from the widget, so keys and the mouse press it the same way.
     setControlStyle(controlStyle() & ~csClickEvents);
-    setQtWidget(*this, button_);
+    QtControlPrivate::setWidget(*this, d_->button);
     setTabStop(true);
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] { click(); });
+    QObject::connect(d_->button, &QPushButton::clicked, d_->button, [this] { click(); });
 }
 
 void Button::setDefault(bool isDefault) {
     roles_.setDefault(isDefault);
-    button_->setDefault(isDefault);
+    d_->button->setDefault(isDefault);
 }
 
 void Button::click() {
@@ -32,7 +34,7 @@ void Button::click() {
 
 void Button::wndProc(Message& message) {
     QtControl::wndProc(message);
-    showOnButton(*button_, *this, message.msg);
+    showOnButton(*d_->button, *this, message.msg);
     if (roles_.takes(*this, message)) click();
 }
 

@@ -6,9 +6,9 @@
 #include "DialogKeys.h"
 #include "QtControl.h"
 
-class QPushButton;
-
 namespace platform::controls {
+
+struct ButtonPrivate;
 
 class Button : public QtControl {
 public:
@@ -28,7 +28,7 @@ protected:
     void click() override;
 
 private:
-    QPushButton* button_;
+    ButtonPrivate* d_; // kept by the window
     DialogKeyRoles roles_;
     int modalResult_ = ui::mrNone;
 };

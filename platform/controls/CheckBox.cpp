@@ -1,7 +1,8 @@
-#include "CheckBox.h"
+#include "CheckBox_p.h"
 
 #include "QtButtons_p.h"
 #include "QtControl_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -23,22 +24,24 @@ protected:
 
 } // namespace
 
-CheckableButton::CheckableButton(Component* owner, QAbstractButton* button)
-    : QtControl(owner), button_(button) {
+CheckableButton::CheckableButton(Component* owner, bool radio)
+    : QtControl(owner), d_(makeWindowPart<CheckableButtonPrivate>(
+                            *this, radio ? static_cast<QAbstractButton*>(new RadioWidget) : new QCheckBox)) {
+    QAbstractButton* button = d_->button;
     setControlStyle(controlStyle() & ~csClickEvents);
     button->setCheckable(true);
     button->setAutoExclusive(false);
-    setQtWidget(*this, button);
+    QtControlPrivate::setWidget(*this, button);
     setTabStop(true);
     QObject::connect(button, &QAbstractButton::toggled, button, [this](bool on) { checkedChanged(on); });
 }
 
 bool CheckableButton::checked() const {
-    return button_->isChecked();
+    return d_->button->isChecked();
 }
 
 void CheckableButton::setChecked(bool checked) {
-    button_->setChecked(checked);
+    d_->button->setChecked(checked);
 }
 
 void CheckableButton::checkedChanged(bool) {
@@ -47,12 +50,12 @@ void CheckableButton::checkedChanged(bool) {
 
 void CheckableButton::wndProc(Message& message) {
     QtControl::wndProc(message);
-    showOnButton(*button_, *this, message.msg);
+    showOnButton(*d_->button, *this, message.msg);
 }
 
-CheckBox::CheckBox(Component* owner) : CheckableButton(owner, new QCheckBox) {}
+CheckBox::CheckBox(Component* owner) : CheckableButton(owner, false) {}
 
-RadioButton::RadioButton(Component* owner) : CheckableButton(owner, new RadioWidget) {}
+RadioButton::RadioButton(Component* owner) : CheckableButton(owner, true) {}
 
 void RadioButton::checkedChanged(bool checked) {
     if (checked && parent()) {

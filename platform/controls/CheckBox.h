@@ -6,9 +6,9 @@
 
 #include "QtControl.h"
 
-class QAbstractButton;
-
 namespace platform::controls {
+
+struct CheckableButtonPrivate;
 
 class CheckableButton : public QtControl {
 public:
@@ -22,9 +22,9 @@ protected:
 private:
     friend class CheckBox;
     friend class RadioButton;
-    CheckableButton(ui::Component* owner, QAbstractButton* button);
+    CheckableButton(ui::Component* owner, bool radio);
 
-    QAbstractButton* button_;
+    CheckableButtonPrivate* d_; // kept by the window
 };
 
 class CheckBox : public CheckableButton {

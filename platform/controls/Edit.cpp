@@ -1,9 +1,10 @@
-#include "Edit.h"
+#include "Edit_p.h"
 
 #include "QtControl_p.h"
 #include "TextRules_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/ui/Input_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -42,28 +43,28 @@ private:
 
 } // namespace
 
-Edit::Edit(Component* owner) : QtControl(owner), line_(new QLineEdit) {
-    line_->setFrame(false);
+Edit::Edit(Component* owner) : QtControl(owner), d_(makeWindowPart<EditPrivate>(*this, new QLineEdit)) {
+    d_->line->setFrame(false);
     setColor(gfx::clWindow);
     setHideSelection(true);
     // The byte limit is ours; Qt's counts characters.
-    line_->setMaxLength(32767);
-    line_->setValidator(new RulesValidator(line_, *this));
-    setQtWidget(*this, line_);
+    d_->line->setMaxLength(32767);
+    d_->line->setValidator(new RulesValidator(d_->line, *this));
+    QtControlPrivate::setWidget(*this, d_->line);
     setTabStop(true);
-    QObject::connect(line_, &QLineEdit::textChanged, line_, [this] { textChanged(); });
+    QObject::connect(d_->line, &QLineEdit::textChanged, d_->line, [this] { textChanged(); });
 }
 
 void Edit::textChanged() {
     // Text set by code: the operator's changes met the rules in the validator.
     const TextRules rules{charCase_, 0, true};
-    if (auto replacement = enforceRules(qt::toQString(caption()), line_->text(), rules, false)) {
-        const int caret = std::min(line_->cursorPosition(), static_cast<int>(replacement->size()));
-        line_->setText(*replacement); // comes back here, accepted
-        line_->setCursorPosition(caret);
+    if (auto replacement = enforceRules(qt::toQString(caption()), d_->line->text(), rules, false)) {
+        const int caret = std::min(d_->line->cursorPosition(), static_cast<int>(replacement->size()));
+        d_->line->setText(*replacement); // comes back here, accepted
+        d_->line->setCursorPosition(caret);
         return;
     }
-    const std::string gbk = qt::fromQString(line_->text());
+    const std::string gbk = qt::fromQString(d_->line->text());
     if (gbk != caption()) storeCaption(gbk.c_str());
     if (onChange) onChange(*this);
 }
@@ -71,23 +72,23 @@ void Edit::textChanged() {
 void Edit::keepSelection() {
     // The line edit drops its selection once it has lost the focus; the
     // selection stays, shown or hidden as HideSelection says.
-    if (!line_->hasSelectedText()) return;
-    const int start = line_->selectionStart();
-    const int length = static_cast<int>(line_->selectedText().size());
-    QTimer::singleShot(0, line_, [line = line_, start, length] { line->setSelection(start, length); });
+    if (!d_->line->hasSelectedText()) return;
+    const int start = d_->line->selectionStart();
+    const int length = static_cast<int>(d_->line->selectedText().size());
+    QTimer::singleShot(0, d_->line, [line = d_->line, start, length] { line->setSelection(start, length); });
 }
 
 bool Edit::readOnly() const {
-    return line_->isReadOnly();
+    return d_->line->isReadOnly();
 }
 
 void Edit::setReadOnly(bool readOnly) {
-    line_->setReadOnly(readOnly);
+    d_->line->setReadOnly(readOnly);
 }
 
 void Edit::setPasswordChar(char passwordChar) {
     passwordChar_ = passwordChar;
-    line_->setEchoMode(passwordChar ? QLineEdit::Password : QLineEdit::Normal);
+    d_->line->setEchoMode(passwordChar ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void Edit::setCharCase(CharCase charCase) {
@@ -100,54 +101,54 @@ void Edit::setAlignment(TextAlign alignment) {
     const Qt::Alignment horizontal = alignment == TextAlign::Right    ? Qt::AlignRight
                                      : alignment == TextAlign::Center ? Qt::AlignHCenter
                                                                       : Qt::AlignLeft;
-    line_->setAlignment(horizontal | Qt::AlignVCenter);
+    d_->line->setAlignment(horizontal | Qt::AlignVCenter);
 }
 
 void Edit::setMargins(TextMargins margins) {
     margins_ = margins;
-    line_->setTextMargins(margins.left, 0, margins.right, 0);
+    d_->line->setTextMargins(margins.left, 0, margins.right, 0);
 }
 
 void Edit::selectAll() {
-    line_->selectAll();
+    d_->line->selectAll();
 }
 
 int Edit::selStart() const {
-    const int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
-    return byteOffsetOf(line_->text(), start);
+    const int start = d_->line->hasSelectedText() ? d_->line->selectionStart() : d_->line->cursorPosition();
+    return byteOffsetOf(d_->line->text(), start);
 }
 
 int Edit::selLength() const {
-    if (!line_->hasSelectedText()) return 0;
-    const QString text = line_->text();
-    return byteOffsetOf(text, line_->selectionEnd()) - byteOffsetOf(text, line_->selectionStart());
+    if (!d_->line->hasSelectedText()) return 0;
+    const QString text = d_->line->text();
+    return byteOffsetOf(text, d_->line->selectionEnd()) - byteOffsetOf(text, d_->line->selectionStart());
 }
 
 void Edit::setSelection(int start, int length) {
-    const QString text = line_->text();
+    const QString text = d_->line->text();
     const int from = indexOfByteOffset(text, start);
-    line_->setSelection(from, indexOfByteOffset(text, start + length) - from);
+    d_->line->setSelection(from, indexOfByteOffset(text, start + length) - from);
 }
 
 int Edit::caretPosition() const {
-    return byteOffsetOf(line_->text(), line_->cursorPosition());
+    return byteOffsetOf(d_->line->text(), d_->line->cursorPosition());
 }
 
 void Edit::setCaretPosition(int position) {
-    line_->setCursorPosition(indexOfByteOffset(line_->text(), position));
+    d_->line->setCursorPosition(indexOfByteOffset(d_->line->text(), position));
 }
 
 void Edit::scrollToCaret() {
     // The line edit scrolls its text to the caret whenever it paints.
-    line_->update();
+    d_->line->update();
 }
 
 bool Edit::canUndo() const {
-    return line_->isUndoAvailable();
+    return d_->line->isUndoAvailable();
 }
 
 void Edit::undo() {
-    line_->undo();
+    d_->line->undo();
 }
 
 void Edit::editCommand(unsigned msg) {
@@ -156,19 +157,19 @@ void Edit::editCommand(unsigned msg) {
     if (!dispatchInput(*this, m) || token.expired()) return;
     switch (msg) {
     case WM_CUT:
-        line_->cut();
+        d_->line->cut();
         break;
     case WM_COPY:
-        line_->copy();
+        d_->line->copy();
         break;
     case WM_PASTE:
-        line_->paste();
+        d_->line->paste();
         break;
     case WM_CLEAR:
-        if (line_->hasSelectedText()) line_->del();
+        if (d_->line->hasSelectedText()) d_->line->del();
         break;
     case WM_UNDO:
-        line_->undo();
+        d_->line->undo();
         break;
     default:
         throw std::invalid_argument("Edit::editCommand: not an editing command: " + std::to_string(msg));
@@ -176,14 +177,15 @@ void Edit::editCommand(unsigned msg) {
 }
 
 void Edit::setTextShown(bool shown) {
-    line_->setVisible(shown);
+    d_->line->setVisible(shown);
 }
 
 void Edit::wndProc(Message& message) {
     QtControl::wndProc(message);
     switch (message.msg) {
     case WM_SETTEXT:
-        if (const QString qtText = qt::toQString(caption()); qtText != line_->text()) line_->setText(qtText);
+        if (const QString qtText = qt::toQString(caption()); qtText != d_->line->text())
+            d_->line->setText(qtText);
         break;
     case WM_GETDLGCODE:
         message.result = DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -8,9 +8,9 @@
 #include "QtControl.h"
 #include "TextOptions.h"
 
-class QLineEdit;
-
 namespace platform::controls {
+
+struct EditPrivate;
 
 class Edit : public QtControl {
 public:
@@ -63,7 +63,7 @@ private:
     void textChanged();
     void keepSelection();
 
-    QLineEdit* line_;
+    EditPrivate* d_; // kept by the window
     int maxLength_ = 0;
     CharCase charCase_ = CharCase::Normal;
     char passwordChar_ = 0;

@@ -1,4 +1,4 @@
-#include "ListBox.h"
+#include "ListBox_p.h"
 
 #include "ItemData_p.h"
 #include "ItemViews_p.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/QtConvert_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -64,24 +65,25 @@ private:
 
 } // namespace
 
-ListBox::ListBox(Component* owner) : ScrollingControl(owner), list_(new ListBoxWidget) {
+ListBox::ListBox(Component* owner)
+    : ScrollingControl(owner), d_(makeWindowPart<ListBoxPrivate>(*this, new ListBoxWidget)) {
     setControlStyle(controlStyle() & ~csClickEvents);
-    list_->setItemDelegate(new ListBoxDelegate(*this, *list_));
-    list_->setUniformItemSizes(true);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-    setScrollArea(*this, list_);
+    d_->list->setItemDelegate(new ListBoxDelegate(*this, *d_->list));
+    d_->list->setUniformItemSizes(true);
+    d_->list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    d_->list->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    ScrollingControlPrivate::setArea(*this, d_->list);
     setTabStop(true);
     applySelectionMode();
     applyColumns();
     // Qt moves its current row on focus without selecting; only the selection counts.
-    QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
+    QObject::connect(d_->list, &QListWidget::itemSelectionChanged, d_->list, [this] {
         if (!settingIndex_) click();
     });
 }
 
 int ListBox::count() const {
-    return list_->count();
+    return d_->list->count();
 }
 
 int ListBox::sortedPlace(const std::string& text) const {
@@ -101,48 +103,48 @@ int ListBox::insertItem(int index, const std::string& text, void* data) {
     const int at = index == -1 ? count() : index;
     auto* item = new QListWidgetItem(qt::toQString(text));
     item->setData(kItemDataRole, itemDataValue(data));
-    list_->insertItem(at, item);
+    d_->list->insertItem(at, item);
     return at;
 }
 
 bool ListBox::deleteItem(int index) {
     if (index < 0 || index >= count()) return false;
     settingIndex_ = true;
-    delete list_->takeItem(index);
+    delete d_->list->takeItem(index);
     settingIndex_ = false;
     return true;
 }
 
 void ListBox::clear() {
     settingIndex_ = true;
-    list_->clear();
+    d_->list->clear();
     settingIndex_ = false;
 }
 
 std::string ListBox::itemText(int index) const {
-    const QListWidgetItem* item = list_->item(index);
+    const QListWidgetItem* item = d_->list->item(index);
     return item ? qt::fromQString(item->text()) : std::string();
 }
 
 void* ListBox::itemData(int index) const {
-    const QListWidgetItem* item = list_->item(index);
+    const QListWidgetItem* item = d_->list->item(index);
     return item ? itemDataOf(item->data(kItemDataRole)) : nullptr;
 }
 
 int ListBox::itemIndex() const {
-    QListWidgetItem* current = list_->currentItem();
-    if (current && current->isSelected()) return list_->row(current);
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
-    return selected.isEmpty() ? -1 : list_->row(selected.front());
+    QListWidgetItem* current = d_->list->currentItem();
+    if (current && current->isSelected()) return d_->list->row(current);
+    const QList<QListWidgetItem*> selected = d_->list->selectedItems();
+    return selected.isEmpty() ? -1 : d_->list->row(selected.front());
 }
 
 void ListBox::setItemIndex(int index) {
     settingIndex_ = true;
     if (index < 0 || index >= count()) {
-        list_->clearSelection();
-        list_->setCurrentRow(-1);
+        d_->list->clearSelection();
+        d_->list->setCurrentRow(-1);
     } else {
-        list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        d_->list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     }
     settingIndex_ = false;
 }
@@ -153,18 +155,18 @@ int ListBox::findString(int after, const std::string& prefix) const {
 
 void ListBox::setItemHeight(int height) {
     itemHeight_ = std::max(height, 1);
-    list_->doItemsLayout();
+    d_->list->doItemsLayout();
 }
 
 int ListBox::topIndex() const {
-    const QModelIndex top = list_->indexAt(QPoint(1, 1));
+    const QModelIndex top = d_->list->indexAt(QPoint(1, 1));
     return top.isValid() ? top.row() : 0;
 }
 
 void ListBox::setTopIndex(int index) {
     if (index < 0 || index >= count()) return;
     if (columns_ > 0) {
-        const int rows = std::max(list_->viewport()->height() / itemHeight_, 1);
+        const int rows = std::max(d_->list->viewport()->height() / itemHeight_, 1);
         setScrollPosition(ScrollBarKind::Horizontal, index / rows);
     } else {
         setScrollPosition(ScrollBarKind::Vertical, index);
@@ -172,14 +174,14 @@ void ListBox::setTopIndex(int index) {
 }
 
 Rect ListBox::itemRect(int index) const {
-    QListWidgetItem* item = list_->item(index);
+    QListWidgetItem* item = d_->list->item(index);
     if (!item) return {};
-    const QRect r = list_->visualItemRect(item);
-    return toRect(QRect(list_->viewport()->mapTo(list_, r.topLeft()), r.size()));
+    const QRect r = d_->list->visualItemRect(item);
+    return toRect(QRect(d_->list->viewport()->mapTo(d_->list, r.topLeft()), r.size()));
 }
 
 int ListBox::itemAtPos(int x, int y, bool existing) const {
-    const QModelIndex at = list_->indexAt(list_->viewport()->mapFrom(list_, QPoint(x, y)));
+    const QModelIndex at = d_->list->indexAt(d_->list->viewport()->mapFrom(d_->list, QPoint(x, y)));
     if (at.isValid()) return at.row();
     return existing ? -1 : count();
 }
@@ -191,14 +193,14 @@ void ListBox::setColumns(int columns) {
 
 void ListBox::applyColumns() {
     const bool several = columns_ > 0;
-    list_->setFlow(QListView::TopToBottom);
-    list_->setWrapping(several);
-    static_cast<ListBoxWidget*>(list_)->wrapAtTheBottom(several);
-    list_->setResizeMode(QListView::Adjust);
+    d_->list->setFlow(QListView::TopToBottom);
+    d_->list->setWrapping(several);
+    static_cast<ListBoxWidget*>(d_->list)->wrapAtTheBottom(several);
+    d_->list->setResizeMode(QListView::Adjust);
     // One column scrolls only up and down, several only sideways.
     if (scrollBars() != ScrollStyle::None)
         setScrollBars(several ? ScrollStyle::Horizontal : ScrollStyle::Vertical);
-    list_->doItemsLayout();
+    d_->list->doItemsLayout();
 }
 
 void ListBox::setMultiSelect(bool multiSelect) {
@@ -213,24 +215,24 @@ void ListBox::setExtendedSelect(bool extendedSelect) {
 
 void ListBox::applySelectionMode() {
     if (!multiSelect_) {
-        list_->setSelectionMode(QAbstractItemView::SingleSelection);
+        d_->list->setSelectionMode(QAbstractItemView::SingleSelection);
     } else {
-        list_->setSelectionMode(extendedSelect_ ? QAbstractItemView::ExtendedSelection
-                                                : QAbstractItemView::MultiSelection);
+        d_->list->setSelectionMode(extendedSelect_ ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::MultiSelection);
     }
 }
 
 int ListBox::selCount() const {
-    return static_cast<int>(list_->selectedItems().size());
+    return static_cast<int>(d_->list->selectedItems().size());
 }
 
 bool ListBox::selected(int index) const {
-    const QListWidgetItem* item = list_->item(index);
+    const QListWidgetItem* item = d_->list->item(index);
     return item && item->isSelected();
 }
 
 void ListBox::setSelected(int index, bool selected) {
-    QListWidgetItem* item = list_->item(index);
+    QListWidgetItem* item = d_->list->item(index);
     if (!item) return;
     settingIndex_ = true;
     if (multiSelect_) {
@@ -247,12 +249,12 @@ void ListBox::setSorted(bool sorted) {
     std::vector<QListWidgetItem*> items;
     settingIndex_ = true;
     while (count() > 0)
-        items.push_back(list_->takeItem(0));
+        items.push_back(d_->list->takeItem(0));
     std::stable_sort(items.begin(), items.end(), [](const QListWidgetItem* a, const QListWidgetItem* b) {
         return text::asciiLower(qt::fromQString(a->text())) < text::asciiLower(qt::fromQString(b->text()));
     });
     for (QListWidgetItem* item : items)
-        list_->addItem(item);
+        d_->list->addItem(item);
     settingIndex_ = false;
 }
 
@@ -266,7 +268,7 @@ void ListBox::searchTyped(unsigned char c) {
     const int found = findString(typed_.size() == 1 ? current : current - 1, typed_);
     if (found < 0 || found == current) return;
     setItemIndex(found);
-    list_->scrollToItem(list_->item(found));
+    d_->list->scrollToItem(d_->list->item(found));
     click();
 }
 
@@ -302,8 +304,8 @@ bool ListBox::handleListMessage(Message& message) {
 void ListBox::wndProc(Message& message) {
     if (handleListMessage(message)) return;
     ScrollingControl::wndProc(message);
-    if (message.msg == CM_FONTCHANGED) list_->setFont(gfx::qtFontOf(font()));
-    if (message.msg == WM_SIZE && columns_ > 0) list_->doItemsLayout(); // the column width follows
+    if (message.msg == CM_FONTCHANGED) d_->list->setFont(gfx::qtFontOf(font()));
+    if (message.msg == WM_SIZE && columns_ > 0) d_->list->doItemsLayout(); // the column width follows
     if (message.msg == WM_CHAR && message.wParam >= 0x20 && message.wParam <= 0xFF)
         searchTyped(message.wParam);
 }

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-class QListWidget;
-
 namespace platform::controls {
+
+struct ListBoxPrivate;
 
 // List-box messages; text arguments are GBK C strings in LParam.
 enum : unsigned {
@@ -92,7 +92,7 @@ private:
     void applySelectionMode();
     void applyColumns();
 
-    QListWidget* list_;
+    ListBoxPrivate* d_; // kept by the window
     int itemHeight_ = 16;
     int columns_ = 0;
     bool multiSelect_ = false;

@@ -1,4 +1,4 @@
-#include "ListControls.h"
+#include "ListControls_p.h"
 
 #include "ItemData_p.h"
 #include "QtControl_p.h"
@@ -15,74 +15,75 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-ComboBox::ComboBox(Component* owner) : QtControl(owner), combo_(new QComboBox) {
+ComboBox::ComboBox(Component* owner)
+    : QtControl(owner), d_(makeWindowPart<ComboBoxPrivate>(*this, new QComboBox)) {
     setColor(gfx::clWindow);
-    setQtWidget(*this, combo_);
+    QtControlPrivate::setWidget(*this, d_->combo);
     setTabStop(true);
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
+    QObject::connect(d_->combo, &QComboBox::activated, d_->combo, [this](int) {
         if (onChange) onChange(*this);
     });
 }
 
 void ComboBox::setStyle(ComboStyle style) {
     style_ = style;
-    combo_->setEditable(style == ComboStyle::DropDown);
-    if (QLineEdit* edit = combo_->lineEdit()) {
+    d_->combo->setEditable(style == ComboStyle::DropDown);
+    if (QLineEdit* edit = d_->combo->lineEdit()) {
         edit->setFrame(false);
         translateEventsOf(*this, edit);
     }
 }
 
 int ComboBox::count() const {
-    return combo_->count();
+    return d_->combo->count();
 }
 
 int ComboBox::addItem(const std::string& text, void* data) {
-    combo_->addItem(qt::toQString(text));
-    combo_->setItemData(count() - 1, itemDataValue(data), kItemDataRole);
+    d_->combo->addItem(qt::toQString(text));
+    d_->combo->setItemData(count() - 1, itemDataValue(data), kItemDataRole);
     // Qt selects the first item added; nothing is selected until chosen.
-    if (count() == 1) combo_->setCurrentIndex(-1);
+    if (count() == 1) d_->combo->setCurrentIndex(-1);
     return count() - 1;
 }
 
 void ComboBox::clear() {
-    combo_->clear();
+    d_->combo->clear();
 }
 
 std::string ComboBox::itemText(int index) const {
-    return qt::fromQString(combo_->itemText(index));
+    return qt::fromQString(d_->combo->itemText(index));
 }
 
 void* ComboBox::itemData(int index) const {
-    return itemDataOf(combo_->itemData(index, kItemDataRole));
+    return itemDataOf(d_->combo->itemData(index, kItemDataRole));
 }
 
 int ComboBox::itemIndex() const {
-    return combo_->currentIndex();
+    return d_->combo->currentIndex();
 }
 
 void ComboBox::setItemIndex(int index) {
-    combo_->setCurrentIndex(index);
+    d_->combo->setCurrentIndex(index);
 }
 
 std::string ComboBox::text() const {
-    return qt::fromQString(combo_->currentText());
+    return qt::fromQString(d_->combo->currentText());
 }
 
 void ComboBox::setText(const std::string& text) {
     if (style_ == ComboStyle::DropDown) {
-        combo_->setEditText(qt::toQString(text));
+        d_->combo->setEditText(qt::toQString(text));
         return;
     }
     int found = -1;
     for (int i = 0; i < count() && found < 0; ++i)
         if (text::equalsNoCase(itemText(i), text)) found = i;
-    combo_->setCurrentIndex(found);
+    d_->combo->setCurrentIndex(found);
 }
 
 void ComboBox::wndProc(Message& message) {
     QtControl::wndProc(message);
-    if (message.msg == CM_FONTCHANGED) combo_->setFont(gfx::qtFontOf(font()));
+    if (message.msg == CM_FONTCHANGED) d_->combo->setFont(gfx::qtFontOf(font()));
 }
 
 } // namespace platform::controls

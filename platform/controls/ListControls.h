@@ -7,9 +7,9 @@
 
 #include <vector>
 
-class QComboBox;
-
 namespace platform::controls {
+
+struct ComboBoxPrivate;
 
 enum class ComboStyle { DropDown, DropDownList };
 
@@ -41,7 +41,7 @@ protected:
     void wndProc(ui::Message& message) override;
 
 private:
-    QComboBox* combo_;
+    ComboBoxPrivate* d_; // kept by the window
     ComboStyle style_ = ComboStyle::DropDownList;
 };
 

@@ -102,6 +102,11 @@ public:
     PlatformItemView<QTreeView>* report = nullptr;
     PlatformItemView<QListView>* icons = nullptr;
     std::unique_ptr<ListViewHeader> header;
+
+    QAbstractItemView* shown(ViewStyle style) const {
+        if (style == ViewStyle::Report) return report;
+        return icons;
+    }
 };
 
 ListView::ListView(Component* owner)
@@ -130,11 +135,12 @@ ListView::ListView(Component* owner)
         view->setModel(model_);
         view->setItemDelegate(new CaptionDelegate(*this, view));
         view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-        setScrollArea(*this, view);
+        ScrollingControlPrivate::setArea(*this, view);
     }
     icons->setSelectionModel(report->selectionModel());
     const auto search = [this](const QString& typed) {
-        const int current = view()->currentIndex().isValid() ? view()->currentIndex().row() : -1;
+        const QModelIndex index = views_->shown(style_)->currentIndex();
+        const int current = index.isValid() ? index.row() : -1;
         const int found = findCaption(current + 1, qt::fromQString(typed));
         if (found >= 0) setSelectedIndex(found);
     };
@@ -156,11 +162,6 @@ ListView::~ListView() {
     views_->report->header()->viewport()->removeEventFilter(views_->header.get());
 }
 
-QAbstractItemView* ListView::view() const {
-    if (style_ == ViewStyle::Report) return views_->report;
-    return views_->icons;
-}
-
 void ListView::setViewStyle(ViewStyle style) {
     style_ = style;
     applyStyle();
@@ -170,8 +171,9 @@ void ListView::applyStyle() {
     auto* icons = views_->icons;
     // Shown first: a hidden view would keep its current item in sight with
     // the layout of its last style and so start scrolled.
-    showScrollArea(*this, view());
-    view()->show();
+    QAbstractItemView* view = views_->shown(style_);
+    ScrollingControlPrivate::showArea(*this, view);
+    view->show();
     if (style_ != ViewStyle::Report) {
         icons->setViewMode(style_ == ViewStyle::Icon ? QListView::IconMode : QListView::ListMode);
         icons->setFlow(style_ == ViewStyle::List ? QListView::TopToBottom : QListView::LeftToRight);
@@ -347,24 +349,27 @@ void ListView::setRowSelect(bool rowSelect) {
 }
 
 int ListView::itemAt(int x, int y) const {
-    const QModelIndex at = view()->indexAt(view()->viewport()->mapFrom(view(), QPoint(x, y)));
+    const QAbstractItemView* view = views_->shown(style_);
+    const QModelIndex at = view->indexAt(view->viewport()->mapFrom(view, QPoint(x, y)));
     return at.isValid() ? at.row() : -1;
 }
 
 Rect ListView::itemRect(int index) const {
     if (index < 0 || index >= count()) return {};
-    QRect bounds = view()->visualRect(model_->index(index, 0));
+    const QAbstractItemView* view = views_->shown(style_);
+    QRect bounds = view->visualRect(model_->index(index, 0));
     if (style_ == ViewStyle::Report) // the whole row, across every column
         bounds = QRect(-views_->report->header()->offset(), bounds.top(), views_->report->header()->length(),
                        bounds.height());
-    return toRect(QRect(view()->viewport()->mapTo(view(), bounds.topLeft()), bounds.size()));
+    return toRect(QRect(view->viewport()->mapTo(view, bounds.topLeft()), bounds.size()));
 }
 
 int ListView::itemsPerPage() const {
     if (count() == 0 && style_ != ViewStyle::Report && style_ != ViewStyle::List) return 0;
     if (style_ == ViewStyle::Icon || style_ == ViewStyle::SmallIcon) return count();
-    const QSize viewport = view()->viewport()->size();
-    const int rowHeight = std::max(view()->sizeHintForRow(0), 1);
+    const QAbstractItemView* view = views_->shown(style_);
+    const QSize viewport = view->viewport()->size();
+    const int rowHeight = std::max(view->sizeHintForRow(0), 1);
     const int rows = std::max(viewport.height() / rowHeight, 1);
     if (style_ == ViewStyle::Report) return viewport.height() / rowHeight;
     const int columnWidth = count() > 0 ? std::max(itemRect(0).width(), 1) : 1;
@@ -410,7 +415,7 @@ void ListView::setReadOnly(bool readOnly) {
 }
 
 void ListView::editCaption(int index) {
-    if (!readOnly_ && index >= 0 && index < count()) view()->edit(model_->index(index, 0));
+    if (!readOnly_ && index >= 0 && index < count()) views_->shown(style_)->edit(model_->index(index, 0));
 }
 
 void ListView::setShowColumnHeaders(bool show) {

@@ -10,8 +10,6 @@
 
 #include <vector>
 
-class QAbstractItemView;
-
 namespace platform::controls {
 
 class ImageList;
@@ -146,7 +144,6 @@ protected:
 private:
     friend class ListViewModel;
     friend class ListViewHeader;
-    QAbstractItemView* view() const;
     void applyStyle();
     void applyIconSize();
 

@@ -1,4 +1,4 @@
-#include "Memo.h"
+#include "Memo_p.h"
 
 #include "QtControl_p.h"
 #include "ScrollingControl_p.h"
@@ -7,6 +7,7 @@
 #include "platform/gfx/QtFont_p.h"
 #include "platform/ui/Input_p.h"
 #include "platform/ui/QtConvert_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -54,23 +55,24 @@ public:
 
 } // namespace
 
-Memo::Memo(Component* owner) : ScrollingControl(owner), edit_(new FormattedTextEdit) {
-    edit_->setAcceptRichText(false);
+Memo::Memo(Component* owner)
+    : ScrollingControl(owner), d_(makeWindowPart<MemoPrivate>(*this, new FormattedTextEdit)) {
+    d_->edit->setAcceptRichText(false);
     setHideSelection(true);
-    setScrollArea(*this, edit_);
+    ScrollingControlPrivate::setArea(*this, d_->edit);
     setTabStop(true);
-    QObject::connect(edit_, &QTextEdit::textChanged, edit_, [this] { textChanged(); });
+    QObject::connect(d_->edit, &QTextEdit::textChanged, d_->edit, [this] { textChanged(); });
 }
 
 void Memo::textChanged() {
     const TextRules rules{charCase_, maxLength_, false};
-    const QString now = edit_->toPlainText();
+    const QString now = d_->edit->toPlainText();
     if (auto replacement = enforceRules(fromWindowsText(caption()), now, rules, !settingText_)) {
-        const int caret = std::min(edit_->textCursor().position(), static_cast<int>(replacement->size()));
-        edit_->setPlainText(*replacement); // comes back here, accepted
-        QTextCursor cursor = edit_->textCursor();
+        const int caret = std::min(d_->edit->textCursor().position(), static_cast<int>(replacement->size()));
+        d_->edit->setPlainText(*replacement); // comes back here, accepted
+        QTextCursor cursor = d_->edit->textCursor();
         cursor.setPosition(caret);
-        edit_->setTextCursor(cursor);
+        d_->edit->setTextCursor(cursor);
         return;
     }
     const std::string text = toWindowsText(now);
@@ -98,21 +100,21 @@ void Memo::appendLine(const std::string& line) {
 }
 
 bool Memo::readOnly() const {
-    return edit_->isReadOnly();
+    return d_->edit->isReadOnly();
 }
 
 void Memo::setReadOnly(bool readOnly) {
-    edit_->setReadOnly(readOnly);
+    d_->edit->setReadOnly(readOnly);
     // Selecting and copying stay, by the mouse and by the keys.
-    if (readOnly) edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (readOnly) d_->edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 bool Memo::wordWrap() const {
-    return edit_->lineWrapMode() != QTextEdit::NoWrap;
+    return d_->edit->lineWrapMode() != QTextEdit::NoWrap;
 }
 
 void Memo::setWordWrap(bool wordWrap) {
-    edit_->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    d_->edit->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
 
 void Memo::setCharCase(CharCase charCase) {
@@ -122,11 +124,11 @@ void Memo::setCharCase(CharCase charCase) {
 
 void Memo::setAlignment(TextAlign alignment) {
     alignment_ = alignment;
-    QTextOption option = edit_->document()->defaultTextOption();
+    QTextOption option = d_->edit->document()->defaultTextOption();
     option.setAlignment(alignment == TextAlign::Right    ? Qt::AlignRight
                         : alignment == TextAlign::Center ? Qt::AlignHCenter
                                                          : Qt::AlignLeft);
-    edit_->document()->setDefaultTextOption(option);
+    d_->edit->document()->setDefaultTextOption(option);
 }
 
 Rect Memo::formattingRect() const {
@@ -149,58 +151,58 @@ void Memo::placeText() {
     // The band outside the rectangle is the client area's own: the widget leaves it unpainted.
     const Rect client = clientRect();
     const Rect text = formattingRect();
-    edit_->document()->setDocumentMargin(0);
-    static_cast<FormattedTextEdit*>(edit_)->setViewportMargins(
+    d_->edit->document()->setDocumentMargin(0);
+    static_cast<FormattedTextEdit*>(d_->edit)->setViewportMargins(
         std::max(text.left - client.left, 0), std::max(text.top - client.top, 0),
         std::max(client.right - text.right, 0), std::max(client.bottom - text.bottom, 0));
 }
 
 void Memo::selectAll() {
-    edit_->selectAll();
+    d_->edit->selectAll();
 }
 
 void Memo::copyToClipboard() {
-    edit_->copy();
+    d_->edit->copy();
 }
 
 int Memo::selStart() const {
-    return byteOffsetOf(edit_->toPlainText(), edit_->textCursor().selectionStart());
+    return byteOffsetOf(d_->edit->toPlainText(), d_->edit->textCursor().selectionStart());
 }
 
 int Memo::selLength() const {
-    const QTextCursor cursor = edit_->textCursor();
-    const QString text = edit_->toPlainText();
+    const QTextCursor cursor = d_->edit->textCursor();
+    const QString text = d_->edit->toPlainText();
     return byteOffsetOf(text, cursor.selectionEnd()) - byteOffsetOf(text, cursor.selectionStart());
 }
 
 void Memo::setSelection(int start, int length) {
-    const QString text = edit_->toPlainText();
-    QTextCursor cursor = edit_->textCursor();
+    const QString text = d_->edit->toPlainText();
+    QTextCursor cursor = d_->edit->textCursor();
     cursor.setPosition(indexOfByteOffset(text, start));
     cursor.setPosition(indexOfByteOffset(text, start + length), QTextCursor::KeepAnchor);
-    edit_->setTextCursor(cursor);
+    d_->edit->setTextCursor(cursor);
 }
 
 int Memo::caretPosition() const {
-    return byteOffsetOf(edit_->toPlainText(), edit_->textCursor().position());
+    return byteOffsetOf(d_->edit->toPlainText(), d_->edit->textCursor().position());
 }
 
 void Memo::setCaretPosition(int position) {
-    QTextCursor cursor = edit_->textCursor();
-    cursor.setPosition(indexOfByteOffset(edit_->toPlainText(), position));
-    edit_->setTextCursor(cursor);
+    QTextCursor cursor = d_->edit->textCursor();
+    cursor.setPosition(indexOfByteOffset(d_->edit->toPlainText(), position));
+    d_->edit->setTextCursor(cursor);
 }
 
 void Memo::scrollToCaret() {
-    edit_->ensureCursorVisible();
+    d_->edit->ensureCursorVisible();
 }
 
 bool Memo::canUndo() const {
-    return edit_->document()->isUndoAvailable();
+    return d_->edit->document()->isUndoAvailable();
 }
 
 void Memo::undo() {
-    edit_->undo();
+    d_->edit->undo();
 }
 
 void Memo::editCommand(unsigned msg) {
@@ -211,41 +213,42 @@ void Memo::editCommand(unsigned msg) {
     if (!dispatchInput(*this, m) || token.expired()) return;
     switch (msg) {
     case WM_CUT:
-        edit_->cut();
+        d_->edit->cut();
         break;
     case WM_COPY:
-        edit_->copy();
+        d_->edit->copy();
         break;
     case WM_PASTE:
-        edit_->paste();
+        d_->edit->paste();
         break;
     case WM_CLEAR:
-        edit_->textCursor().removeSelectedText();
+        d_->edit->textCursor().removeSelectedText();
         break;
     default:
-        edit_->undo();
+        d_->edit->undo();
         break;
     }
 }
 
 ScrollInfo Memo::unitScrollInfo(ScrollBarKind bar) const {
     if (bar == ScrollBarKind::Horizontal) return ScrollingControl::unitScrollInfo(bar);
-    const std::vector<LineSpan> lines = layoutLines(*edit_);
-    const int pixel = qtBar(bar)->value();
+    const std::vector<LineSpan> lines = layoutLines(*d_->edit);
+    const int pixel = ScrollingControlPrivate::bar(*this, bar)->value();
     const auto first =
         std::find_if(lines.begin(), lines.end(), [pixel](const LineSpan& l) { return l.bottom > pixel; });
     const int lineHeight = lines.empty() ? 1 : std::max(lines.front().bottom - lines.front().top, 1);
     const int count = static_cast<int>(lines.size());
-    return {0, std::max(count - 1, 0), edit_->viewport()->height() / lineHeight,
+    return {0, std::max(count - 1, 0), d_->edit->viewport()->height() / lineHeight,
             static_cast<int>(first == lines.end() ? std::max(count - 1, 0) : first - lines.begin())};
 }
 
 void Memo::scrollToUnit(ScrollBarKind bar, int position) {
     if (bar == ScrollBarKind::Horizontal) return ScrollingControl::scrollToUnit(bar, position);
-    const std::vector<LineSpan> lines = layoutLines(*edit_);
+    const std::vector<LineSpan> lines = layoutLines(*d_->edit);
     if (lines.empty()) return;
     const int line = std::clamp(position, 0, static_cast<int>(lines.size()) - 1);
-    qtBar(bar)->setValue(line == 0 ? 0 : lines[static_cast<std::size_t>(line)].top);
+    ScrollingControlPrivate::bar(*this, bar)
+        ->setValue(line == 0 ? 0 : lines[static_cast<std::size_t>(line)].top);
 }
 
 int Memo::lineStep(ScrollBarKind bar) const {
@@ -258,9 +261,9 @@ void Memo::wndProc(Message& message) {
     ScrollingControl::wndProc(message);
     switch (message.msg) {
     case WM_SETTEXT:
-        if (toWindowsText(edit_->toPlainText()) != caption()) {
+        if (toWindowsText(d_->edit->toPlainText()) != caption()) {
             settingText_ = true;
-            edit_->setPlainText(fromWindowsText(caption()));
+            d_->edit->setPlainText(fromWindowsText(caption()));
             settingText_ = false;
         }
         break;
@@ -293,11 +296,11 @@ void RichEdit::setSelectionFont(const gfx::Font& font) {
     QTextCharFormat format;
     format.setFont(gfx::qtFontOf(font));
     format.setForeground(toQColor(font.color));
-    textEdit().mergeCurrentCharFormat(format);
+    d_->edit->mergeCurrentCharFormat(format);
 }
 
 gfx::Font RichEdit::selectionFont() const {
-    const QTextCharFormat format = textEdit().currentCharFormat();
+    const QTextCharFormat format = d_->edit->currentCharFormat();
     const QFont qt = format.font();
     // Qt's family is the one that draws the text; the name stays the one asked for.
     gfx::Font chosen = typingFont_.value_or(font());

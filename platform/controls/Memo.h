@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-class QTextEdit;
-
 namespace platform::controls {
+
+struct MemoPrivate;
 
 class Memo : public ScrollingControl {
 public:
@@ -72,13 +72,13 @@ protected:
     ScrollInfo unitScrollInfo(ScrollBarKind bar) const override;
     void scrollToUnit(ScrollBarKind bar, int position) override;
     int lineStep(ScrollBarKind bar) const override;
-    QTextEdit& textEdit() const { return *edit_; }
 
 private:
+    friend class RichEdit;
     void textChanged();
     void placeText();
 
-    QTextEdit* edit_;
+    MemoPrivate* d_; // kept by the window
     int maxLength_ = 0;
     CharCase charCase_ = CharCase::Normal;
     TextAlign alignment_ = TextAlign::Left;

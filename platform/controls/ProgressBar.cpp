@@ -1,5 +1,6 @@
-#include "ProgressBar.h"
+#include "ProgressBar_p.h"
 #include "QtControl_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QProgressBar>
 
@@ -9,31 +10,32 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-ProgressBar::ProgressBar(Component* owner) : QtControl(owner), bar_(new QProgressBar) {
-    bar_->setRange(0, 100);
-    bar_->setValue(0);
-    bar_->setTextVisible(false);
-    setQtWidget(*this, bar_);
+ProgressBar::ProgressBar(Component* owner)
+    : QtControl(owner), d_(makeWindowPart<ProgressBarPrivate>(*this, new QProgressBar)) {
+    d_->bar->setRange(0, 100);
+    d_->bar->setValue(0);
+    d_->bar->setTextVisible(false);
+    QtControlPrivate::setWidget(*this, d_->bar);
 }
 
 int ProgressBar::min() const {
-    return bar_->minimum();
+    return d_->bar->minimum();
 }
 
 int ProgressBar::max() const {
-    return bar_->maximum();
+    return d_->bar->maximum();
 }
 
 void ProgressBar::setRange(int min, int max) {
-    bar_->setRange(min, std::max(min, max));
+    d_->bar->setRange(min, std::max(min, max));
 }
 
 int ProgressBar::position() const {
-    return bar_->value();
+    return d_->bar->value();
 }
 
 void ProgressBar::setPosition(int position) {
-    bar_->setValue(std::clamp(position, min(), max()));
+    d_->bar->setValue(std::clamp(position, min(), max()));
 }
 
 } // namespace platform::controls

@@ -4,9 +4,9 @@
 
 #include "QtControl.h"
 
-class QProgressBar;
-
 namespace platform::controls {
+
+struct ProgressBarPrivate;
 
 class ProgressBar : public QtControl {
 public:
@@ -20,7 +20,7 @@ public:
     void setPosition(int position);
 
 private:
-    QProgressBar* bar_;
+    ProgressBarPrivate* d_; // kept by the window
 };
 
 } // namespace platform::controls

@@ -13,7 +13,7 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-QtControl::QtControl(Component* owner) : WinControl(owner) {}
+QtControl::QtControl(Component* owner) : WinControl(owner), d_(makeWindowPart<QtControlPrivate>(*this)) {}
 
 void QtControl::setTransparent(bool transparent) {
     transparent_ = transparent;
@@ -26,18 +26,19 @@ void QtControl::setHideSelection(bool hide) {
 }
 
 void QtControl::applyLook() {
-    if (!widget_) return;
+    QWidget* widget = d_->widget;
+    if (!widget) return;
     const QColor text = toQColor(font().color);
     const QBrush background = transparent_ ? QBrush(Qt::transparent) : QBrush(toQColor(color()));
-    QPalette palette = widget_->palette();
+    QPalette palette = widget->palette();
     // A button's box and check mark stay on the window colour of the desktop.
-    const bool button = qobject_cast<QAbstractButton*>(widget_) != nullptr;
+    const bool button = qobject_cast<QAbstractButton*>(widget) != nullptr;
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
         if (role != QPalette::Base || !button) palette.setBrush(role, background);
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(role, text);
     const bool selectionHidden = hideSelection_ && !focused();
-    const QPalette standard = QApplication::palette(widget_);
+    const QPalette standard = QApplication::palette(widget);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setBrush(group, QPalette::Highlight,
                          selectionHidden ? QBrush(Qt::transparent)
@@ -45,8 +46,8 @@ void QtControl::applyLook() {
         palette.setBrush(group, QPalette::HighlightedText,
                          selectionHidden ? QBrush(text) : standard.brush(group, QPalette::HighlightedText));
     }
-    widget_->setPalette(palette);
-    widget_->setFont(gfx::qtFontOf(font()));
+    widget->setPalette(palette);
+    widget->setFont(gfx::qtFontOf(font()));
 }
 
 void QtControl::wndProc(Message& message) {
@@ -61,8 +62,8 @@ void QtControl::wndProc(Message& message) {
     }
 }
 
-void setQtWidget(QtControl& control, QWidget* widget) {
-    control.widget_ = widget;
+void QtControlPrivate::setWidget(QtControl& control, QWidget* widget) {
+    control.d_->widget = widget;
     // Qt's own menus never open; the right button goes through the window procedure.
     widget->setContextMenuPolicy(Qt::PreventContextMenu);
     for (QWidget* child : widget->findChildren<QWidget*>())

@@ -8,9 +8,9 @@
 
 #include "platform/ui/WinControl.h"
 
-class QWidget;
-
 namespace platform::controls {
+
+struct QtControlPrivate;
 
 class QtControl : public ui::WinControl {
 public:
@@ -27,10 +27,10 @@ protected:
     void wndProc(ui::Message& message) override;
 
 private:
-    friend void setQtWidget(QtControl& control, QWidget* widget);
+    friend struct QtControlPrivate;
     void applyLook();
 
-    QWidget* widget_ = nullptr;
+    QtControlPrivate* d_; // kept by the window
     bool transparent_ = false;
     bool hideSelection_ = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// How a control hands its Qt widget to the base.
+// The Qt widget of a control over one, and how the control hands it to the base.
 
 #include "QtControl.h"
 
@@ -8,8 +8,12 @@ class QWidget;
 
 namespace platform::controls {
 
-// Puts the widget in the client area, its input through the window procedure,
-// and dresses it in the control's look.
-void setQtWidget(QtControl& control, QWidget* widget);
+struct QtControlPrivate {
+    // Puts the widget in the client area, its input through the window
+    // procedure, and dresses it in the control's look.
+    static void setWidget(QtControl& control, QWidget* widget);
+
+    QWidget* widget = nullptr;
+};
 
 } // namespace platform::controls

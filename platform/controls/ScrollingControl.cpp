@@ -23,31 +23,33 @@ std::size_t indexOf(ScrollBarKind kind) {
 
 } // namespace
 
-ScrollingControl::ScrollingControl(Component* owner) : QtControl(owner) {
+ScrollingControl::ScrollingControl(Component* owner)
+    : QtControl(owner), d_(makeWindowPart<ScrollingControlPrivate>(*this)) {
     setColor(gfx::clWindow);
 }
 
 ScrollingControl::~ScrollingControl() {
-    area_ = nullptr; // the widget outlives this part of the control and reports nothing more
+    d_->area = nullptr; // the widget outlives this part of the control and reports nothing more
 }
 
-QScrollBar* ScrollingControl::qtBar(ScrollBarKind kind) const {
-    if (!area_) throw std::logic_error("scrolling control without its widget");
-    return kind == ScrollBarKind::Horizontal ? area_->horizontalScrollBar() : area_->verticalScrollBar();
+QScrollBar* ScrollingControlPrivate::bar(const ScrollingControl& control, ScrollBarKind kind) {
+    QAbstractScrollArea* area = control.d_->area;
+    if (!area) throw std::logic_error("scrolling control without its widget");
+    return kind == ScrollBarKind::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
 }
 
 ScrollInfo ScrollingControl::unitScrollInfo(ScrollBarKind kind) const {
-    const QScrollBar* scroll = qtBar(kind);
+    const QScrollBar* scroll = ScrollingControlPrivate::bar(*this, kind);
     return {scroll->minimum(), scroll->maximum() + scroll->pageStep() - 1, scroll->pageStep(),
             scroll->value()};
 }
 
 void ScrollingControl::scrollToUnit(ScrollBarKind kind, int position) {
-    qtBar(kind)->setValue(position);
+    ScrollingControlPrivate::bar(*this, kind)->setValue(position);
 }
 
 int ScrollingControl::lineStep(ScrollBarKind kind) const {
-    return qtBar(kind)->singleStep();
+    return ScrollingControlPrivate::bar(*this, kind)->singleStep();
 }
 
 void ScrollingControl::setScrollPosition(ScrollBarKind kind, int position) {
@@ -97,7 +99,7 @@ void ScrollingControl::wndProc(Message& message) {
     switch (message.msg) {
     case WM_HSCROLL:
     case WM_VSCROLL:
-        if (!area_) break;
+        if (!d_->area) break;
         scrollCommand(message.msg == WM_HSCROLL ? ScrollBarKind::Horizontal : ScrollBarKind::Vertical,
                       static_cast<unsigned>(loWord(message.wParam)), scrollPositionOf(message.wParam));
         message.result = 0;
@@ -109,7 +111,7 @@ void ScrollingControl::wndProc(Message& message) {
 }
 
 void ScrollingControl::reportChanges(ScrollBarKind kind) {
-    if (!area_) return;
+    if (!d_->area) return;
     const ScrollInfo now = unitScrollInfo(kind);
     ScrollInfo& last = reported_[indexOf(kind)];
     unsigned changed = 0;
@@ -124,10 +126,10 @@ void ScrollingControl::reportChanges(ScrollBarKind kind) {
 }
 
 void ScrollingControl::reportChangesLater() {
-    if (!area_ || reportQueued_) return;
+    if (!d_->area || reportQueued_) return;
     reportQueued_ = true;
     // The widget is the context: the call goes with it.
-    QTimer::singleShot(0, area_, [this] {
+    QTimer::singleShot(0, d_->area, [this] {
         reportQueued_ = false;
         reportChanges(ScrollBarKind::Horizontal);
         reportChanges(ScrollBarKind::Vertical);
@@ -135,14 +137,14 @@ void ScrollingControl::reportChangesLater() {
 }
 
 void ScrollingControl::applyScrollBarPolicy() {
-    if (!area_) return;
+    if (!d_->area) return;
     const bool horizontal = scrollBars_ == ScrollStyle::Horizontal || scrollBars_ == ScrollStyle::Both;
     const bool vertical = scrollBars_ == ScrollStyle::Vertical || scrollBars_ == ScrollStyle::Both;
     const auto policy = [this](bool shown) {
         return shown && nativeBarsVisible_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     };
-    area_->setHorizontalScrollBarPolicy(policy(horizontal));
-    area_->setVerticalScrollBarPolicy(policy(vertical));
+    d_->area->setHorizontalScrollBarPolicy(policy(horizontal));
+    d_->area->setVerticalScrollBarPolicy(policy(vertical));
 }
 
 void ScrollingControl::setScrollBars(ScrollStyle style) {
@@ -155,20 +157,20 @@ void ScrollingControl::setNativeBarsVisible(bool visible) {
     applyScrollBarPolicy();
 }
 
-void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area) {
-    control.area_ = area;
+void ScrollingControlPrivate::setArea(ScrollingControl& control, QAbstractScrollArea* area) {
+    control.d_->area = area;
     area->setFrameShape(QFrame::NoFrame);
-    setQtWidget(control, area);
+    QtControlPrivate::setWidget(control, area);
     translateEventsOf(control, area->viewport());
     control.applyScrollBarPolicy();
     for (ScrollBarKind kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical}) {
-        QScrollBar* bar = control.qtBar(kind);
+        QScrollBar* scroll = bar(control, kind);
         // Bars of a widget the control does not show report nothing.
-        QObject::connect(bar, &QScrollBar::valueChanged, area, [&control, area, kind] {
-            if (control.area_ == area) control.reportChanges(kind);
+        QObject::connect(scroll, &QScrollBar::valueChanged, area, [&control, area, kind] {
+            if (control.d_->area == area) control.reportChanges(kind);
         });
-        QObject::connect(bar, &QScrollBar::rangeChanged, area, [&control, area, kind] {
-            if (control.area_ != area) return;
+        QObject::connect(scroll, &QScrollBar::rangeChanged, area, [&control, area, kind] {
+            if (control.d_->area != area) return;
             control.reportChanges(kind);
             // The page follows the range.
             control.reportChangesLater();
@@ -176,10 +178,11 @@ void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area) {
     }
 }
 
-void showScrollArea(ScrollingControl& control, QAbstractScrollArea* area) {
-    if (control.area_ && control.area_ != area) control.area_->hide();
-    control.area_ = area;
-    setQtWidget(control, area);
+void ScrollingControlPrivate::showArea(ScrollingControl& control, QAbstractScrollArea* area) {
+    QAbstractScrollArea*& shown = control.d_->area;
+    if (shown && shown != area) shown->hide();
+    shown = area;
+    QtControlPrivate::setWidget(control, area);
     control.applyScrollBarPolicy();
     for (ScrollBarKind kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical})
         control.reportChanges(kind);

@@ -13,10 +13,9 @@
 #include <array>
 #include <functional>
 
-class QAbstractScrollArea;
-class QScrollBar;
-
 namespace platform::controls {
+
+struct ScrollingControlPrivate;
 
 enum class ScrollBarKind { Horizontal, Vertical };
 enum class ScrollStyle { None, Horizontal, Vertical, Both };
@@ -58,14 +57,12 @@ protected:
     virtual void scrollToUnit(ScrollBarKind bar, int position);
     // Units of one SB_LINEUP or SB_LINEDOWN.
     virtual int lineStep(ScrollBarKind bar) const;
-    QScrollBar* qtBar(ScrollBarKind kind) const;
     // Reports what changed in the control's units once the widget laid out
     // its new content; for units the Qt bars do not count.
     void scrollContentChanged() { reportChangesLater(); }
 
 private:
-    friend void setScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
-    friend void showScrollArea(ScrollingControl& control, QAbstractScrollArea* area);
+    friend struct ScrollingControlPrivate;
     void scrollCommand(ScrollBarKind kind, unsigned code, int thumb);
     // Sends CM_SCROLLCHANGED for what changed since the last report.
     void reportChanges(ScrollBarKind kind);
@@ -73,7 +70,7 @@ private:
     void reportChangesLater();
     void applyScrollBarPolicy();
 
-    QAbstractScrollArea* area_ = nullptr;
+    ScrollingControlPrivate* d_; // kept by the window
     ScrollStyle scrollBars_ = ScrollStyle::Both;
     bool nativeBarsVisible_ = true;
     bool reportQueued_ = false;

@@ -1,9 +1,10 @@
-#include "SpeedButton.h"
+#include "SpeedButton_p.h"
 
 #include "ImageList.h"
 #include "QtButtons_p.h"
 #include "QtControl_p.h"
 #include "QtImages_p.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <QToolButton>
 
@@ -11,48 +12,49 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-SpeedButton::SpeedButton(Component* owner) : QtControl(owner), button_(new QToolButton) {
+SpeedButton::SpeedButton(Component* owner)
+    : QtControl(owner), d_(makeWindowPart<SpeedButtonPrivate>(*this, new QToolButton)) {
     setControlStyle(controlStyle() & ~csClickEvents);
-    button_->setAutoRaise(true);
-    button_->setFocusPolicy(Qt::NoFocus);
-    button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setQtWidget(*this, button_);
-    QObject::connect(button_, &QToolButton::clicked, button_, [this] { pressed(); });
+    d_->button->setAutoRaise(true);
+    d_->button->setFocusPolicy(Qt::NoFocus);
+    d_->button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QtControlPrivate::setWidget(*this, d_->button);
+    QObject::connect(d_->button, &QToolButton::clicked, d_->button, [this] { pressed(); });
 }
 
 bool SpeedButton::flat() const {
-    return button_->autoRaise();
+    return d_->button->autoRaise();
 }
 
 void SpeedButton::setFlat(bool flat) {
-    button_->setAutoRaise(flat);
+    d_->button->setAutoRaise(flat);
 }
 
 void SpeedButton::setImages(ImageList* images, int imageIndex) {
     images_ = images;
     imageIndex_ = imageIndex;
     const QIcon icon = iconOf(images, imageIndex);
-    button_->setIcon(icon);
-    if (images) button_->setIconSize(QSize(images->width(), images->height()));
+    d_->button->setIcon(icon);
+    if (images) d_->button->setIconSize(QSize(images->width(), images->height()));
     updateText();
 }
 
 void SpeedButton::setGroupIndex(int groupIndex) {
     groupIndex_ = groupIndex;
-    button_->setCheckable(groupIndex > 0);
+    d_->button->setCheckable(groupIndex > 0);
 }
 
 bool SpeedButton::down() const {
-    return button_->isChecked();
+    return d_->button->isChecked();
 }
 
 void SpeedButton::setDown(bool down) {
     if (groupIndex_ <= 0) return;
-    button_->setChecked(down);
+    d_->button->setChecked(down);
     if (!down || !parent()) return;
     for (Control* sibling : parent()->controls()) {
         auto* other = dynamic_cast<SpeedButton*>(sibling);
-        if (other && other != this && other->groupIndex_ == groupIndex_) other->button_->setChecked(false);
+        if (other && other != this && other->groupIndex_ == groupIndex_) other->d_->button->setChecked(false);
     }
 }
 
@@ -63,14 +65,14 @@ void SpeedButton::pressed() {
 }
 
 void SpeedButton::updateText() {
-    button_->setToolButtonStyle(caption().empty()          ? Qt::ToolButtonIconOnly
-                                : button_->icon().isNull() ? Qt::ToolButtonTextOnly
-                                                           : Qt::ToolButtonTextBesideIcon);
+    d_->button->setToolButtonStyle(caption().empty()             ? Qt::ToolButtonIconOnly
+                                   : d_->button->icon().isNull() ? Qt::ToolButtonTextOnly
+                                                                 : Qt::ToolButtonTextBesideIcon);
 }
 
 void SpeedButton::wndProc(Message& message) {
     QtControl::wndProc(message);
-    showOnButton(*button_, *this, message.msg);
+    showOnButton(*d_->button, *this, message.msg);
     if (message.msg == WM_SETTEXT) updateText();
 }
 

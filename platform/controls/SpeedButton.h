@@ -5,9 +5,9 @@
 
 #include "QtControl.h"
 
-class QToolButton;
-
 namespace platform::controls {
+
+struct SpeedButtonPrivate;
 
 class ImageList;
 
@@ -37,7 +37,7 @@ private:
     void pressed();
     void updateText();
 
-    QToolButton* button_;
+    SpeedButtonPrivate* d_; // kept by the window
     ImageList* images_ = nullptr;
     int imageIndex_ = -1;
     int groupIndex_ = 0;

@@ -28,26 +28,26 @@ void collect(TreeNode* node, std::vector<TreeNode*>& out) {
         collect(node->child(i), out);
 }
 
-// An item that Qt sorts by the order customSort was given.
-class SortableItem : public QTreeWidgetItem {
-public:
-    explicit SortableItem(const TreeCompare& sorting) : sorting_(sorting) {}
-
-    bool operator<(const QTreeWidgetItem& other) const override {
-        return sorting_(*nodeOf(*this), *nodeOf(other)) < 0;
-    }
-
-private:
-    static const TreeNode* nodeOf(const QTreeWidgetItem& item) {
-        return reinterpret_cast<const TreeNode*>(item.data(0, kNodeRole).value<quintptr>());
-    }
-
-    const TreeCompare& sorting_;
-};
+TreeNode* nodeOf(const QTreeWidgetItem* item) {
+    return item ? reinterpret_cast<TreeNode*>(item->data(0, kNodeRole).value<quintptr>()) : nullptr;
+}
 
 } // namespace
 
-TreeNode::TreeNode(TreeView& tree, TreeNode* parent, QTreeWidgetItem* item)
+// The item of a node, which Qt sorts by the order customSort was given.
+class TreeItem : public QTreeWidgetItem {
+public:
+    explicit TreeItem(const TreeCompare& sorting) : sorting_(sorting) {}
+
+    bool operator<(const QTreeWidgetItem& other) const override {
+        return sorting_(*nodeOf(this), *nodeOf(&other)) < 0;
+    }
+
+private:
+    const TreeCompare& sorting_;
+};
+
+TreeNode::TreeNode(TreeView& tree, TreeNode* parent, TreeItem* item)
     : tree_(tree), parent_(parent), item_(item) {
     item->setData(0, kNodeRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
 }
@@ -136,7 +136,7 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWi
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setScrollArea(*this, tree_);
+    ScrollingControlPrivate::setArea(*this, tree_);
     setTabStop(true);
     setHideSelection(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
@@ -194,10 +194,6 @@ void TreeView::selectionMoved(const TreeNode* before) {
     if (selected_ != before && onChange) onChange(*this, selected_);
 }
 
-TreeNode* TreeView::nodeOf(QTreeWidgetItem* item) const {
-    return item ? reinterpret_cast<TreeNode*>(item->data(0, kNodeRole).value<quintptr>()) : nullptr;
-}
-
 TreeNode* TreeView::addChild(TreeNode* parent, const std::string& text, void* data) {
     return insertChild(parent, parent ? parent->count() : topCount(), text, data);
 }
@@ -206,7 +202,7 @@ TreeNode* TreeView::insertChild(TreeNode* parent, int index, const std::string& 
     auto& siblings = parent ? parent->children_ : top_;
     const int at =
         index >= 0 && index <= static_cast<int>(siblings.size()) ? index : static_cast<int>(siblings.size());
-    auto* item = new SortableItem(sorting_);
+    auto* item = new TreeItem(sorting_);
     if (!readOnly_) item->setFlags(item->flags() | Qt::ItemIsEditable);
     if (parent) {
         parent->item_->insertChild(at, item);
@@ -392,12 +388,12 @@ void TreeView::setReadOnly(bool readOnly) {
 }
 
 void TreeView::customSort(TreeNode* parent, const TreeCompare& compare, bool recursive) {
-    sortLevel(parent ? parent->children_ : top_, parent ? parent->item_ : tree_->invisibleRootItem(), compare,
-              recursive);
+    sortLevel(parent, compare, recursive);
 }
 
-void TreeView::sortLevel(std::vector<std::unique_ptr<TreeNode>>& level, QTreeWidgetItem* parentItem,
-                         const TreeCompare& compare, bool recursive) {
+void TreeView::sortLevel(TreeNode* parent, const TreeCompare& compare, bool recursive) {
+    auto& level = parent ? parent->children_ : top_;
+    QTreeWidgetItem* parentItem = parent ? parent->item_ : tree_->invisibleRootItem();
     std::stable_sort(level.begin(), level.end(),
                      [&compare](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
     sorting_ = compare;
@@ -405,7 +401,7 @@ void TreeView::sortLevel(std::vector<std::unique_ptr<TreeNode>>& level, QTreeWid
     sorting_ = nullptr;
     if (recursive)
         for (auto& node : level)
-            sortLevel(node->children_, node->item_, compare, true);
+            sortLevel(node.get(), compare, true);
 }
 
 void TreeView::fullExpand() {

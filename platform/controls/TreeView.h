@@ -8,11 +8,10 @@
 #include <memory>
 #include <vector>
 
-class QTreeWidgetItem;
-
 namespace platform::controls {
 
 class ImageList;
+class TreeItem;
 class TreeNode;
 class TreeView;
 class TreeWidget;
@@ -62,12 +61,12 @@ public:
 
 private:
     friend class TreeView;
-    TreeNode(TreeView& tree, TreeNode* parent, QTreeWidgetItem* item);
+    TreeNode(TreeView& tree, TreeNode* parent, TreeItem* item);
     void updateIcon();
 
     TreeView& tree_;
     TreeNode* parent_;
-    QTreeWidgetItem* item_;
+    TreeItem* item_;
     std::vector<std::unique_ptr<TreeNode>> children_;
     std::string text_;
     int imageIndex_ = -1;
@@ -169,15 +168,14 @@ protected:
 
 private:
     friend class TreeNode;
-    TreeNode* nodeOf(QTreeWidgetItem* item) const;
     TreeNode* selectedItemNode() const;
     // Takes the selection from the widget; reports it when it differs from `before`.
     void selectionMoved(const TreeNode* before);
     void forgetNode(TreeNode* node);
     void nodeExpanded(TreeNode* node);
     void updateIconSize();
-    void sortLevel(std::vector<std::unique_ptr<TreeNode>>& level, QTreeWidgetItem* parentItem,
-                   const TreeCompare& compare, bool recursive);
+    // The children of `parent`, or the top nodes for null.
+    void sortLevel(TreeNode* parent, const TreeCompare& compare, bool recursive);
 
     TreeWidget* tree_;
     std::vector<std::unique_ptr<TreeNode>> top_;

@@ -13,6 +13,11 @@ using namespace platform::controls;
 
 namespace platform::menus {
 
+// The Qt bar of a main menu, on its form's window.
+struct MainMenuPrivate {
+    QMenuBar* bar = nullptr;
+};
+
 Menu::Menu(Component* owner) : Component(owner), root_(std::make_unique<MenuItem>(nullptr)) {
     root_->menu_ = this;
     root_->onTreeChanged = [this] { treeChanged(); };
@@ -34,7 +39,7 @@ bool Menu::dispatchShortCut(ShortCut shortCut) {
     return item != nullptr;
 }
 
-MainMenu::MainMenu(Component* owner) : Menu(owner) {}
+MainMenu::MainMenu(Component* owner) : Menu(owner), d_(std::make_unique<MainMenuPrivate>()) {}
 
 MainMenu::~MainMenu() {
     setForm(nullptr);
@@ -46,22 +51,22 @@ void MainMenu::setForm(Form* form) {
         form_->unhookWindowProc(hookId_);
         form_->removeFreeNotification(this);
         Application::instance().removeMessageFilter(filterId_);
-        delete bar_;
-        bar_ = nullptr;
+        delete d_->bar;
+        d_->bar = nullptr;
         form_->frameChanged();
     }
     form_ = form;
     if (!form) return;
     form->freeNotification(this);
-    bar_ = new QMenuBar(widgetOf(*form));
-    QObject::connect(bar_, &QMenuBar::triggered, bar_, [this](QAction* action) {
+    d_->bar = new QMenuBar(widgetOf(*form));
+    QObject::connect(d_->bar, &QMenuBar::triggered, d_->bar, [this](QAction* action) {
         if (MenuItem* item = chosenItem(items(), action)) item->click();
     });
     // The bar takes its height from the top of what would be the client area.
     hookId_ = form->hookWindowProc([this](Message& message, const WindowProc& next) {
         next(message);
-        if (message.msg == WM_NCCALCSIZE && bar_ && !bar_->isHidden())
-            fromParam<NcCalcSizeParams>(message.lParam)->rgrc[0].top += bar_->sizeHint().height();
+        if (message.msg == WM_NCCALCSIZE && d_->bar && !d_->bar->isHidden())
+            fromParam<NcCalcSizeParams>(message.lParam)->rgrc[0].top += d_->bar->sizeHint().height();
         if (message.msg == WM_SIZE || message.msg == WM_NCCALCSIZE) placeBar();
     });
     filterId_ = Application::instance().addMessageFilter([this](Message& message, bool& handled) {
@@ -79,15 +84,15 @@ void MainMenu::notification(Component* component, Operation operation) {
     if (operation != Operation::Remove || component != form_) return;
     Application::instance().removeMessageFilter(filterId_);
     form_ = nullptr;
-    bar_ = nullptr; // it goes with the form's window
+    d_->bar = nullptr; // it goes with the form's window
 }
 
 void MainMenu::treeChanged() {
-    if (bar_) rebuild();
+    if (d_->bar) rebuild();
 }
 
 void MainMenu::rebuild() {
-    bar_->clear();
+    d_->bar->clear();
     bool any = false;
     for (int i = 0; i < items().count(); ++i) {
         MenuItem* top = items().item(i);
@@ -95,24 +100,24 @@ void MainMenu::rebuild() {
         any = true;
         QAction* action;
         if (top->count() > 0) {
-            QMenu* menu = bar_->addMenu(menuText(*top));
+            QMenu* menu = d_->bar->addMenu(menuText(*top));
             fillQtMenu(*menu, *top, images());
             action = menu->menuAction();
         } else {
-            action = bar_->addAction(menuText(*top));
+            action = d_->bar->addAction(menuText(*top));
             action->setData(QVariant::fromValue(reinterpret_cast<quintptr>(top)));
         }
         action->setEnabled(top->enabled());
     }
-    bar_->setVisible(any);
+    d_->bar->setVisible(any);
     form_->frameChanged();
 }
 
 void MainMenu::placeBar() {
-    if (!bar_ || !form_) return;
-    const int height = bar_->sizeHint().height();
+    if (!d_->bar || !form_) return;
+    const int height = d_->bar->sizeHint().height();
     const Point client = form_->clientOffset();
-    bar_->setGeometry(client.x, client.y - height, form_->clientWidth(), height);
+    d_->bar->setGeometry(client.x, client.y - height, form_->clientWidth(), height);
 }
 
 PopupMenu::PopupMenu(Component* owner) : Menu(owner) {}

@@ -8,8 +8,6 @@
 #include <map>
 #include <memory>
 
-class QMenuBar;
-
 namespace platform::ui {
 class Form;
 class WinControl;
@@ -20,6 +18,8 @@ class ImageList;
 } // namespace platform::controls
 
 namespace platform::menus {
+
+struct MainMenuPrivate;
 
 class Menu : public ui::Component {
 public:
@@ -64,7 +64,7 @@ private:
     void placeBar();
 
     ui::Form* form_ = nullptr;
-    QMenuBar* bar_ = nullptr;
+    std::unique_ptr<MainMenuPrivate> d_;
     int hookId_ = 0;
     int filterId_ = 0;
 };

@@ -23,15 +23,19 @@ bool isWaveFile(const std::filesystem::path& file) {
 
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer() : effect_(std::make_unique<QSoundEffect>()) {}
+struct QtSoundPlayerPrivate {
+    QSoundEffect effect;
+};
+
+QtSoundPlayer::QtSoundPlayer() : d_(std::make_unique<QtSoundPlayerPrivate>()) {}
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
 bool QtSoundPlayer::play(const std::filesystem::path& file) {
     if (!isWaveFile(file)) return false;
-    effect_->stop();
-    effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-    effect_->play();
+    d_->effect.stop();
+    d_->effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    d_->effect.play();
     return true;
 }
 

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-class QSoundEffect;
-
 namespace platform::sound {
+
+struct QtSoundPlayerPrivate;
 
 class QtSoundPlayer : public SoundPlayer {
 public:
@@ -20,7 +20,7 @@ public:
     bool play(const std::filesystem::path& file) override;
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<QtSoundPlayerPrivate> d_;
 };
 
 } // namespace platform::sound

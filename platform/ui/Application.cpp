@@ -1,7 +1,6 @@
 #include "Application.h"
 
 #include "Form.h"
-#include "MessageSpy.h"
 #include "QtClock_p.h"
 #include "QtDesktop_p.h"
 #include "QtEventLoop_p.h"
@@ -73,6 +72,21 @@ bool Application::filterMessage(Message& message) {
         if (handled || message.msg == WM_NULL) return true;
     }
     return false;
+}
+
+Application::ObserverId Application::addMessageObserver(MessageObserver observer) {
+    observers_.emplace_back(nextObserverId_, std::move(observer));
+    return nextObserverId_++;
+}
+
+void Application::removeMessageObserver(ObserverId id) {
+    std::erase_if(observers_, [id](const auto& o) { return o.first == id; });
+}
+
+void Application::observeMessage(const Control& target, const Message& message) {
+    const auto observers = observers_; // an observer may add or remove observers
+    for (const auto& [id, observer] : observers)
+        observer(target, message);
 }
 
 void Application::post(std::function<void()> work) {
@@ -209,19 +223,6 @@ void Application::controlDestroyed(Control* control) {
     if (captureControl_ == control) captureControl_ = nullptr;
     if (mouseControl_ == control) mouseControl_ = nullptr;
     if (lastPress_.window == control) lastPress_ = {};
-}
-
-void Application::spyMessage(const Control& target, const Message& message) {
-    for (MessageSpy* spy : spies_)
-        spy->record(target, message);
-}
-
-void Application::addSpy(MessageSpy* spy) {
-    spies_.push_back(spy);
-}
-
-void Application::removeSpy(MessageSpy* spy) {
-    spies_.erase(std::remove(spies_.begin(), spies_.end(), spy), spies_.end());
 }
 
 } // namespace platform::ui

@@ -24,11 +24,11 @@ namespace platform::ui {
 class Control;
 class Desktop;
 class Form;
-class MessageSpy;
 class QtEventLoop;
 class WinControl;
 
 using MessageFilter = std::function<void(Message& message, bool& handled)>;
+using MessageObserver = std::function<void(const Control& target, const Message& message)>;
 // True when the hook handled the message of the application window.
 using ApplicationHook = std::function<bool(Message& message)>;
 using ExceptionReporter = std::function<void(const std::string& text)>;
@@ -74,6 +74,11 @@ public:
     FilterId addMessageFilter(MessageFilter filter);
     void removeMessageFilter(FilterId id);
     bool filterMessage(Message& message);
+    // Observers see every message as it enters a window procedure, before
+    // any hook; in the order they were added.
+    using ObserverId = int;
+    ObserverId addMessageObserver(MessageObserver observer);
+    void removeMessageObserver(ObserverId id);
 
     int hintPause() const { return hintPause_; }
     void setHintPause(int ms) { hintPause_ = ms; }
@@ -130,9 +135,6 @@ public:
     void formDestroyed(Form* form);
     void setActiveForm(Form* form, unsigned how);
     void controlDestroyed(Control* control);
-    void spyMessage(const Control& target, const Message& message);
-    void addSpy(MessageSpy* spy);
-    void removeSpy(MessageSpy* spy);
     // Shift and Ctrl as they were at the last input event.
     ShiftState keyboardState() const { return keyboardState_; }
     void setKeyboardState(ShiftState state) { keyboardState_ = state; }
@@ -191,8 +193,10 @@ public:
     static constexpr int smallIconSize() { return 16; }
 
 private:
+    friend class Control;
     friend class WinControl;
     void activationChanged(bool active);
+    void observeMessage(const Control& target, const Message& message);
     static Application* current_;
     std::unique_ptr<QtEventLoop> loop_;
     std::unique_ptr<Clock> clock_;
@@ -206,7 +210,8 @@ private:
     std::vector<Form*> forms_;
     std::vector<std::pair<FilterId, MessageFilter>> filters_;
     FilterId nextFilterId_ = 1;
-    std::vector<MessageSpy*> spies_;
+    std::vector<std::pair<ObserverId, MessageObserver>> observers_;
+    ObserverId nextObserverId_ = 1;
     Control* captureControl_ = nullptr;
     Control* mouseControl_ = nullptr;
     struct LastPress {

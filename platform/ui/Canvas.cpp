@@ -1,25 +1,25 @@
-#include "Canvas.h"
+#include "Canvas_p.h"
 
 #include "QtConvert_p.h"
 #include "platform/gfx/QtBitmap_p.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QRegion>
 #include <cstdlib>
 
 namespace platform::ui {
 
-Canvas::Canvas(QPainter& painter) : painter_(&painter) {}
+CanvasPrivate::CanvasPrivate(gfx::Bitmap& bitmap)
+    : bitmapView(std::make_unique<QImage>(gfx::qtImageView(bitmap))),
+      ownPainter(std::make_unique<QPainter>(bitmapView.get())), painter(ownPainter.get()) {}
 
-Canvas::Canvas(gfx::Bitmap& bitmap)
-    : bitmapView_(std::make_unique<QImage>(gfx::qtImageView(bitmap))),
-      ownPainter_(std::make_unique<QPainter>(bitmapView_.get())), painter_(ownPainter_.get()) {}
+Canvas::Canvas(std::unique_ptr<CanvasPrivate> d) : d_(std::move(d)) {}
+
+Canvas::Canvas(gfx::Bitmap& bitmap) : Canvas(std::make_unique<CanvasPrivate>(bitmap)) {}
 
 Canvas::~Canvas() = default;
 
 void Canvas::fillRect(const Rect& r, gfx::Color color) {
-    if (!r.isEmpty()) painter_->fillRect(toQRect(r), toQColor(color));
+    if (!r.isEmpty()) d_->painter->fillRect(toQRect(r), toQColor(color));
 }
 
 void Canvas::frameRect(const Rect& r, gfx::Color color) {
@@ -34,14 +34,14 @@ void Canvas::line(Point from, Point to, gfx::Color color) {
     // Every pixel of the line but the last, as the platform draws it; Qt's
     // own lines differ in their end points.
     QColor c = toQColor(color);
-    painter_->save();
-    if (penMode_ == PenMode::Invert) painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
+    d_->painter->save();
+    if (penMode_ == PenMode::Invert) d_->painter->setCompositionMode(QPainter::RasterOp_NotDestination);
     int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
     int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
     int error = dx + dy;
     Point p = from;
     while (p != to) {
-        painter_->fillRect(p.x, p.y, 1, 1, c);
+        d_->painter->fillRect(p.x, p.y, 1, 1, c);
         int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -52,40 +52,40 @@ void Canvas::line(Point from, Point to, gfx::Color color) {
             p.y += sy;
         }
     }
-    painter_->restore();
+    d_->painter->restore();
 }
 
 void Canvas::draw(int x, int y, const gfx::Bitmap& bitmap) {
-    painter_->drawImage(x, y, gfx::qtImageView(bitmap));
+    d_->painter->drawImage(x, y, gfx::qtImageView(bitmap));
 }
 
 void Canvas::draw(int x, int y, const gfx::Bitmap& bitmap, const Rect& source) {
-    painter_->drawImage(QPoint(x, y), gfx::qtImageView(bitmap), toQRect(source));
+    d_->painter->drawImage(QPoint(x, y), gfx::qtImageView(bitmap), toQRect(source));
 }
 
 void Canvas::excludeClipRect(const Rect& r) {
-    QRegion current = painter_->clipRegion();
-    if (!painter_->hasClipping()) {
-        QRect device(0, 0, painter_->device()->width(), painter_->device()->height());
-        current = QRegion(painter_->combinedTransform().inverted().mapRect(device));
+    QRegion current = d_->painter->clipRegion();
+    if (!d_->painter->hasClipping()) {
+        QRect device(0, 0, d_->painter->device()->width(), d_->painter->device()->height());
+        current = QRegion(d_->painter->combinedTransform().inverted().mapRect(device));
     }
-    painter_->setClipRegion(current.subtracted(QRegion(toQRect(r))));
+    d_->painter->setClipRegion(current.subtracted(QRegion(toQRect(r))));
 }
 
 void Canvas::intersectClipRect(const Rect& r) {
-    painter_->setClipRect(toQRect(r), Qt::IntersectClip);
+    d_->painter->setClipRect(toQRect(r), Qt::IntersectClip);
 }
 
 void Canvas::translate(int dx, int dy) {
-    painter_->translate(dx, dy);
+    d_->painter->translate(dx, dy);
 }
 
 void Canvas::save() {
-    painter_->save();
+    d_->painter->save();
 }
 
 void Canvas::restore() {
-    painter_->restore();
+    d_->painter->restore();
 }
 
 } // namespace platform::ui

@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
-class QImage;
-class QPainter;
-
 namespace platform::ui {
 
 class WindowBridge;
+struct CanvasPrivate;
 
 // How lines and outlines meet what is under them: drawn in their colour, or
 // inverting each pixel they cover (drawing twice restores it).
@@ -67,12 +65,9 @@ public:
 private:
     friend class WindowBridge;
     // Draws with a painter owned elsewhere (a paint event).
-    explicit Canvas(QPainter& painter);
+    explicit Canvas(std::unique_ptr<CanvasPrivate> d);
 
-    // The view of the bitmap drawn on; it outlives the painter on it.
-    std::unique_ptr<QImage> bitmapView_;
-    std::unique_ptr<QPainter> ownPainter_;
-    QPainter* painter_;
+    std::unique_ptr<CanvasPrivate> d_;
     PenMode penMode_ = PenMode::Copy;
 };
 

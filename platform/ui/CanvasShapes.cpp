@@ -1,7 +1,7 @@
 // The canvas's shapes beyond rectangles and lines: focus frames, rounded
 // rectangles, polygons and turned text.
 
-#include "Canvas.h"
+#include "Canvas_p.h"
 
 #include "QtConvert_p.h"
 #include "platform/gfx/QtFont_p.h"
@@ -25,11 +25,11 @@ void preparePen(QPainter& painter, PenMode mode, gfx::Color pen) {
 
 void Canvas::drawFocusRect(const Rect& r) {
     if (r.isEmpty()) return;
-    painter_->save();
-    painter_->setCompositionMode(QPainter::RasterOp_NotDestination);
+    d_->painter->save();
+    d_->painter->setCompositionMode(QPainter::RasterOp_NotDestination);
     // Every other pixel of the frame, on a checkerboard of the surface.
     auto dot = [this](int x, int y) {
-        if ((x + y) % 2 == 0) painter_->fillRect(x, y, 1, 1, Qt::black);
+        if ((x + y) % 2 == 0) d_->painter->fillRect(x, y, 1, 1, Qt::black);
     };
     for (int x = r.left; x < r.right; ++x) {
         dot(x, r.top);
@@ -39,20 +39,20 @@ void Canvas::drawFocusRect(const Rect& r) {
         dot(r.left, y);
         if (r.width() > 1) dot(r.right - 1, y);
     }
-    painter_->restore();
+    d_->painter->restore();
 }
 
 void Canvas::roundRect(const Rect& r, int ellipseWidth, int ellipseHeight, gfx::Color fill, gfx::Color pen) {
     if (r.isEmpty()) return;
-    painter_->save();
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    d_->painter->save();
+    d_->painter->setRenderHint(QPainter::Antialiasing, false);
     QRectF area(r.left + 0.5, r.top + 0.5, r.width() - 1, r.height() - 1);
     QPainterPath path;
     path.addRoundedRect(area, ellipseWidth / 2.0, ellipseHeight / 2.0);
-    painter_->fillPath(path, toQColor(fill));
-    preparePen(*painter_, penMode_, pen);
-    painter_->drawPath(path);
-    painter_->restore();
+    d_->painter->fillPath(path, toQColor(fill));
+    preparePen(*d_->painter, penMode_, pen);
+    d_->painter->drawPath(path);
+    d_->painter->restore();
 }
 
 void Canvas::polygon(const std::vector<Point>& points, gfx::Color fill, gfx::Color pen) {
@@ -60,28 +60,28 @@ void Canvas::polygon(const std::vector<Point>& points, gfx::Color fill, gfx::Col
     QPolygon shape;
     for (Point p : points)
         shape << toQPoint(p);
-    painter_->save();
-    painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->setPen(Qt::NoPen);
-    painter_->setBrush(toQColor(fill));
-    painter_->drawPolygon(shape, Qt::OddEvenFill);
-    painter_->setBrush(Qt::NoBrush);
-    preparePen(*painter_, penMode_, pen);
-    painter_->drawPolygon(shape);
-    painter_->restore();
+    d_->painter->save();
+    d_->painter->setRenderHint(QPainter::Antialiasing, false);
+    d_->painter->setPen(Qt::NoPen);
+    d_->painter->setBrush(toQColor(fill));
+    d_->painter->drawPolygon(shape, Qt::OddEvenFill);
+    d_->painter->setBrush(Qt::NoBrush);
+    preparePen(*d_->painter, penMode_, pen);
+    d_->painter->drawPolygon(shape);
+    d_->painter->restore();
 }
 
 void Canvas::textOutTurned(Point origin, const std::string& text, const gfx::Font& font) {
-    painter_->save();
-    painter_->translate(origin.x, origin.y);
-    painter_->rotate(-90);
+    d_->painter->save();
+    d_->painter->translate(origin.x, origin.y);
+    d_->painter->rotate(-90);
     QFont qFont = gfx::qtFontOf(font);
-    painter_->setFont(qFont);
-    painter_->setPen(toQColor(font.color));
+    d_->painter->setFont(qFont);
+    d_->painter->setPen(toQColor(font.color));
     // The text's line lies to the right of the origin once turned.
     QFontMetrics metrics(qFont);
-    painter_->drawText(QPoint(0, metrics.ascent()), qt::toQString(text));
-    painter_->restore();
+    d_->painter->drawText(QPoint(0, metrics.ascent()), qt::toQString(text));
+    d_->painter->restore();
 }
 
 } // namespace platform::ui

@@ -34,7 +34,7 @@ LRESULT Control::perform(unsigned msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void Control::windowProc(Message& message) {
-    if (auto* app = Application::current()) app->spyMessage(*this, message);
+    if (auto* app = Application::current()) app->observeMessage(*this, message);
     hooks_.dispatch(message, [this](Message& m) { wndProc(m); });
 }
 

@@ -9,6 +9,9 @@
 #include "WinControl.h"
 #include "WindowBridge_p.h"
 
+#include <memory>
+#include <utility>
+
 class QWidget;
 
 namespace platform::ui {
@@ -28,6 +31,14 @@ inline void setInnerWidget(WinControl& control, QWidget* inner) {
 // Another widget of the control whose input goes through the window procedure.
 inline void translateEventsOf(WinControl& control, QWidget* widget) {
     bridgeOf(control).translate(widget);
+}
+// A part of the control that lives as long as its window: the window still
+// sends messages while the control is destroyed, and what handles them may
+// reach the part.
+template <class Part, class... Args> Part* makeWindowPart(WinControl& control, Args&&... args) {
+    auto part = std::make_shared<Part>(std::forward<Args>(args)...);
+    bridgeOf(control).keep(part);
+    return part.get();
 }
 
 } // namespace platform::ui

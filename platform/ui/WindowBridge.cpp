@@ -1,7 +1,7 @@
 #include "WindowBridge_p.h"
 
 #include "Application.h"
-#include "Canvas.h"
+#include "Canvas_p.h"
 #include "Form.h"
 #include "Input_p.h"
 #include "Keyboard.h"
@@ -390,7 +390,7 @@ void WindowBridge::paintNonClient(QWidget* host) {
 void WindowBridge::paintClient(QWidget* client, const QRect& area) {
     QPainter painter(client);
     painter.setClipRect(area);
-    Canvas canvas(painter);
+    Canvas canvas(std::make_unique<CanvasPrivate>(painter));
     auto token = control_.lifeToken();
     control_.perform(WM_ERASEBKGND, toLParam(&canvas));
     if (token.expired()) return;

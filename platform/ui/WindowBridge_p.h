@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 namespace platform::ui {
@@ -73,6 +74,8 @@ public:
     void setIcon(const gfx::Bitmap& icon);
     void setInner(QWidget* inner);
     void translate(QWidget* widget);
+    // Keeps a part of the control until the window is gone.
+    void keep(std::shared_ptr<void> part) { parts_.push_back(std::move(part)); }
     void setFocus();
     bool hasFocus() const;
 
@@ -107,6 +110,7 @@ private:
     BridgedWidget* client_;
     QPointer<QWidget> inner_;
     std::vector<QPointer<QWidget>> translated_;
+    std::vector<std::shared_ptr<void>> parts_;
     bool settingGeometry_ = false;
     bool fixedSize_ = false;
     WindowState askedState_ = WindowState::Normal;

@@ -90,3 +90,15 @@ expect_caught "$output" "platform/text links platform_ui" "api/wire links skin_d
 
 sh "$here/check-includes.sh" "$root"
 sh "$here/check-compile-commands.sh" "$root" "$commands"
+
+# Public platform headers name no Qt class; internal ones (_p.h) may.
+names="$planted/qt-names/platform/ui" && mkdir -p "$names"
+printf 'class QWidget;\nstruct QStyleOption;\nQImage picture();\nint k = Qt::Key_A;\n#include <QString>\n' >"$names/Bad.h"
+printf '// Needs the QApplication.\nconst char* kName = "QSystemTrayIconSys";\n/* QWidget\n QImage */ class QtSoundPlayer;\n#define QUORVO_X 1\n' >"$names/Clean.h"
+printf 'class QWidget;\nQImage picture();\n' >"$names/Widgets_p.h"
+if output=$(sh "$here/check-qt-names.sh" "$planted/qt-names"); then
+    fail "the Qt name checker passed a public header with Qt names"
+fi
+expect_caught "$output" "platform/ui/Bad.h:1:" "platform/ui/Bad.h:2:" "platform/ui/Bad.h:3:" "platform/ui/Bad.h:4:" "platform/ui/Bad.h:5:"
+printf '%s\n' "$output" | grep -q "Clean.h\|_p.h" && fail "the Qt name checker flagged comments, literals, own names or an internal header: $output"
+sh "$here/check-qt-names.sh" "$root"

@@ -5,8 +5,8 @@
 #include "platform/controls/Memo.h"
 #include "platform/controls/ProgressBar.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/MessageSpy.h"
 #include "platform/ui/QtConvert_p.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QContextMenuEvent>
 #include <QImage>

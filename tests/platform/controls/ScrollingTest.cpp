@@ -1,7 +1,7 @@
 #include "ControlsTest.h"
 
 #include "platform/controls/Memo.h"
-#include "platform/ui/MessageSpy.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

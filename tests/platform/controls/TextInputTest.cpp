@@ -6,7 +6,7 @@
 
 #include "platform/controls/Edit.h"
 #include "platform/controls/Memo.h"
-#include "platform/ui/MessageSpy.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>

@@ -2,7 +2,7 @@
 
 #include "platform/controls/ImageList.h"
 #include "platform/controls/TreeView.h"
-#include "platform/ui/MessageSpy.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -74,3 +74,32 @@ TEST_F(HookChainTest, HooksRemovedWhileAMessagePassesAreSkippedAndAHookCanSwallo
     EXPECT_EQ(control.perform(kProbe), 42);
     EXPECT_EQ(log, (std::vector<std::string>{"swallow"}));
 }
+
+TEST_F(HookChainTest, ObserversSeeAMessageBeforeTheHooksInTheOrderAddedUntilRemoved) {
+    std::vector<std::string> log;
+    Recording control(log);
+    control.hookWindowProc([&](Message& m, const WindowProc&) {
+        if (m.msg == kProbe) log.push_back("swallow");
+    });
+    const auto observing = [&log](std::string name) {
+        return [&log, name](const Control&, const Message& m) {
+            if (m.msg == kProbe) log.push_back(name);
+        };
+    };
+    Application::ObserverId second = 0;
+    const auto first = app->addMessageObserver([&](const Control& target, const Message& m) {
+        if (m.msg != kProbe) return;
+        log.push_back(&target == &control ? "first" : "first, elsewhere");
+        app->removeMessageObserver(second); // while the message passes
+    });
+    second = app->addMessageObserver(observing("second"));
+    control.perform(kProbe);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "swallow"}));
+
+    log.clear();
+    app->removeMessageObserver(first);
+    const auto third = app->addMessageObserver(observing("third"));
+    control.perform(kProbe);
+    EXPECT_EQ(log, (std::vector<std::string>{"third", "swallow"}));
+    app->removeMessageObserver(third);
+}

@@ -5,8 +5,8 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/MessageSpy.h"
 #include "platform/ui/WinControl_p.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -6,8 +6,8 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/MessageSpy.h"
 #include "platform/ui/WinControl_p.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QApplication>
 #include <QImage>

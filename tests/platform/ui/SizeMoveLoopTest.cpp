@@ -3,8 +3,8 @@
 #include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Form.h"
-#include "platform/ui/MessageSpy.h"
 #include "platform/ui/WinControl_p.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QWidget>
 

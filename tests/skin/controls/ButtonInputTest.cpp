@@ -6,7 +6,7 @@
 
 #include "skin/controls/TskSkinButton.h"
 
-#include "platform/ui/MessageSpy.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "tests/skin/popups/StandInSkinForm.h"
 
 #include "platform/menus/MenuItem.h"
-#include "platform/ui/MessageSpy.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 
 #include "platform/gfx/TextRender.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/MessageSpy.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 using namespace platform::ui;
 using namespace platform::ui::testing;

@@ -3,7 +3,7 @@
 #include "skin/controls/TskSkinListView.h"
 #include "skin/draw/SkinText.h"
 
-#include "platform/ui/MessageSpy.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 using namespace platform::ui;
 using platform::controls::ColumnAlignment;

@@ -2,7 +2,7 @@
 
 #include "skin/controls/TskSkinRichEdit.h"
 
-#include "platform/ui/MessageSpy.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 using namespace platform::ui;
 using platform::controls::ScrollBarKind;

@@ -2,8 +2,8 @@
 
 #include "skin/controls/TskSkinTreeView.h"
 
-#include "platform/ui/MessageSpy.h"
 #include "platform/ui/WinControl_p.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QApplication>
 #include <QWheelEvent>

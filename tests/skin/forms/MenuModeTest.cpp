@@ -9,8 +9,8 @@
 #include "skin/popups/TskSkinMenu.h"
 #include "skin/popups/TskSkinPopupWindow.h"
 
-#include "platform/ui/MessageSpy.h"
 #include "platform/ui/WinControl.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <QString>
 

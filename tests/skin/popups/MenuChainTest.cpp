@@ -4,9 +4,9 @@
 #include "MenuFixture.h"
 
 #include "platform/ui/Form.h"
-#include "platform/ui/MessageSpy.h"
 #include "platform/ui/WinControl_p.h"
 #include "skin/popups/PopupMessages.h"
+#include "tests/support/message_spy/MessageSpy.h"
 
 #include <memory>
 #include <utility>

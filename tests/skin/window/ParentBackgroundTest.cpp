@@ -4,7 +4,7 @@
 #include "skin/window/ParentBackground.h"
 
 #include "platform/ui/Form.h"
-#include "platform/ui/MessageSpy.h"
+#include "tests/support/message_spy/MessageSpy.h"
 #include "tests/support/ui_test/UiTest.h"
 
 #include <memory>

@@ -1,18 +1,18 @@
 #include "MessageSpy.h"
 
-#include "Application.h"
-#include "Control.h"
+#include "platform/ui/Control.h"
 
 #include <algorithm>
 
 namespace platform::ui {
 
-MessageSpy::MessageSpy(std::vector<unsigned> only) : only_(std::move(only)) {
-    Application::instance().addSpy(this);
-}
+MessageSpy::MessageSpy(std::vector<unsigned> only)
+    : only_(std::move(only)),
+      observer_(Application::instance().addMessageObserver(
+          [this](const Control& target, const Message& message) { record(target, message); })) {}
 
 MessageSpy::~MessageSpy() {
-    if (auto* app = Application::current()) app->removeSpy(this);
+    if (auto* app = Application::current()) app->removeMessageObserver(observer_);
 }
 
 void MessageSpy::record(const Control& target, const Message& message) {

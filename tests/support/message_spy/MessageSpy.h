@@ -4,7 +4,8 @@
 // message sequences. Each message is recorded as it enters the procedure,
 // before any hook.
 
-#include "Messages.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
 
 #include <functional>
 #include <string>
@@ -37,6 +38,7 @@ public:
 private:
     std::vector<unsigned> only_;
     std::vector<Entry> entries_;
+    Application::ObserverId observer_;
 };
 
 } // namespace platform::ui

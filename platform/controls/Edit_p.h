@@ -1,0 +1,15 @@
+#pragma once
+
+// The Qt line under an Edit.
+
+#include "Edit.h"
+
+class QLineEdit;
+
+namespace platform::controls {
+
+struct EditPrivate {
+    QLineEdit* line;
+};
+
+} // namespace platform::controls
