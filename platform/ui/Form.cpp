@@ -54,6 +54,9 @@ void Form::setOwnerDrawnFrame(bool ownerDrawn) {
 }
 
 void Form::applyWindowFlags() {
+    // A form on a control stays a child window: the window manager neither
+    // frames nor places it, whatever frame the form draws itself.
+    if (parent()) return;
     bridge().setFrame(borderStyle_, borderIcons_, ownerDrawnFrame_ || borderStyle_ == BorderStyle::None);
     // The window manager's frame offers no sizing for a fixed border.
     bridge().setFixedSize(!isSizeable() && !ownerDrawnFrame_ && borderStyle_ != BorderStyle::None);
@@ -61,7 +64,7 @@ void Form::applyWindowFlags() {
 
 void Form::parentChanged() {
     // A form placed on a control is a child window; taken off, a window again.
-    if (!parent()) applyWindowFlags();
+    applyWindowFlags();
     WinControl::parentChanged();
 }
 

@@ -45,8 +45,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         if (form_.formStyle() == FormStyle::MDIChild) {
             windowState_ = TskWindowState::Normal;
             auto token = lifeToken();
-            if (Form* main = Application::instance().mainForm(); main && main != &form_)
-                main->perform(SKIN_MSG_MDICHILDRESTORED);
+            TellMdiForm(SKIN_MSG_MDICHILDRESTORED);
             if (token.expired()) return;
             mdi_.RefreshMergedMenu();
             if (TskMDITabsLink* tabs = mdi_.MainTabsBar()) tabs->UpdateActiveTab();
@@ -97,13 +96,12 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
             else
                 tabs->DeleteTab(form_);
         }
-        // A hidden child is no maximized child of the main form.
-        if (IsMaximizedMdiChild())
-            if (Form* main = Application::instance().mainForm(); main && main != &form_) {
-                auto token = lifeToken();
-                main->perform(m.wParam ? SKIN_MSG_MDICHILDMAXIMIZED : SKIN_MSG_MDICHILDRESTORED);
-                if (token.expired()) return;
-            }
+        // A hidden child is no maximized child of its MDI form.
+        if (IsMaximizedMdiChild()) {
+            auto token = lifeToken();
+            TellMdiForm(m.wParam ? SKIN_MSG_MDICHILDMAXIMIZED : SKIN_MSG_MDICHILDRESTORED);
+            if (token.expired()) return;
+        }
         break;
     case WM_SETCURSOR:
         if (UseFormCursorInNCArea) {
@@ -191,8 +189,8 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         break;
     case WM_MOUSEACTIVATE:
         if (form_.formStyle() == FormStyle::MDIChild && !formActive_) {
-            Form* main = Application::instance().mainForm();
-            if (main && main->activeMDIChild() == &form_) {
+            Form* mdiForm = mdi_.MdiForm();
+            if (mdiForm && mdiForm->activeMDIChild() == &form_) {
                 formActive_ = true;
                 UpdateCaptionActive(windowState_ != TskWindowState::Maximized);
             }
@@ -293,7 +291,7 @@ void TskSkinForm::HandleNcActivate(Message& m, const WindowProc& next) {
         UpdateCaptionActive(false);
     }
     if (IsMaximizedMdiChild())
-        if (Form* main = Application::instance().mainForm()) main->perform(WM_NCPAINT, 1);
+        if (Form* mdiForm = mdi_.MdiForm()) mdiForm->perform(WM_NCPAINT, 1);
     if (form_.formStyle() == FormStyle::MDIChild) {
         auto token = lifeToken();
         mdi_.RefreshMergedMenu();

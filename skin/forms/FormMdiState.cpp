@@ -123,22 +123,27 @@ void FormMdiState::HandleMdiMessage(const Message& m) {
     }
 }
 
-TskSkinForm* FormMdiState::MainFormSkinner() const {
-    // While the main form goes, its bars may be half gone already.
-    Form* main = Application::instance().mainForm();
-    if (!main || main == &skinner_.form_ || main->isDestroying()) return nullptr;
-    return skinnerOf(main);
+Form* FormMdiState::MdiForm() const {
+    auto* client = dynamic_cast<MdiClient*>(skinner_.form_.parent());
+    return client ? &client->mdiForm() : nullptr;
+}
+
+TskSkinForm* FormMdiState::MdiFormSkinner() const {
+    // While the MDI form goes, its bars may be half gone already.
+    Form* mdiForm = MdiForm();
+    if (!mdiForm || mdiForm->isDestroying()) return nullptr;
+    return skinnerOf(mdiForm);
 }
 
 TskMDITabsLink* FormMdiState::MainTabsBar() const {
     if (skinner_.form_.formStyle() != FormStyle::MDIChild) return nullptr;
-    TskSkinForm* mainSkinner = MainFormSkinner();
-    return mainSkinner ? mainSkinner->MDITabsBar() : nullptr;
+    TskSkinForm* mdiSkinner = MdiFormSkinner();
+    return mdiSkinner ? mdiSkinner->MDITabsBar() : nullptr;
 }
 
 void FormMdiState::RefreshMergedMenu() {
-    TskSkinForm* main = &skinner_.form_ == Application::instance().mainForm() ? &skinner_ : MainFormSkinner();
-    TskSkinMainMenuBar* bar = main ? main->mainMenuBar_ : nullptr;
+    TskSkinForm* mdiSkinner = skinner_.IsMdiForm() ? &skinner_ : MdiFormSkinner();
+    TskSkinMainMenuBar* bar = mdiSkinner ? mdiSkinner->mainMenuBar_ : nullptr;
     if (bar && (bar->Merged() || bar->FindChildMenu())) bar->RefreshItems();
 }
 

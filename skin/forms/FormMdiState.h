@@ -36,9 +36,12 @@ public:
     platform::ui::Form* FindMaximizedChild() const;
     // The notes between the main form and its children.
     void HandleMdiMessage(const platform::ui::Message& m);
-    // The application main form's skinner, when it is not this one.
-    TskSkinForm* MainFormSkinner() const;
-    // For an MDI child: the tabs bar of the application's main form, or null.
+    // For an MDI child: the MDI form whose client window holds it, which
+    // need not be the application's main form.
+    platform::ui::Form* MdiForm() const;
+    // That form's skinner, while the form is not going.
+    TskSkinForm* MdiFormSkinner() const;
+    // For an MDI child: the tabs bar of its MDI form, or null.
     TskMDITabsLink* MainTabsBar() const;
     // The main form's bar shows the active child's merged menu again.
     void RefreshMergedMenu();

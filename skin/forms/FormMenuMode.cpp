@@ -113,7 +113,7 @@ void FormMenuMode::MenuMessageFilter(Message& m, bool& handled) {
 
 void FormMenuMode::MenuKeyDown(unsigned key) {
     if (skinner_.form_.formStyle() == FormStyle::MDIChild)
-        if (TskSkinForm* main = skinner_.mdi_.MainFormSkinner();
+        if (TskSkinForm* main = skinner_.mdi_.MdiFormSkinner();
             main && (main->SkinMenuOpen() || main->MenuBarMode() || main->SkinMenu().IsOpen())) {
             main->menuMode_.MenuKeyDown(key);
             return;

@@ -125,8 +125,8 @@ MenuItem* TskSkinForm::SystemMenuItems() {
 void TskSkinForm::PopupSystemMenuIn(const Rect& screenRect) {
     TskSkinForm* host = this;
     if (form_.formStyle() == FormStyle::MDIChild) {
-        Form* main = Application::instance().mainForm();
-        host = main ? dynamic_cast<TskSkinForm*>(FindSkinForm(main)) : nullptr;
+        Form* mdiForm = mdi_.MdiForm();
+        host = mdiForm ? dynamic_cast<TskSkinForm*>(FindSkinForm(mdiForm)) : nullptr;
         if (!host) return;
     }
     // The items on screen are rebuilt: an open menu closes first.

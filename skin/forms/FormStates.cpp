@@ -27,10 +27,6 @@ TskSkinForm* skinnerOf(Form* form) {
     return form ? dynamic_cast<TskSkinForm*>(FindSkinForm(form)) : nullptr;
 }
 
-void tellMainForm(unsigned msg) {
-    if (Form* main = Application::instance().mainForm()) main->perform(msg);
-}
-
 } // namespace
 
 void TskSkinForm::SetWindowState(TskWindowState state) {
@@ -59,17 +55,21 @@ void TskSkinForm::MinimizeForm() {
         const Point p = PlaceMinimized();
         form_.setBounds(p.x, p.y, GetMinimumWidth(), GetMinimumHeight());
         if (token.expired()) return;
-        if (form_.formStyle() == FormStyle::MDIChild) tellMainForm(SKIN_MSG_MDICHILDRESTORED);
+        if (form_.formStyle() == FormStyle::MDIChild) TellMdiForm(SKIN_MSG_MDICHILDRESTORED);
     }
     if (!token.expired() && OnMinimize) OnMinimize();
 }
 
-Rect TskSkinForm::GetMDIClientRect() {
-    Form* main = Application::instance().mainForm();
-    if (!main) return {};
-    Rect r{0, 0, main->clientWidth(), main->clientHeight()};
+void TskSkinForm::TellMdiForm(unsigned msg) {
+    if (Form* mdiForm = mdi_.MdiForm()) mdiForm->perform(msg);
+}
+
+Rect TskSkinForm::GetMDIClientRect() const {
+    Form* mdiForm = mdi_.MdiForm();
+    if (!mdiForm) return {};
+    Rect r{0, 0, mdiForm->clientWidth(), mdiForm->clientHeight()};
     bool right = false, bottom = false;
-    for (Control* c : main->controls()) {
+    for (Control* c : mdiForm->controls()) {
         if (!c->visible()) continue;
         const Rect b = c->boundsRect();
         switch (c->align()) {
@@ -103,8 +103,8 @@ Point TskSkinForm::PlaceMinimized() {
     if (mdiChild) {
         const Rect client = GetMDIClientRect();
         area = {0, 0, client.width(), client.height()};
-        if (Form* main = Application::instance().mainForm(); main && main->mdiClient())
-            for (Control* c : main->mdiClient()->controls())
+        if (Form* mdiForm = mdi_.MdiForm())
+            for (Control* c : mdiForm->mdiClient()->controls())
                 if (auto* child = dynamic_cast<Form*>(c)) others.push_back(child);
     } else {
         area = monitorOf(form_).workArea;
@@ -149,7 +149,7 @@ void TskSkinForm::MaximizeForm() {
         form_.setBounds(0, 0, r.width(), r.height());
         if (token.expired()) return;
         if (sizeOf(before) == sizeOf(form_.boundsRect())) NudgeWidth();
-        tellMainForm(SKIN_MSG_MDICHILDMAXIMIZED);
+        TellMdiForm(SKIN_MSG_MDICHILDMAXIMIZED);
     } else {
         const Monitor monitor = monitorOf(form_);
         Rect r = MaximizeOnFullScreen ? monitor.bounds : monitor.workArea;
@@ -195,7 +195,7 @@ void TskSkinForm::RestoreForm() {
     if (sizeOf(before) == sizeOf(form_.boundsRect())) NudgeWidth();
     if (token.expired()) return;
     form_.invalidate();
-    if (form_.formStyle() == FormStyle::MDIChild) tellMainForm(SKIN_MSG_MDICHILDRESTORED);
+    if (form_.formStyle() == FormStyle::MDIChild) TellMdiForm(SKIN_MSG_MDICHILDRESTORED);
     oldBounds_ = {};
     if (token.expired()) return;
     if (statusBar_ && statusBar_->SizeGrip()) statusBar_->SetSizeGripVisible(true);

@@ -246,7 +246,7 @@ public:
     Point CenteredPosition(int x, int y, int height, int width) const;
     void CenterOnMonitor();
     // The area of the MDI form's client that its aligned controls leave free.
-    static Rect GetMDIClientRect();
+    Rect GetMDIClientRect() const;
     // A caption button's standard command; the system menu and "cmdefault" do nothing here.
     void RunCommand(TskStdCommand command);
     // Opens a frame object's menu below (or above) it; false when there was nothing to open.
@@ -312,6 +312,8 @@ private:
     void StepAnimations();
     void SizeToMinimum();
     bool IsMaximizedMdiChild() const;
+    // For an MDI child: a note to its MDI form.
+    void TellMdiForm(unsigned msg);
     bool IsMdiForm() const;
     bool HasFrame() const;
     int IndexOfCaptionAt(int x, int y) const;

@@ -6,10 +6,23 @@
 
 #include "platform/menus/MdiWindowMenu.h"
 #include "platform/ui/MdiClient.h"
+#include "platform/ui/WinControl_p.h"
+
+#include <QRect>
+#include <QWidget>
+#include <QWindow>
 
 using namespace skin;
 using namespace skin::test;
 using namespace platform::ui;
+using platform::ui::testing::waitUntil;
+using platform::ui::testing::waitUntilExposed;
+
+namespace {
+QRect screenRect(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+} // namespace
 
 class MdiFormTest : public platform::ui::testing::UiTest {
 protected:
@@ -69,6 +82,35 @@ TEST_F(MdiFormTest, AMaximizedChildFitsTheClientAreaWithoutAFrame) {
     EXPECT_EQ(child.clientOffset(), (Point{4, 20})) << "its frame is back";
     EXPECT_FALSE(mainSkinner->MaximizedChild());
     EXPECT_EQ(mainSkinner->CaptionText(), "Main");
+}
+
+// On a desktop the skinner's frameless children stay windows inside the
+// main form's: the window manager neither places nor keeps them.
+TEST_F(MdiFormTest, ASkinnedChildsWindowLiesInTheClientAreaFollowsTheMainFormAndGoesWithIt) {
+    ASSERT_TRUE(waitUntilExposed(*main));
+    QWidget* client = clientWidgetOf(*main->mdiClient());
+    for (Form* child : children)
+        EXPECT_TRUE(screenRect(client).contains(screenRect(widgetOf(*child))))
+            << child->caption() << " at " << screenRect(widgetOf(*child)).x() << ","
+            << screenRect(widgetOf(*child)).y() << ", client area at " << screenRect(client).x() << ","
+            << screenRect(client).y();
+
+    skinners[2]->SetWindowState(TskWindowState::Maximized);
+    const QPoint before = client->mapToGlobal(QPoint(0, 0));
+    main->setBounds(main->left() + 150, main->top() + 100, main->width(), main->height());
+    ASSERT_TRUE(waitUntil([&] { return client->mapToGlobal(QPoint(0, 0)) == before + QPoint(150, 100); }));
+    EXPECT_EQ(screenRect(widgetOf(*children[2])), screenRect(client)) << "the maximized child";
+    EXPECT_TRUE(screenRect(client).contains(screenRect(widgetOf(*children[0]))));
+
+    main->hide();
+    const auto anyShown = [&] {
+        for (Form* child : children) {
+            const QWindow* window = widgetOf(*child)->window()->windowHandle();
+            if (widgetOf(*child)->isVisible() || (window && window->isExposed())) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil([&] { return !anyShown(); })) << "a child outlives its main form on the screen";
 }
 
 TEST_F(MdiFormTest, MinimizedChildrenLineUpAndFollowTheClientArea) {

@@ -7,6 +7,9 @@
 #include "skin/popups/TskSkinMenu.h"
 
 #include "platform/ui/MdiClient.h"
+#include "platform/ui/WinControl_p.h"
+
+#include <QWidget>
 
 using namespace skin;
 using namespace skin::test;
@@ -227,4 +230,35 @@ TEST_F(MenuBarMdiTest, ASkinChangeKeepsTheItemsTheButtonsAndTheSkinsHeight) {
     EXPECT_EQ(captionsOf(*bar), (std::vector<std::string>{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     EXPECT_TRUE(bar->Items().front()->HasDescription);
     std::filesystem::remove_all(dir);
+}
+
+// An MDI form other than the application's main form, as one a tool window
+// opens: its children's states still reach its bar and its caption.
+TEST_F(MenuBarMdiTest, AChildRestoredOnAnMdiFormThatIsNotTheMainFormLeavesItsBarAndCaption) {
+    activate(2);
+    const platform::gfx::Bitmap plainFrame = main->nonClientImage();
+    skinners[2]->SetWindowState(TskWindowState::Maximized);
+    ASSERT_NE(main->nonClientImage(), plainFrame) << "the caption names the child";
+    ASSERT_TRUE(bar->ChildButtonsShown());
+    Form other(nullptr);
+    app->setMainForm(&other);
+
+    QWidget* barWidget = clientWidgetOf(*bar);
+    const Rect& r = button(2).ObjectRect;
+    const QPoint restore(r.left + r.width() / 2, r.top + r.height() / 2);
+    desktop->setCursorPos(bar->clientToScreen({restore.x(), restore.y()}));
+    platform::ui::testing::sendMouse(barWidget, QEvent::MouseMove, restore, Qt::NoButton, Qt::NoButton);
+    platform::ui::testing::click(barWidget, restore);
+    EXPECT_EQ(skinners[2]->WindowState(), TskWindowState::Normal);
+    EXPECT_FALSE(bar->ChildButtonsShown());
+    EXPECT_EQ(mainSkinner->CaptionText(), "Main");
+    EXPECT_EQ(main->nonClientImage(), plainFrame) << "the caption drawn again without the child";
+
+    // Maximized again: it fills its own MDI form's client area.
+    skinners[1]->SetWindowState(TskWindowState::Maximized);
+    EXPECT_EQ(sizeOf(children[1]->boundsRect()),
+              (Size{main->mdiClient()->clientWidth(), main->mdiClient()->clientHeight()}));
+    EXPECT_TRUE(bar->ChildButtonsShown());
+    EXPECT_EQ(mainSkinner->CaptionText(), "Main - [Child2]");
+    app->setMainForm(main.get());
 }
