@@ -22,10 +22,6 @@ protected:
         view->addColumn("name", 80);
         view->addColumn("note", 120);
     }
-    void TearDown() override {
-        app->setExceptionReporter(nullptr);
-        ControlsTest::TearDown();
-    }
     void addItems(int count) {
         for (int i = 0; i < count; ++i)
             view->addItem("item " + std::to_string(i), {"note " + std::to_string(i)});
