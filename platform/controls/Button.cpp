@@ -1,5 +1,6 @@
 #include "Button_p.h"
 
+#include "GuardedSignal_p.h"
 #include "QtButtons_p.h"
 #include "QtControl_p.h"
 #include "platform/ui/Form.h"
@@ -17,7 +18,7 @@ Button::Button(Component* owner)
     setControlStyle(controlStyle() & ~csClickEvents);
     QtControlPrivate::setWidget(*this, d_->button);
     setTabStop(true);
-    QObject::connect(d_->button, &QPushButton::clicked, d_->button, [this] { click(); });
+    connectGuarded(d_->button, &QPushButton::clicked, [this] { click(); });
 }
 
 void Button::setDefault(bool isDefault) {

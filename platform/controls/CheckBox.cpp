@@ -1,5 +1,6 @@
 #include "CheckBox_p.h"
 
+#include "GuardedSignal_p.h"
 #include "QtButtons_p.h"
 #include "QtControl_p.h"
 #include "platform/ui/WinControl_p.h"
@@ -33,7 +34,7 @@ CheckableButton::CheckableButton(Component* owner, bool radio)
     button->setAutoExclusive(false);
     QtControlPrivate::setWidget(*this, button);
     setTabStop(true);
-    QObject::connect(button, &QAbstractButton::toggled, button, [this](bool on) { checkedChanged(on); });
+    connectGuarded(button, &QAbstractButton::toggled, [this](bool on) { checkedChanged(on); });
 }
 
 bool CheckableButton::checked() const {

@@ -1,5 +1,6 @@
 #include "Edit_p.h"
 
+#include "GuardedSignal_p.h"
 #include "QtControl_p.h"
 #include "TextRules_p.h"
 #include "platform/qt/QtText_p.h"
@@ -52,7 +53,7 @@ Edit::Edit(Component* owner) : QtControl(owner), d_(makeWindowPart<EditPrivate>(
     d_->line->setValidator(new RulesValidator(d_->line, *this));
     QtControlPrivate::setWidget(*this, d_->line);
     setTabStop(true);
-    QObject::connect(d_->line, &QLineEdit::textChanged, d_->line, [this] { textChanged(); });
+    connectGuarded(d_->line, &QLineEdit::textChanged, [this] { textChanged(); });
 }
 
 void Edit::textChanged() {

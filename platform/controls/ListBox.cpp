@@ -1,5 +1,6 @@
 #include "ListBox_p.h"
 
+#include "GuardedSignal_p.h"
 #include "ItemData_p.h"
 #include "ItemViews_p.h"
 #include "PrefixSearch_p.h"
@@ -50,11 +51,11 @@ public:
         unsigned state = 0;
         if (option.state & QStyle::State_Selected) state |= odSelected;
         if (option.state & QStyle::State_HasFocus) state |= odFocused;
-        {
+        Application::instance().guarded([&] {
             Canvas canvas(bitmap);
             box_.onDrawItem(box_, canvas, index.row(), Rect::fromSize(0, 0, bitmap.width(), bitmap.height()),
                             state);
-        }
+        });
         painter->drawImage(option.rect.topLeft(), gfx::qtImageView(bitmap));
     }
 
@@ -77,7 +78,7 @@ ListBox::ListBox(Component* owner)
     applySelectionMode();
     applyColumns();
     // Qt moves its current row on focus without selecting; only the selection counts.
-    QObject::connect(d_->list, &QListWidget::itemSelectionChanged, d_->list, [this] {
+    connectGuarded(d_->list, &QListWidget::itemSelectionChanged, [this] {
         if (!settingIndex_) click();
     });
 }

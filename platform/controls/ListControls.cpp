@@ -1,5 +1,6 @@
 #include "ListControls_p.h"
 
+#include "GuardedSignal_p.h"
 #include "ItemData_p.h"
 #include "QtControl_p.h"
 #include "platform/gfx/QtFont_p.h"
@@ -20,7 +21,7 @@ ComboBox::ComboBox(Component* owner)
     setColor(gfx::clWindow);
     QtControlPrivate::setWidget(*this, d_->combo);
     setTabStop(true);
-    QObject::connect(d_->combo, &QComboBox::activated, d_->combo, [this](int) {
+    connectGuarded(d_->combo, &QComboBox::activated, [this](int) {
         if (onChange) onChange(*this);
     });
 }

@@ -11,6 +11,7 @@
 #include "platform/gfx/QtBitmap_p.h"
 #include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/QtConvert_p.h"
 #include "platform/ui/WinControl_p.h"
@@ -43,7 +44,14 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         bool allow = !view_.readOnly();
-        if (allow && view_.onEditing) view_.onEditing(view_, index.row(), allow);
+        if (allow && view_.onEditing) {
+            bool asked = false; // a handler that throws opens no editor
+            Application::instance().guarded([&] {
+                view_.onEditing(view_, index.row(), allow);
+                asked = true;
+            });
+            allow = allow && asked;
+        }
         return allow ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
     }
 
@@ -60,16 +68,21 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* header = static_cast<QWidget*>(watched);
-        switch (event->type()) {
-        case QEvent::Paint:
-            return paint(*header);
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-            report(*static_cast<QMouseEvent*>(event));
-            return false;
-        default:
-            return false;
-        }
+        bool consumed = false;
+        Application::instance().guarded([&] {
+            switch (event->type()) {
+            case QEvent::Paint:
+                consumed = paint(*header);
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+                report(*static_cast<QMouseEvent*>(event));
+                break;
+            default:
+                break;
+            }
+        });
+        return consumed;
     }
 
 private:
@@ -153,7 +166,7 @@ ListView::ListView(Component* owner)
     applyStyle();
     // Qt moves its current item on focus without selecting; only the selection counts.
     QObject::connect(report->selectionModel(), &QItemSelectionModel::selectionChanged, report, [this] {
-        if (onChange) onChange(*this);
+        if (onChange) Application::instance().guarded([&] { onChange(*this); });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ItemData_p.h"
 #include "QtImages_p.h"
 #include "platform/qt/QtText_p.h"
+#include "platform/ui/Application.h"
 
 namespace platform::controls {
 
@@ -38,7 +39,8 @@ ListItem ListViewModel::row(int index) const {
         return index >= 0 && index < static_cast<int>(rows_.size()) ? rows_[index] : ListItem{};
     if (index == cachedIndex_) return cached_;
     ListItem item;
-    if (view_.onData && index >= 0 && index < view_.ownerCount_) view_.onData(view_, index, item);
+    if (view_.onData && index >= 0 && index < view_.ownerCount_)
+        ui::Application::instance().guarded([&] { view_.onData(view_, index, item); });
     cachedIndex_ = index;
     cached_ = item;
     return item;
@@ -88,7 +90,15 @@ Qt::ItemFlags ListViewModel::flags(const QModelIndex& index) const {
 bool ListViewModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || index.column() != 0) return false;
     std::string text = qt::fromQString(value.toString());
-    if (view_.onEdited) view_.onEdited(view_, index.row(), text);
+    // The editor closed on the caption it showed: nothing was renamed.
+    if (text == row(index.row()).caption) return false;
+    // A handler that refuses the text throws: reported, and the caption stays.
+    bool taken = false;
+    ui::Application::instance().guarded([&] {
+        if (view_.onEdited) view_.onEdited(view_, index.row(), text);
+        taken = true;
+    });
+    if (!taken) return false;
     if (!view_.ownerData_ && index.row() < static_cast<int>(rows_.size())) rows_[index.row()].caption = text;
     emit dataChanged(index, index);
     return true;

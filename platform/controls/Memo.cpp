@@ -1,5 +1,6 @@
 #include "Memo_p.h"
 
+#include "GuardedSignal_p.h"
 #include "QtControl_p.h"
 #include "ScrollingControl_p.h"
 #include "TextRules_p.h"
@@ -61,7 +62,7 @@ Memo::Memo(Component* owner)
     setHideSelection(true);
     ScrollingControlPrivate::setArea(*this, d_->edit);
     setTabStop(true);
-    QObject::connect(d_->edit, &QTextEdit::textChanged, d_->edit, [this] { textChanged(); });
+    connectGuarded(d_->edit, &QTextEdit::textChanged, [this] { textChanged(); });
 }
 
 void Memo::textChanged() {

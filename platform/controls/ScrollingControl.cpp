@@ -1,5 +1,6 @@
 #include "ScrollingControl_p.h"
 
+#include "GuardedSignal_p.h"
 #include "QtControl_p.h"
 #include "platform/ui/WinControl_p.h"
 
@@ -166,10 +167,10 @@ void ScrollingControlPrivate::setArea(ScrollingControl& control, QAbstractScroll
     for (ScrollBarKind kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical}) {
         QScrollBar* scroll = bar(control, kind);
         // Bars of a widget the control does not show report nothing.
-        QObject::connect(scroll, &QScrollBar::valueChanged, area, [&control, area, kind] {
+        connectGuarded(scroll, &QScrollBar::valueChanged, [&control, area, kind] {
             if (control.d_->area == area) control.reportChanges(kind);
         });
-        QObject::connect(scroll, &QScrollBar::rangeChanged, area, [&control, area, kind] {
+        connectGuarded(scroll, &QScrollBar::rangeChanged, [&control, area, kind] {
             if (control.d_->area != area) return;
             control.reportChanges(kind);
             // The page follows the range.

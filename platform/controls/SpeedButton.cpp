@@ -1,5 +1,6 @@
 #include "SpeedButton_p.h"
 
+#include "GuardedSignal_p.h"
 #include "ImageList.h"
 #include "QtButtons_p.h"
 #include "QtControl_p.h"
@@ -19,7 +20,7 @@ SpeedButton::SpeedButton(Component* owner)
     d_->button->setFocusPolicy(Qt::NoFocus);
     d_->button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QtControlPrivate::setWidget(*this, d_->button);
-    QObject::connect(d_->button, &QToolButton::clicked, d_->button, [this] { pressed(); });
+    connectGuarded(d_->button, &QToolButton::clicked, [this] { pressed(); });
 }
 
 bool SpeedButton::flat() const {

@@ -7,6 +7,7 @@
 #include "QtImages_p.h"
 #include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/QtConvert_p.h"
 
 #include <QApplication>
@@ -141,10 +142,11 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWi
     setHideSelection(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
     QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] {
-        if (!clearing_) selectionMoved(selected_);
+        if (!clearing_) Application::instance().guarded([&] { selectionMoved(selected_); });
     });
-    QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_,
-                     [this](QTreeWidgetItem* item) { nodeExpanded(nodeOf(item)); });
+    QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_, [this](QTreeWidgetItem* item) {
+        Application::instance().guarded([&] { nodeExpanded(nodeOf(item)); });
+    });
     tree_->allowSelect = [this](QTreeWidgetItem* item) {
         bool allow = true;
         if (onChanging) onChanging(*this, nodeOf(item), allow);

@@ -1,5 +1,7 @@
 #include "TreeWidget_p.h"
 
+#include "platform/ui/Application.h"
+
 #include <QHeaderView>
 
 #include <QLineEdit>
@@ -11,6 +13,13 @@ namespace platform::controls {
 namespace {
 
 constexpr int kButtonSize = 9;
+
+// The owner's answer; a handler that throws is reported and answers no.
+bool asked(const std::function<bool(QTreeWidgetItem*)>& question, QTreeWidgetItem* item) {
+    bool answer = false;
+    ui::Application::instance().guarded([&] { answer = question(item); });
+    return answer;
+}
 
 } // namespace
 
@@ -71,7 +80,7 @@ QItemSelectionModel::SelectionFlags TreeWidget::selectionCommand(const QModelInd
     refused_ = QPersistentModelIndex();
     const bool selects = flags & (QItemSelectionModel::Select | QItemSelectionModel::Toggle);
     if (allowSelect && index.isValid() && selects && !selectionModel()->isSelected(index) &&
-        !allowSelect(itemFromIndex(index))) {
+        !asked(allowSelect, itemFromIndex(index))) {
         refused_ = index;
         return QItemSelectionModel::NoUpdate;
     }
@@ -96,14 +105,16 @@ TreeDelegate::TreeDelegate(TreeWidget& tree) : QStyledItemDelegate(&tree), tree_
 
 QWidget* TreeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    if (tree_.allowEdit && !tree_.allowEdit(tree_.itemOf(index))) return nullptr;
+    if (tree_.allowEdit && !asked(tree_.allowEdit, tree_.itemOf(index))) return nullptr;
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
 
 void TreeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line || !tree_.edited) return QStyledItemDelegate::setModelData(editor, model, index);
-    tree_.edited(tree_.itemOf(index), line->text());
+    // The editor closed on the label it showed: nothing was renamed.
+    if (line->text() == index.data(Qt::EditRole).toString()) return;
+    ui::Application::instance().guarded([&] { tree_.edited(tree_.itemOf(index), line->text()); });
 }
 
 void TreeDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

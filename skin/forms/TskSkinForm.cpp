@@ -78,10 +78,14 @@ TskSkinForm::~TskSkinForm() {
 void TskSkinForm::notification(Component* component, Operation operation) {
     Component::notification(component, operation);
     if (operation != Operation::Remove) return;
-    if (component == skinData_)
+    if (component == skinData_) {
+        // Whatever asks the form next sees it unskinned, not a skin that is gone.
+        skinned_ = false;
+        StopTimers();
+        FreeSkinObjects();
         skinData_ = nullptr;
-    else if (component == menusSkinData_)
-        menusSkinData_ = nullptr;
+    }
+    if (component == menusSkinData_) menusSkinData_ = nullptr;
     if (component == skinHint_)
         skinHint_ = nullptr;
     else if (component == statusBar_)

@@ -81,6 +81,12 @@ void TskSkinPopupMenu::open(Control* opener, const Rect& anchor, bool popupUp, b
     host->SkinMenuOpened();
     lastPopupPoint_ = {anchor.left, anchor.top};
     menu.Popup(opener, skinData_, 0, anchor, items(), popupUp);
+    // A menu with nothing to show never opened: the form leaves menu mode
+    // at once rather than keeping the keys until Esc or a click.
+    if (!menu.IsOpen()) {
+        host->SkinMenuClosed();
+        return;
+    }
     if (OnMenuClose) menu.MenuCloseHandler = OnMenuClose;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/controls/SpeedButton.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -31,6 +32,32 @@ TEST_F(ButtonsTest, ButtonClicksOnceAndSetsTheFormsModalResult) {
     click(qtWidget<QPushButton>(*ok), QPoint(40, 12));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(form->modalResult(), mrOk);
+}
+
+// Qt reports a press or a typed key from its own handling of the input: a
+// handler that throws is reported by the application, which goes on.
+TEST_F(ButtonsTest, AHandlerThatThrowsOnInputIsReported) {
+    std::vector<std::string> reported;
+    app->setExceptionReporter([&](const std::string& text) { reported.push_back(text); });
+    const auto refuse = [](Component& sender) { throw std::runtime_error(sender.name() + " refused"); };
+    const auto named = [](auto* control, const char* name) {
+        control->setName(name);
+        return control;
+    };
+    auto* button = named(place<Button>(10, 10, 80, 25), "button");
+    auto* box = named(place<CheckBox>(10, 40, 120, 20), "box");
+    auto* speed = named(place<SpeedButton>(100, 10, 25, 25), "speed");
+    auto* edit = named(place<Edit>(10, 70, 80, 20), "edit");
+    button->onClick = box->onClick = speed->onClick = edit->onChange = refuse;
+    showWith(edit);
+    click(qtWidget<QPushButton>(*button), QPoint(40, 12));
+    click(qtWidget<QCheckBox>(*box), QPoint(5, 10));
+    click(qtWidget<QToolButton>(*speed), QPoint(12, 12));
+    sendKey(qtWidget<QLineEdit>(*edit), Qt::Key_A, "a");
+    EXPECT_EQ(reported,
+              (std::vector<std::string>{"button refused", "box refused", "speed refused", "edit refused"}));
+    EXPECT_TRUE(box->checked());
+    EXPECT_EQ(edit->text(), "a");
 }
 
 TEST_F(ButtonsTest, EnterAndEscPressTheDefaultAndCancelButtons) {

@@ -21,6 +21,7 @@ protected:
         form->setBounds(20, 20, 400, 300);
     }
     void TearDown() override {
+        app->setExceptionReporter(nullptr); // a test's reporter may refer to its locals
         form.reset();
         UiTest::TearDown();
     }

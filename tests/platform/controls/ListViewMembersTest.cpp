@@ -210,6 +210,60 @@ TEST_F(ListViewMembersTest, CaptionEditsPassThroughTheHandlers) {
     EXPECT_EQ(view->itemText(1), "[renamed]");
 }
 
+// A double click that replaces the items (as entering a folder does) leaves
+// the new first item selected under the pointer: its release is no click on
+// a selected item, so no caption editor opens.
+TEST_F(ListViewMembersTest, ADoubleClickThatReplacesTheItemsOpensNoEditor) {
+    addItems(3);
+    int entered = 0;
+    view->onDblClick = [&](Component&) {
+        ++entered;
+        view->clear();
+        view->addItem("inside", {});
+        view->setSelectedIndex(0);
+    };
+    showWith(view);
+    view->setSelectedIndex(0);
+    QWidget* viewport = report()->viewport();
+    const QPoint first = report()->visualRect(report()->model()->index(0, 0)).center();
+    sendMouse(viewport, QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(viewport, QEvent::MouseButtonRelease, first, Qt::LeftButton, Qt::NoButton);
+    sendMouse(viewport, QEvent::MouseButtonDblClick, first, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(viewport, QEvent::MouseButtonRelease, first, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(entered, 1);
+    EXPECT_FALSE(waitUntil([&] { return viewport->findChild<QLineEdit*>() != nullptr; },
+                           3 * QApplication::doubleClickInterval()))
+        << "a rename started";
+}
+
+// The caption editor closing on an unchanged text edits nothing; a handler
+// that refuses the new text by throwing is reported and the caption stays.
+TEST_F(ListViewMembersTest, AnUnchangedOrRefusedCaptionStays) {
+    addItems(2);
+    std::vector<std::string> edits, reported;
+    view->onEdited = [&](ListView&, int, std::string& text) {
+        edits.push_back(text);
+        throw std::runtime_error("Rename to " + text + " failed");
+    };
+    app->setExceptionReporter([&](const std::string& text) { reported.push_back(text); });
+    showWith(view);
+    // The open editor; a closed one lingers until deleted later.
+    const auto editor = [&] {
+        return qobject_cast<QLineEdit*>(report()->indexWidget(report()->model()->index(1, 0)));
+    };
+    for (const std::string typed : {"item 1", "taken"}) {
+        SCOPED_TRACE(typed);
+        view->editCaption(1);
+        ASSERT_NE(editor(), nullptr);
+        editor()->setText(QString::fromStdString(typed));
+        sendKey(editor(), Qt::Key_Return, "\r");
+        app->processMessages();
+        EXPECT_EQ(view->itemText(1), "item 1");
+    }
+    EXPECT_EQ(edits, (std::vector<std::string>{"taken"})) << "the unchanged name is no edit";
+    EXPECT_EQ(reported, (std::vector<std::string>{"Rename to taken failed"}));
+}
+
 TEST_F(ListViewMembersTest, MultiSelectCountsRowsAndColumnsCarryAlignmentAndPicture) {
     addItems(4);
     view->setMultiSelect(true);

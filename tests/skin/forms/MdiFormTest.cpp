@@ -155,3 +155,17 @@ TEST_F(MdiFormTest, TheWindowMenuFollowsSkinnedChildrenAndBringsBackAMinimizedOn
     children[2]->hide();
     EXPECT_EQ(shown(), (std::vector<std::string>{"Child1*", "Second"}));
 }
+
+// The skin may go before the forms (teardown frees it first): the skinners
+// fall back to the plain frame, and children leaving still size the rest.
+TEST_F(MdiFormTest, ChildrenOutliveTheirSkin) {
+    skinners[2]->SetWindowState(TskWindowState::Maximized);
+    skin.reset();
+    for (TskSkinForm* skinner : skinners)
+        EXPECT_FALSE(skinner->Skinned());
+    EXPECT_FALSE(mainSkinner->Skinned());
+    delete children[2];
+    delete children[1];
+    EXPECT_EQ(main->activeMDIChild(), children[0]);
+    EXPECT_GE(children[0]->width(), skinners[0]->GetMinimumWidth());
+}

@@ -7,12 +7,15 @@
 #include "MenuBarFixture.h"
 
 #include "skin/popups/TskSkinMenu.h"
+#include "skin/popups/TskSkinPopupMenu.h"
 #include "skin/popups/TskSkinPopupWindow.h"
 
 #include "platform/ui/WinControl.h"
 #include "tests/support/message_spy/MessageSpy.h"
 
 #include <QString>
+
+#include <functional>
 
 using namespace skin;
 using namespace skin::test;
@@ -112,6 +115,27 @@ TEST_F(MenuModeTest, ADownKeyInAPulldownMovesInItAndAClickElsewhereLeaves) {
     EXPECT_FALSE(skinner->SkinMenu().IsOpen());
     EXPECT_FALSE(skinner->MenuBarMode());
     EXPECT_EQ(downItem(), -1);
+}
+
+// A menu with nothing in it shows nothing, so the form holds no keys for it:
+// neither from a point nor from a control (as a menu button opens it).
+TEST_F(MenuModeTest, AnEmptyPopupMenuLeavesKeysAndWheelToTheForm) {
+    auto* empty = new TskSkinPopupMenu(form.get());
+    const std::function<void()> opens[] = {
+        [&] { empty->popup(150, 150); },
+        [&] { empty->PopupFromControl(*form, Rect::fromSize(150, 150, 40, 20), false); },
+    };
+    for (const auto& open : opens) {
+        open();
+        EXPECT_FALSE(skinner->SkinMenu().IsOpen());
+        EXPECT_FALSE(skinner->SkinMenuOpen());
+        EXPECT_FALSE(wheelIsSwallowed());
+        EXPECT_FALSE(keyDown(VK_ESCAPE)) << "keys reach the form";
+    }
+    new MenuItem(&empty->items(), "One");
+    empty->popup(150, 150);
+    EXPECT_TRUE(skinner->SkinMenu().IsOpen()) << "with an item it opens";
+    EXPECT_TRUE(wheelIsSwallowed());
 }
 
 TEST_F(MenuModeTest, AltWithAnAccessKeyOpensOrRunsThatItemAndAltF4ClosesTheForm) {
