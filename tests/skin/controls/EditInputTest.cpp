@@ -96,6 +96,8 @@ TEST_F(EditInputTest, EndButtonClicksOnceOnReleaseOverIt) {
     int clicks = 0;
     edit->OnButtonClick = [&](Component&) { ++clicks; };
     show();
+    // The press focuses the edit only in a window the window manager activated.
+    EXPECT_TRUE(waitUntilActive(*form));
     QWidget* window = widgetOf(*edit);
     const QPoint button(150 - 11, 11), text(20, 11);
     MessageSpy spy({WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_LBUTTONUP});
