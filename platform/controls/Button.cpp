@@ -17,7 +17,8 @@ Button::Button(Component* owner)
     setControlStyle(controlStyle() & ~csClickEvents);
     QtControlPrivate::setWidget(*this, d_->button);
     setTabStop(true);
-    QObject::connect(d_->button, &QPushButton::clicked, d_->button, [this] { click(); });
+    QObject::connect(d_->button, &QPushButton::clicked, QtControlPrivate::callbacks(*this),
+                     [this] { click(); });
 }
 
 void Button::setDefault(bool isDefault) {

@@ -33,7 +33,8 @@ CheckableButton::CheckableButton(Component* owner, bool radio)
     button->setAutoExclusive(false);
     QtControlPrivate::setWidget(*this, button);
     setTabStop(true);
-    QObject::connect(button, &QAbstractButton::toggled, button, [this](bool on) { checkedChanged(on); });
+    QObject::connect(button, &QAbstractButton::toggled, QtControlPrivate::callbacks(*this),
+                     [this](bool on) { checkedChanged(on); });
 }
 
 bool CheckableButton::checked() const {

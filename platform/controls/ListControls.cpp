@@ -20,7 +20,7 @@ ComboBox::ComboBox(Component* owner)
     setColor(gfx::clWindow);
     QtControlPrivate::setWidget(*this, d_->combo);
     setTabStop(true);
-    QObject::connect(d_->combo, &QComboBox::activated, d_->combo, [this](int) {
+    QObject::connect(d_->combo, &QComboBox::activated, QtControlPrivate::callbacks(*this), [this](int) {
         if (onChange) onChange(*this);
     });
 }

@@ -61,7 +61,8 @@ Memo::Memo(Component* owner)
     setHideSelection(true);
     ScrollingControlPrivate::setArea(*this, d_->edit);
     setTabStop(true);
-    QObject::connect(d_->edit, &QTextEdit::textChanged, d_->edit, [this] { textChanged(); });
+    QObject::connect(d_->edit, &QTextEdit::textChanged, QtControlPrivate::callbacks(*this),
+                     [this] { textChanged(); });
 }
 
 void Memo::textChanged() {

@@ -128,8 +128,7 @@ void ScrollingControl::reportChanges(ScrollBarKind kind) {
 void ScrollingControl::reportChangesLater() {
     if (!d_->area || reportQueued_) return;
     reportQueued_ = true;
-    // The widget is the context: the call goes with it.
-    QTimer::singleShot(0, d_->area, [this] {
+    QTimer::singleShot(0, QtControlPrivate::callbacks(*this), [this] {
         reportQueued_ = false;
         reportChanges(ScrollBarKind::Horizontal);
         reportChanges(ScrollBarKind::Vertical);
@@ -166,15 +165,17 @@ void ScrollingControlPrivate::setArea(ScrollingControl& control, QAbstractScroll
     for (ScrollBarKind kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical}) {
         QScrollBar* scroll = bar(control, kind);
         // Bars of a widget the control does not show report nothing.
-        QObject::connect(scroll, &QScrollBar::valueChanged, area, [&control, area, kind] {
-            if (control.d_->area == area) control.reportChanges(kind);
-        });
-        QObject::connect(scroll, &QScrollBar::rangeChanged, area, [&control, area, kind] {
-            if (control.d_->area != area) return;
-            control.reportChanges(kind);
-            // The page follows the range.
-            control.reportChangesLater();
-        });
+        QObject::connect(scroll, &QScrollBar::valueChanged, QtControlPrivate::callbacks(control),
+                         [&control, area, kind] {
+                             if (control.d_->area == area) control.reportChanges(kind);
+                         });
+        QObject::connect(scroll, &QScrollBar::rangeChanged, QtControlPrivate::callbacks(control),
+                         [&control, area, kind] {
+                             if (control.d_->area != area) return;
+                             control.reportChanges(kind);
+                             // The page follows the range.
+                             control.reportChangesLater();
+                         });
     }
 }
 

@@ -19,7 +19,8 @@ SpeedButton::SpeedButton(Component* owner)
     d_->button->setFocusPolicy(Qt::NoFocus);
     d_->button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QtControlPrivate::setWidget(*this, d_->button);
-    QObject::connect(d_->button, &QToolButton::clicked, d_->button, [this] { pressed(); });
+    QObject::connect(d_->button, &QToolButton::clicked, QtControlPrivate::callbacks(*this),
+                     [this] { pressed(); });
 }
 
 bool SpeedButton::flat() const {
