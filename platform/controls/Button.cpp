@@ -18,7 +18,8 @@ Button::Button(Component* owner)
     setControlStyle(controlStyle() & ~csClickEvents);
     QtControlPrivate::setWidget(*this, d_->button);
     setTabStop(true);
-    connectGuarded(d_->button, &QPushButton::clicked, [this] { click(); });
+    connectGuarded(d_->button, &QPushButton::clicked, QtControlPrivate::callbacks(*this),
+                   [this] { click(); });
 }
 
 void Button::setDefault(bool isDefault) {

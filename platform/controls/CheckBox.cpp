@@ -34,7 +34,8 @@ CheckableButton::CheckableButton(Component* owner, bool radio)
     button->setAutoExclusive(false);
     QtControlPrivate::setWidget(*this, button);
     setTabStop(true);
-    connectGuarded(button, &QAbstractButton::toggled, [this](bool on) { checkedChanged(on); });
+    connectGuarded(button, &QAbstractButton::toggled, QtControlPrivate::callbacks(*this),
+                   [this](bool on) { checkedChanged(on); });
 }
 
 bool CheckableButton::checked() const {

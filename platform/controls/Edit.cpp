@@ -24,7 +24,7 @@ namespace {
 // so that a refused change leaves the undo history alone.
 class RulesValidator : public QValidator {
 public:
-    RulesValidator(QLineEdit* line, const Edit& edit) : QValidator(line), edit_(edit) {}
+    RulesValidator(QObject* parent, const Edit& edit) : QValidator(parent), edit_(edit) {}
 
     State validate(QString& input, int& position) const override {
         // The widget holds the changed text already; the caption the one before.
@@ -50,10 +50,12 @@ Edit::Edit(Component* owner) : QtControl(owner), d_(makeWindowPart<EditPrivate>(
     setHideSelection(true);
     // The byte limit is ours; Qt's counts characters.
     d_->line->setMaxLength(32767);
-    d_->line->setValidator(new RulesValidator(d_->line, *this));
+    // The line forgets the validator when it goes with the control's callbacks.
+    d_->line->setValidator(new RulesValidator(QtControlPrivate::callbacks(*this), *this));
     QtControlPrivate::setWidget(*this, d_->line);
     setTabStop(true);
-    connectGuarded(d_->line, &QLineEdit::textChanged, [this] { textChanged(); });
+    connectGuarded(d_->line, &QLineEdit::textChanged, QtControlPrivate::callbacks(*this),
+                   [this] { textChanged(); });
 }
 
 void Edit::textChanged() {

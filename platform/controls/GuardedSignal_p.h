@@ -13,9 +13,11 @@
 
 namespace platform::controls {
 
+// CONTEXT is the control's callbacks object, so that the connection goes
+// before the control's destruction begins.
 template <class Sender, class Signal, class Handler>
-void connectGuarded(Sender* sender, Signal signal, Handler handler) {
-    QObject::connect(sender, signal, sender, [handler = std::move(handler)](const auto&... args) {
+void connectGuarded(Sender* sender, Signal signal, QObject* context, Handler handler) {
+    QObject::connect(sender, signal, context, [handler = std::move(handler)](const auto&... args) {
         ui::Application::instance().guarded([&] {
             // A handler may leave out the signal's arguments.
             if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)

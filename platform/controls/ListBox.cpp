@@ -4,6 +4,7 @@
 #include "ItemData_p.h"
 #include "ItemViews_p.h"
 #include "PrefixSearch_p.h"
+#include "QtControl_p.h"
 #include "ScrollingControl_p.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/QtBitmap_p.h"
@@ -38,29 +39,32 @@ class ListBoxDelegate : public QStyledItemDelegate {
 public:
     ListBoxDelegate(ListBox& box, QListWidget& list) : QStyledItemDelegate(&list), box_(box), list_(list) {}
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const ListBox* box = box_.get();
+        if (!box) return QStyledItemDelegate::sizeHint(option, index);
         const int width =
-            box_.columns() > 0 ? list_.viewport()->width() / box_.columns() : list_.viewport()->width();
-        return {std::max(width, 1), box_.itemHeight()};
+            box->columns() > 0 ? list_.viewport()->width() / box->columns() : list_.viewport()->width();
+        return {std::max(width, 1), box->itemHeight()};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (!box_.onDrawItem) return QStyledItemDelegate::paint(painter, option, index);
+        ListBox* box = box_.get();
+        if (!box || !box->onDrawItem) return QStyledItemDelegate::paint(painter, option, index);
         gfx::Bitmap bitmap(option.rect.width(), option.rect.height());
         unsigned state = 0;
         if (option.state & QStyle::State_Selected) state |= odSelected;
         if (option.state & QStyle::State_HasFocus) state |= odFocused;
         Application::instance().guarded([&] {
             Canvas canvas(bitmap);
-            box_.onDrawItem(box_, canvas, index.row(), Rect::fromSize(0, 0, bitmap.width(), bitmap.height()),
+            box->onDrawItem(*box, canvas, index.row(), Rect::fromSize(0, 0, bitmap.width(), bitmap.height()),
                             state);
         });
         painter->drawImage(option.rect.topLeft(), gfx::qtImageView(bitmap));
     }
 
 private:
-    ListBox& box_;
+    ControlLink<ListBox> box_;
     QListWidget& list_;
 };
 
@@ -78,7 +82,7 @@ ListBox::ListBox(Component* owner)
     applySelectionMode();
     applyColumns();
     // Qt moves its current row on focus without selecting; only the selection counts.
-    connectGuarded(d_->list, &QListWidget::itemSelectionChanged, [this] {
+    connectGuarded(d_->list, &QListWidget::itemSelectionChanged, QtControlPrivate::callbacks(*this), [this] {
         if (!settingIndex_) click();
     });
 }

@@ -21,7 +21,7 @@ ComboBox::ComboBox(Component* owner)
     setColor(gfx::clWindow);
     QtControlPrivate::setWidget(*this, d_->combo);
     setTabStop(true);
-    connectGuarded(d_->combo, &QComboBox::activated, [this](int) {
+    connectGuarded(d_->combo, &QComboBox::activated, QtControlPrivate::callbacks(*this), [this](int) {
         if (onChange) onChange(*this);
     });
 }

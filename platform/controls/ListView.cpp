@@ -4,6 +4,7 @@
 #include "ItemViews_p.h"
 #include "ListViewModel_p.h"
 #include "PrefixSearch_p.h"
+#include "QtControl_p.h"
 #include "ScrollingControl_p.h"
 
 #include "ImageList.h"
@@ -43,11 +44,12 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        bool allow = !view_.readOnly();
-        if (allow && view_.onEditing) {
+        ListView* view = view_.get();
+        bool allow = view && !view->readOnly();
+        if (allow && view->onEditing) {
             bool asked = false; // a handler that throws opens no editor
             Application::instance().guarded([&] {
-                view_.onEditing(view_, index.row(), allow);
+                view->onEditing(*view, index.row(), allow);
                 asked = true;
             });
             allow = allow && asked;
@@ -56,7 +58,7 @@ public:
     }
 
 private:
-    ListView& view_;
+    ControlLink<ListView> view_;
 };
 
 } // namespace
@@ -124,8 +126,8 @@ public:
 
 ListView::ListView(Component* owner)
     : ScrollingControl(owner), model_(new ListViewModel(*this)), views_(std::make_unique<Views>()) {
-    // Made before the views, the model is freed before them with the window.
-    model_->setParent(clientWidgetOf(*this));
+    // The views let go of the model when it goes with the control's callbacks.
+    model_->setParent(QtControlPrivate::callbacks(*this));
     auto* report = new PlatformItemView<QTreeView>;
     auto* icons = new PlatformItemView<QListView>;
     views_->report = report;
@@ -165,9 +167,10 @@ ListView::ListView(Component* owner)
     setMultiSelect(false);
     applyStyle();
     // Qt moves its current item on focus without selecting; only the selection counts.
-    QObject::connect(report->selectionModel(), &QItemSelectionModel::selectionChanged, report, [this] {
-        if (onChange) Application::instance().guarded([&] { onChange(*this); });
-    });
+    QObject::connect(report->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     QtControlPrivate::callbacks(*this), [this] {
+                         if (onChange) Application::instance().guarded([&] { onChange(*this); });
+                     });
 }
 
 ListView::~ListView() {

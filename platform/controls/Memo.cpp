@@ -62,7 +62,8 @@ Memo::Memo(Component* owner)
     setHideSelection(true);
     ScrollingControlPrivate::setArea(*this, d_->edit);
     setTabStop(true);
-    connectGuarded(d_->edit, &QTextEdit::textChanged, [this] { textChanged(); });
+    connectGuarded(d_->edit, &QTextEdit::textChanged, QtControlPrivate::callbacks(*this),
+                   [this] { textChanged(); });
 }
 
 void Memo::textChanged() {

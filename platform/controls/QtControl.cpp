@@ -15,6 +15,11 @@ namespace platform::controls {
 
 QtControl::QtControl(Component* owner) : WinControl(owner), d_(makeWindowPart<QtControlPrivate>(*this)) {}
 
+QtControl::~QtControl() {
+    // The derived parts are gone already; the window's destruction still to come moves the widgets.
+    d_->callbacks_.reset();
+}
+
 void QtControl::setTransparent(bool transparent) {
     transparent_ = transparent;
     applyLook();
@@ -60,6 +65,10 @@ void QtControl::wndProc(Message& message) {
         applyLook();
         break;
     }
+}
+
+QObject* QtControlPrivate::callbacks(QtControl& control) {
+    return control.d_->callbacks_.get();
 }
 
 void QtControlPrivate::setWidget(QtControl& control, QWidget* widget) {

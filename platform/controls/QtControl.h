@@ -15,6 +15,7 @@ struct QtControlPrivate;
 class QtControl : public ui::WinControl {
 public:
     explicit QtControl(ui::Component* owner);
+    ~QtControl() override;
 
     bool transparent() const { return transparent_; }
     void setTransparent(bool transparent);

@@ -129,8 +129,7 @@ void ScrollingControl::reportChanges(ScrollBarKind kind) {
 void ScrollingControl::reportChangesLater() {
     if (!d_->area || reportQueued_) return;
     reportQueued_ = true;
-    // The widget is the context: the call goes with it.
-    QTimer::singleShot(0, d_->area, [this] {
+    QTimer::singleShot(0, QtControlPrivate::callbacks(*this), [this] {
         reportQueued_ = false;
         reportChanges(ScrollBarKind::Horizontal);
         reportChanges(ScrollBarKind::Vertical);
@@ -167,15 +166,17 @@ void ScrollingControlPrivate::setArea(ScrollingControl& control, QAbstractScroll
     for (ScrollBarKind kind : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical}) {
         QScrollBar* scroll = bar(control, kind);
         // Bars of a widget the control does not show report nothing.
-        connectGuarded(scroll, &QScrollBar::valueChanged, [&control, area, kind] {
-            if (control.d_->area == area) control.reportChanges(kind);
-        });
-        connectGuarded(scroll, &QScrollBar::rangeChanged, [&control, area, kind] {
-            if (control.d_->area != area) return;
-            control.reportChanges(kind);
-            // The page follows the range.
-            control.reportChangesLater();
-        });
+        connectGuarded(scroll, &QScrollBar::valueChanged, QtControlPrivate::callbacks(control),
+                       [&control, area, kind] {
+                           if (control.d_->area == area) control.reportChanges(kind);
+                       });
+        connectGuarded(scroll, &QScrollBar::rangeChanged, QtControlPrivate::callbacks(control),
+                       [&control, area, kind] {
+                           if (control.d_->area != area) return;
+                           control.reportChanges(kind);
+                           // The page follows the range.
+                           control.reportChangesLater();
+                       });
     }
 }
 

@@ -20,7 +20,8 @@ SpeedButton::SpeedButton(Component* owner)
     d_->button->setFocusPolicy(Qt::NoFocus);
     d_->button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QtControlPrivate::setWidget(*this, d_->button);
-    connectGuarded(d_->button, &QToolButton::clicked, [this] { pressed(); });
+    connectGuarded(d_->button, &QToolButton::clicked, QtControlPrivate::callbacks(*this),
+                   [this] { pressed(); });
 }
 
 bool SpeedButton::flat() const {

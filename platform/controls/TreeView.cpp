@@ -1,5 +1,6 @@
 #include "TreeView.h"
 
+#include "QtControl_p.h"
 #include "ScrollingControl_p.h"
 #include "TreeWidget_p.h"
 
@@ -141,12 +142,13 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWi
     setTabStop(true);
     setHideSelection(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
-    QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, tree_, [this] {
+    QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, QtControlPrivate::callbacks(*this), [this] {
         if (!clearing_) Application::instance().guarded([&] { selectionMoved(selected_); });
     });
-    QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_, [this](QTreeWidgetItem* item) {
-        Application::instance().guarded([&] { nodeExpanded(nodeOf(item)); });
-    });
+    QObject::connect(tree_, &QTreeWidget::itemExpanded, QtControlPrivate::callbacks(*this),
+                     [this](QTreeWidgetItem* item) {
+                         Application::instance().guarded([&] { nodeExpanded(nodeOf(item)); });
+                     });
     tree_->allowSelect = [this](QTreeWidgetItem* item) {
         bool allow = true;
         if (onChanging) onChanging(*this, nodeOf(item), allow);
@@ -168,6 +170,10 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWi
 TreeView::~TreeView() {
     clearing_ = true;
     top_.clear();
+    // The tree lives on with the window; what follows of the destruction is no operator's doing.
+    tree_->allowSelect = nullptr;
+    tree_->allowEdit = nullptr;
+    tree_->edited = nullptr;
 }
 
 void TreeView::nodeExpanded(TreeNode* node) {

@@ -24,7 +24,8 @@ public:
     // Inline when the bytes are at hand, which is the common case.
     void readExact(void* out, std::size_t size) {
         if (size <= end_ - begin_) {
-            std::memcpy(out, buffer_.data() + begin_, size);
+            // An empty target, such as an empty frame body, may have no storage at all.
+            if (size != 0) std::memcpy(out, buffer_.data() + begin_, size);
             begin_ += size;
             return;
         }

@@ -10,6 +10,7 @@
 #include "platform/ui/Form.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace platform::ui;
 using platform::gfx::Point;
@@ -40,9 +41,12 @@ TskSkinCustomComboBox::TskSkinCustomComboBox(Component* owner) : TskSkinCustomCo
 
 TskSkinCustomComboBox::~TskSkinCustomComboBox() {
     stopWatchingForm();
-    // The edit's procedure runs through this combo box: it goes first.
-    delete edit_;
+    // The edit's and the list's procedures run through this combo box, so
+    // they go while it is whole: the edit first and out of their reach, the
+    // list after the window, whose last messages may look at it.
+    delete std::exchange(edit_, nullptr);
     destroyWindow();
+    delete std::exchange(listBox_, nullptr);
 }
 
 void TskSkinCustomComboBox::notification(Component* component, Operation operation) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 
 using namespace api;
 
@@ -14,7 +14,8 @@ struct MemorySource {
     std::size_t at = 0;
     void readExact(void* out, std::size_t n) {
         if (n > bytes.size() - at) throw std::runtime_error("closed");
-        std::memcpy(out, bytes.data() + at, n);
+        // An empty body comes with a null target; copy_n copies nothing from it.
+        std::copy_n(bytes.data() + at, n, static_cast<std::uint8_t*>(out));
         at += n;
     }
 };

@@ -161,8 +161,8 @@ TEST_F(MouseRoutingTest, AControlFreedByItsOwnReleaseIsLeftAlone) {
     window->setBounds(10, 10, 30, 30);
     bool freed = false;
     window->onMouseUp = [&](Control& sender, MouseButton, ShiftState, int, int) {
-        delete &sender;
         freed = true;
+        delete &sender; // this handler with it: nothing of it is touched after
     };
     window->perform(WM_LBUTTONDOWN, MK_LBUTTON, makeLParam(5, 5));
     window->perform(WM_LBUTTONUP, 0, makeLParam(5, 5));

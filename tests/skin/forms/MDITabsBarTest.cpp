@@ -74,6 +74,8 @@ protected:
     std::unique_ptr<Form> main;
     TskSkinMDITabsBar* bar = nullptr;
     std::vector<std::unique_ptr<Child>> children;
+    // What the bar's handlers heard: they may still speak while the bar is torn down.
+    std::vector<std::string> heard;
 };
 
 struct LayoutCase {
@@ -138,7 +140,6 @@ TEST_F(MDITabsBarTest, DraggingDropsPastTheMiddleOfATabAndNeverLeavesTheBar) {
 }
 
 TEST_F(MDITabsBarTest, APressAndReleaseWithoutMovingIsAClickOnTheTab) {
-    std::vector<std::string> heard;
     bar->OnTabMouseDown = [&](MouseButton, ShiftState, TskMDITab& tab) {
         heard.push_back("down " + tab.Child->caption());
     };
@@ -186,7 +187,6 @@ TEST_F(MDITabsBarTest, TheDropMarkerInvertsThreeLinesAndTwoTrianglesAtTheTargetE
 }
 
 TEST_F(MDITabsBarTest, HotTabFollowsTheMouseAndLeavesWithItsChild) {
-    std::vector<std::string> heard;
     bar->OnTabMouseEnter = [&](TskMDITab& tab) { heard.push_back("enter " + tab.Child->caption()); };
     bar->OnTabMouseLeave = [&](TskMDITab& tab) { heard.push_back("leave " + tab.Child->caption()); };
     hover(10);
