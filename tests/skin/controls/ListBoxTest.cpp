@@ -212,6 +212,8 @@ TEST_F(ListBoxTest, CaptionButtonsStepTheSelectionRepeatingWhileHeldAndStopAtThe
     list->SetDefaultCaptionHeight(30);
     list->SetCaptionMode(true);
     show();
+    // An activation arriving while the button is held would end the press.
+    EXPECT_TRUE(waitUntilActive(*form));
     EXPECT_EQ(list->ListBox().top(), 31);
     gfx::Bitmap image(list->width(), list->height());
     {
