@@ -150,6 +150,7 @@ namespace {
 // Copies of the source from the bottom of the target upward, the last one
 // cut at the top keeping the source's lower part.
 void tileUpward(const Bitmap& picture, const Rect& source, Bitmap& to, const Rect& target) {
+    if (source.height() <= 0) return;
     for (int bottom = target.bottom; bottom > target.top; bottom -= source.height()) {
         const int rows = std::min(source.height(), bottom - target.top);
         StretchCopy(picture, {source.left, source.bottom - rows, source.right, source.bottom}, to,

@@ -81,7 +81,7 @@ public:
                 auto& value = d.*field;
                 using T = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, int>)
-                    value = ini.readInteger(section, key_, intDefault_);
+                    value = ReadSkinInteger(ini, section, key_, intDefault_);
                 else if constexpr (std::is_same_v<T, std::string>)
                     value = ini.readString(section, key_, textDefault_);
                 else

@@ -1,6 +1,8 @@
 #include "SkinValues.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 
 namespace skin {
@@ -41,6 +43,7 @@ template <std::size_t N> std::array<int, N> parseFields(std::string_view text) {
         auto [end, error] = std::from_chars(f.data(), f.data() + f.size(), values[i]);
         if (f.empty() || error != std::errc() || end != f.data() + f.size())
             throw SkinError("'" + f + "' is not a valid integer value");
+        values[i] = std::min(values[i], kMaxSkinExtent);
     }
     return values;
 }
@@ -61,6 +64,17 @@ Rect ParseRectText(std::string_view text) {
 Point ParsePointText(std::string_view text) {
     auto v = parseFields<2>(text);
     return {v[0], v[1]};
+}
+
+int ReadSkinInteger(const IniText& ini, std::string_view section, std::string_view key, int def) {
+    int value = ini.readInteger(section, key, def);
+    // Some keys spell it "...Color".
+    std::string ending(key.substr(key.size() - std::min<std::size_t>(key.size(), 5)));
+    for (char& c : ending)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (section == "SKINCOLORS" || ending == "color") return value;
+    if (key.ends_with("fontheight")) return std::clamp(value, -kMaxSkinFontHeight, kMaxSkinFontHeight);
+    return std::clamp(value, -kMaxSkinExtent, kMaxSkinExtent);
 }
 
 Rect ReadSkinRect(const IniText& ini, std::string_view section, std::string_view key) {

@@ -63,13 +63,27 @@ enum TskStdCommand : std::uint8_t {
 // The five sections every skin description has.
 bool IsValidSkinIni(const IniText& ini);
 
+// The largest size, offset or coordinate a skin may give, either way: no
+// piece or control grows past it from a skin value, and sums of such values
+// with a control's coordinates stay far from the int limits.
+constexpr int kMaxSkinExtent = 8192;
+// The largest font height, either way: a control fits its text, and a line
+// of text in a giant font would make it giant too.
+constexpr int kMaxSkinFontHeight = 1024;
+
 // Digits of each comma-separated field; every other character is dropped, so
 // no value reads back negative. A field without a digit, or one too large,
-// raises SkinError "'<field>' is not a valid integer value"; fields past the
-// last one are ignored.
+// raises SkinError "'<field>' is not a valid integer value"; a value above
+// kMaxSkinExtent reads as kMaxSkinExtent, which lies outside every picture.
+// Fields past the last one are ignored.
 Rect ParseRectText(std::string_view text);
 Point ParsePointText(std::string_view text);
 
+// An integer key: a colour ("...color", any of "SKINCOLORS") whole, as it may be a system colour
+// with its top bit set; a font height ("...fontheight") held within
+// [-kMaxSkinFontHeight, kMaxSkinFontHeight]; any other value, a size,
+// offset, count, index or interval, within [-kMaxSkinExtent, kMaxSkinExtent].
+int ReadSkinInteger(const IniText& ini, std::string_view section, std::string_view key, int def);
 Rect ReadSkinRect(const IniText& ini, std::string_view section, std::string_view key);
 Point ReadSkinPoint(const IniText& ini, std::string_view section, std::string_view key);
 bool ReadSkinBool(const IniText& ini, std::string_view section, std::string_view key);

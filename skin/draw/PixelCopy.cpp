@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace skin {
@@ -11,32 +12,60 @@ using platform::gfx::Pixel;
 
 namespace {
 
-// For every destination index in [0, count): the source index, or -1 when it
-// or the destination index lies outside its bitmap.
-std::vector<int> indexMap(int srcStart, int srcLength, int srcLimit, int dstStart, int dstLength,
-                          int dstLimit) {
-    std::vector<int> map(static_cast<std::size_t>(dstLength), -1);
-    for (int i = 0; i < dstLength; ++i) {
-        int d = dstStart + i;
-        int s = srcStart + static_cast<int>(static_cast<std::int64_t>(i) * srcLength / dstLength);
-        if (d >= 0 && d < dstLimit && s >= 0 && s < srcLimit) map[static_cast<std::size_t>(i)] = s;
+// Coordinates are summed in 64 bits: a rectangle may lie anywhere in the
+// int range, and only the part inside both bitmaps is ever visited.
+using Wide = std::int64_t;
+
+Wide wideWidth(const Rect& r) {
+    return Wide{r.right} - r.left;
+}
+Wide wideHeight(const Rect& r) {
+    return Wide{r.bottom} - r.top;
+}
+bool wideEmpty(const Rect& r) {
+    return wideWidth(r) <= 0 || wideHeight(r) <= 0;
+}
+
+// The destination indexes of a copy that fall inside the destination bitmap,
+// from `first` on, each with its source index, or -1 when that lies outside
+// its bitmap.
+struct IndexMap {
+    Wide first = 0;
+    std::vector<int> source;
+};
+
+IndexMap indexMap(Wide srcStart, Wide srcLength, int srcLimit, Wide dstStart, Wide dstLength, int dstLimit) {
+    const Wide from = std::max<Wide>(0, -dstStart), to = std::min<Wide>(dstLength, dstLimit - dstStart);
+    IndexMap map{dstStart + from, {}};
+    for (Wide i = from; i < to; ++i) {
+        const Wide s = srcStart + i * srcLength / dstLength;
+        map.source.push_back(s >= 0 && s < srcLimit ? static_cast<int>(s) : -1);
     }
     return map;
 }
 
 void plainCopy(const Bitmap& from, const Rect& source, Bitmap& to, const Rect& target) {
     // Shift both rectangles so that neither reaches outside its bitmap.
-    int cutLeft = std::max({0, -source.left, -target.left});
-    int cutTop = std::max({0, -source.top, -target.top});
-    int cutRight = std::max({0, source.right - from.width(), target.right - to.width()});
-    int cutBottom = std::max({0, source.bottom - from.height(), target.bottom - to.height()});
-    int width = source.width() - cutLeft - cutRight;
-    int height = source.height() - cutTop - cutBottom;
+    const Wide cutLeft = std::max<Wide>({0, -Wide{source.left}, -Wide{target.left}});
+    const Wide cutTop = std::max<Wide>({0, -Wide{source.top}, -Wide{target.top}});
+    const Wide cutRight =
+        std::max<Wide>({0, Wide{source.right} - from.width(), Wide{target.right} - to.width()});
+    const Wide cutBottom =
+        std::max<Wide>({0, Wide{source.bottom} - from.height(), Wide{target.bottom} - to.height()});
+    const Wide width = wideWidth(source) - cutLeft - cutRight;
+    const Wide height = wideHeight(source) - cutTop - cutBottom;
     if (width <= 0 || height <= 0) return;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(to.row(target.top + cutTop + y) + target.left + cutLeft,
-                    from.row(source.top + cutTop + y) + source.left + cutLeft,
+    for (Wide y = 0; y < height; ++y)
+        std::memcpy(to.row(static_cast<int>(target.top + cutTop + y)) + (target.left + cutLeft),
+                    from.row(static_cast<int>(source.top + cutTop + y)) + (source.left + cutLeft),
                     static_cast<std::size_t>(width) * sizeof(Pixel));
+}
+
+// The positions from `start` on in steps of `step` whose piece reaches into
+// [0, limit) and starts before `end`: the first and the bound of the walk.
+std::pair<Wide, Wide> visibleSteps(Wide start, Wide end, Wide step, int limit) {
+    const Wide first = start >= 0 ? start : start + (-start / step) * step;
+    return {first, std::min<Wide>(end, limit)};
 }
 
 } // namespace
@@ -47,71 +76,80 @@ Rect LookInPicture(const Bitmap* picture, const Rect& r) {
 }
 
 void StretchCopy(const Bitmap& from, const Rect& source, Bitmap& to, const Rect& target) {
-    if (source.isEmpty() || target.isEmpty() || from.isEmpty() || to.isEmpty()) return;
-    if (source.width() == target.width() && source.height() == target.height()) {
+    if (wideEmpty(source) || wideEmpty(target) || from.isEmpty() || to.isEmpty()) return;
+    if (wideWidth(source) == wideWidth(target) && wideHeight(source) == wideHeight(target)) {
         plainCopy(from, source, to, target);
         return;
     }
-    std::vector<int> columns =
-        indexMap(source.left, source.width(), from.width(), target.left, target.width(), to.width());
-    std::vector<int> rows =
-        indexMap(source.top, source.height(), from.height(), target.top, target.height(), to.height());
-    for (int i = 0; i < target.height(); ++i) {
-        int sy = rows[static_cast<std::size_t>(i)];
+    const IndexMap columns =
+        indexMap(source.left, wideWidth(source), from.width(), target.left, wideWidth(target), to.width());
+    const IndexMap rows =
+        indexMap(source.top, wideHeight(source), from.height(), target.top, wideHeight(target), to.height());
+    if (columns.source.empty()) return;
+    for (std::size_t i = 0; i < rows.source.size(); ++i) {
+        const int sy = rows.source[i];
         if (sy < 0) continue;
         const Pixel* src = from.row(sy);
-        Pixel* dst = to.row(target.top + i) + target.left;
-        for (int j = 0; j < target.width(); ++j) {
-            int sx = columns[static_cast<std::size_t>(j)];
+        Pixel* dst = to.row(static_cast<int>(rows.first + static_cast<Wide>(i))) + columns.first;
+        for (std::size_t j = 0; j < columns.source.size(); ++j) {
+            const int sx = columns.source[j];
             if (sx >= 0) dst[j] = src[sx];
         }
     }
 }
 
 void TileHorz(const Bitmap& from, const Rect& source, Bitmap& to, const Rect& target) {
-    int step = source.width();
-    if (step <= 0 || target.isEmpty()) return;
-    for (int x = target.left; x < target.right; x += step) {
-        int piece = std::min(step, target.right - x);
+    const Wide step = wideWidth(source);
+    if (step <= 0 || wideEmpty(target)) return;
+    const auto [first, end] = visibleSteps(target.left, target.right, step, to.width());
+    for (Wide x = first; x < end; x += step) {
+        const int piece = static_cast<int>(std::min<Wide>(step, Wide{target.right} - x));
         StretchCopy(from, {source.left, source.top, source.left + piece, source.bottom}, to,
-                    {x, target.top, x + piece, target.bottom});
+                    {static_cast<int>(x), target.top, static_cast<int>(x + piece), target.bottom});
     }
 }
 
 void TileVert(const Bitmap& from, const Rect& source, Bitmap& to, const Rect& target) {
-    int step = source.height();
-    if (step <= 0 || target.isEmpty()) return;
-    for (int y = target.top; y < target.bottom; y += step) {
-        int piece = std::min(step, target.bottom - y);
+    const Wide step = wideHeight(source);
+    if (step <= 0 || wideEmpty(target)) return;
+    const auto [first, end] = visibleSteps(target.top, target.bottom, step, to.height());
+    for (Wide y = first; y < end; y += step) {
+        const int piece = static_cast<int>(std::min<Wide>(step, Wide{target.bottom} - y));
         StretchCopy(from, {source.left, source.top, source.right, source.top + piece}, to,
-                    {target.left, y, target.right, y + piece});
+                    {target.left, static_cast<int>(y), target.right, static_cast<int>(y + piece)});
     }
 }
 
 void TileBoth(const Bitmap& from, const Rect& source, Bitmap& to, const Rect& target) {
-    if (source.isEmpty() || target.isEmpty()) return;
-    for (int y = target.top; y < target.bottom; y += source.height()) {
-        int rows = std::min(source.height(), target.bottom - y);
-        for (int x = target.left; x < target.right; x += source.width()) {
-            int columns = std::min(source.width(), target.right - x);
+    if (wideEmpty(source) || wideEmpty(target)) return;
+    const Wide width = wideWidth(source), height = wideHeight(source);
+    const auto [top, bottom] = visibleSteps(target.top, target.bottom, height, to.height());
+    const auto [left, right] = visibleSteps(target.left, target.right, width, to.width());
+    for (Wide y = top; y < bottom; y += height) {
+        const int rows = static_cast<int>(std::min<Wide>(height, Wide{target.bottom} - y));
+        for (Wide x = left; x < right; x += width) {
+            const int columns = static_cast<int>(std::min<Wide>(width, Wide{target.right} - x));
             StretchCopy(from, Rect::fromSize(source.left, source.top, columns, rows), to,
-                        Rect::fromSize(x, y, columns, rows));
+                        Rect::fromSize(static_cast<int>(x), static_cast<int>(y), columns, rows));
         }
     }
 }
 
 void CopyTransparent(const Bitmap& from, const Rect& source, Bitmap& to, Point at,
                      platform::gfx::Color transparent) {
-    Rect clipped = source.intersected(from.rect());
-    if (clipped.isEmpty() || to.isEmpty()) return;
+    const int left = static_cast<int>(std::max<Wide>(source.left, 0));
+    const int right = static_cast<int>(std::min<Wide>(source.right, from.width()));
+    const int top = static_cast<int>(std::max<Wide>(source.top, 0));
+    const int bottom = static_cast<int>(std::min<Wide>(source.bottom, from.height()));
+    if (left >= right || top >= bottom || to.isEmpty()) return;
     Pixel key = platform::gfx::pixelOf(transparent);
-    for (int y = clipped.top; y < clipped.bottom; ++y) {
-        int ty = at.y + y - source.top;
+    for (int y = top; y < bottom; ++y) {
+        const Wide ty = Wide{at.y} + y - source.top;
         if (ty < 0 || ty >= to.height()) continue;
         const Pixel* src = from.row(y);
-        Pixel* dst = to.row(ty);
-        for (int x = clipped.left; x < clipped.right; ++x) {
-            int tx = at.x + x - source.left;
+        Pixel* dst = to.row(static_cast<int>(ty));
+        for (int x = left; x < right; ++x) {
+            const Wide tx = Wide{at.x} + x - source.left;
             if (tx >= 0 && tx < to.width() && (src[x] | 0xFF000000u) != key) dst[tx] = src[x];
         }
     }
