@@ -1,5 +1,6 @@
 #include "ListView.h"
 
+#include "GuardedSignal_p.h"
 #include "ItemData_p.h"
 #include "ItemViews_p.h"
 #include "ListViewModel_p.h"
@@ -167,10 +168,10 @@ ListView::ListView(Component* owner)
     setMultiSelect(false);
     applyStyle();
     // Qt moves its current item on focus without selecting; only the selection counts.
-    QObject::connect(report->selectionModel(), &QItemSelectionModel::selectionChanged,
-                     QtControlPrivate::callbacks(*this), [this] {
-                         if (onChange) Application::instance().guarded([&] { onChange(*this); });
-                     });
+    connectGuarded(report->selectionModel(), &QItemSelectionModel::selectionChanged,
+                   QtControlPrivate::callbacks(*this), [this] {
+                       if (onChange) onChange(*this);
+                   });
 }
 
 ListView::~ListView() {

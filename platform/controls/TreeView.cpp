@@ -1,5 +1,6 @@
 #include "TreeView.h"
 
+#include "GuardedSignal_p.h"
 #include "QtControl_p.h"
 #include "ScrollingControl_p.h"
 #include "TreeWidget_p.h"
@@ -8,7 +9,6 @@
 #include "QtImages_p.h"
 #include "platform/gfx/QtFont_p.h"
 #include "platform/qt/QtText_p.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/QtConvert_p.h"
 
 #include <QApplication>
@@ -142,13 +142,11 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWi
     setTabStop(true);
     setHideSelection(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
-    QObject::connect(tree_, &QTreeWidget::itemSelectionChanged, QtControlPrivate::callbacks(*this), [this] {
-        if (!clearing_) Application::instance().guarded([&] { selectionMoved(selected_); });
+    connectGuarded(tree_, &QTreeWidget::itemSelectionChanged, QtControlPrivate::callbacks(*this), [this] {
+        if (!clearing_) selectionMoved(selected_);
     });
-    QObject::connect(tree_, &QTreeWidget::itemExpanded, QtControlPrivate::callbacks(*this),
-                     [this](QTreeWidgetItem* item) {
-                         Application::instance().guarded([&] { nodeExpanded(nodeOf(item)); });
-                     });
+    connectGuarded(tree_, &QTreeWidget::itemExpanded, QtControlPrivate::callbacks(*this),
+                   [this](QTreeWidgetItem* item) { nodeExpanded(nodeOf(item)); });
     tree_->allowSelect = [this](QTreeWidgetItem* item) {
         bool allow = true;
         if (onChanging) onChanging(*this, nodeOf(item), allow);
