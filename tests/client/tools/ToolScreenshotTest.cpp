@@ -13,6 +13,9 @@
 #include "client/tools/TfrmSetPassword.h"
 #include "client/tools/TfrmSysConfig.h"
 
+#include "skin/controls/TskSkinPageControl.h"
+#include "skin/controls/TskSkinTabSheet.h"
+
 namespace {
 
 class ToolScreenshotTest : public ToolFixture {
@@ -37,12 +40,23 @@ TEST_F(ToolScreenshotTest, EveryDialogInTheStoredSkin) {
     shootFramed(open<client::TfrmPhrase>(fileDialogs), "phrase");
     shootFramed(open<client::TfrmAddPhrase>(), "add-phrase");
     shootFramed(open<client::TfrmPageFilter>(), "page-filter");
-    shootFramed(open<client::TfrmSysConfig>(), "sys-config");
+    auto& settings = open<client::TfrmSysConfig>();
+    shootFramed(settings, "sys-config");
+    for (auto* sheet : {settings.tsLeave, settings.tsSound}) {
+        settings.pcConfig->setActivePage(sheet);
+        shoot(settings, "sys-config-" + std::to_string(sheet->pageIndex()));
+    }
     shootFramed(open<client::TfrmSetPassword>(), "set-password");
     shootFramed(open<client::TfrmInputText>("Why?"), "input-text");
     shootFramed(open<client::TfrmAbout>(urls), "about");
     shootFramed(open<client::TfrmSelFace>(), "sel-face");
-    shootFramed(open<client::TfrmCodeMaker>(fileDialogs, clipboard), "code-maker");
+    auto& snippets = open<client::TfrmCodeMaker>(fileDialogs, clipboard);
+    shootFramed(snippets, "code-maker");
+    snippets.btnMakeCodeClick();
+    for (auto* sheet : {snippets.tsLink, snippets.tsPicture}) {
+        snippets.pcCode->setActivePage(sheet);
+        shoot(snippets, "code-maker-" + std::to_string(sheet->pageIndex()));
+    }
 }
 
 } // namespace
