@@ -21,6 +21,9 @@
 #include "skin/files/FileFilter.h"
 #include "skin/files/TskSkinFileEdit.h"
 
+#include "platform/ui/WinControl_p.h"
+
+#include <QAbstractItemView>
 #include <cstdlib>
 
 namespace cfg = client::cfg;
@@ -238,10 +241,15 @@ TEST_F(SettingsDialogsTest, EachFaceHasACellAndAClickPicksItsCode) {
     EXPECT_EQ(form.lvFaceList->itemText(19), "");
     EXPECT_EQ(form.lvFaceList->largeImages(), &faces);
 
-    form.lvFaceListClick();
+    QAbstractItemView* cells = nullptr;
+    for (auto* view : platform::ui::clientWidgetOf(*form.lvFaceList)->findChildren<QAbstractItemView*>())
+        if (view->isVisible()) cells = view;
+    ASSERT_NE(cells, nullptr);
+    const QRect last = cells->visualRect(cells->model()->index(19, 0));
+    platform::ui::testing::click(cells->viewport(),
+                                 QPoint(cells->viewport()->width() - 3, cells->viewport()->height() - 3));
     EXPECT_EQ(form.modalResult(), platform::ui::mrNone) << "a click beside the cells";
-    form.lvFaceList->setSelectedIndex(19);
-    form.lvFaceListClick();
+    platform::ui::testing::click(cells->viewport(), last.center());
     EXPECT_EQ(form.modalResult(), platform::ui::mrOk);
     EXPECT_EQ(form.SelectedFace(), 19);
     const std::string code = client::FaceCode(form.SelectedFace());
