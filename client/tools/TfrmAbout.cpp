@@ -1,11 +1,11 @@
 #include "TfrmAbout.h"
 
 #include "SettingsTexts.h"
+#include "ToolControls.h"
 
 #include "client/core/ServiceEndpoints.h"
 #include "client/core/Session.h"
 #include "client/core/TDMCom.h"
-#include "client/forms/Skinned.h"
 
 #include "platform/controls/Image.h"
 #include "platform/launch/UrlOpener.h"
@@ -44,11 +44,7 @@ TfrmAbout::TfrmAbout(platform::ui::Component* owner, const ClientContext& contex
                      platform::launch::UrlOpener& urls)
     : Form(owner), urls_(urls) {
     using namespace platform;
-    setName("frmAbout");
-    setCaption(tx::kAboutCaption);
-    setBorderStyle(ui::BorderStyle::Single);
-    setBorderIcons(ui::biSystemMenu);
-    setPosition(ui::FormPosition::MainFormCenter);
+    DressDialog(*this, "frmAbout", tx::kAboutCaption, ui::BorderStyle::Single);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
     imgLogo = Place<controls::Image>(*this, 0, 0, kWidth, kLogoHeight);
@@ -71,8 +67,8 @@ TfrmAbout::TfrmAbout(platform::ui::Component* owner, const ClientContext& contex
     lbWebSite->setCursor(ui::Cursor::HandPoint);
     lbWebSite->onClick = [this](ui::Component&) { lbWebSiteClick(); };
 
-    lbVersion = PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 20, kLogoHeight + 42, kWidth - 40, 16,
-                                                    tx::kVersion);
+    lbVersion =
+        PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 20, kLogoHeight + 42, kWidth - 40, 16, tx::kVersion);
 
     bvlLine = PlaceSkinned<skin::TskSkinBevel>(*this, skin, 8, kHeight - 44, kWidth - 16, 2);
     btnOK = PlaceButton(*this, skin, kWidth - 85, kHeight - 34, 75, 25, tx::kOK,

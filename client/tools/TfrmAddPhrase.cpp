@@ -29,19 +29,15 @@ constexpr int kButtonWidth = 75, kButtonHeight = 25;
 TfrmAddPhrase::TfrmAddPhrase(platform::ui::Component* owner, const ClientContext& context)
     : Form(owner), context_(context), book_(context.dm.ConnCommon()) {
     using namespace platform;
-    setName("frmAddPhrase");
-    setCaption(tx::kAddPhraseCaption);
-    setBorderStyle(ui::BorderStyle::Dialog);
-    setBorderIcons(ui::biSystemMenu);
-    setPosition(ui::FormPosition::MainFormCenter);
+    DressDialog(*this, "frmAddPhrase", tx::kAddPhraseCaption);
     skin::TskSkinData& skin = context.dmCom.SkinData;
     const auto label = [&](ui::WinControl& parent, int top, const char* caption) {
         PlaceSkinned<skin::TskSkinStdLabel>(parent, skin, kLabelLeft, top + 3, kFieldLeft - kLabelLeft, 16,
                                             caption);
     };
 
-    pnlGroup = PlaceSkinned<skin::TskSkinExPanel>(*this, skin, 0, 0, kWidth, kGroupPanelHeight,
-                                                  tx::kAddGroupPanel);
+    pnlGroup =
+        PlaceSkinned<skin::TskSkinExPanel>(*this, skin, 0, 0, kWidth, kGroupPanelHeight, tx::kAddGroupPanel);
     pnlGroup->SetShowCloseButton(false);
     label(*pnlGroup, 32, tx::kGroupLabel);
     edtGroup = PlaceSkinned<skin::TskSkinEdit>(*pnlGroup, skin, kFieldLeft, 32, kFieldWidth, 21);

@@ -39,11 +39,7 @@ TfrmCodeMaker::TfrmCodeMaker(platform::ui::Component* owner, const ClientContext
       clipboard_(clipboard), account_{ServiceURL(ServiceHost::Chat, {}), SessionUser.EprID,
                                       SessionUser.UserID, SessionUser.NickName} {
     using namespace platform;
-    setName("frmCodeMaker");
-    setCaption(tx::kCodeMakerCaption);
-    setBorderStyle(ui::BorderStyle::Single);
-    setBorderIcons(ui::biSystemMenu);
-    setPosition(ui::FormPosition::MainFormCenter);
+    DressDialog(*this, "frmCodeMaker", tx::kCodeMakerCaption, ui::BorderStyle::Single);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
     pcCode = PlaceSkinned<skin::TskSkinPageControl>(*this, skin, 6, 6, kWidth - 12, kPagesHeight);
@@ -56,8 +52,8 @@ TfrmCodeMaker::TfrmCodeMaker(platform::ui::Component* owner, const ClientContext
     PlaceSkinned<skin::TskSkinStdLabel>(*embed, skin, 12, 31, 64, 16, tx::kPageFileLabel);
     edtFileName = PlaceSkinned<skin::TskSkinEdit>(*embed, skin, 80, 28, 290, 21);
     edtFileName->SetReadOnly(true);
-    btnSelFile = PlaceButton(*embed, skin, 380, 26, 82, kButtonHeight, tx::kChooseFile,
-                             [this] { btnSelFileClick(); });
+    btnSelFile =
+        PlaceButton(*embed, skin, 380, 26, 82, kButtonHeight, tx::kChooseFile, [this] { btnSelFileClick(); });
     btnEmbed = PlaceButton(*embed, skin, 80, 62, kButtonWidth, kButtonHeight, tx::kEmbed,
                            [this] { btnEmbedClick(); });
     btnCopy = PlaceButton(*embed, skin, 80 + kButtonWidth + 10, 62, kButtonWidth, kButtonHeight,
@@ -76,8 +72,8 @@ TfrmCodeMaker::TfrmCodeMaker(platform::ui::Component* owner, const ClientContext
     PlaceSkinned<skin::TskSkinStdLabel>(*custom, skin, 12, 29, 56, 16, tx::kPictureUrlLabel);
     edtImgUrl = PlaceSkinned<skin::TskSkinEdit>(*custom, skin, 70, 26, 300, 21);
     edtImgUrl->setText(account_.chatHost + kPictureOnChatHost);
-    btnMakeCode = PlaceButton(*custom, skin, 380, 24, 82, kButtonHeight, tx::kMakeCode,
-                              [this] { btnMakeCodeClick(); });
+    btnMakeCode =
+        PlaceButton(*custom, skin, 380, 24, 82, kButtonHeight, tx::kMakeCode, [this] { btnMakeCodeClick(); });
     memImgCode1 = PlaceReadOnlyMemo(*custom, skin, 8, 58, kBoxWidth - 16, 78);
     pcCode->setActivePage(tsList);
 

@@ -1,9 +1,9 @@
 #include "TfrmInputText.h"
 
 #include "SettingsTexts.h"
+#include "ToolControls.h"
 
 #include "client/core/TDMCom.h"
-#include "client/forms/Skinned.h"
 #include "client/text/TextCut.h"
 
 #include "skin/controls/TskSkinEdit.h"
@@ -23,11 +23,7 @@ TfrmInputText::TfrmInputText(platform::ui::Component* owner, const ClientContext
                              const std::string& prompt)
     : Form(owner) {
     using namespace platform;
-    setName("frmInputText");
-    setCaption(prompt);
-    setBorderStyle(ui::BorderStyle::Dialog);
-    setBorderIcons(ui::biSystemMenu);
-    setPosition(ui::FormPosition::MainFormCenter);
+    DressDialog(*this, "frmInputText", prompt);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
     PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 16, 23, 40, 16, tx::kInputLabel);

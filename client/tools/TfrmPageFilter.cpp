@@ -32,15 +32,11 @@ bool TfrmPageFilter::IsFiltered(platform::db::Database* db, std::string_view url
 TfrmPageFilter::TfrmPageFilter(platform::ui::Component* owner, const ClientContext& context)
     : Form(owner), context_(context), table_(context.dm.ConnCommon()) {
     using namespace platform;
-    setName("frmPageFilter");
-    setCaption(tx::kPageFilterCaption);
-    setBorderStyle(ui::BorderStyle::Dialog);
-    setBorderIcons(ui::biSystemMenu);
-    setPosition(ui::FormPosition::MainFormCenter);
+    DressDialog(*this, "frmPageFilter", tx::kPageFilterCaption);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
-    pnlEdit = PlaceSkinned<skin::TskSkinExPanel>(*this, skin, 0, 0, kWidth, kEditPanelHeight,
-                                                 tx::kAddDeletePanel);
+    pnlEdit =
+        PlaceSkinned<skin::TskSkinExPanel>(*this, skin, 0, 0, kWidth, kEditPanelHeight, tx::kAddDeletePanel);
     pnlEdit->SetShowCloseButton(false);
     PlaceSkinned<skin::TskSkinStdLabel>(*pnlEdit, skin, 12, 32, 70, 16, tx::kPathLabel);
     edtPath = PlaceSkinned<skin::TskSkinEdit>(*pnlEdit, skin, 84, 29, 254, 21);
@@ -59,8 +55,7 @@ TfrmPageFilter::TfrmPageFilter(platform::ui::Component* owner, const ClientConte
                                                   kNotesHeight, tx::kFilterNotesPanel);
     pnlNotes->SetShowCloseButton(false);
     memNotes = PlaceReadOnlyMemo(*pnlNotes, skin, 4, 24, kWidth - 8, kNotesHeight - 28);
-    memNotes->setText(std::string(tx::kFilterNote1) + "\r\n" + tx::kFilterNote2 + "\r\n" +
-                      tx::kFilterNote3);
+    memNotes->setText(std::string(tx::kFilterNote1) + "\r\n" + tx::kFilterNote2 + "\r\n" + tx::kFilterNote3);
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
     LoadList();

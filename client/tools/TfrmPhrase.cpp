@@ -30,15 +30,11 @@ TfrmPhrase::TfrmPhrase(platform::ui::Component* owner, const ClientContext& cont
                        platform::dialogs::FileDialogs& fileDialogs)
     : Form(owner), context_(context), fileDialogs_(fileDialogs), book_(context.dm.ConnCommon()) {
     using namespace platform;
-    setName("frmPhrase");
-    setCaption(tx::kPhraseCaption);
-    setBorderStyle(ui::BorderStyle::Dialog);
-    setBorderIcons(ui::biSystemMenu);
-    setPosition(ui::FormPosition::MainFormCenter);
+    DressDialog(*this, "frmPhrase", tx::kPhraseCaption);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
-    gbGroup = PlaceSkinned<skin::TskSkinGroupBox>(*this, skin, 8, kBoxTop, kGroupWidth, kBoxHeight,
-                                                  tx::kGroupBox);
+    gbGroup =
+        PlaceSkinned<skin::TskSkinGroupBox>(*this, skin, 8, kBoxTop, kGroupWidth, kBoxHeight, tx::kGroupBox);
     tvGroup = PlaceWithBars<skin::TskSkinTreeView>(*gbGroup, skin, 8, 20, kGroupWidth - 16, kBoxHeight - 28);
     tvGroup->setReadOnly(true);
     tvGroup->onChange = [this](controls::TreeView&, controls::TreeNode*) { tvGroupChange(); };

@@ -1,9 +1,9 @@
 #include "TfrmSelFace.h"
 
 #include "SettingsTexts.h"
+#include "ToolControls.h"
 
 #include "client/core/TDMCom.h"
-#include "client/forms/Skinned.h"
 
 #include "skin/controls/TskSkinListView.h"
 
@@ -19,10 +19,7 @@ constexpr int kWidth = 315, kHeight = 242;
 
 TfrmSelFace::TfrmSelFace(platform::ui::Component* owner, const ClientContext& context) : Form(owner) {
     using namespace platform;
-    setName("frmSelFace");
-    setCaption(tx::kFaceCaption);
-    setBorderStyle(ui::BorderStyle::Dialog);
-    setBorderIcons(ui::biSystemMenu);
+    DressDialog(*this, "frmSelFace", tx::kFaceCaption, ui::BorderStyle::Dialog, ui::FormPosition::Default);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
     lvFaceList = PlaceSkinned<skin::TskSkinListView>(*this, skin, 0, 0, kWidth, kHeight);

@@ -1,12 +1,12 @@
 #include "TfrmSetPassword.h"
 
 #include "SettingsTexts.h"
+#include "ToolControls.h"
 
 #include "client/core/CfgObj.h"
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
 #include "client/core/TDMCom.h"
-#include "client/forms/Skinned.h"
 #include "client/text/Scramble.h"
 #include "client/text/TextCut.h"
 
@@ -29,11 +29,7 @@ constexpr int kButtonTop = 154, kButtonWidth = 75, kButtonHeight = 25;
 TfrmSetPassword::TfrmSetPassword(platform::ui::Component* owner, const ClientContext& context)
     : Form(owner), context_(context) {
     using namespace platform;
-    setName("frmSetPassword");
-    setCaption(tx::kPasswordCaption);
-    setBorderStyle(ui::BorderStyle::Dialog);
-    setBorderIcons(ui::biSystemMenu);
-    setPosition(ui::FormPosition::MainFormCenter);
+    DressDialog(*this, "frmSetPassword", tx::kPasswordCaption);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
     const auto field = [&](int row, const char* caption) {

@@ -1,11 +1,11 @@
 #include "TfrmSysConfig.h"
 
 #include "SettingsTexts.h"
+#include "ToolControls.h"
 
 #include "client/core/CfgObj.h"
 #include "client/core/Session.h"
 #include "client/core/TDMCom.h"
-#include "client/forms/Skinned.h"
 #include "client/text/TextCut.h"
 
 #include "platform/autostart/StartWithLogin.h"
@@ -33,11 +33,7 @@ constexpr int kButtonTop = 284, kButtonWidth = 75, kButtonHeight = 25;
 TfrmSysConfig::TfrmSysConfig(platform::ui::Component* owner, const ClientContext& context)
     : Form(owner), context_(context) {
     using namespace platform;
-    setName("frmSysConfig");
-    setCaption(tx::kSysConfigCaption);
-    setBorderStyle(ui::BorderStyle::Single);
-    setBorderIcons(ui::biSystemMenu);
-    setPosition(ui::FormPosition::MainFormCenter);
+    DressDialog(*this, "frmSysConfig", tx::kSysConfigCaption, ui::BorderStyle::Single);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
     pcConfig = PlaceSkinned<skin::TskSkinPageControl>(*this, skin, 6, 6, kWidth - 12, kButtonTop - 14);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Pieces the tool dialogs share: scrolled views and memos with their
+// Pieces the tool dialogs share: their frame, scrolled views and memos with their
 // skinned bars, and the box a failed database or file action ends in.
 
 #include "client/forms/Skinned.h"
@@ -13,6 +13,17 @@
 #include <exception>
 
 namespace client {
+
+// Name, caption, frame and place of a tool dialog; its close button only.
+inline void DressDialog(platform::ui::Form& form, const char* name, const std::string& caption,
+                        platform::ui::BorderStyle border = platform::ui::BorderStyle::Dialog,
+                        platform::ui::FormPosition position = platform::ui::FormPosition::MainFormCenter) {
+    form.setName(name);
+    form.setCaption(caption);
+    form.setBorderStyle(border);
+    form.setBorderIcons(platform::ui::biSystemMenu);
+    form.setPosition(position);
+}
 
 // The view fills a box at the place, with a skinned bar at the right and,
 // when asked, one at the bottom.
