@@ -47,7 +47,7 @@ TfrmPageFilter::TfrmPageFilter(platform::ui::Component* owner, const ClientConte
 
     lvPageList = PlaceWithBars<skin::TskSkinListView>(*this, skin, 0, kEditPanelHeight, kWidth,
                                                       kHeight - kEditPanelHeight - kNotesHeight);
-    lvPageList->addColumn(tx::kPathColumn, kWidth - 40);
+    lvPageList->addColumn(tx::kPathColumn, kWidth - kColumnMargin);
     lvPageList->setReadOnly(true);
     lvPageList->setRowSelect(true);
 

@@ -44,7 +44,7 @@ TfrmPhrase::TfrmPhrase(platform::ui::Component* owner, const ClientContext& cont
                                                    kBoxHeight, tx::kPhraseListBox);
     lvPhrase =
         PlaceWithBars<skin::TskSkinListView>(*gbPhrase, skin, 8, 20, gbPhrase->width() - 16, kBoxHeight - 28);
-    lvPhrase->addColumn(tx::kPhraseColumn, gbPhrase->width() - 50);
+    lvPhrase->addColumn(tx::kPhraseColumn, lvPhrase->width() - kColumnMargin);
     lvPhrase->setReadOnly(true);
     lvPhrase->setRowSelect(true);
     lvPhrase->setHint(tx::kPickHint);

@@ -25,6 +25,9 @@ inline void DressDialog(platform::ui::Form& form, const char* name, const std::s
     form.setPosition(position);
 }
 
+// What a list's one column leaves of its width: room for the bar at its right.
+inline constexpr int kColumnMargin = 24;
+
 // The view fills a box at the place, with a skinned bar at the right and,
 // when asked, one at the bottom.
 template <class V>
