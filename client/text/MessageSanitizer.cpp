@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <initializer_list>
+#include <string>
 
 namespace client {
 
@@ -144,6 +145,10 @@ private:
     void write(const Node& node) {
         if (node.kind == Node::Kind::Text) {
             out += EscapeHtml(node.text);
+            return;
+        }
+        if (node.kind == Node::Kind::Character) {
+            out.append("&#").append(std::to_string(node.character)).append(";");
             return;
         }
         // SVG and MathML hold scripts and links of their own.

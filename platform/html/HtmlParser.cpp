@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gumbo.h>
 #include <memory>
+#include <utility>
 
 namespace platform::html {
 
@@ -37,17 +38,32 @@ Namespace namespaceOf(GumboNamespaceEnum ns) {
     }
 }
 
+// Text GBK cannot hold in full comes as text nodes between character nodes.
+void appendText(const char* utf8, std::vector<Node>& to) {
+    auto textNode = [](std::string gbk) {
+        Node node;
+        node.text = std::move(gbk);
+        return node;
+    };
+    std::string rest = utf8ToGbk(utf8, [&](std::string& gbk, char32_t c) {
+        if (!gbk.empty()) to.push_back(textNode(std::exchange(gbk, {})));
+        Node character;
+        character.kind = Node::Kind::Character;
+        character.character = c;
+        to.push_back(character);
+    });
+    if (!rest.empty()) to.push_back(textNode(std::move(rest)));
+}
+
 void appendChildren(const GumboVector& from, std::vector<Node>& to);
 
-std::optional<Node> convert(const GumboNode& node) {
+void appendNode(const GumboNode& node, std::vector<Node>& to) {
     switch (node.type) {
     case GUMBO_NODE_TEXT:
     case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_WHITESPACE: {
-        Node out;
-        out.text = utf8ToGbk(node.v.text.text);
-        return out;
-    }
+    case GUMBO_NODE_WHITESPACE:
+        appendText(node.v.text.text, to);
+        break;
     case GUMBO_NODE_ELEMENT:
     case GUMBO_NODE_TEMPLATE: {
         const GumboElement& element = node.v.element;
@@ -60,16 +76,17 @@ std::optional<Node> convert(const GumboNode& node) {
             out.attributes.push_back({text::asciiLower(a->name), utf8ToGbk(a->value)});
         }
         appendChildren(element.children, out.children);
-        return out;
+        to.push_back(std::move(out));
+        break;
     }
     default: // comments, and the document node that a fragment never holds
-        return std::nullopt;
+        break;
     }
 }
 
 void appendChildren(const GumboVector& from, std::vector<Node>& to) {
     for (unsigned i = 0; i < from.length; ++i)
-        if (auto node = convert(*static_cast<const GumboNode*>(from.data[i]))) to.push_back(std::move(*node));
+        appendNode(*static_cast<const GumboNode*>(from.data[i]), to);
 }
 
 } // namespace

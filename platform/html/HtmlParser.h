@@ -18,10 +18,12 @@ struct Attribute {
 };
 
 struct Node {
-    enum class Kind { Element, Text };
+    // Character: one that GBK cannot hold, such as a no-break space.
+    enum class Kind { Element, Text, Character };
     Kind kind = Kind::Text;
     // Text: the text with entities decoded.
     std::string text;
+    char32_t character = 0;
     // Element: the tag name in lower case.
     std::string tag;
     Namespace ns = Namespace::Html;

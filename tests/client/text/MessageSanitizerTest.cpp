@@ -32,6 +32,7 @@ const Case kCases[] = {
      "<a href=\"ftp://f.example/\" target=\"_blank\" rel=\"noopener noreferrer\">f</a>"},
     {"Images", "<img src=\"https://i.example/a.png\" width=900 onload=x()>",
      "<img src=\"https://i.example/a.png\">"},
+    {"CharactersGbkCannotHoldAsReferences", "a&nbsp;b&euro;&#x1F600;", "a&#160;b\x80&#128512;"},
     {"GbkTextKept", CHINESE "<b>" CHINESE "</b>&lt;" CHINESE, CHINESE "<b>" CHINESE "</b>&lt;" CHINESE},
 
     // Scripts and styles, with all they hold.
