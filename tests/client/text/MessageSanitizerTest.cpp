@@ -101,8 +101,11 @@ const Case kCases[] = {
 
 class MessageSanitizerTest : public testing::TestWithParam<Case> {};
 
-TEST_P(MessageSanitizerTest, KeepsOnlyWhatIsAllowed) {
+// The output reads back as it was written: what the chat page's parser
+// makes of it is what the allow-list let through.
+TEST_P(MessageSanitizerTest, KeepsOnlyWhatIsAllowedInMarkupThatReadsBackTheSame) {
     EXPECT_EQ(client::SanitizeMessageHtml(GetParam().html), GetParam().expected) << GetParam().html;
+    EXPECT_EQ(client::SanitizeMessageHtml(GetParam().expected), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MessageSanitizerTest, testing::ValuesIn(kCases),
