@@ -10,6 +10,7 @@
 #include "client/forms/Skinned.h"
 
 #include "platform/controls/Panel.h"
+#include "platform/text/Gbk.h"
 #include "platform/web/BrowserEngine.h"
 #include "skin/controls/TskSkinPanel.h"
 #include "skin/controls/TskSkinSpeedButton.h"
@@ -51,7 +52,8 @@ TfrmBrowser::TfrmBrowser(platform::ui::Component* owner, const ClientContext& co
     pnTips = Place<controls::Panel>(*this, 0, 0, kTipsWidth, kTipsHeight, texts::kOpening);
     pnTips->hide();
 
-    skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {.hidden = true});
+    // Only the close button: a modal window needs a way out.
+    skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {});
     FormCreate();
 }
 
@@ -108,7 +110,8 @@ void TfrmBrowser::ToolBtnRefreshClick() {
 
 void TfrmBrowser::WBBeforeNavigate2(platform::web::Navigation& navigation) {
     // Command links load nothing, so nothing would end the notice.
-    if (navigation.url.starts_with(std::string(platform::web::kCommandScheme) + ':')) return;
+    const std::string scheme = std::string(platform::web::kCommandScheme) + ':';
+    if (platform::text::asciiLower(navigation.url.substr(0, scheme.size())) == scheme) return;
     pnTips->setBounds((clientWidth() - kTipsWidth) / 2, (clientHeight() - kTipsHeight) / 2, kTipsWidth,
                       kTipsHeight);
     pnTips->show();

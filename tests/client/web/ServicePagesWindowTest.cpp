@@ -134,6 +134,20 @@ TEST_F(ServicePagesWindowTest, FramesRaiseBeforeNavigateAndTheNoticeFollowsEvery
     EXPECT_FALSE(browser().pnTips->visible());
 }
 
+TEST_F(ServicePagesWindowTest, ACommandLinkRaisesBeforeNavigateButNoNotice) {
+    http.serve("/links",
+               "<html><body><a id='l' href='palumo://1&abc'>history</a>"
+               "<script>function follow() { document.getElementById('l').click(); }</script></body></html>",
+               kHtmlPage);
+    openAndWait([&] { browser().OpenURL(http.url("/links")); });
+    browser().WB->view().runScript("follow", {});
+    ASSERT_TRUE(waitFor([&] { return navigations.size() == 3; }));
+    EXPECT_EQ(navigations[2], "palumo://1&abc");
+    EXPECT_FALSE(tipsAtNavigation[2]);
+    settle(200);
+    EXPECT_FALSE(browser().pnTips->visible());
+}
+
 TEST_F(ServicePagesWindowTest, BackForwardRefreshAndStop) {
     browser().ToolbtnBackClick(); // nothing before the blank page
     settle(300);
