@@ -166,6 +166,7 @@ TEST_F(ServicePagesWindowTest, BackForwardRefreshAndStop) {
     // before it, or before the last finished one when it never showed).
     browser().OpenURL(http.url("/never"));
     ASSERT_TRUE(waitFor([&] { return requestsFor("/never") == 1; }));
+    settle(300); // as long as an operator takes to click
     EXPECT_TRUE(browser().pnTips->visible());
     EXPECT_TRUE(browser().WB->view().busy());
     openAndWait([&] { browser().ToolbtnBackClick(); });
