@@ -8,6 +8,7 @@
 #include "client/chat/Map.h"
 
 #include "platform/controls/Edit.h"
+#include "platform/gfx/Png.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/WinControl_p.h"
 #include "platform/web/BrowserControl.h"
@@ -55,6 +56,13 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return done; }, 15000)) << script.toStdString();
         return result;
     }
+    // The form's picture in the build's screenshots folder.
+    void shoot(platform::ui::Form& form, const std::string& name) {
+        platform::ui::testing::waitUntil([] { return false; }, 500); // let the page paint
+        const std::filesystem::path folder = QUORVO_SCREENSHOT_DIR;
+        std::filesystem::create_directories(folder);
+        platform::gfx::writePng(form.grabImage(), folder / (name + ".png"));
+    }
     QString text(const char* id) {
         return evaluate(*map->WB, QString("document.getElementById('%1').textContent").arg(id)).toString();
     }
@@ -94,6 +102,7 @@ TEST_F(MapCallTest, TheMapPageGetsAddressAndInfoAsData) {
     map->btnLocateClick();
     ASSERT_TRUE(waitUntil([&] { return text("address") == "Shanghai"; }, 15000));
     EXPECT_EQ(text("info"), "Shanghai");
+    shoot(*map, "map");
 }
 
 TEST_F(MapCallTest, ACallOpensTheCallPageAndClosingItEndsTheCall) {
@@ -113,6 +122,7 @@ TEST_F(MapCallTest, ACallOpensTheCallPageAndClosingItEndsTheCall) {
     EXPECT_EQ(client::CallPageURL("acme", "alice", "v 1&x=2"),
               "http://chat.example/chat/clientCall.htm?eId=acme&fUser=alice&tUser=v%201%26x%3D2");
     call->StartCall("visitor-7");
+    shoot(*call, "call");
     EXPECT_TRUE(call->IsBusy());
     EXPECT_EQ(call->CallVisitorID(), "visitor-7");
     EXPECT_TRUE(call->visible());
