@@ -4,7 +4,8 @@
 // its outcome back to it through the application's ordered post. A window
 // owns the workers it starts: an outcome that arrives after the window went
 // is dropped, and the window's end stops every worker still running and
-// waits for it, so no thread outlives what it reports to.
+// waits for it, so no thread outlives what it reports to. A window declares
+// its workers after everything their reports use, so they go first.
 
 #include <cstdint>
 #include <functional>

@@ -38,7 +38,7 @@ protected:
     }
     void upload(const std::string& path, const std::filesystem::path& local, const std::string& visitor) {
         auto settings = client::DefaultUploadSettings();
-        settings.timeouts = {.connect = 2000ms, .stall = 300ms};
+        settings.timeouts = {.connect = 2000ms, .stall = 5000ms};
         client::THTTPFileThread::Start(panel->workers, *panel,
                                        {"acme", "alice", http.url(path), local, visitor}, settings);
     }

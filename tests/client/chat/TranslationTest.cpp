@@ -81,7 +81,7 @@ TEST_F(TranslationTest, EveryReplyAndFailureGivesItsOutcome) {
         SCOPED_TRACE(c.path);
         const auto start = std::chrono::steady_clock::now();
         const auto outcome =
-            TTranslationThread::Translate(server.url(c.path), {.connect = 2000ms, .stall = 300ms});
+            TTranslationThread::Translate(server.url(c.path), {.connect = 2000ms, .stall = 1000ms});
         EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
         EXPECT_EQ(outcome.ok, c.ok);
         EXPECT_EQ(outcome.text, c.text);

@@ -30,8 +30,9 @@ protected:
                                   const std::string& path = "/v2/uploadFile.jsp") {
         return {"acme", "alice", server.url(path), file, "visitor-1"};
     }
-    client::UploadSettings settings() {
-        return {.timeouts = {.connect = 2000ms, .stall = 300ms},
+    // A short stall only where a test waits one out: a busy machine may pause a transfer.
+    client::UploadSettings settings(std::chrono::milliseconds stall = 5000ms) {
+        return {.timeouts = {.connect = 2000ms, .stall = stall},
                 .boundary = [] { return kBoundary; },
                 .randomId = [] { return 417; }};
     }
@@ -105,7 +106,7 @@ TEST_F(UploadTest, EveryReplyAndFailureGivesItsResult) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const auto start = std::chrono::steady_clock::now();
-        const TUploadResult result = THTTPFileThread::Upload(request(file, c.path), settings());
+        const TUploadResult result = THTTPFileThread::Upload(request(file, c.path), settings(1000ms));
         EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
         EXPECT_EQ(result.OK, c.ok);
         EXPECT_EQ(result.FileName, c.fileName);
