@@ -12,26 +12,15 @@
 #include "tests/support/fake_launch/RecordingUrlOpener.h"
 #include "tests/support/http_fixture/HttpFixture.h"
 
-#include <QDeadlineTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int ms = 15000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-void settle(int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using platform::ui::testing::waitUntil;
 
 // The chat panel's transcript view, the way the panel writes it.
 struct BrowserChatPanel : RecordingChatPanel {
@@ -53,9 +42,13 @@ protected:
         browser->setParent(form);
         browser->setAlign(platform::ui::Align::Client);
         browser->view().onLoaded = [this](bool mainFrame) { loaded = loaded || mainFrame; };
+        // The blank document is local: let it reach the network, so that
+        // whatever the transcript could fetch would arrive.
+        webView()->page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls,
+                                                    true);
         form->show();
         browser->view().navigate("about:blank");
-        ASSERT_TRUE(waitFor([&] { return loaded; }));
+        ASSERT_TRUE(waitUntil([&] { return loaded; }));
         chat.view = &browser->view();
         // The manager under test talks to the browser panel.
         manager =
@@ -69,16 +62,16 @@ protected:
     }
     std::string url(const std::string& what) { return server.url("/" + what); }
 
+    QWebEngineView* webView() { return platform::ui::clientWidgetOf(*browser)->findChild<QWebEngineView*>(); }
     // Runs a script of the test in the page and waits for its answer.
     QVariant evaluate(const QString& script) {
-        auto* view = platform::ui::clientWidgetOf(*browser)->findChild<QWebEngineView*>();
         QVariant result;
         bool done = false;
-        view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
+        webView()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
             result = v;
             done = true;
         });
-        EXPECT_TRUE(waitFor([&] { return done; }));
+        EXPECT_TRUE(waitUntil([&] { return done; }));
         return result;
     }
 
@@ -126,19 +119,20 @@ TEST_F(HostileChatTest, NothingInTheTranscriptRunsOrFetches) {
     manager->SetVisitorStatus("v1", "<img src=x onerror=" + fetch + "user')>", {}, client::vsChatting);
     for (const auto& m : messages)
         manager->AppendChat("v1", m, client::ckVisitor);
-    settle(1500);
+    waitUntil([] { return false; }, 1500); // what the page would do, it does by then
 
     for (const auto& request : server.requests())
         EXPECT_EQ(request.target, "/kept.png") << "fetched: " << request.target;
     EXPECT_EQ(
-        evaluate("document.querySelectorAll('script, iframe, object, embed, svg, style, meta, link, form, "
-                 "input, video, [onerror], [onload], [onfocus], [style*=url], [href^=javascript], "
-                 "[href^=data], [href^=palumo]').length")
+        evaluate(
+            "document.body.querySelectorAll('script, iframe, object, embed, svg, style, meta, link, form, "
+            "input, video, [onerror], [onload], [onfocus], [style*=url], [href^=javascript], "
+            "[href^=data], [href^=palumo]').length")
             .toInt(),
         0);
-    // The page could have fetched: the check above can see it.
-    browser->view().runScript("fetch", {url("control")});
-    EXPECT_TRUE(waitFor([&] {
+    // A picture the page asks for does arrive: the check above would see one.
+    evaluate(QString::fromStdString("new Image().src = '" + url("control") + "'; 1"));
+    EXPECT_TRUE(waitUntil([&] {
         for (const auto& request : server.requests())
             if (request.target == "/control") return true;
         return false;
