@@ -1,9 +1,10 @@
 // The visitor manager with both skinned trees shown on a form, the way the
-// main window holds them, and the window system's work after each step:
-// visitors added one by one up to 1,000 and 10,000, then 1,000 status
-// changes and 1,000 removals among them. Each reports the time per
-// operation; the adding one also the resident memory of the whole program
-// once all are listed.
+// main window holds them: visitors added one by one up to 1,000 and 10,000
+// (the last 1,000 timed), then 1,000 status changes and 1,000 removals among
+// them. Each reports the time per operation, with the window system's work
+// (layout and painting of the trees) done after each operation (second
+// argument 1) or once after all of them (0); the adding one also the
+// resident memory of the whole program once all are listed.
 
 #include "bench/skin/BenchScene.h"
 
@@ -79,7 +80,8 @@ public:
         app_.processMessages();
     }
 
-    void add(int i) {
+    // One visitor more; with `paint` the window system does its work at once.
+    void add(int i, bool paint) {
         auto v = std::make_unique<client::TVisitor>();
         v->VisitorID = idOf(i);
         v->Name = i % 3 ? "" : "Guest " + std::to_string(i);
@@ -90,25 +92,26 @@ public:
         v->PageTitle = "Item " + std::to_string(i);
         v->VisitCount = 1 + i % 9;
         manager_->AddVisitor(v);
-        app_.processMessages();
+        if (paint) app_.processMessages();
     }
-    // `count` visitors listed; 1,000 of them picked at random.
-    std::vector<int> fill(int count) {
+    // `count` visitors listed, the window system's work done.
+    void fill(int count) {
         for (int i = 0; i < count; ++i)
-            add(i);
-        return picks(count);
+            add(i, false);
+        settle();
     }
     // Status 2 of this operator, 0, 3 and 1 by turns: the chatting tree fills too.
-    void changeStatus(int i, int step) {
+    void changeStatus(int i, int step, bool paint) {
         static const std::int32_t order[] = {client::vsChatting, client::vsLeft, client::vsBrowsing,
                                              client::vsClosedChat};
         manager_->SetVisitorStatus(idOf(i), "alice", {}, order[step % 4]);
-        app_.processMessages();
+        if (paint) app_.processMessages();
     }
-    void remove(int i) {
+    void remove(int i, bool paint) {
         manager_->RemoveVisitor(idOf(i));
-        app_.processMessages();
+        if (paint) app_.processMessages();
     }
+    void settle() { app_.processMessages(); }
 
 private:
     skin::TskSkinTreeView* tree(int left, int top, int height) {
@@ -141,12 +144,15 @@ void report(benchmark::State& state, Clock::duration spent, int operations) {
 
 void BM_AddVisitors(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool paint = state.range(1) != 0;
     for (auto _ : state) {
         Scene scene;
+        scene.fill(count - 1000);
         const auto start = Clock::now();
-        for (int i = 0; i < count; ++i)
-            scene.add(i);
-        report(state, Clock::now() - start, count);
+        for (int i = count - 1000; i < count; ++i)
+            scene.add(i, paint);
+        scene.settle();
+        report(state, Clock::now() - start, 1000);
         state.counters["rss_MB"] =
             benchmark::Counter(residentMegabytes(), benchmark::Counter::kAvgIterations);
     }
@@ -154,43 +160,52 @@ void BM_AddVisitors(benchmark::State& state) {
 
 void BM_StatusChanges(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool paint = state.range(1) != 0;
     for (auto _ : state) {
         Scene scene;
-        const auto chosen = scene.fill(count);
+        scene.fill(count);
+        const auto chosen = picks(count);
         const auto start = Clock::now();
         for (int step = 0; step < 1000; ++step)
-            scene.changeStatus(chosen[step], step);
+            scene.changeStatus(chosen[step], step, paint);
+        scene.settle();
         report(state, Clock::now() - start, 1000);
     }
 }
 
 void BM_Removals(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool paint = state.range(1) != 0;
     for (auto _ : state) {
         Scene scene;
-        const auto chosen = scene.fill(count);
+        scene.fill(count);
+        const auto chosen = picks(count);
         // Half of those removed chat, so their chatting nodes go too.
         for (int step = 0; step < 1000; step += 2)
-            scene.changeStatus(chosen[step], 0);
+            scene.changeStatus(chosen[step], 0, false);
+        scene.settle();
         const auto start = Clock::now();
         for (int i : chosen)
-            scene.remove(i);
+            scene.remove(i, paint);
+        scene.settle();
         report(state, Clock::now() - start, 1000);
     }
 }
 
 BENCHMARK(BM_AddVisitors)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_StatusChanges)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_Removals)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Removals)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
