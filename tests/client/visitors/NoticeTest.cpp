@@ -1,5 +1,6 @@
 #include "VisitorFixture.h"
 
+#include "client/visitors/NoticeText.h"
 #include "client/visitors/TMSNPopUp.h"
 #include "client/visitors/TfrmMSNPopUp.h"
 #include "platform/controls/Label.h"
@@ -230,6 +231,34 @@ TEST_F(NoticeTest, AClickOpensTheVisitorTheNoticeCarriesWhileItIsListed) {
         for (auto* left : notices())
             delete left;
     }
+}
+
+} // namespace
+
+namespace {
+
+std::string times(int n, const std::string& piece) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += piece;
+    return out;
+}
+
+TEST(MessagePreview, TakesTagsOutBeforeItCutsAndNeverHalvesACharacter) {
+    const std::string ni = "\xC4\xE3"; // 你
+    const struct {
+        std::string message, preview;
+    } cases[] = {
+        {"short", "short..."},
+        // Cut first, this would leave "<font color=\"#FF0000" behind.
+        {"<font color=\"#FF0000\">red</font> text", "red text..."},
+        {"0123456789abcdefghijKLM", "0123456789abcdefghij..."},
+        {times(11, ni), times(10, ni) + "..."},
+        // One byte before them: nine characters fit, not nine and a half.
+        {"a" + times(10, ni), "a" + times(9, ni) + "..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(client::MessagePreview(c.message), c.preview) << c.message;
 }
 
 } // namespace
