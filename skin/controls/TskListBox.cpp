@@ -218,6 +218,12 @@ void TskListBox::wndProc(Message& m) {
             return;
         }
         break;
+    case CM_ENTER:
+        SkinListBox.ListBoxEnter();
+        break;
+    case CM_EXIT:
+        SkinListBox.ListBoxExit();
+        break;
     case WM_KEYDOWN:
         if (auto* bar = SkinListBox.HScrollBar(); bar && (m.wParam == VK_LEFT || m.wParam == VK_RIGHT)) {
             bar->SetPosition(bar->Position() +
