@@ -2,6 +2,7 @@
 
 #include "NameMatch.h"
 #include "TskCustomShellListView.h"
+#include "TskCustomShellTreeView.h"
 #include "ViewLinks.h"
 
 #include "platform/fs/ShellIcons.h"
@@ -18,26 +19,33 @@ TskCustomShellComboBox::TskCustomShellComboBox(ui::Component* owner) : TskSkinCu
 
 TskCustomShellComboBox::~TskCustomShellComboBox() {
     SetShellListView(nullptr);
+    SetShellTreeView(nullptr);
     destroyComponents();
 }
 
 void TskCustomShellComboBox::notification(ui::Component* component, ui::Operation operation) {
     TskSkinCustomComboBox::notification(component, operation);
     if (operation == ui::Operation::Remove && component == listView_) listView_ = nullptr;
+    if (operation == ui::Operation::Remove && component == treeView_) treeView_ = nullptr;
 }
 
 void TskCustomShellComboBox::SetRoot(const TRoot& root) {
-    if (FoldAscii(root) == FoldAscii(root_)) return;
+    if (FoldAscii(root) == FoldAscii(root_) || NamesFolderWithoutCounterpart(root)) return;
     OpenRootFolder(root);
     root_ = root;
     updating_ = true;
     InitItems();
     if (listView_) listView_->SetRoot(root_);
+    if (treeView_) treeView_->SetRoot(root_);
     updating_ = false;
 }
 
 void TskCustomShellComboBox::SetShellListView(TskCustomShellListView* list) {
     RelinkView(*this, listView_, list, root_, &TskCustomShellListView::SetShellComboBox);
+}
+
+void TskCustomShellComboBox::SetShellTreeView(TskCustomShellTreeView* tree) {
+    RelinkView(*this, treeView_, tree, root_, &TskCustomShellTreeView::SetShellComboBox);
 }
 
 TskShellFolder* TskCustomShellComboBox::Folders(int index) const {
@@ -133,6 +141,7 @@ void TskCustomShellComboBox::Change() {
     const TItemIDList list = folder->AbsoluteID();
     updating_ = true;
     SetPathFromID(list);
+    if (treeView_) treeView_->SetPathFromID(list);
     if (listView_) listView_->SetPathFromIDIfChanged(list);
     updating_ = false;
 }

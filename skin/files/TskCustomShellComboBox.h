@@ -15,6 +15,7 @@
 namespace skin {
 
 class TskCustomShellListView;
+class TskCustomShellTreeView;
 
 struct TskItemEx {
     std::string Caption;
@@ -33,6 +34,8 @@ public:
     void SetRoot(const TRoot& root);
     TskCustomShellListView* ShellListView() const { return listView_; }
     void SetShellListView(TskCustomShellListView* list);
+    TskCustomShellTreeView* ShellTreeView() const { return treeView_; }
+    void SetShellTreeView(TskCustomShellTreeView* tree);
     const std::vector<TskItemEx>& Items() const { return items_; }
     // An index past the end gives the last item's folder.
     TskShellFolder* Folders(int index) const;
@@ -56,6 +59,7 @@ private:
     TRoot root_ = "rfDesktop";
     std::vector<TskItemEx> items_;
     TskCustomShellListView* listView_ = nullptr;
+    TskCustomShellTreeView* treeView_ = nullptr;
     bool updating_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "skin/files/TskCustomShellComboBox.h"
 #include "skin/files/TskCustomShellListView.h"
+#include "skin/files/TskCustomShellTreeView.h"
 #include "skin/files/TskSkinFileListBox.h"
 #include "skin/files/TskSkinFilterComboBox.h"
 #include "tests/skin/files/FolderTreeTest.h"
@@ -67,6 +68,29 @@ TEST_F(ShellComboTest, TheListsFolderShowsWithItsAncestorsAndAChoiceMovesTheList
     EXPECT_EQ(list->Path(), dir_ / "sub");
     delete list;
     EXPECT_EQ(combo->ShellListView(), nullptr);
+}
+
+TEST_F(ShellComboTest, TheTreeAndTheComboFollowEachOther) {
+    auto* combo = place<TskSkinShellComboBox>();
+    auto* tree = place<TskSkinShellTreeView>();
+    combo->SetRoot(dir_.string());
+    combo->SetShellTreeView(tree);
+    EXPECT_EQ(tree->ShellComboBox(), combo);
+    EXPECT_EQ(tree->Root(), dir_.string()) << "the tree takes the combo's root";
+
+    tree->SetPath(dir_ / "sub" / "deeper");
+    const TskShellFolder* shown = combo->Folders(combo->ItemIndex());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->FileSystemPath(), dir_ / "sub" / "deeper");
+
+    combo->SetItemIndex(combo->ItemIndex() - 1);
+    EXPECT_EQ(tree->Path(), dir_ / "sub");
+
+    tree->SetShellComboBox(nullptr);
+    EXPECT_EQ(combo->ShellTreeView(), nullptr);
+    combo->SetShellTreeView(tree);
+    delete tree;
+    EXPECT_EQ(combo->ShellTreeView(), nullptr);
 }
 
 TEST_F(ShellComboTest, TheFilterComboHandsItsMaskToTheFileList) {
