@@ -323,7 +323,8 @@ void addPanel(SkinWriter& w) {
     auto& p = w.control<TskDataSkinPanelControl>("panel", "panel");
     p.pictureindex = w.addPicture("panel.bmp", std::move(panel));
     p.skinrect = {0, 0, kS, kS};
-    frame(p, {2, kCaptionH}, {kS - 2, kS - 2}, {2, kCaptionH, kS - 2, kS - 2});
+    // The caption spans the corners' fixed columns, so it grows with the width.
+    frame(p, {4, kCaptionH}, {kS - 4, kS - 2}, {2, kCaptionH, kS - 2, kS - 2});
     p.captionrect = {4, 2, kS - 4, kCaptionH - 2};
     p.checkimagerect = checked;
     p.uncheckimagerect = unchecked;

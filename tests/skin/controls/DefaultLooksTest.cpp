@@ -80,8 +80,11 @@ TEST_F(DefaultLooksTest, CaptionedPanelShowsItsCaptionAndFoldsByIt) {
     const gfx::Bitmap image = paintOf(*panel);
     const Rect caption = panel->CurCaptionRect;
     ASSERT_FALSE(caption.isEmpty());
-    EXPECT_GT(countIn(image, caption, [&](gfx::Color c) { return c != face; }), 20)
-        << "check box, text and arrow";
+    EXPECT_GE(caption.right, panel->width() - 4) << "the caption spans the panel";
+    // Check box, arrow and text; the text lies between the check box and the arrow.
+    EXPECT_GT(countIn(image, {caption.left + 20, caption.top, caption.right - 14, caption.bottom},
+                      [&](gfx::Color c) { return c != face; }),
+              20);
     Rect client = panel->clientRect();
     panel->adjustClientRect(client);
     EXPECT_GE(client.top, caption.bottom) << "children stand below the caption";
