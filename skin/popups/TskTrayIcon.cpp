@@ -66,9 +66,11 @@ void TskTrayIcon::ownerMessage(const Message& message) {
         if (life.expired() || ownerLife_.expired()) return;
         Application& app = Application::instance();
         app.restore();
+        auto* form = dynamic_cast<platform::ui::Form*>(ownerWindow_);
+        if (form && form->windowState() == platform::ui::WindowState::Minimized)
+            form->setWindowState(platform::ui::WindowState::Normal);
         app.bringToFront();
-        if (auto* form = dynamic_cast<platform::ui::Form*>(ownerWindow_); form && form->visible())
-            form->activate(platform::ui::WA_ACTIVE);
+        if (form && form->visible()) form->activate(platform::ui::WA_ACTIVE);
     });
 }
 

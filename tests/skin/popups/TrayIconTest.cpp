@@ -154,8 +154,7 @@ TEST_F(TrayIconTest, TheOwnerShownAgainComesBackRestored) {
     ASSERT_EQ(form->windowState(), WindowState::Minimized);
     form->hide();
     form->show();
-    app->processMessages();
-    EXPECT_EQ(form->windowState(), WindowState::Normal);
+    EXPECT_TRUE(platform::ui::testing::waitUntil([&] { return form->windowState() == WindowState::Normal; }));
 }
 
 } // namespace
