@@ -67,8 +67,8 @@ int TskListBox::imageIndent() const {
     return images ? images->width() + 2 : 0;
 }
 
-void TskListBox::drawImageAndText(Bitmap& item, int index, const Rect& text,
-                                  const platform::gfx::Font& font) {
+void TskListBox::drawImageAndText(Bitmap& item, int index, Rect text, const platform::gfx::Font& font) {
+    if (SkinListBox.ItemIndent) text.left += SkinListBox.ItemIndent(index);
     if (const auto* images = SkinListBox.Images()) {
         const int image = SkinListBox.ImageIndex() >= 0 ? SkinListBox.ImageIndex() : index;
         if (image < images->count()) {

@@ -10,6 +10,7 @@
 
 #include "platform/controls/Bevels.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
     bool FirstTick = false;
     platform::gfx::Rect CaptionRect;
     TskDrawSkinItemEvent OnDrawItem;
+    // Pixels an item's image and text stand further in (a tree's levels);
+    // none without it.
+    std::function<int(int index)> ItemIndent;
     // The inner list's input, with this control as the sender and the inner list's coordinates.
     platform::ui::NotifyEvent OnListBoxClick, OnListBoxDblClick;
     platform::ui::MouseEvent OnListBoxMouseDown, OnListBoxMouseUp;

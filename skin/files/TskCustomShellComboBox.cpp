@@ -13,7 +13,16 @@ namespace skin {
 
 namespace ui = platform::ui;
 
-TskCustomShellComboBox::TskCustomShellComboBox(ui::Component* owner) : TskSkinCustomComboBox(owner) {
+TskCustomShellComboBox::TskCustomShellComboBox(ui::Component* owner)
+    : TskSkinCustomComboBox(owner),
+      icons_(nullptr, platform::fs::ShellIcons::kSmallSize, platform::fs::ShellIcons::kSmallSize) {
+    SetImages(&icons_);
+    // Levels indent in the open list only; the closed box shows its item flush.
+    ListBox().ItemIndent = [this](int index) {
+        return index >= 0 && index < static_cast<int>(items_.size())
+                   ? TskItemEx::kIndentStep * items_[static_cast<std::size_t>(index)].Indent
+                   : 0;
+    };
     InitItems();
 }
 
@@ -99,9 +108,12 @@ void TskCustomShellComboBox::RebuildStrings(int selected) {
     const bool wasUpdating = updating_;
     updating_ = true;
     ListBox().Clear();
-    // Each level below the root three spaces further in.
-    for (const TskItemEx& item : items_)
-        AddItem(std::string(3 * static_cast<std::size_t>(item.Indent), ' ') + item.Caption);
+    icons_.clear();
+    const platform::controls::ImageList& shared = SharedShellIcons().smallImages();
+    for (const TskItemEx& item : items_) {
+        icons_.add(shared.image(item.ImageIndex), shared.transparentColor(item.ImageIndex));
+        AddItem(item.Caption);
+    }
     SetItemIndex(selected);
     updating_ = wasUpdating;
 }

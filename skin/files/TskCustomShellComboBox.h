@@ -9,6 +9,8 @@
 
 #include "skin/controls/TskSkinCustomComboBox.h"
 
+#include "platform/controls/ImageList.h"
+
 #include <memory>
 #include <vector>
 
@@ -20,7 +22,9 @@ class TskCustomShellTreeView;
 struct TskItemEx {
     std::string Caption;
     std::unique_ptr<TskShellFolder> Folder;
+    // The folder's depth below the root; each level stands kIndentStep pixels further in.
     int Indent = 0;
+    static constexpr int kIndentStep = 10;
     int ImageIndex = -1;
 };
 
@@ -61,6 +65,8 @@ private:
     TskCustomShellListView* listView_ = nullptr;
     TskCustomShellTreeView* treeView_ = nullptr;
     bool updating_ = false;
+    // Item i's icon at index i, so that the list and the closed box draw it.
+    platform::controls::ImageList icons_;
 };
 
 class TskSkinShellComboBox : public TskCustomShellComboBox {

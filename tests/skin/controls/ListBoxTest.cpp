@@ -339,6 +339,17 @@ TEST_F(ListBoxTest, DefaultItemsByStateWithImagesAndTheHorizontalOffset) {
                 break;
             }
     EXPECT_GE(firstText, 2 + 10 + 2 + 2);
+
+    // An item's indent moves its image and text in.
+    const auto leftmostBlue = [](const gfx::Bitmap& b) {
+        for (int x = 0; x < b.width(); ++x)
+            for (int y = 0; y < b.height(); ++y)
+                if (b.pixel(x, y) == gfx::clBlue) return x;
+        return -1;
+    };
+    const int flush = leftmostBlue(item(*list, 2, 0));
+    list->ItemIndent = [](int index) { return index == 2 ? 20 : 0; };
+    EXPECT_EQ(leftmostBlue(item(*list, 2, 0)), flush + 20);
 }
 
 TEST_F(ListBoxTest, SkinnedItemsInEveryStateOfBothVariants) {
