@@ -111,6 +111,30 @@ TEST_F(ShellFolderTest, SpecialFoldersMapToTheDesktopsFoldersOrToNone) {
     EXPECT_FALSE(NamesFolderWithoutCounterpart("/no/such/folder")) << "a path is no special folder";
 }
 
+TEST_F(ShellFolderTest, ComputerHoldsTheVolumesByMountPointWithTheirNames) {
+    folder("home/notes");
+    setEnv("HOME", dir_ / "home");
+    std::vector<std::string> names;
+    for (const ShellChild& child : EnumObjects({kComputerItem}, otFolders))
+        names.push_back(child.name);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "/");
+    EXPECT_EQ(names[1], (dir_ / "home").string());
+    EXPECT_TRUE(EnumObjects({kComputerItem}, otNonFolders).empty());
+
+    EXPECT_EQ(TskShellFolder({kComputerItem, "/"}).DisplayName(), kFileSystemItem);
+    EXPECT_EQ(TskShellFolder({kComputerItem, names[1]}).DisplayName(), kHomeItem);
+    EXPECT_EQ(TskShellFolder({kComputerItem}).FileSystemPath(), std::filesystem::path())
+        << "Computer itself is no folder";
+    const TItemIDList notes = IDListOfPath(dir_ / "home" / "notes");
+    EXPECT_EQ(notes, (TItemIDList{kComputerItem, names[1], "notes"})) << "on the volume that holds it";
+    EXPECT_EQ(FileSystemPathOf(notes), dir_ / "home" / "notes");
+    EXPECT_EQ(IDListOfPath("/usr/share"), (TItemIDList{kComputerItem, "/", "usr", "share"}));
+    EXPECT_FALSE(TskShellFolder({kComputerItem, names[1]}).CapabilityFlags() & kCanRename)
+        << "a volume cannot be renamed or deleted";
+    EXPECT_TRUE(TskShellFolder(notes).CapabilityFlags() & kCanRename);
+}
+
 TEST_F(ShellFolderTest, EnumeratesTheKindsAskedFor) {
     file("a.txt");
     file(".hidden");
