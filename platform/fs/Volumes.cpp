@@ -91,7 +91,7 @@ std::vector<Volume> listVolumes(const stdfs::path& mountTable) {
             if (std::find(std::begin(kPseudoTypes), std::end(kPseudoTypes), type) != std::end(kPseudoTypes))
                 continue;
             if (std::any_of(std::begin(kSystemPlaces), std::end(kSystemPlaces),
-                            [&](std::string_view place) { return below(mountPoint, stdfs::path(place)); }))
+                            [&](std::string_view system) { return below(mountPoint, stdfs::path(system)); }))
                 continue;
         }
         auto& list = media ? removable : others;
