@@ -150,12 +150,18 @@ void ColleagueSide::placeSendBox(ui::WinControl& area, skin::TskSkinData& skin) 
     };
 }
 
-void ColleagueSide::WMUserList(const TUserList& users) {
-    tvUserList->beginUpdate();
-    tvUserList->clear();
+TreeNode* ColleagueSide::everybodyNode() {
+    if (TreeNode* root = tvUserList->topNode(0)) return root;
     TreeNode* root = tvUserList->addChild(nullptr, texts::kEverybody);
     root->setImageIndex(kEverybodyImage);
     root->setSelectedIndex(kEverybodyImage);
+    return root;
+}
+
+void ColleagueSide::WMUserList(const TUserList& users) {
+    tvUserList->beginUpdate();
+    tvUserList->clear();
+    TreeNode* root = everybodyNode();
     for (const auto& user : users) {
         if (!user) continue;
         index_[IndexKey(user->UserID)] = user;
@@ -182,12 +188,7 @@ void ColleagueSide::WMUserOnline(const std::string& userId, const std::string& u
     entry->NickName = userName;
     entry->Online = 1;
     index_[IndexKey(userId)] = entry;
-    TreeNode* root = tvUserList->topNode(0);
-    if (!root) {
-        root = tvUserList->addChild(nullptr, texts::kEverybody);
-        root->setImageIndex(kEverybodyImage);
-        root->setSelectedIndex(kEverybodyImage);
-    }
+    TreeNode* root = everybodyNode();
     TreeNode* node = tvUserList->addChild(root, userName, entry.get());
     node->setImageIndex(kOnlineImage);
     node->setSelectedIndex(kOnlineImage);

@@ -102,6 +102,8 @@ public:
 private:
     void placeTools(platform::ui::WinControl& strip, skin::TskSkinData& skin);
     void placeSendBox(platform::ui::WinControl& area, skin::TskSkinData& skin);
+    // The root "所有人", made when the tree has none.
+    platform::controls::TreeNode* everybodyNode();
     void wbRecvMsgLoaded(bool mainFrame);
     std::string entryHeader(const std::string& image) const;
 

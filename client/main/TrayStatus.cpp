@@ -56,15 +56,16 @@ TrayStatus::TrayStatus(ui::Form& form, const ClientContext& context, const MainW
     TrayIcon->SetIconList(trayImageList);
     TrayIcon->SetIconIndex(0);
     TrayIcon->SetAnimateTimerInterval(kAnimateInterval);
-    // Without a tray on the desktop a window hidden there could not come back.
-    TrayIcon->MinimizeToTray = services.tray.available();
     TrayIcon->SetPopupMenu(pmTrayIcon);
     TrayIcon->SetIconVisible(false);
+    // Until the icon shows, a window hidden in the tray could not come back.
+    TrayIcon->MinimizeToTray = false;
     TrayIcon->OnDblClick = [this](ui::Component&) { RestoreWindow(); };
     TrayIcon->endLoading();
 }
 
 void TrayStatus::ShowIcon() {
+    // Nor without a tray on the desktop.
     TrayIcon->MinimizeToTray = services_.tray.available();
     TrayIcon->SetIconVisible(true);
 }

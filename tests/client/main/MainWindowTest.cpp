@@ -150,10 +150,13 @@ TEST_F(MainWindowTest, AHiddenWindowsIconCyclesUntilTheWindowIsRestored) {
     app->setMainForm(nullptr);
 }
 
-TEST_F(MainWindowTest, WithoutATrayOnTheDesktopTheWindowIsNeverHiddenThere) {
+TEST_F(MainWindowTest, TheWindowIsHiddenInTheTrayOnlyWhileTheIconShows) {
+    EXPECT_FALSE(main().tray->TrayIcon->MinimizeToTray) << "before the login";
+    main().tray->ShowIcon();
+    EXPECT_TRUE(main().tray->TrayIcon->MinimizeToTray);
     fakes.tray.desktopHasTray = false;
     main().tray->ShowIcon();
-    EXPECT_FALSE(main().tray->TrayIcon->MinimizeToTray);
+    EXPECT_FALSE(main().tray->TrayIcon->MinimizeToTray) << "a desktop without a tray";
 }
 
 TEST_F(MainWindowTest, TheSkinsMenuListsTheSkinFoldersOnceAndLoadsTheChosenOne) {
