@@ -78,6 +78,8 @@ ColleagueSide::ColleagueSide(ui::WinControl& sheet, const ClientContext& context
     FillColleagueImages(*imgListColleagues);
     pnUserList = PlaceAligned<skin::TskSkinExPanel>(sheet, skin, ui::Align::Left, kTreeWidth);
     pnUserList->setCaption(texts::kColleaguesPanel);
+    // A panel closed here could never be had back.
+    pnUserList->SetShowCloseButton(false);
     tvUserList = PlaceAligned<skin::TskSkinTreeView>(*pnUserList, skin, ui::Align::Client, kTreeWidth);
     tvUserList->setName("tvUserList");
     tvUserList->setReadOnly(true);

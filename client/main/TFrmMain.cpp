@@ -127,6 +127,9 @@ void TFrmMain::placeVisitorPage(skin::TskSkinData& skin) {
     tvVisitorList->setReadOnly(true);
     pnChating = PlaceAligned<skin::TskSkinExPanel>(*left, skin, ui::Align::Client, 0);
     pnChating->setCaption(texts::kChattingVisitors);
+    // A panel closed here could never be had back.
+    for (skin::TskSkinExPanel* panel : {pnVisitorList, pnChating})
+        panel->SetShowCloseButton(false);
     tvChatingVistorList = PlaceAligned<skin::TskSkinTreeView>(*pnChating, skin, ui::Align::Client, 0);
     tvChatingVistorList->setName("tvChatingVistorList");
     tvChatingVistorList->setReadOnly(true);

@@ -13,6 +13,7 @@
 #include "platform/menus/Menu.h"
 #include "platform/proc/ProgramFile.h"
 #include "platform/ui/Application.h"
+#include "skin/controls/TskSkinExPanel.h"
 #include "skin/controls/TskSkinPageControl.h"
 #include "skin/controls/TskSkinSpeedButton.h"
 #include "skin/controls/TskSkinTabSheet.h"
@@ -51,6 +52,8 @@ TEST_F(MainWindowTest, ThePageButtonsAreTheTabsOfTheTwoPages) {
     form.btnShowVisitorPage->ButtonClick();
     EXPECT_EQ(form.pcMain->activePage(), form.TabSheetVisitor);
     EXPECT_EQ(form.tsChatPage->pageControl(), form.pcChat);
+    for (skin::TskSkinExPanel* panel : {form.pnVisitorList, form.pnChating, form.colleagues->pnUserList})
+        EXPECT_FALSE(panel->ShowCloseButton()) << "nothing would bring a closed panel back";
 }
 
 TEST_F(MainWindowTest, RightsFollowTheUserType) {
