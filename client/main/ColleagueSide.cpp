@@ -19,6 +19,7 @@
 #include "platform/controls/TreeView.h"
 #include "platform/dialogs/FontDialog.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/paths/FileUrl.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/Application.h"
 #include "platform/web/BrowserView.h"
@@ -55,11 +56,6 @@ skin::TskSkinSpeedButton* Tool(ui::WinControl& strip, skin::TskSkinData& skin, i
 
 std::string IndexKey(const std::string& userId) {
     return platform::text::asciiLower(userId);
-}
-
-// An image of the program folder's "img" folder, as the views load it.
-std::string ProgramImageUrl(const std::string& name) {
-    return "file://" + EscapeHtml(platform::text::utf8ToGbk((AppDir / "img" / name).generic_string()));
 }
 
 TUserInfo* EntryOf(const TreeNode* node) {
@@ -221,7 +217,7 @@ std::string ColleagueSide::GetUserName(const std::string& userId) const {
 }
 
 std::string ColleagueSide::entryHeader(const std::string& image) const {
-    return "<img src=\"" + ProgramImageUrl(image) + "\"/>";
+    return "<img src=\"" + platform::paths::fileUrl(AppDir / "img" / image) + "\"/>";
 }
 
 void ColleagueSide::AppendUserMsg(const std::string& srcId, const std::string& html) {

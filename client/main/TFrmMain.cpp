@@ -12,6 +12,7 @@
 #include "client/forms/Skinned.h"
 #include "client/text/ChatText.h"
 #include "client/text/TextCut.h"
+#include "client/visitors/TMSNPopUp.h"
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/launch/ProgramLauncher.h"
@@ -41,6 +42,7 @@ constexpr int kTopHeight = 34, kPageButtonWidth = 76;
 constexpr int kStatusBarHeight = 19, kStatusPanelWidth = 120;
 constexpr int kVisitorListWidth = 200, kVisitorListHeight = 280;
 constexpr std::size_t kPreviewBytes = 20;
+constexpr int kNoticeWidth = 200, kNoticeHeight = 110, kNoticeScrollSpeed = 9;
 constexpr std::int32_t kFirstColleagueType = 1000, kVisitorChatType = 1;
 constexpr const char* kNotAutoLogin = "NOT_AUTO_LOGIN";
 
@@ -88,6 +90,12 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     menus = std::make_unique<MainMenus>(*this, *pnTop, 2 * kPageButtonWidth + 12, context, services);
     MainMenuBar->SetMainMenu(menus->MainMenu);
     tray = std::make_unique<TrayStatus>(*this, context, services, [this] { miTrayChangeIDClick(); });
+    PopUp = new TMSNPopUp(this);
+    PopUp->Width = kNoticeWidth;
+    PopUp->Height = kNoticeHeight;
+    PopUp->ScrollSpeed = kNoticeScrollSpeed;
+    PopUp->CascadePopups = PopUp->AllowScroll = true;
+    PopUp->OnClick = [this](TMSNPopUp&, TVisitor* visitor) { PopUpClick(visitor); };
 
     skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {});
     skinForm->SetMainMenuBar(MainMenuBar);
@@ -208,8 +216,26 @@ void TFrmMain::AppendUserMsg(const std::string& srcId, const std::string& html) 
     colleagues->AppendUserMsg(srcId, html);
 }
 
+void TFrmMain::ShowPopUp(const std::string& title, const std::string& text, const std::string& visitorId) {
+    PopUp->Title = title + " ";
+    PopUp->Text = text;
+    PopUp->ShowPopUp(visitorId);
+}
+
 void TFrmMain::ShowNotice(const std::string& title, const std::string& text) {
-    if (onShowNotice) onShowNotice(title, text);
+    ShowPopUp(title, text, {});
+}
+
+void TFrmMain::PopUpClick(TVisitor* visitor) {
+    try {
+        if (visitor)
+            btnShowVisitorPageClick();
+        else
+            btnShowEprPageClick();
+        tray->RestoreWindow();
+    } catch (const std::exception&) {
+        // The window stays as it is.
+    }
 }
 
 void TFrmMain::WMConnectState(bool connected) {

@@ -18,7 +18,6 @@
 
 #include "platform/ui/Form.h"
 
-#include <functional>
 #include <memory>
 
 namespace skin {
@@ -36,6 +35,8 @@ class TskSkinTreeView;
 } // namespace skin
 
 namespace client {
+
+class TMSNPopUp;
 
 class TFrmMain : public platform::ui::Form, public IMainWindowHandlers {
 public:
@@ -65,12 +66,12 @@ public:
     skin::TskSkinStatusPanel* statusConn = nullptr;
     skin::TskSkinStatusPanel* statusVersion = nullptr;
 
+    // The sliding notices.
+    TMSNPopUp* PopUp = nullptr;
+
     std::unique_ptr<ColleagueSide> colleagues;
     std::unique_ptr<MainMenus> menus;
     std::unique_ptr<TrayStatus> tray;
-
-    // Shows a sliding notice; set by what shows notices, nothing happens without it.
-    std::function<void(const std::string& title, const std::string& text)> onShowNotice;
 
     void WMNewVisitor(std::unique_ptr<TVisitor> visitor) override;
     void WMRecvMessage(const TMsg& msg) override;
@@ -90,7 +91,12 @@ public:
     // The colleague's name (plain text), or the ID for one not listed.
     std::string GetUserName(const std::string& userId) const;
     void AppendUserMsg(const std::string& srcId, const std::string& html);
+    // A notice carrying the visitor of `visitorId`, or none for an empty ID.
+    void ShowPopUp(const std::string& title, const std::string& text, const std::string& visitorId);
     void ShowNotice(const std::string& title, const std::string& text);
+    // A clicked notice brings the window back, at the visitors' page for a
+    // notice with a visitor, else at the colleagues'.
+    void PopUpClick(TVisitor* visitor);
     void SetRights(std::int32_t userType);
 
     void btnShowVisitorPageClick();

@@ -18,6 +18,7 @@
 #include "skin/controls/TskSkinPasswordEdit.h"
 #include "tests/support/fake_launch/RecordingProgramLauncher.h"
 
+#include "client/visitors/TMSNPopUp.h"
 #include "platform/controls/TreeView.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/proc/ProgramFile.h"
@@ -296,6 +297,9 @@ TEST_F(ProgramTest, ColleaguesComeAndGoAndMessagesGoOutToOneAndToAll) {
 
 TEST_F(ProgramTest, TheAccountChangeEndsTheProgramAndStartsItAgainWithoutAutomaticLogin) {
     client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings, fakes.services(launcher)});
+    fixture::LoginReply reply;
+    reply.unreadLeaveMsgCount = 3;
+    server.setLoginReply(reply);
     client::TFrmMain& main = *program.FrmMain();
     bool signedIn = false;
     drive([&] {
@@ -304,6 +308,9 @@ TEST_F(ProgramTest, TheAccountChangeEndsTheProgramAndStartsItAgainWithoutAutomat
             return false;
         }
         if (!client::LoggedIn) return false;
+        EXPECT_EQ(main.PopUp->Title, client::texts::kNewLeaveMsgTitle + std::string(" "));
+        EXPECT_EQ(main.PopUp->Text,
+                  client::texts::kLeaveMsgBefore + std::string("3") + client::texts::kLeaveMsgAfter);
         main.tray->miTrayChangeID->click();
         return true;
     });

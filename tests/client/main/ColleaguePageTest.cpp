@@ -11,6 +11,7 @@
 #include "client/text/OutgoingText.h"
 #include "client/text/TextCut.h"
 
+#include "client/visitors/TMSNPopUp.h"
 #include "platform/controls/TreeView.h"
 #include "skin/controls/TskSkinCheckRadioBox.h"
 #include "skin/controls/TskSkinEdit.h"
@@ -107,8 +108,8 @@ TEST_F(ColleaguePageTest, ColleagueMessagesOfEachTypeGoToTheViewWithANotice) {
     for (std::int32_t type : {1001, 2001, 2002}) {
         SCOPED_TRACE(type);
         fakes.view.body.clear();
-        notices.clear();
         fakes.sound.played.clear();
+        const int noticesBefore = main().PopUp->openCount();
         main().WMRecvMessage({"bob", "", html, type});
         EXPECT_NE(fakes.view.body.find("&lt;i&gt;Bob&lt;/i&gt;" + std::string(client::texts::kSaysHtml)),
                   std::string::npos)
@@ -116,17 +117,17 @@ TEST_F(ColleaguePageTest, ColleagueMessagesOfEachTypeGoToTheViewWithANotice) {
         EXPECT_NE(fakes.view.body.find(client::SanitizeMessageHtml(html)), std::string::npos);
         EXPECT_EQ(fakes.view.body.find("<script"), std::string::npos);
         EXPECT_NE(fakes.view.body.find("26-12-13 09:05:07<br/>"), std::string::npos);
-        EXPECT_EQ(notices,
-                  (std::vector<Notice>{{"<i>Bob</i>" + std::string(client::texts::kSaysNotice),
-                                        client::StripHTMLTags(client::LeftString(html, 20) + "...")}}));
+        EXPECT_EQ(main().PopUp->openCount(), noticesBefore + 1);
+        EXPECT_EQ(main().PopUp->Title, "<i>Bob</i>" + std::string(client::texts::kSaysNotice) + " ");
+        EXPECT_EQ(main().PopUp->Text, client::StripHTMLTags(client::LeftString(html, 20) + "..."));
         EXPECT_EQ(fakes.sound.played, (std::vector<std::filesystem::path>{dir / "Sound/msg.wav"}));
     }
 
     fakes.view.body.clear();
-    notices.clear();
+    const int noticesBefore = main().PopUp->openCount();
     main().WMRecvMessage({"v1", "", "from a visitor", 1});
     EXPECT_EQ(fakes.view.body, "") << "a visitor's message is not the colleagues'";
-    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(main().PopUp->openCount(), noticesBefore);
 }
 
 TEST_F(ColleaguePageTest, MessagesBeforeTheDocumentAllShowInOrderAndTheViewScrollsToItsEnd) {

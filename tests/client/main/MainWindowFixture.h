@@ -24,12 +24,7 @@ protected:
     }
 
     client::TFrmMain& main() {
-        if (!main_) {
-            main_ = new client::TFrmMain(app, context(), fakes.services());
-            main_->onShowNotice = [this](const std::string& title, const std::string& text) {
-                notices.push_back({title, text});
-            };
-        }
+        if (!main_) main_ = new client::TFrmMain(app, context(), fakes.services());
         return *main_;
     }
     void closeForms() override {
@@ -54,11 +49,6 @@ protected:
         fakes.view.finishLoading();
     }
 
-    struct Notice {
-        std::string title, text;
-        bool operator==(const Notice&) const = default;
-    };
-    std::vector<Notice> notices;
     FakeMainServices fakes;
 
 private:

@@ -153,6 +153,22 @@ TEST_F(MainWindowTest, AHiddenWindowsIconCyclesUntilTheWindowIsRestored) {
     app->setMainForm(nullptr);
 }
 
+TEST_F(MainWindowTest, AClickedNoticeBringsTheWindowBackAtItsPage) {
+    client::LoggedIn = true;
+    app->setMainForm(&main());
+    main().hide();
+    main().PopUpClick(nullptr);
+    EXPECT_TRUE(main().visible());
+    EXPECT_EQ(main().pcMain->activePage(), main().TabSheetEpr)
+        << "a notice without visitor is the colleagues'";
+    client::TVisitor visitor;
+    visitor.VisitorID = "v1";
+    main().PopUpClick(&visitor);
+    EXPECT_EQ(main().pcMain->activePage(), main().TabSheetVisitor);
+    EXPECT_TRUE(main().btnShowVisitorPage->Down());
+    app->setMainForm(nullptr);
+}
+
 TEST_F(MainWindowTest, TheWindowIsHiddenInTheTrayOnlyWhileTheIconShows) {
     EXPECT_FALSE(main().tray->TrayIcon->MinimizeToTray) << "before the login";
     main().tray->ShowIcon();
