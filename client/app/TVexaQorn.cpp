@@ -39,7 +39,8 @@ TVexaQorn::TVexaQorn(platform::ui::Application& app, ProgramServices services)
     app.setHintPause(kHintPause);
     dm_ = std::make_unique<TDM>(app, *errors_, services_.api);
     dmCom_ = std::make_unique<TDMCom>(nullptr);
-    frmMain_ = new TFrmMain(&app, ClientContext{app, *dm_, *dmCom_, services_.boxes, services_.autostart});
+    frmMain_ = new TFrmMain(&app, ClientContext{app, *dm_, *dmCom_, services_.boxes, services_.autostart},
+                            services_.window);
     frmMainAlive_ = frmMain_->lifeToken();
     app.setMainForm(frmMain_);
 }

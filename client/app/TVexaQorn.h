@@ -5,6 +5,7 @@
 // before and after the message loop.
 
 #include "api/core/ApiSettings.h"
+#include "client/main/MainWindowServices.h"
 
 #include <memory>
 
@@ -34,6 +35,7 @@ struct ProgramServices {
     platform::launch::ProgramLauncher& launcher;
     platform::autostart::StartWithLogin& autostart;
     api::ApiSettings api;
+    MainWindowServices window;
 };
 
 class TVexaQorn {
