@@ -132,9 +132,11 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWi
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     // A node wider than the tree scrolls it sideways; the column still spans
-    // the whole width (TreeWidget keeps its minimum at the viewport's).
+    // the whole width (TreeWidget keeps its minimum at the viewport's). Only
+    // the rows in view are measured: a large tree costs no more than a small one.
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree_->header()->setResizeContentsPrecision(0);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);

@@ -138,6 +138,15 @@ TEST_F(TreeMembersTest, ANodeWiderThanTheTreeScrollsItSideways) {
     EXPECT_GT(across().max, tree->width());
     tree->perform(WM_HSCROLL, scrollWParam(SB_THUMBPOSITION, 40));
     EXPECT_EQ(across().position, 40);
+
+    // A wide node far down a large tree counts once it is in view.
+    tree->topNode(1)->setText("narrow");
+    const std::vector<TreeNode*> more = addNodes(3000);
+    more.back()->setText(std::string(300, 'w'));
+    app->processMessages();
+    tree->perform(WM_VSCROLL, SB_BOTTOM);
+    app->processMessages();
+    EXPECT_GT(across().max, tree->width() + 200);
 }
 
 TEST_F(TreeMembersTest, ExpandingFillsChildrenOrIsVetoed) {
