@@ -63,7 +63,7 @@ template <class Editor> struct EditorPair {
     QTextEdit* oursWidget;
     ScrollInfo lastInfo;
 
-    explicit EditorPair(int lines) : form(std::make_unique<Form>(nullptr)) {
+    explicit EditorPair(int lines) : form((application(), std::make_unique<Form>(nullptr))) {
         form->setBounds(0, 0, 820, 420);
         ours = new Editor(form.get());
         ours->setParent(form.get());
@@ -80,13 +80,13 @@ template <class Editor> struct EditorPair {
         for (QWidget* top : QApplication::topLevelWidgets())
             for (QTextEdit* edit : top->findChildren<QTextEdit*>())
                 if (edit->isVisible()) oursWidget = edit;
-        plain = new QTextEdit;
+        // In the same window, so that both paint into the same backing store.
+        plain = new QTextEdit(oursWidget->window());
         plain->setGeometry(420, 0, 400, 400);
         plain->setPlainText(QString::fromStdString(windowsText(lines)).replace("\r\n", "\n"));
         plain->show();
         application().processMessages();
     }
-    ~EditorPair() { delete plain; }
 };
 
 template <class Editor> void Append(benchmark::State& state) {
@@ -167,6 +167,7 @@ BENCHMARK(TypedKey<RichEdit>)->Name("RichEditTypedKey")->Arg(1000)->Arg(10000)->
 // One top-level node added to a tree of `rows`, then the event loop run.
 void TreeAdd(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
+    application();
     auto form = std::make_unique<Form>(nullptr);
     form->setBounds(0, 0, 620, 420);
     auto* tree = new TreeView(form.get());
@@ -177,7 +178,12 @@ void TreeAdd(benchmark::State& state) {
         tree->addChild(nullptr, "visitor " + std::to_string(i));
     tree->endUpdate();
     form->show();
-    auto plain = std::make_unique<QTreeWidget>();
+    application().processMessages();
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) window = top;
+    // In the same window, so that both paint into the same backing store.
+    auto* plain = new QTreeWidget(window);
     plain->setHeaderHidden(true);
     plain->setGeometry(320, 0, 300, 400);
     for (int i = 0; i < rows; ++i)

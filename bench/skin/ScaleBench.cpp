@@ -1,8 +1,9 @@
 // Controls at the scale a busy operator reaches: a skinned tree shaped as
-// the client's visitor tree (a visitor and six child lines) taking one more
-// visitor, beside a plain QTreeWidget taking the same; and a skinned list
-// box with HorizontalExtent taking one more item and stepping its bar, at
-// 1,000 and 10,000 (flat is the goal). Each with the event loop run after it.
+// the client's visitor tree (the newest visitor inserted on top with six
+// child lines, collapsed) taking one more visitor, beside a plain
+// QTreeWidget taking the same; and a skinned list box with HorizontalExtent
+// taking one more item and stepping its bar. At 1,000 and 10,000 (flat is
+// the goal), each with the event loop run after it.
 
 #include "BenchScene.h"
 
@@ -15,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
+#include <QApplication>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
@@ -44,18 +46,16 @@ std::string childLine(int visitor, int line) {
 }
 
 void addVisitor(skin::TskSkinTreeView& tree, int visitor) {
-    platform::controls::TreeNode* node = tree.addChild(nullptr, "visitor " + std::to_string(visitor));
+    platform::controls::TreeNode* node = tree.insertChild(nullptr, 0, "visitor " + std::to_string(visitor));
     for (int line = 0; line < kChildLines; ++line)
         tree.addChild(node, childLine(visitor, line));
-    node->expand(false);
 }
 
 void addVisitor(QTreeWidget& tree, int visitor) {
     auto* node = new QTreeWidgetItem(QStringList{QString("visitor %1").arg(visitor)});
     for (int line = 0; line < kChildLines; ++line)
         node->addChild(new QTreeWidgetItem(QStringList{QString::fromStdString(childLine(visitor, line))}));
-    tree.addTopLevelItem(node);
-    node->setExpanded(true);
+    tree.insertTopLevelItem(0, node);
 }
 
 void VisitorArrival(benchmark::State& state) {
@@ -78,7 +78,12 @@ void VisitorArrival(benchmark::State& state) {
         addVisitor(*tree, v);
     tree->endUpdate();
     form->show();
-    auto plain = std::make_unique<QTreeWidget>();
+    app.processMessages();
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) window = top;
+    // In the same window, so that both paint into the same backing store.
+    auto* plain = new QTreeWidget(window);
     plain->setHeaderHidden(true);
     plain->setGeometry(330, 0, 300, 480);
     for (int v = 0; v < visitors; ++v)

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace platform::ui;
 using namespace platform::controls;
 using namespace platform::ui::testing;
@@ -123,6 +125,24 @@ TEST_F(TreeMembersTest, ScrollStateReportsRangeChangesFromNewRows) {
     app->processMessages();
     EXPECT_GE(reports, 1);
     EXPECT_EQ(tree->scrollInfo(ScrollBarKind::Vertical).max, 54); // rows 0..54, page included
+}
+
+TEST_F(TreeMembersTest, TheNodeCountFollowsEveryLevel) {
+    const std::vector<TreeNode*> top = addNodes(3);
+    TreeNode* child = tree->addChild(top[1], "child");
+    tree->addChild(child, "grandchild");
+    tree->insertChild(top[0], 0, "first child");
+    const std::function<void()> changes[] = {
+        [&] {},
+        [&] { tree->deleteNode(top[1]); }, // with its child and grandchild
+        [&] { tree->insertChild(nullptr, 0, "new top"); },
+        [&] { tree->clear(); },
+        [&] { tree->addChild(nullptr, "after clearing"); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_EQ(tree->nodeCount(), static_cast<int>(tree->nodes().size())) << "after change " << i;
+    }
 }
 
 TEST_F(TreeMembersTest, ANodeWiderThanTheTreeScrollsItSideways) {
