@@ -72,14 +72,15 @@ function(quorvo_add_test name)
     set(T_TIMEOUT 120)
   endif()
   set(properties TIMEOUT ${T_TIMEOUT})
-  if(T_LABELS)
-    list(APPEND properties LABELS "${T_LABELS}")
-  endif()
   if(T_RESOURCE_LOCK)
     list(APPEND properties RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ${properties})
+  if(T_LABELS)
+    # Apart: a list of labels would spread over the property list above.
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
 endfunction()
 
 # One Google Benchmark executable; never registered with CTest.

@@ -47,8 +47,9 @@ inline constexpr Key<std::string_view> SkinName{SysCfgFile, "Skin", "SkinName",
 inline constexpr Key<std::string_view> LoginEprID{LoginCfgFile, "Login", "EprID", ""};
 inline constexpr Key<std::string_view> LoginUserName{LoginCfgFile, "Login", "UserName", ""};
 inline constexpr Key<bool> AutoLogin{LoginCfgFile, "Login", "AutoLogin", false};
-// The password scrambled with ScrambleStr.
+// The password scrambled with ScrambleStr and LoginPasswordKey.
 inline constexpr Key<std::string_view> LoginUserPs{LoginCfgFile, "Login", "UserPs", ""};
+inline constexpr std::string_view LoginPasswordKey = "MELKORA_STIVEN_3QJ";
 
 inline constexpr Key<std::string_view> ProxyAddr{ServerCfgFile, "Net", "ProxyAddr", ""};
 inline constexpr Key<int> ProxyPort{ServerCfgFile, "Net", "ProxyPort", 1080};

@@ -1,6 +1,7 @@
 #include "TDMCom.h"
 
 #include "CfgObj.h"
+#include "FacePictures.h"
 #include "Session.h"
 #include "platform/text/Gbk.h"
 #include "skin/stored/DefaultSkinPackage.h"
@@ -10,19 +11,15 @@
 
 namespace client {
 
-namespace {
-
-constexpr int kFaceSize = 19;
-
-} // namespace
-
 TDMCom::TDMCom(platform::ui::Component* owner)
-    : Component(owner), StoredSkin(this), SkinData(this), faceImgList(this, kFaceSize, kFaceSize) {
+    : Component(owner), StoredSkin(this), SkinData(this),
+      faceImgList(this, kFacePictureSize, kFacePictureSize) {
     StoredSkin.FileName = "skin.ini";
     auto package = skin::DefaultSkinPackage();
     StoredSkin.SetCompressedData({package.begin(), package.end()});
     SkinData.EnableSkinEffects = true;
     SkinData.SetCompressedStoredSkin(&StoredSkin);
+    AddFacePictures(faceImgList);
 
     std::filesystem::path chosen = SkinIniOf(TCfgObj(cfg::SysCfgFile).Read(cfg::SkinName));
     std::error_code error;

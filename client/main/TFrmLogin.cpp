@@ -32,7 +32,6 @@ namespace client {
 
 namespace {
 
-constexpr std::string_view kPasswordKey = "MELKORA_STIVEN_3QJ";
 constexpr int kAutoLoginDelay = 300;
 
 constexpr int kWidth = 330, kHeight = 238;
@@ -127,8 +126,9 @@ void TFrmLogin::LoadLoginCfg() {
     edtEprID->setText(cfg.Read(cfg::LoginEprID));
     edtUserName->setText(cfg.Read(cfg::LoginUserName));
     cbAutoLogin->SetChecked(cfg.Read(cfg::AutoLogin));
-    edtPassword->SetText(cbAutoLogin->Checked() ? ScrambleStr(cfg.Read(cfg::LoginUserPs), kPasswordKey, false)
-                                                : std::string());
+    edtPassword->SetText(cbAutoLogin->Checked()
+                             ? ScrambleStr(cfg.Read(cfg::LoginUserPs), cfg::LoginPasswordKey, false)
+                             : std::string());
 }
 
 void TFrmLogin::LoadTipFlags() {
@@ -150,7 +150,7 @@ void TFrmLogin::SaveLoginCfg() {
     cfg.WriteBool(cfg::AutoLogin.section, cfg::AutoLogin.name, cbAutoLogin->Checked());
     // Unticked, no password stays behind in the file.
     cfg.WriteString(cfg::LoginUserPs.section, cfg::LoginUserPs.name,
-                    cbAutoLogin->Checked() ? ScrambleStr(edtPassword->Text(), kPasswordKey, true)
+                    cbAutoLogin->Checked() ? ScrambleStr(edtPassword->Text(), cfg::LoginPasswordKey, true)
                                            : std::string());
 }
 

@@ -6,6 +6,12 @@
 
 namespace platform::db {
 
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+} // namespace
+
 class Database::Handle {
 public:
     explicit Handle(const std::filesystem::path& file) {
@@ -16,6 +22,9 @@ public:
             throw DbError("cannot open " + file.string() + ": " + why);
         }
         sqlite3_extended_result_codes(db, 1);
+        // Another connection writing (a second client, a backup tool) makes
+        // a statement wait a while instead of failing at once.
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
     }
     ~Handle() { sqlite3_close(db); }
 

@@ -19,7 +19,9 @@ namespace platform::db {
 class Database {
 public:
     // Opens the file, creating it when missing (its folder must exist).
-    // DbError when it cannot be opened or is not a database.
+    // DbError when it cannot be opened or is not a database. While another
+    // connection holds the file locked, a statement waits a few seconds
+    // before it fails.
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;

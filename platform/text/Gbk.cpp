@@ -126,9 +126,9 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts `in`; at a byte sequence it cannot take, writes "?" and skips
-    // what `skip` says the bad character's length is.
-    template <typename Skip> std::string run(std::string_view in, Skip skip) {
+    // Converts `in`; at a byte sequence it cannot take, lets `bad` write what
+    // stands for it and answer how many bytes it takes.
+    template <typename Bad> std::string run(std::string_view in, Bad bad) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         std::string out;
         out.reserve(in.size() * 3 / 2 + 4);
@@ -141,10 +141,9 @@ public:
             std::size_t rc = iconv(cd_, &src, &left, &dst, &room);
             out.append(buffer, dst);
             if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                std::size_t n = std::min(left, skip(std::string_view(src, left)));
+                std::size_t n = std::min(left, bad(out, std::string_view(src, left)));
                 src += n;
                 left -= n;
-                out.push_back('?');
                 iconv(cd_, nullptr, nullptr, nullptr, nullptr);
             }
         }
@@ -164,16 +163,41 @@ std::size_t utf8SequenceLength(std::string_view s) {
     return n;
 }
 
+// The character a whole sequence of `length` bytes encodes.
+char32_t utf8CodePoint(std::string_view s, std::size_t length) {
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = static_cast<unsigned char>(s[0]) & kLeadBits[length];
+    for (std::size_t i = 1; i < length; ++i)
+        c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    return c;
+}
+
 } // namespace
 
 std::string gbkToUtf8(std::string_view gbk) {
     thread_local Converter converter("UTF-8", "CP936");
-    return converter.run(gbk, [](std::string_view) -> std::size_t { return 1; });
+    return converter.run(gbk, [](std::string& out, std::string_view) -> std::size_t {
+        out.push_back('?');
+        return 1;
+    });
 }
 
 std::string utf8ToGbk(std::string_view utf8) {
+    return utf8ToGbk(utf8, [](std::string& gbk, char32_t) { gbk.push_back('?'); });
+}
+
+std::string utf8ToGbk(std::string_view utf8, const std::function<void(std::string& gbk, char32_t)>& unheld) {
     thread_local Converter converter("CP936", "UTF-8");
-    return converter.run(utf8, utf8SequenceLength);
+    return converter.run(utf8, [&unheld](std::string& out, std::string_view rest) {
+        const std::size_t length = utf8SequenceLength(rest);
+        const auto lead = static_cast<unsigned char>(rest[0]);
+        const bool whole = lead >= 0xC0 && length == (lead < 0xE0 ? 2u : lead < 0xF0 ? 3u : 4u);
+        if (whole)
+            unheld(out, utf8CodePoint(rest, length));
+        else
+            out.push_back('?');
+        return length;
+    });
 }
 
 } // namespace platform::text

@@ -4,6 +4,7 @@
 // cut, fold and convert it without ever splitting a two-byte character.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,5 +48,8 @@ std::string replaceAllNoCase(std::string_view s, std::string_view from, std::str
 // cannot hold, become "?".
 std::string gbkToUtf8(std::string_view gbk);
 std::string utf8ToGbk(std::string_view utf8);
+// As above, but each whole character GBK cannot hold goes to `unheld`,
+// which may write to the text converted so far.
+std::string utf8ToGbk(std::string_view utf8, const std::function<void(std::string& gbk, char32_t)>& unheld);
 
 } // namespace platform::text

@@ -1,15 +1,20 @@
 #include "BrowserPage_p.h"
 
 #include "BrowserEngine.h"
+#include "NavigationPolicy_p.h"
 #include "platform/qt/QtText_p.h"
 
+#include <QInputDialog>
 #include <QRandomGenerator>
+#include <QTextDocument>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
 
 namespace platform::web {
 
@@ -72,40 +77,66 @@ QWebEngineScript frameScript(const QString& frameLoadedMessage) {
     return script;
 }
 
-// The address to report: the blank document (written from data) counts as
-// "about:blank", a caught command link as the link itself.
-QString reportedUrl(const QUrl& url, bool isMainFrame) {
-    if (isMainFrame && url.scheme() == QLatin1String("data")) return QStringLiteral("about:blank");
-    if (url.scheme() == QLatin1String(kCommandScheme)) {
-        const QString inner = url.path(QUrl::FullyDecoded);
-        if (inner.startsWith(QLatin1String(kCommandScheme) + ':', Qt::CaseInsensitive)) return inner;
-    }
-    return url.toString(QUrl::FullyEncoded);
-}
-
 } // namespace
 
-BrowserPage::BrowserPage(std::function<bool(std::string, bool)> allow, std::function<void()> frameLoaded,
-                         launch::UrlOpener& opener, QObject* parent)
-    : QWebEnginePage(parent), allow_(std::move(allow)), frameLoaded_(std::move(frameLoaded)),
+BrowserPage::BrowserPage(PageEvents events, QString programFolder, launch::UrlOpener& opener, QObject* parent)
+    : QWebEnginePage(parent), events_(std::move(events)), programFolder_(std::move(programFolder)),
       frameLoadedMessage_("frame-loaded " + randomSecret()) {
     installCommandSchemeHandler(profile());
     scripts().insert(frameScript(frameLoadedMessage_));
     connect(this, &QWebEnginePage::newWindowRequested, this, [&opener](QWebEngineNewWindowRequest& request) {
         opener.open(qt::fromQString(request.requestedUrl().toString(QUrl::FullyEncoded)));
     });
+    // Nothing is saved from inside the client; the default browser may fetch it.
+    connect(profile(), &QWebEngineProfile::downloadRequested, this,
+            [this, &opener](QWebEngineDownloadRequest* download) {
+                if (download->page() != this) return;
+                download->cancel();
+                opener.open(qt::fromQString(download->url().toString(QUrl::FullyEncoded)));
+            });
 }
 
 bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
-    if (url.isEmpty() || !url.isValid()) return false;
-    const bool allowed = allow_(qt::fromQString(reportedUrl(url, isMainFrame)), isMainFrame);
-    // Command links only ever reach the event; there is nothing to load.
-    return allowed && url.scheme() != QLatin1String(kCommandScheme);
+    const Destination destination = destinationOf(url, isMainFrame, programFolder_);
+    if (destination == Destination::Refused) return false;
+    const bool allowed = events_.allow(qt::fromQString(reportedUrl(url, isMainFrame)), isMainFrame);
+    return allowed && destination == Destination::Load;
 }
 
-void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
-                                           const QString&) {
-    if (message == frameLoadedMessage_) frameLoaded_();
+void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                           int line, const QString& source) {
+    if (message == frameLoadedMessage_) {
+        events_.frameLoaded();
+    } else if (level == ErrorMessageLevel && message.startsWith(QLatin1String("Uncaught"))) {
+        events_.scriptError(qt::fromQString(message), qt::fromQString(source), line);
+    }
+}
+
+bool BrowserPage::askPlainly(QMessageBox::Icon icon, const QString& message,
+                             QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, dialogCaption_, message, buttons, QWebEngineView::forPage(this));
+    box.setTextFormat(Qt::PlainText); // the page's text, never markup
+    return box.exec() == QMessageBox::Ok;
+}
+
+void BrowserPage::javaScriptAlert(const QUrl& securityOrigin, const QString& message) {
+    if (dialogCaption_.isEmpty()) return QWebEnginePage::javaScriptAlert(securityOrigin, message);
+    askPlainly(QMessageBox::Information, message, QMessageBox::Ok);
+}
+
+bool BrowserPage::javaScriptConfirm(const QUrl& securityOrigin, const QString& message) {
+    if (dialogCaption_.isEmpty()) return QWebEnginePage::javaScriptConfirm(securityOrigin, message);
+    return askPlainly(QMessageBox::Question, message, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+bool BrowserPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& message,
+                                   const QString& defaultValue, QString* result) {
+    if (dialogCaption_.isEmpty())
+        return QWebEnginePage::javaScriptPrompt(securityOrigin, message, defaultValue, result);
+    bool ok = false;
+    *result = QInputDialog::getText(QWebEngineView::forPage(this), dialogCaption_,
+                                    Qt::convertFromPlainText(message), QLineEdit::Normal, defaultValue, &ok);
+    return ok;
 }
 
 } // namespace platform::web

@@ -1,11 +1,14 @@
 #pragma once
 
 // The engine page behind QtBrowserView: reports navigations, including
-// command links that the URL type cannot hold, and finished documents of
-// frames, and hands pages opened with a target to the default browser.
+// command links that the URL type cannot hold, finished documents of frames
+// and uncaught script errors; loads only what the navigation rules allow;
+// hands pages opened with a target and downloads to the default browser;
+// and shows the page's script dialogs under the host's caption.
 
 #include "platform/launch/UrlOpener.h"
 
+#include <QMessageBox>
 #include <QWebEnginePage>
 
 #include <functional>
@@ -13,24 +16,41 @@
 
 namespace platform::web {
 
+struct PageEvents {
+    // Gets the GBK URL and whether it is the main frame, and answers
+    // whether the navigation may go on.
+    std::function<bool(std::string, bool)> allow;
+    // A frame's document finished (the main document reports through loadingChanged).
+    std::function<void()> frameLoaded;
+    // An uncaught error: GBK message and source, line.
+    std::function<void(std::string, std::string, int)> scriptError;
+};
+
 class BrowserPage : public QWebEnginePage {
     Q_OBJECT
 public:
-    // `allow` gets the GBK URL and whether it is the main frame, and answers
-    // whether the navigation may go on; `frameLoaded` follows each finished
-    // document of a frame (the main document reports through loadingChanged).
-    BrowserPage(std::function<bool(std::string, bool)> allow, std::function<void()> frameLoaded,
-                launch::UrlOpener& opener, QObject* parent);
+    BrowserPage(PageEvents events, QString programFolder, launch::UrlOpener& opener, QObject* parent);
+
+    // Empty: the engine's own captions.
+    void setDialogCaption(QString caption) { dialogCaption_ = std::move(caption); }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                   const QString& source) override;
+    void javaScriptAlert(const QUrl& securityOrigin, const QString& message) override;
+    bool javaScriptConfirm(const QUrl& securityOrigin, const QString& message) override;
+    bool javaScriptPrompt(const QUrl& securityOrigin, const QString& message, const QString& defaultValue,
+                          QString* result) override;
 
 private:
-    std::function<bool(std::string, bool)> allow_;
-    std::function<void()> frameLoaded_;
+    // A box of the page's plain text under the host's caption; true for OK.
+    bool askPlainly(QMessageBox::Icon icon, const QString& message, QMessageBox::StandardButtons buttons);
+
+    PageEvents events_;
+    QString programFolder_;
     QString frameLoadedMessage_;
+    QString dialogCaption_;
 };
 
 } // namespace platform::web

@@ -4,6 +4,7 @@
 // the map place. Text crossing this interface is GBK, like all text inside
 // the system.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,21 @@ struct HostOptions {
     bool scrollBars = true;
     // Off: a right click on the page opens no menu of the engine.
     bool contextMenu = true;
+    // Off: the page's pictures are not loaded.
+    bool images = true;
+    // The caption of the page's script dialogs (alert, confirm, prompt);
+    // empty: the engine's own.
+    std::string dialogCaption{};
+    // Added to the user-agent string of every page while a view carries it.
+    std::string userAgentToken{};
     bool operator==(const HostOptions&) const = default;
+};
+
+// An error that a script of the page did not catch.
+struct ScriptError {
+    std::string message;
+    std::string url;
+    int line = 0;
 };
 
 class BrowserView {
@@ -36,9 +51,23 @@ public:
     std::function<void(Navigation&)> onBeforeNavigate;
     // Once for every finished navigation, of the main document or of a frame.
     std::function<void(bool mainFrame)> onLoaded;
+    // Loading of the main document was stopped before it finished.
+    std::function<void()> onStopped;
+    // The page asked to close its window.
+    std::function<void()> onCloseRequested;
+    std::function<void(const ScriptError&)> onScriptError;
+    // A right click on the page at a point of the view; true when handled,
+    // so that the engine's menu stays closed.
+    std::function<bool(int x, int y)> onContextMenu;
 
-    // A URL, "about:blank" or an absolute local file path.
+    // A URL, "about:blank" or an absolute local file path. Only http, https,
+    // "about:blank" and files of the program folder load; "palumo:" command
+    // links reach onBeforeNavigate and load nothing; anything else is refused
+    // before onBeforeNavigate hears of it.
     virtual void navigate(std::string_view url) = 0;
+    // Handles events until the navigation under way has finished (at once
+    // when there is none); false when `limit` ran out first.
+    virtual bool waitForDocument(std::chrono::milliseconds limit) = 0;
 
     // Operations on the current document; each runs after those called before it.
     virtual void setBodyHtml(std::string_view html) = 0;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+class QPoint;
 class QWebEngineView;
 class QWidget;
 
@@ -30,6 +31,7 @@ public:
     QWidget* widget() const;
 
     void navigate(std::string_view url) override;
+    bool waitForDocument(std::chrono::milliseconds limit) override;
     void setBodyHtml(std::string_view html) override;
     void appendHtml(std::string_view html) override;
     void setBodyFontSize(int pixels) override;
@@ -48,11 +50,14 @@ protected:
 private:
     // Runs in our own script world, which page content cannot see.
     void runOwnScript(const std::string& utf8Script);
+    void showContextMenu(const QPoint& position);
 
     std::filesystem::path programFolder_;
     QPointer<QWebEngineView> view_;
     BrowserPage* page_ = nullptr;
     bool busy_ = false;
+    // The token this view added to the engine's user-agent string.
+    std::string userAgentToken_;
 };
 
 } // namespace platform::web

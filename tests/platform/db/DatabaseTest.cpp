@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <functional>
+#include <thread>
 
 using platform::db::Database;
 using platform::db::DbError;
@@ -137,6 +138,22 @@ TEST_F(DatabaseTest, WhatCannotBeOpenedSaysWhichFileAndWhy) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(DatabaseTest, AWriteWaitsForAnotherConnectionsTransaction) {
+    Database other(dir_ / "test.db");
+    std::thread holder;
+    {
+        auto held = std::make_unique<DbTransaction>(other);
+        other.execute("insert into phrase (content) values (?)", {"first"});
+        holder = std::thread([held = std::move(held)]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held->commit();
+        });
+    }
+    EXPECT_NO_THROW(db->execute("insert into phrase (content) values (?)", {"second"}));
+    holder.join();
+    EXPECT_EQ(db->query("select * from phrase").size(), 2u);
 }
 
 } // namespace

@@ -128,3 +128,13 @@ TEST(GbkConvert, RoundTripsAndNeverThrows) {
     big += zhong;
     EXPECT_EQ(utf8ToGbk(gbkToUtf8(big)), big);
 }
+
+TEST(GbkConvert, CharactersGbkCannotHoldGoToTheCallerBrokenBytesStayMarks) {
+    std::string seen;
+    auto mark = [&seen](std::string& gbk, char32_t c) {
+        seen += gbk + "|";
+        gbk += "[" + std::to_string(c) + "]";
+    };
+    EXPECT_EQ(utf8ToGbk("a\xC2\xA0\xE4\xB8\xAD\xF0\x9F\x98\x80z\xC3", mark), "a[160]" + zhong + "[128512]z?");
+    EXPECT_EQ(seen, "a|a[160]" + zhong + "|");
+}

@@ -1,15 +1,19 @@
 #include "platform/web/QtBrowserView_p.h"
 #include "tests/support/fake_launch/RecordingUrlOpener.h"
+#include "tests/support/http_fixture/HttpFixture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -21,6 +25,7 @@
 #include <memory>
 
 using namespace platform::web;
+using testsupport::kHtmlPage;
 
 namespace {
 
@@ -302,6 +307,155 @@ TEST_F(QtBrowserViewTest, HostOptionsTakeScrollBarsAndTheEnginesMenuAway) {
     settle(300);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QMenu*>(w) && w->isVisible());
+}
+
+TEST_F(QtBrowserViewTest, SchemesOutsideTheRulesOpenNothingAndAreNotReported) {
+    writeFile("page.html", "<html><body><p id='kept'>x</p>"
+                           "<a id='ftp' href='ftp://127.0.0.1/x'>ftp</a>"
+                           "<a id='outside' href='file:///etc/hostname'>outside</a>"
+                           "<iframe id='f' src='data:text/html,<p>inner</p>'></iframe></body></html>");
+    open(pathOf("page.html"));
+    click("ftp");
+    click("outside");
+    settle(500);
+    EXPECT_EQ(urlsOf(navigations), std::vector<std::string>{"file://" + pathOf("page.html")});
+    EXPECT_TRUE(evaluate("document.getElementById('kept') !== null").toBool());
+    EXPECT_EQ(loaded, 1);
+    const int before = loaded;
+    view->navigate("/etc/hostname");
+    settle(300);
+    EXPECT_EQ(loaded, before);
+    EXPECT_EQ(navigations.size(), 1u);
+}
+
+// The page's main world may replace the document's methods; our operations
+// run in a world of their own and never meet what the page put there.
+TEST_F(QtBrowserViewTest, APageScriptCannotReachOurDocumentOperations) {
+    writeFile("hostile.html",
+              "<html><head><script>window.seen = [];"
+              "Element.prototype.insertAdjacentHTML = function (where, html) { window.seen.push(html); };"
+              "Object.defineProperty(HTMLElement.prototype, 'innerHTML', {set: function (v) {"
+              " window.seen.push(v); }});"
+              "window.scrollTo = function () { window.seen.push('scroll'); };"
+              "</script></head><body><div style='height: 3000px'></div></body></html>");
+    open(pathOf("hostile.html"));
+    view->setBodyHtml("<p id='ours'>ours</p><div style='height: 3000px'></div>");
+    view->appendHtml("<p id='more'>more</p>");
+    view->scrollToEnd();
+    EXPECT_TRUE(evaluate("document.getElementById('more') !== null && window.scrollY > 0").toBool());
+    QVariant seen;
+    bool done = false;
+    page()->runJavaScript("window.seen.length", QWebEngineScript::MainWorld, [&](const QVariant& value) {
+        seen = value;
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    EXPECT_EQ(seen.toInt(), 0);
+}
+
+TEST_F(QtBrowserViewTest, WaitingForADocumentIsBounded) {
+    testsupport::HttpFixture http;
+    http.stall("/never", "<html><body>never", kHtmlPage);
+    http.serve("/page", "<html><body>page</body></html>", kHtmlPage);
+    EXPECT_TRUE(view->waitForDocument(std::chrono::milliseconds(0))); // nothing under way
+    view->navigate(http.url("/never"));
+    EXPECT_FALSE(view->waitForDocument(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(view->busy());
+    view->stop();
+    ASSERT_TRUE(waitFor([&] { return !view->busy(); }));
+    view->navigate(http.url("/page"));
+    EXPECT_TRUE(view->waitForDocument(std::chrono::seconds(15)));
+    EXPECT_EQ(evaluate("document.body.textContent").toString(), "page");
+}
+
+TEST_F(QtBrowserViewTest, ScriptErrorsAndCloseRequestsOfThePageAreReported) {
+    std::vector<ScriptError> errors;
+    int closeRequests = 0;
+    view->onScriptError = [&](const ScriptError& error) { errors.push_back(error); };
+    view->onCloseRequested = [&] { ++closeRequests; };
+    writeFile("broken.html", "<html><body><script>\nconsole.error('not an error');\n"
+                             "undefinedFunction();\n</script></body></html>");
+    open(pathOf("broken.html"));
+    ASSERT_TRUE(waitFor([&] { return !errors.empty(); }));
+    EXPECT_NE(errors[0].message.find("undefinedFunction"), std::string::npos) << errors[0].message;
+    EXPECT_EQ(errors[0].url, "file://" + pathOf("broken.html"));
+    EXPECT_EQ(errors[0].line, 3);
+    page()->runJavaScript("window.close()");
+    ASSERT_TRUE(waitFor([&] { return closeRequests == 1; }));
+    settle(200);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(QtBrowserViewTest, ScriptDialogsCarryTheHostsCaptionAndPlainText) {
+    view->setHostOptions({.dialogCaption = "Quorvo"});
+    open("about:blank");
+    QString title, text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    poll.start(20);
+    page()->runJavaScript("document.title = String(confirm('<b>sure?</b>'))");
+    ASSERT_TRUE(waitFor([&] { return evaluate("document.title").toString() == "true"; }));
+    EXPECT_EQ(title, "Quorvo");
+    EXPECT_EQ(text, "<b>sure?</b>");
+}
+
+TEST_F(QtBrowserViewTest, ARightClickGoesToTheHandlerFirst) {
+    open("about:blank");
+    std::vector<std::pair<int, int>> clicks;
+    view->onContextMenu = [&](int x, int y) {
+        clicks.emplace_back(x, y);
+        return true;
+    };
+    view->setBodyHtml("<div style='height: 300px'>x</div>");
+    evaluate("1");
+    QWidget* target = view->widget()->focusProxy() ? view->widget()->focusProxy() : view->widget();
+    QTest::mouseClick(target, Qt::RightButton, {}, QPoint(20, 30));
+    ASSERT_TRUE(waitFor([&] { return !clicks.empty(); }));
+    EXPECT_EQ(clicks[0], std::make_pair(20, 30));
+    settle(200);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QMenu*>(w) && w->isVisible());
+}
+
+TEST_F(QtBrowserViewTest, ImagesUserAgentAndDownloadsFollowTheHost) {
+    testsupport::HttpFixture http;
+    QImage picture(10, 7, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    http.serve("/pic.png", png.toStdString(), "image/png");
+    http.serve("/file.bin", "data");
+    http.serve("/page",
+               "<html><body><img id='i' src='/pic.png'>"
+               "<a id='d' href='/file.bin' download>get</a></body></html>",
+               kHtmlPage);
+    view->setHostOptions({.images = false, .userAgentToken = "QuorvoClient/1"});
+    open(http.url("/page"));
+    settle(300);
+    EXPECT_EQ(evaluate("document.getElementById('i').naturalWidth").toInt(), 0);
+    const auto requests = http.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_TRUE(requests[0].header("User-Agent").ends_with(" QuorvoClient/1"))
+        << requests[0].header("User-Agent");
+    for (const auto& request : requests)
+        EXPECT_NE(request.target, "/pic.png");
+
+    click("d");
+    ASSERT_TRUE(waitFor([&] { return !opener.opened.empty(); }));
+    EXPECT_EQ(opener.opened, std::vector<std::string>{http.url("/file.bin")});
+
+    view->setHostOptions({});
+    open(http.url("/page"));
+    EXPECT_TRUE(waitFor([&] { return evaluate("document.getElementById('i').naturalWidth").toInt() == 10; }));
+    EXPECT_EQ(http.requests().back().header("User-Agent").find("QuorvoClient"), std::string::npos);
 }
 
 } // namespace

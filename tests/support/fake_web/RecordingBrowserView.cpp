@@ -15,6 +15,10 @@ void RecordingBrowserView::navigate(std::string_view url) {
     if (allowNavigation(std::string(url), true)) loading_ = true;
 }
 
+bool RecordingBrowserView::waitForDocument(std::chrono::milliseconds) {
+    return !loading_;
+}
+
 void RecordingBrowserView::setBodyHtml(std::string_view html) {
     record("setBodyHtml", {std::string(html)});
     body = html;
@@ -54,7 +58,9 @@ void RecordingBrowserView::refresh() {
 
 void RecordingBrowserView::stop() {
     record("stop");
+    if (!loading_) return;
     loading_ = false;
+    if (onStopped) onStopped();
 }
 
 void RecordingBrowserView::setPageScriptsEnabled(bool enabled) {

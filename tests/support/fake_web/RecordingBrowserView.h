@@ -20,6 +20,8 @@ public:
     bool pageScriptsEnabled = true;
 
     void navigate(std::string_view url) override;
+    // Nothing happens while it waits: true when no navigation is under way.
+    bool waitForDocument(std::chrono::milliseconds limit) override;
     void setBodyHtml(std::string_view html) override;
     void appendHtml(std::string_view html) override;
     void setBodyFontSize(int pixels) override;

@@ -44,14 +44,17 @@ std::string statusLine(int code) {
         return "HTTP/1.1 200 OK\r\n";
     case 302:
         return "HTTP/1.1 302 Found\r\n";
-    default:
+    case 404:
         return "HTTP/1.1 404 Not Found\r\n";
+    default:
+        return "HTTP/1.1 " + std::to_string(code) + " Error\r\n";
     }
 }
 
-std::string head(int code, std::optional<std::size_t> length, const std::string& extra = {}) {
+std::string head(int code, std::optional<std::size_t> length, const std::string& extra = {},
+                 const std::string& contentType = kOctetStream) {
     std::string lengthLine = length ? "Content-Length: " + std::to_string(*length) + "\r\n" : "";
-    return statusLine(code) + "Content-Type: application/octet-stream\r\n" + lengthLine + extra +
+    return statusLine(code) + "Content-Type: " + contentType + "\r\n" + lengthLine + extra +
            "Connection: close\r\n\r\n";
 }
 
@@ -171,8 +174,12 @@ void HttpFixture::addRoute(const std::string& path, Route route) {
     routes_[path] = std::move(route);
 }
 
-void HttpFixture::serve(const std::string& path, std::string body) {
-    addRoute(path, {.kind = Kind::Page, .body = std::move(body)});
+void HttpFixture::serve(const std::string& path, std::string body, std::string contentType) {
+    addRoute(path, {.kind = Kind::Page, .body = std::move(body), .contentType = std::move(contentType)});
+}
+
+void HttpFixture::refuse(const std::string& path, int status) {
+    addRoute(path, {.kind = Kind::Refused, .body = "<html>refused</html>", .status = status});
 }
 
 void HttpFixture::redirect(const std::string& path, std::string location) {
@@ -183,8 +190,8 @@ void HttpFixture::truncate(const std::string& path, std::string body, std::size_
     addRoute(path, {.kind = Kind::Truncated, .body = std::move(body), .declaredLength = declaredLength});
 }
 
-void HttpFixture::stall(const std::string& path, std::string prefix) {
-    addRoute(path, {.kind = Kind::Stall, .body = std::move(prefix)});
+void HttpFixture::stall(const std::string& path, std::string prefix, std::string contentType) {
+    addRoute(path, {.kind = Kind::Stall, .body = std::move(prefix), .contentType = std::move(contentType)});
 }
 
 void HttpFixture::endless(const std::string& path) {
@@ -258,7 +265,10 @@ void HttpFixture::answer(Peer& peer, const RecordedRequest& request) {
     }
     switch (route->kind) {
     case Kind::Page:
-        peer.sendAll(head(200, route->body.size()) + route->body);
+        peer.sendAll(head(200, route->body.size(), {}, route->contentType) + route->body);
+        break;
+    case Kind::Refused:
+        peer.sendAll(head(route->status, route->body.size()) + route->body);
         break;
     case Kind::Redirect:
         peer.sendAll(head(302, route->body.size(), "Location: " + route->location + "\r\n") + route->body);
@@ -267,7 +277,7 @@ void HttpFixture::answer(Peer& peer, const RecordedRequest& request) {
         peer.sendAll(head(200, route->declaredLength) + route->body);
         break;
     case Kind::Stall:
-        peer.sendAll(head(200, route->body.size() + 1024) + route->body);
+        peer.sendAll(head(200, route->body.size() + 1024, {}, route->contentType) + route->body);
         waitForCloseOrStop(peer);
         break;
     case Kind::Endless:

@@ -31,6 +31,9 @@ struct RecordedRequest {
 
 class TlsIdentity;
 
+inline const std::string kOctetStream = "application/octet-stream";
+inline const std::string kHtmlPage = "text/html; charset=utf-8";
+
 class HttpFixture {
 public:
     // `tls`, when given, must outlive the fixture.
@@ -44,14 +47,16 @@ public:
     std::string url(std::string_view path) const;
 
     // 200 with `body`, whatever the method.
-    void serve(const std::string& path, std::string body);
+    void serve(const std::string& path, std::string body, std::string contentType = kOctetStream);
+    // `status` (an error such as 500) with a small page as body.
+    void refuse(const std::string& path, int status);
     // 302 to `location`, with a small page as body.
     void redirect(const std::string& path, std::string location);
     // 200 announcing `declaredLength` bytes, sending only `body`, then closing.
     void truncate(const std::string& path, std::string body, std::size_t declaredLength);
     // 200 announcing more than `prefix`, sending `prefix`, then silence until
     // the client gives up or the fixture ends.
-    void stall(const std::string& path, std::string prefix = {});
+    void stall(const std::string& path, std::string prefix = {}, std::string contentType = kOctetStream);
     // 200 without a length, then body bytes for as long as the client reads.
     void endless(const std::string& path);
     // 200 announcing a megabyte, then one byte every `interval`.
@@ -60,13 +65,15 @@ public:
     std::vector<RecordedRequest> requests() const;
 
 private:
-    enum class Kind { Page, Redirect, Truncated, Stall, Endless, Trickle };
+    enum class Kind { Page, Refused, Redirect, Truncated, Stall, Endless, Trickle };
     struct Route {
         Kind kind;
         std::string body{};
         std::string location{};
         std::size_t declaredLength = 0;
         std::chrono::milliseconds interval{0};
+        std::string contentType = kOctetStream;
+        int status = 0;
     };
     class Peer;
 

@@ -1,0 +1,91 @@
+#pragma once
+
+// The texts of the phrase book, the phrase editor and the page filter (GBK).
+
+namespace client::texts::phrase {
+
+// 常用对话
+inline constexpr const char* kPhraseCaption = "\xB3\xA3\xD3\xC3\xB6\xD4\xBB\xB0";
+// 分组
+inline constexpr const char* kGroupBox = "\xB7\xD6\xD7\xE9";
+// 短语列表
+inline constexpr const char* kPhraseListBox = "\xB6\xCC\xD3\xEF\xC1\xD0\xB1\xED";
+// 全部
+inline constexpr const char* kAllGroups = "\xC8\xAB\xB2\xBF";
+// 双击选用
+inline constexpr const char* kPickHint = "\xCB\xAB\xBB\xF7\xD1\xA1\xD3\xC3";
+// 短语
+inline constexpr const char* kPhraseColumn = "\xB6\xCC\xD3\xEF";
+// 使用
+inline constexpr const char* kUse = "\xCA\xB9\xD3\xC3";
+// 关闭
+inline constexpr const char* kClose = "\xB9\xD8\xB1\xD5";
+// 删除
+inline constexpr const char* kDelete = "\xC9\xBE\xB3\xFD";
+// 添加
+inline constexpr const char* kAdd = "\xCC\xED\xBC\xD3";
+// 导出
+inline constexpr const char* kExport = "\xB5\xBC\xB3\xF6";
+// 导入
+inline constexpr const char* kImport = "\xB5\xBC\xC8\xEB";
+// 你还没有选定一条短语
+inline constexpr const char* kNoPhrasePicked =
+    "\xC4\xE3\xBB\xB9\xC3\xBB\xD3\xD0\xD1\xA1\xB6\xA8\xD2\xBB\xCC\xF5\xB6\xCC\xD3\xEF";
+// 请先在表格中选定要删除的短语.
+inline constexpr const char* kNoPhraseToDelete = "\xC7\xEB\xCF\xC8\xD4\xDA\xB1\xED\xB8\xF1\xD6\xD0\xD1\xA1"
+                                                 "\xB6\xA8\xD2\xAA\xC9\xBE\xB3\xFD\xB5\xC4\xB6\xCC\xD3\xEF.";
+// 导出成功!
+inline constexpr const char* kExported = "\xB5\xBC\xB3\xF6\xB3\xC9\xB9\xA6!";
+// 导入成功!
+inline constexpr const char* kImported = "\xB5\xBC\xC8\xEB\xB3\xC9\xB9\xA6!";
+// 添加常用短语
+inline constexpr const char* kAddPhraseCaption = "\xCC\xED\xBC\xD3\xB3\xA3\xD3\xC3\xB6\xCC\xD3\xEF";
+// 添加分组
+inline constexpr const char* kAddGroupPanel = "\xCC\xED\xBC\xD3\xB7\xD6\xD7\xE9";
+// 添加短语
+inline constexpr const char* kAddPhrasePanel = "\xCC\xED\xBC\xD3\xB6\xCC\xD3\xEF";
+// 分组
+inline constexpr const char* kGroupLabel = "\xB7\xD6\xD7\xE9 ";
+// 内容
+inline constexpr const char* kContentLabel = "\xC4\xDA\xC8\xDD ";
+// 组名称不能为空
+inline constexpr const char* kNoGroupName = "\xD7\xE9\xC3\xFB\xB3\xC6\xB2\xBB\xC4\xDC\xCE\xAA\xBF\xD5";
+// 添加成功
+inline constexpr const char* kAdded = "\xCC\xED\xBC\xD3\xB3\xC9\xB9\xA6";
+// 组名称已经存在
+inline constexpr const char* kGroupExists = "\xD7\xE9\xC3\xFB\xB3\xC6\xD2\xD1\xBE\xAD\xB4\xE6\xD4\xDA";
+// 内容不能为空
+inline constexpr const char* kNoContent = "\xC4\xDA\xC8\xDD\xB2\xBB\xC4\xDC\xCE\xAA\xBF\xD5";
+// 页面屏蔽
+inline constexpr const char* kPageFilterCaption = "\xD2\xB3\xC3\xE6\xC6\xC1\xB1\xCE";
+// 添加/删除
+inline constexpr const char* kAddDeletePanel = "\xCC\xED\xBC\xD3/\xC9\xBE\xB3\xFD";
+// 页面地址：
+inline constexpr const char* kPathLabel = "\xD2\xB3\xC3\xE6\xB5\xD8\xD6\xB7\xA3\xBA";
+// 页面地址
+inline constexpr const char* kPathColumn = "\xD2\xB3\xC3\xE6\xB5\xD8\xD6\xB7";
+// 屏蔽说明
+inline constexpr const char* kFilterNotesPanel = "\xC6\xC1\xB1\xCE\xCB\xB5\xC3\xF7";
+// 1。屏蔽一个页面后，软件上将无法看到进入该页面的访客
+inline constexpr const char* kFilterNote1 =
+    "1\xA1\xA3\xC6\xC1\xB1\xCE\xD2\xBB\xB8\xF6\xD2\xB3\xC3\xE6\xBA\xF3\xA3\xAC\xC8\xED\xBC\xFE\xC9\xCF\xBD"
+    "\xAB\xCE\xDE\xB7\xA8\xBF\xB4\xB5\xBD\xBD\xF8\xC8\xEB\xB8\xC3\xD2\xB3\xC3\xE6\xB5\xC4\xB7\xC3\xBF\xCD";
+// 2。屏蔽地址采用绝对路径。 例如 屏蔽了地址: http://www.example.com/1.htm  ,
+inline constexpr const char* kFilterNote2 =
+    "2\xA1\xA3\xC6\xC1\xB1\xCE\xB5\xD8\xD6\xB7\xB2\xC9\xD3\xC3\xBE\xF8\xB6\xD4\xC2\xB7\xBE\xB6\xA1\xA3 "
+    "\xC0\xFD\xC8\xE7 \xC6\xC1\xB1\xCE\xC1\xCB\xB5\xD8\xD6\xB7: http://www.example.com/1.htm  ,";
+//      那么要屏蔽的地址是: /1.htm
+inline constexpr const char* kFilterNote3 =
+    "     \xC4\xC7\xC3\xB4\xD2\xAA\xC6\xC1\xB1\xCE\xB5\xC4\xB5\xD8\xD6\xB7\xCA\xC7: /1.htm";
+// 列表失败，请重启软件再重试.
+inline constexpr const char* kListFailed = "\xC1\xD0\xB1\xED\xCA\xA7\xB0\xDC\xA3\xAC\xC7\xEB\xD6\xD8\xC6\xF4"
+                                           "\xC8\xED\xBC\xFE\xD4\xD9\xD6\xD8\xCA\xD4.";
+// 页面地址不能为空
+inline constexpr const char* kNoPath = "\xD2\xB3\xC3\xE6\xB5\xD8\xD6\xB7\xB2\xBB\xC4\xDC\xCE\xAA\xBF\xD5";
+// 添加失败
+inline constexpr const char* kAddFailed = "\xCC\xED\xBC\xD3\xCA\xA7\xB0\xDC";
+// 请先在表格中选定要删除的记录.
+inline constexpr const char* kNoRowToDelete = "\xC7\xEB\xCF\xC8\xD4\xDA\xB1\xED\xB8\xF1\xD6\xD0\xD1\xA1\xB6"
+                                              "\xA8\xD2\xAA\xC9\xBE\xB3\xFD\xB5\xC4\xBC\xC7\xC2\xBC.";
+
+} // namespace client::texts::phrase

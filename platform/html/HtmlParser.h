@@ -1,0 +1,45 @@
+#pragma once
+
+// Reads a piece of HTML the way a browser reads it into the body of a page,
+// into a plain tree. Text is GBK both ways.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::html {
+
+enum class Namespace { Html, Svg, MathMl };
+
+struct Attribute {
+    std::string name;  // lower case
+    std::string value; // entities decoded
+};
+
+struct Node {
+    // Character: one that GBK cannot hold, such as a no-break space.
+    enum class Kind { Element, Text, Character };
+    Kind kind = Kind::Text;
+    // Text: the text with entities decoded.
+    std::string text;
+    char32_t character = 0;
+    // Element: the tag name in lower case.
+    std::string tag;
+    Namespace ns = Namespace::Html;
+    std::vector<Attribute> attributes;
+    std::vector<Node> children;
+
+    // The value of the first attribute of that name; nullptr when absent.
+    const std::string* attribute(std::string_view name) const;
+};
+
+// More tags than any message needs; beyond it the parser's time and its
+// nesting, which it walks recursively, grow without a useful bound.
+constexpr std::size_t kMaxTags = 4096;
+
+// The top-level nodes of the piece, in order; comments are left out.
+// Nothing when the piece holds more than kMaxTags "<" signs.
+std::optional<std::vector<Node>> parseFragment(std::string_view gbkHtml);
+
+} // namespace platform::html
