@@ -31,7 +31,19 @@ bool wheelIsSwallowed() {
 
 } // namespace
 
-class SystemMenuTest : public SkinnedFormTest {};
+class SystemMenuTest : public SkinnedFormTest {
+protected:
+    // Presses the form's system-menu button and gives it.
+    TskSkinStdButtonObject& pressSystemMenuButton() {
+        auto& sysMenu = static_cast<TskSkinStdButtonObject&>(*skinner->FrameObjects()[4]);
+        EXPECT_EQ(sysMenu.Command, cmSysMenu);
+        const Point centre =
+            form->windowRect().topLeft() + Point{sysMenu.ObjectRect.left + 5, sysMenu.ObjectRect.top + 5};
+        form->perform(WM_NCHITTEST, 0, makeLParam(centre.x, centre.y));
+        form->perform(WM_NCLBUTTONDOWN, HTOBJECT, makeLParam(centre.x, centre.y));
+        return sysMenu;
+    }
+};
 
 TEST_F(SystemMenuTest, TheWindowCommandsThatApplyNow) {
     form->show();
@@ -108,12 +120,7 @@ TEST_F(SystemMenuTest, EachSkinnersFilterGoesWithItsOwnMenuInEitherOrder) {
 
 TEST_F(SystemMenuTest, TheSystemMenuButtonStaysDownWhileItsMenuIsOpen) {
     form->show();
-    auto& sysMenu = static_cast<TskSkinStdButtonObject&>(*skinner->FrameObjects()[4]);
-    ASSERT_EQ(sysMenu.Command, cmSysMenu);
-    const Point centre =
-        form->windowRect().topLeft() + Point{sysMenu.ObjectRect.left + 5, sysMenu.ObjectRect.top + 5};
-    form->perform(WM_NCHITTEST, 0, makeLParam(centre.x, centre.y));
-    form->perform(WM_NCLBUTTONDOWN, HTOBJECT, makeLParam(centre.x, centre.y));
+    auto& sysMenu = pressSystemMenuButton();
     EXPECT_TRUE(skinner->SkinMenu().IsOpen());
     EXPECT_TRUE(sysMenu.Down);
     form->perform(WM_LBUTTONUP);
@@ -134,12 +141,7 @@ TEST_F(SystemMenuTest, ASkinnedPopupMenuOnTheButtonOpensWithItsOwnSkinAndEvents)
     own.OnMenuClose = [&](Component&) { ++closes; };
     skinner->SetSystemMenu(&own);
     form->show();
-    auto& sysMenu = static_cast<TskSkinStdButtonObject&>(*skinner->FrameObjects()[4]);
-    ASSERT_EQ(sysMenu.Command, cmSysMenu);
-    const Point centre =
-        form->windowRect().topLeft() + Point{sysMenu.ObjectRect.left + 5, sysMenu.ObjectRect.top + 5};
-    form->perform(WM_NCHITTEST, 0, makeLParam(centre.x, centre.y));
-    form->perform(WM_NCLBUTTONDOWN, HTOBJECT, makeLParam(centre.x, centre.y));
+    auto& sysMenu = pressSystemMenuButton();
     ASSERT_TRUE(skinner->SkinMenu().IsOpen());
     EXPECT_EQ(skinner->SkinMenu().CurrentSkinData(), ownSkin.get());
     EXPECT_EQ(popups, 1);
