@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "skin/controls/TskSkinSpeedButton.h"
 #include "skin/controls/TskSkinTreeView.h"
+#include "skin/popups/TskSkinPopupMenu.h"
 #include "tests/support/fake_message_server/BodyBuilder.h"
 #include "tests/support/ui_test/UiTest.h"
 
@@ -302,6 +303,16 @@ TEST_F(VisitorPageTest, AClickShowsTheVisitorAndStopsItsBlinking) {
 
     main().WMRecvMessage({"v1", kUserId, "again", 1});
     EXPECT_FALSE(side().Flash->IsFlashing("v1")) << "the shown visitor";
+
+    // The right button opens each tree's own menu.
+    std::vector<std::string> opened;
+    for (skin::TskSkinPopupMenu* menu : {side().pmVisitorList, side().pmChatingTreeView})
+        menu->onPopup = [&opened](platform::ui::Component& sender) { opened.push_back(sender.name()); };
+    click(*main().tvVisitorList, node, platform::ui::MouseButton::Right);
+    app->processMessages();
+    click(*main().tvChatingVistorList, manager().FindChatingNode("v1"), platform::ui::MouseButton::Right);
+    app->processMessages();
+    EXPECT_EQ(opened, (std::vector<std::string>{"pmVisitorList", "pmChatingTreeView"}));
 }
 
 TEST_F(VisitorPageTest, TheMapLocatesTheRegionBeforeTheFirstBlank) {
