@@ -63,6 +63,10 @@ const Damage kDamages[] = {
     {"every_number_at_int_max", {{"", "", kMax}}},
     {"every_point_at_int_max", {{"", "", kMax + "," + kMax}}},
     {"every_rect_far_outside_its_picture", {{"", "", kMax + "," + kMax + "," + kMax + "," + kMax}}},
+    {"scroll_bar_rect_far_larger_than_its_picture", {{"hscrollbar", "skinrect", "0,0,20000,20000"}}},
+    {"every_rect_far_larger_than_its_picture", {{"", "", "0,0,20000,20000"}}},
+    {"every_rect_up_to_int_max", {{"", "", "0,0," + kMax + "," + kMax}}},
+    {"every_point_far_past_its_picture", {{"", "", "20000,20000"}}},
     {"every_rect_past_its_picture", {{"", "", "5000,5000,5100,5100"}}},
     {"every_rect_negative", {{"", "", "-40,-40,-1,-1"}}},
     {"every_rect_zero", {{"", "", "0,0,0,0"}}},
@@ -145,7 +149,7 @@ TEST_F(DamagedSkinTest, EveryFamilyPaintsFromEachDamagedSkin) {
         ASSERT_TRUE(run.ended) << "still painting after a minute";
         ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
         EXPECT_EQ(WEXITSTATUS(run.status), 0);
-        EXPECT_LT(run.peakKilobytes, kPeakBudgetKilobytes);
+        EXPECT_LT(run.peakKilobytes, kPeakBudgetKilobytes) << "peak of " << run.peakKilobytes << " KB";
         EXPECT_TRUE(fs::exists(dir_ / (std::string(damage.name) + "-shots") / "buttons.png"));
     }
 }
