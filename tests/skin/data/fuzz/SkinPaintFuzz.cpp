@@ -97,7 +97,9 @@ void shrinkControls(ui::WinControl& parent, Input& in) {
     }
 }
 
-// The application and a copy of the default skin the inputs rewrite.
+// The application and a copy of the default skin the inputs rewrite. It
+// lives as long as the process: the application may not end after Qt's own
+// statics are gone. Only the copy is removed at exit.
 struct Bench {
     Bench() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -107,7 +109,6 @@ struct Bench {
         original = IniText::fromFile(folder / "skin.ini");
         keys = numberKeys(original);
     }
-    ~Bench() { fs::remove_all(folder); }
 
     int argc = 1;
     char name[16] = "skin_paint_fuzz";
@@ -122,7 +123,9 @@ struct Bench {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Bench bench;
+    static Bench& bench = *new Bench;
+    static const int removeCopyAtExit = std::atexit([] { fs::remove_all(bench.folder); });
+    (void)removeCopyAtExit;
     Input in(data, size);
     IniText ini = bench.original;
     for (int edits = 1 + in.byte() % 32; edits > 0 && !in.empty(); --edits) {
