@@ -102,7 +102,6 @@ void shrinkControls(ui::WinControl& parent, Input& in) {
 // statics are gone. Only the copy is removed at exit.
 struct Bench {
     Bench() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
         folder = fs::temp_directory_path() / ("skin_paint_fuzz-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::copy(fs::u8path(QUORVO_DEFAULT_SKIN_DIR), folder, fs::copy_options::recursive);
@@ -110,6 +109,8 @@ struct Bench {
         keys = numberKeys(original);
     }
 
+    // Before the application is made.
+    bool offscreen = setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
     int argc = 1;
     char name[16] = "skin_paint_fuzz";
     char* argv[2] = {name, nullptr};
