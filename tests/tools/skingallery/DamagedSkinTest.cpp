@@ -134,8 +134,12 @@ GalleryRun paintGallery(const fs::path& skinDir, const fs::path& shots) {
 class DamagedSkinTest : public TempDirTest {};
 
 TEST_F(DamagedSkinTest, EveryFamilyPaintsFromEachDamagedSkin) {
-    // The default look takes some 40 MB; a skin's numbers may not add much to that.
-    constexpr long kPeakBudgetKilobytes = 300 * 1024;
+    // A skin's numbers may not add much to what the undamaged skin takes
+    // (some 40 MB, ten times that under the sanitizers): a piece as large as
+    // the int limits or the value bound would take hundreds of MB more.
+    const GalleryRun undamaged = paintGallery(fs::u8path(QUORVO_DEFAULT_SKIN_DIR), dir_ / "undamaged-shots");
+    ASSERT_TRUE(undamaged.ended && WIFEXITED(undamaged.status));
+    const long kPeakBudgetKilobytes = undamaged.peakKilobytes + 250 * 1024;
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
         const fs::path skinDir = dir_ / damage.name;
