@@ -44,6 +44,10 @@ void TskDataSkinControl::SaveToIni(IniText& ini) {
     writeSkinKeys(*this, ownKeys(), ini, IDName);
 }
 
+void TskDataSkinControl::HoldInside(Extent extent) {
+    holdSkinKeysInside(*this, ownKeys(), extent);
+}
+
 const SkinKeyTable<TskDataSkinCustomControl>& TskDataSkinCustomControl::ownKeys() {
     using D = TskDataSkinCustomControl;
     static const SkinKeyTable<D> keys = {

@@ -23,6 +23,8 @@ public:
     virtual void LoadFromIni(const IniText& ini);
     // Erases that section and writes every key again in the same order.
     virtual void SaveToIni(IniText& ini);
+    // Holds every rectangle and point inside the extent of the picture they cut from.
+    virtual void HoldInside(Extent extent);
     static const SkinKeyTable<TskDataSkinControl>& ownKeys();
 
     std::string IDName;

@@ -26,6 +26,10 @@ void TskDataSkinObject::SaveToIni(IniText& ini) {
     writeSkinKeys(*this, ownKeys(), ini, IDName);
 }
 
+void TskDataSkinObject::HoldInside(Extent extent) {
+    holdSkinKeysInside(*this, ownKeys(), extent);
+}
+
 void TskDataUserObject::LoadFromIni(const IniText& ini) {
     skinrect = ReadSkinRect(ini, IDName, "skinrect");
 }

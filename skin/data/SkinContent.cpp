@@ -6,7 +6,7 @@ namespace skin {
 
 namespace {
 
-void readFormInfo(const IniText& ini, SkinContent& skin) {
+const SkinKeyTable<SkinContent>& formInfoKeys() {
     using D = SkinContent;
     static const SkinKeyTable<D> keys = {
         {"lefttoppoint", &D::lefttoppoint},
@@ -34,7 +34,11 @@ void readFormInfo(const IniText& ini, SkinContent& skin) {
         {"formminwidth", &D::formminwidth},
         {"autorenderinginactiveimage", &D::autorenderinginactiveimage},
     };
-    readSkinKeys(skin, keys, ini, "FORMINFO");
+    return keys;
+}
+
+void readFormInfo(const IniText& ini, SkinContent& skin) {
+    readSkinKeys(skin, formInfoKeys(), ini, "FORMINFO");
     skin.inactiveeffect = ReadInactiveEffect(ini, "FORMINFO", "inactiveeffect");
 }
 
@@ -63,6 +67,39 @@ void clampCorners(SkinContent& s) {
     s.rightbottompoint = {std::min(s.rightbottompoint.x, c.right), std::min(s.rightbottompoint.y, c.bottom)};
 }
 
+const Bitmap* numberedPicture(const SkinContent& s, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= s.ActivePictures.size()) return nullptr;
+    return &s.ActivePictures[static_cast<std::size_t>(index)];
+}
+
+// The extent that holds both pictures; none for a missing or empty one.
+Extent extentOf(const Bitmap* picture, const Bitmap* other = nullptr) {
+    Extent extent;
+    for (const Bitmap* p : {picture, other})
+        if (p && !p->isEmpty())
+            extent = {std::max(extent.width, p->width()), std::max(extent.height, p->height())};
+    return extent;
+}
+
+// Each rectangle and point held inside the picture it cuts from, so no
+// piece painted from a skin is larger than its picture. Form objects cut
+// from the frame picture or their own numbered one. A description whose
+// picture the skin lacks keeps its values.
+void holdInsidePictures(SkinContent& s) {
+    auto holds = [](Extent e) { return e.width > 0 && e.height > 0; };
+    if (const Extent frame = extentOf(&s.Picture); holds(frame)) holdSkinKeysInside(s, formInfoKeys(), frame);
+    if (const Extent e = extentOf(numberedPicture(s, s.PopupWindow.windowpictureindex)); holds(e))
+        s.PopupWindow.HoldInside(e);
+    if (const Extent e = extentOf(numberedPicture(s, s.HintWindow.windowpictureindex)); holds(e))
+        s.HintWindow.HoldInside(e);
+    for (auto& object : s.ObjectList)
+        if (const Extent e = extentOf(&s.Picture, numberedPicture(s, object->activepictureindex)); holds(e))
+            object->HoldInside(e);
+    for (auto& control : s.CtrlList)
+        if (const Extent e = extentOf(numberedPicture(s, control->pictureindex)); holds(e))
+            control->HoldInside(e);
+}
+
 } // namespace
 
 void ReadSkinNames(const IniText& ini, SkinContent& skin) {
@@ -86,6 +123,7 @@ void ReadSkinLayout(const IniText& ini, SkinContent& skin) {
     skin.SkinColors.LoadFromIni(ini);
     skin.ObjectList = ReadSkinObjects(ini);
     skin.CtrlList = ReadSkinControls(ini);
+    holdInsidePictures(skin);
 }
 
 } // namespace skin

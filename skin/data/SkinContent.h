@@ -53,6 +53,8 @@ struct SkinContent {
 void ReadSkinNames(const IniText& ini, SkinContent& skin);
 // "FORMINFO" with its mask and corner rules, then "POPUPWINDOW",
 // "HINTWINDOW", "SKINCOLORS", "SKINOBJECTS" and "SKINCONTROLS".
+// The pictures must be in place first: every rectangle and point is then
+// held inside the picture it cuts from.
 void ReadSkinLayout(const IniText& ini, SkinContent& skin);
 
 } // namespace skin

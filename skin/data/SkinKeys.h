@@ -92,6 +92,17 @@ public:
     void write(const D& d, IniText& ini, const std::string& section) const {
         std::visit([&](auto field) { writeSkinValue(ini, section, key_, d.*field); }, field_);
     }
+    // A rectangle or point field held inside `extent`; other fields are left alone.
+    void holdInside(D& d, Extent extent) const {
+        std::visit(
+            [&](auto field) {
+                auto& value = d.*field;
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, Rect> || std::is_same_v<T, Point>)
+                    value = HoldInside(value, extent);
+            },
+            field_);
+    }
 
 private:
     const char* key_;
@@ -114,6 +125,11 @@ template <class D>
 void writeSkinKeys(const D& d, const SkinKeyTable<D>& table, IniText& ini, const std::string& section) {
     for (const auto& row : table)
         row.write(d, ini, section);
+}
+
+template <class D> void holdSkinKeysInside(D& d, const SkinKeyTable<D>& table, Extent extent) {
+    for (const auto& row : table)
+        row.holdInside(d, extent);
 }
 
 template <class D> SkinKeyTable<D> joinKeys(std::initializer_list<SkinKeyTable<D>> parts) {
@@ -151,6 +167,10 @@ public:
     void SaveToIni(IniText& ini) override {
         Parent::SaveToIni(ini);
         writeSkinKeys(static_cast<const Self&>(*this), Self::ownKeys(), ini, this->IDName);
+    }
+    void HoldInside(Extent extent) override {
+        Parent::HoldInside(extent);
+        holdSkinKeysInside(static_cast<Self&>(*this), Self::ownKeys(), extent);
     }
 };
 

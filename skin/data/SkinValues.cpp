@@ -170,4 +170,14 @@ std::vector<std::string> ReadSkinList(const IniText& ini, std::string_view secti
     return entries;
 }
 
+Rect HoldInside(const Rect& r, Extent extent) {
+    const Point topLeft = HoldInside(Point{r.left, r.top}, extent);
+    const Point bottomRight = HoldInside(Point{r.right, r.bottom}, extent);
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+Point HoldInside(Point p, Extent extent) {
+    return {std::clamp(p.x, 0, std::max(extent.width, 0)), std::clamp(p.y, 0, std::max(extent.height, 0))};
+}
+
 } // namespace skin

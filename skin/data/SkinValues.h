@@ -93,6 +93,16 @@ TskMorphKind ReadMorphKind(const IniText& ini, std::string_view section, std::st
 TskInactiveEffect ReadInactiveEffect(const IniText& ini, std::string_view section, std::string_view key);
 TskStdCommand ReadStdCommand(const IniText& ini, std::string_view section, std::string_view key);
 
+// The size of the picture a description cuts its pieces from. A rectangle
+// or point held inside it has each coordinate within [0, width] and
+// [0, height]: a rectangle past the picture ends up empty, a giant one as
+// large as the picture.
+struct Extent {
+    int width = 0, height = 0;
+};
+Rect HoldInside(const Rect& r, Extent extent);
+Point HoldInside(Point p, Extent extent);
+
 void WriteSkinRect(IniText& ini, std::string_view section, std::string_view key, const Rect& r);
 void WriteSkinPoint(IniText& ini, std::string_view section, std::string_view key, Point p);
 void WriteSkinBool(IniText& ini, std::string_view section, std::string_view key, bool b);

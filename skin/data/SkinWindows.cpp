@@ -22,19 +22,17 @@ template <class D> SkinKeyTable<D> frameKeys(SkinKeyTable<D> middle) {
     return keys;
 }
 
-} // namespace
-
-void TskDataSkinPopupWindow::LoadFromIni(const IniText& ini) {
+const SkinKeyTable<TskDataSkinPopupWindow>& popupKeys() {
     using D = TskDataSkinPopupWindow;
     static const SkinKeyTable<D> keys = frameKeys<D>({
         {"itemsrect", &D::itemsrect},
         {"scrollmarkercolor", &D::scrollmarkercolor},
         {"scrollmarkeractivecolor", &D::scrollmarkeractivecolor},
     });
-    readSkinKeys(*this, keys, ini, "POPUPWINDOW");
+    return keys;
 }
 
-void TskDataSkinHintWindow::LoadFromIni(const IniText& ini) {
+const SkinKeyTable<TskDataSkinHintWindow>& hintKeys() {
     using D = TskDataSkinHintWindow;
     static const SkinKeyTable<D> keys = frameKeys<D>({
         {"clientrect", &D::clientrect},
@@ -43,7 +41,25 @@ void TskDataSkinHintWindow::LoadFromIni(const IniText& ini) {
         {"fontstyle", &D::fontstyle},
         {"fontcolor", &D::fontcolor},
     });
-    readSkinKeys(*this, keys, ini, "HINTWINDOW");
+    return keys;
+}
+
+} // namespace
+
+void TskDataSkinPopupWindow::LoadFromIni(const IniText& ini) {
+    readSkinKeys(*this, popupKeys(), ini, "POPUPWINDOW");
+}
+
+void TskDataSkinPopupWindow::HoldInside(Extent extent) {
+    holdSkinKeysInside(*this, popupKeys(), extent);
+}
+
+void TskDataSkinHintWindow::LoadFromIni(const IniText& ini) {
+    readSkinKeys(*this, hintKeys(), ini, "HINTWINDOW");
+}
+
+void TskDataSkinHintWindow::HoldInside(Extent extent) {
+    holdSkinKeysInside(*this, hintKeys(), extent);
 }
 
 void TskSkinColors::LoadFromIni(const IniText& ini) {

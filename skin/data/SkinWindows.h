@@ -13,6 +13,8 @@ namespace skin {
 class TskDataSkinPopupWindow {
 public:
     void LoadFromIni(const IniText& ini);
+    // Holds every rectangle and point inside the extent of the window's picture.
+    void HoldInside(Extent extent);
 
     int windowpictureindex = -1, maskpictureindex = -1;
     Point lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;
@@ -24,6 +26,8 @@ public:
 class TskDataSkinHintWindow {
 public:
     void LoadFromIni(const IniText& ini);
+    // Holds every rectangle and point inside the extent of the window's picture.
+    void HoldInside(Extent extent);
 
     int windowpictureindex = -1, maskpictureindex = -1;
     Point lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;

@@ -184,6 +184,35 @@ TEST_F(SkinDataTest, FormInfoRulesApplyInOrder) {
     }
 }
 
+TEST_F(SkinDataTest, RectanglesAndPointsAreHeldInsideTheirPictures) {
+    SkinFolder folder(dir_ / "giant");
+    folder.write("skin.ini",
+                 "[VERSION]\n[PICTURES]\npicture=frame.bmp\nactivepicturescount=1\n0=p.bmp\n"
+                 "[FORMINFO]\nclientrect=10,5,20000,20000\n"
+                 "[SKINOBJECTS]\ncount=1\n0=close:button\n"
+                 "[close]\nactivepictureindex=0\nskinrect=0,0,20000,20000\nactiveskinrect=40,2,50,3\n"
+                 "[SKINCONTROLS]\ncount=2\n0=button:button\n1=nopicture:button\n"
+                 "[button]\npictureindex=0\nskinrect=1,2,20000,20000\nlefttoppoint=3,9999\n"
+                 "activeskinrect=9,9,12,12\n"
+                 "[nopicture]\npictureindex=5\nskinrect=1,2,20000,20000\n");
+    folder.picture("frame.bmp", 30, 20, rgb(1, 1, 1));
+    folder.picture("p.bmp", 8, 40, rgb(2, 2, 2));
+    TskSkinData data;
+    data.LoadFromFile(folder.ini());
+
+    EXPECT_EQ(data.clientrect, (Rect{10, 5, 30, 20}));
+    // A form object cuts from the frame picture and from its own.
+    const auto& close = dynamic_cast<const TskDataSkinButton&>(*data.ObjectList[0]);
+    EXPECT_EQ(close.skinrect, (Rect{0, 0, 30, 40}));
+    EXPECT_TRUE(close.activeskinrect.isEmpty());
+    const auto& button = dynamic_cast<const TskDataSkinButtonControl&>(*data.CtrlList[0]);
+    EXPECT_EQ(button.skinrect, (Rect{1, 2, 8, 40}));
+    EXPECT_EQ(button.lefttoppoint, (Point{3, 40}));
+    EXPECT_TRUE(button.activeskinrect.isEmpty());
+    // Without a picture there is nothing to hold the values inside.
+    EXPECT_EQ(data.CtrlList[1]->skinrect, (Rect{1, 2, kMaxSkinExtent, kMaxSkinExtent}));
+}
+
 TEST_F(SkinDataTest, ATextThatIsNoSkinGivesAnEmptySkinWithAllMessages) {
     GoodSkin good(dir_ / "good");
     SkinFolder broken(dir_ / "broken");

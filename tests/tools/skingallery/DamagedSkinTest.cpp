@@ -63,6 +63,10 @@ const Damage kDamages[] = {
     {"every_number_at_int_max", {{"", "", kMax}}},
     {"every_point_at_int_max", {{"", "", kMax + "," + kMax}}},
     {"every_rect_far_outside_its_picture", {{"", "", kMax + "," + kMax + "," + kMax + "," + kMax}}},
+    {"scroll_bar_rect_far_larger_than_its_picture", {{"hscrollbar", "skinrect", "0,0,20000,20000"}}},
+    {"every_rect_far_larger_than_its_picture", {{"", "", "0,0,20000,20000"}}},
+    {"every_rect_up_to_int_max", {{"", "", "0,0," + kMax + "," + kMax}}},
+    {"every_point_far_past_its_picture", {{"", "", "20000,20000"}}},
     {"every_rect_past_its_picture", {{"", "", "5000,5000,5100,5100"}}},
     {"every_rect_negative", {{"", "", "-40,-40,-1,-1"}}},
     {"every_rect_zero", {{"", "", "0,0,0,0"}}},
@@ -130,8 +134,12 @@ GalleryRun paintGallery(const fs::path& skinDir, const fs::path& shots) {
 class DamagedSkinTest : public TempDirTest {};
 
 TEST_F(DamagedSkinTest, EveryFamilyPaintsFromEachDamagedSkin) {
-    // The default look takes some 40 MB; a skin's numbers may not add much to that.
-    constexpr long kPeakBudgetKilobytes = 300 * 1024;
+    // A skin's numbers may not add much to what the undamaged skin takes
+    // (some 40 MB, ten times that under the sanitizers): a piece as large as
+    // the int limits or the value bound would take hundreds of MB more.
+    const GalleryRun undamaged = paintGallery(fs::u8path(QUORVO_DEFAULT_SKIN_DIR), dir_ / "undamaged-shots");
+    ASSERT_TRUE(undamaged.ended && WIFEXITED(undamaged.status));
+    const long kPeakBudgetKilobytes = undamaged.peakKilobytes + 250 * 1024;
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
         const fs::path skinDir = dir_ / damage.name;
@@ -145,7 +153,7 @@ TEST_F(DamagedSkinTest, EveryFamilyPaintsFromEachDamagedSkin) {
         ASSERT_TRUE(run.ended) << "still painting after three minutes";
         ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
         EXPECT_EQ(WEXITSTATUS(run.status), 0);
-        EXPECT_LT(run.peakKilobytes, kPeakBudgetKilobytes);
+        EXPECT_LT(run.peakKilobytes, kPeakBudgetKilobytes) << "peak of " << run.peakKilobytes << " KB";
         EXPECT_TRUE(fs::exists(dir_ / (std::string(damage.name) + "-shots") / "buttons.png"));
     }
 }
