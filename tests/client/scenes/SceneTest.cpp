@@ -9,6 +9,9 @@
 #include "tests/client/scenes/XDesk.h"
 #include "tests/client/scenes/XTray.h"
 
+#include "client/core/CfgKeys.h"
+#include "client/text/Scramble.h"
+
 #include "tests/support/fake_message_server/DemoScene.h"
 #include "tests/support/fake_message_server/FakeMessageServer.h"
 
@@ -106,7 +109,7 @@ protected:
         pid = 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    int exitStatus() { return exitStatus(pid_); }
+    int exitStatus(std::chrono::milliseconds limit = 10s) { return exitStatus(pid_, limit); }
 
     scenes::WindowPlace waitForWindow(const std::string& title) {
         std::optional<scenes::WindowPlace> window;
@@ -188,10 +191,17 @@ TEST_F(SceneTest, SignsInWatchesTheSceneAndQuitsAfterTheQuestion) {
     shoot(main, "menu-main");
     desk->key("Escape");
 
+    // Refused, the question leaves the program running; agreed, it ends.
     desk->askToClose(main);
     ASSERT_TRUE(waitFor([&] { return desk->count(kMainTitle) == 2; })) << "no closing question";
     std::this_thread::sleep_for(500ms);
     shootScreen("close-question");
+    desk->key("Escape");
+    ASSERT_TRUE(waitFor([&] { return desk->count(kMainTitle) == 1; }));
+    EXPECT_EQ(exitStatus(1s), -1) << "the program ended although the question was refused";
+    desk->askToClose(main);
+    ASSERT_TRUE(waitFor([&] { return desk->count(kMainTitle) == 2; })) << "no closing question";
+    std::this_thread::sleep_for(300ms);
     desk->key("Return");
     EXPECT_EQ(exitStatus(), 0);
 }
@@ -202,8 +212,10 @@ constexpr int kTrayItems = 5, kChangeAccount = 2, kExit = 4;
 TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
     // The new start is a grandchild: it becomes this process's child when its parent ends.
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    // The password kept: the first start signs in by itself.
+    write("LoginCfg.ini", "[Login]\r\nEprID=demo\r\nUserName=operator\r\nAutoLogin=1\r\nUserPs=" +
+                              client::ScrambleStr("demo123", client::cfg::LoginPasswordKey, true) + "\r\n");
     start();
-    signIn(waitForWindow(kLoginTitle));
     ASSERT_NE(waitForWindow(kMainTitle).id, 0u);
 
     chooseFromTrayMenu(kChangeAccount, kTrayItems, "menu-tray");
@@ -213,6 +225,10 @@ TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
     restarted_ = desk->processOf(login);
     ASSERT_GT(restarted_, 0);
     shoot(login, "login-again");
+    // The new start waits for the operator instead of signing in again by itself.
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(desk->find(kLoginTitle));
+    EXPECT_FALSE(desk->find(kMainTitle));
     signIn(login);
     ASSERT_NE(waitForWindow(kMainTitle).id, 0u);
 
