@@ -2,7 +2,7 @@
 
 // The dialogs and windows the main window opens that belong to other parts
 // of the client: service pages, phrase book, faces, files and captures,
-// password, page filter, snippet maker, settings and about. Texts are GBK.
+// map, one-line input, password, page filter, snippet maker, settings and about. Texts are GBK.
 
 #include <functional>
 #include <optional>
@@ -47,6 +47,11 @@ public:
     // upload reports its end through `done` on the window thread.
     virtual void SendFileToColleagues(std::function<void(const ColleagueUpload&)> done) = 0;
     virtual void SendScreenToColleagues(std::function<void(const ColleagueUpload&)> done) = 0;
+    // The map window placed at (left, top) and shown; a non-empty address is
+    // located there with its info HTML.
+    virtual void ShowMap(int left, int top, const std::string& address, const std::string& info) = 0;
+    // The one-line input dialog, modal; the trimmed text on OK, else nothing.
+    virtual std::optional<std::string> AskText(const std::string& prompt) = 0;
     // Modal dialogs.
     virtual void ChangePassword() = 0;
     virtual void EditPageFilter() = 0;

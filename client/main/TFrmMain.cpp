@@ -43,7 +43,7 @@ constexpr int kStatusBarHeight = 19, kStatusPanelWidth = 120;
 constexpr int kVisitorListWidth = 200, kVisitorListHeight = 280;
 constexpr std::size_t kPreviewBytes = 20;
 constexpr int kNoticeWidth = 200, kNoticeHeight = 110, kNoticeScrollSpeed = 9;
-constexpr std::int32_t kFirstColleagueType = 1000, kVisitorChatType = 1;
+constexpr std::int32_t kFirstColleagueType = 1000;
 constexpr const char* kNotAutoLogin = "NOT_AUTO_LOGIN";
 
 skin::TskSkinTabSheet* Sheet(skin::TskSkinPageControl& pages, const char* caption) {
@@ -87,6 +87,13 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     pcMain->setActivePage(TabSheetVisitor);
     placeVisitorPage(skin);
     colleagues = std::make_unique<ColleagueSide>(*TabSheetEpr, context, services);
+    visitors = std::make_unique<VisitorSide>(
+        VisitorSide::Places{*this, *pnVisitorList, *tvVisitorList, *tvChatingVistorList},
+        VisitorSide::Panel{chatPanel, [this](TVisitor* visitor) { chatPanel.ShowVisitor(visitor); }}, context,
+        services, [this](const std::string& userId) { return GetUserName(userId); },
+        [this](const std::string& title, const std::string& text, const std::string& visitorId) {
+            ShowPopUp(title, text, visitorId);
+        });
     menus = std::make_unique<MainMenus>(*this, *pnTop, 2 * kPageButtonWidth + 12, context, services);
     MainMenuBar->SetMainMenu(menus->MainMenu);
     tray = std::make_unique<TrayStatus>(*this, context, services, [this] { miTrayChangeIDClick(); });
@@ -95,6 +102,7 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     PopUp->Height = kNoticeHeight;
     PopUp->ScrollSpeed = kNoticeScrollSpeed;
     PopUp->CascadePopups = PopUp->AllowScroll = true;
+    PopUp->Visitors = visitors->Visitors.get();
     PopUp->OnClick = [this](TMSNPopUp&, TVisitor* visitor) { PopUpClick(visitor); };
 
     skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {});
@@ -228,11 +236,13 @@ void TFrmMain::ShowNotice(const std::string& title, const std::string& text) {
 
 void TFrmMain::PopUpClick(TVisitor* visitor) {
     try {
-        if (visitor)
-            btnShowVisitorPageClick();
-        else
-            btnShowEprPageClick();
         tray->RestoreWindow();
+        if (visitor) {
+            btnShowVisitorPageClick();
+            visitors->ShowFromNotice(visitor);
+        } else {
+            btnShowEprPageClick();
+        }
     } catch (const std::exception&) {
         // The window stays as it is.
     }
@@ -250,28 +260,12 @@ void TFrmMain::WMKickedOff(const std::string& text) {
 void TFrmMain::WMRecvMessage(const TMsg& msg) {
     const std::string preview = StripHTMLTags(LeftString(msg.Msg, kPreviewBytes) + "...");
     PlayTipSound(TipNewMsg, services_.sound);
-    if (msg.MsgType >= kFirstColleagueType) {
-        AppendUserMsg(msg.SrcID, msg.Msg);
-        ShowNotice(GetUserName(msg.SrcID) + texts::kSaysNotice, preview);
+    if (msg.MsgType < kFirstColleagueType) {
+        visitors->RecvMessage(msg, preview);
         return;
     }
-    try {
-        // The visitor's record, transcript, blinking and notice come with the visitor manager.
-        if (CurrentStatus == STATUS_LEAVE) SendAutoReply(msg.SrcID);
-    } catch (const std::exception&) {
-        // A visitor's message never stops the window.
-    }
-}
-
-void TFrmMain::SendAutoReply(const std::string& visitorId) {
-    std::string reply{cfg::AutoReplyMsg.def};
-    try {
-        reply = TCfgObj(cfg::AutoReplyMsg.file).Read(cfg::AutoReplyMsg);
-    } catch (const std::exception&) {
-        // The default text.
-    }
-    context_.dm.Api().sendMsg(SessionUser.EprID, SessionUser.UserID, visitorId, FilterScript(reply),
-                              kVisitorChatType);
+    AppendUserMsg(msg.SrcID, msg.Msg);
+    ShowNotice(GetUserName(msg.SrcID) + texts::kSaysNotice, preview);
 }
 
 void TFrmMain::WMUserOnline(const std::string& userId, const std::string& userName) {
@@ -290,13 +284,36 @@ void TFrmMain::CycleTrayIconWhenHidden() {
     tray->CycleWhenHidden();
 }
 
-// The visitor tree, the chats and the notices come with the visitor manager.
-void TFrmMain::WMNewVisitor(std::unique_ptr<TVisitor>) {}
-void TFrmMain::WMVisitorStatus(const TStatus&) {}
-void TFrmMain::WMLastChat(const TLastChat&) {}
-void TFrmMain::WMChatRequested(const std::string&, const std::string&) {}
-void TFrmMain::WMVisitorTyping(const std::string&, const std::string&) {}
-void TFrmMain::WMVoiceRequest(const std::string&) {}
-void TFrmMain::WMVoiceAnswer(std::int32_t, const std::string&) {}
+void TFrmMain::WMNewVisitor(std::unique_ptr<TVisitor> visitor) {
+    try {
+        visitors->OnNewVisitor(std::move(visitor));
+    } catch (const std::exception&) {
+        // A visitor's arrival never stops the window.
+    }
+}
+
+void TFrmMain::WMVisitorStatus(const TStatus& status) {
+    visitors->WMVisitorStatus(status);
+}
+
+void TFrmMain::WMLastChat(const TLastChat& lastChat) {
+    visitors->WMLastChat(lastChat);
+}
+
+void TFrmMain::WMChatRequested(const std::string& eprUserId, const std::string& visitorId) {
+    visitors->WMChatRequested(eprUserId, visitorId);
+}
+
+void TFrmMain::WMVisitorTyping(const std::string& text, const std::string& visitorId) {
+    visitors->WMVisitorTyping(text, visitorId);
+}
+
+void TFrmMain::WMVoiceRequest(const std::string& visitorId) {
+    visitors->WMVoiceRequest(visitorId);
+}
+
+void TFrmMain::WMVoiceAnswer(std::int32_t answer, const std::string& visitorId) {
+    visitors->WMVoiceAnswer(answer == 1, visitorId);
+}
 
 } // namespace client

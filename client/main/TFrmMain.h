@@ -5,13 +5,16 @@
 // colleagues), and the status bar with the connection state. Its first
 // activation opens the login dialog, and a closed login dialog ends the
 // program. It hears the messaging API's reports through the data module's
-// bridge. The colleague page, the menus and the tray live in collaborators
+// bridge. The visitor page, the colleague page, the menus and the tray live
+// in collaborators
 // of their own.
 
 #include "ColleagueSide.h"
 #include "MainMenus.h"
 #include "MainWindowServices.h"
+#include "ShownVisitorPanel.h"
 #include "TrayStatus.h"
+#include "VisitorSide.h"
 
 #include "client/core/IMainWindowHandlers.h"
 #include "client/forms/ClientContext.h"
@@ -69,6 +72,8 @@ public:
     // The sliding notices.
     TMSNPopUp* PopUp = nullptr;
 
+    ShownVisitorPanel chatPanel;
+    std::unique_ptr<VisitorSide> visitors;
     std::unique_ptr<ColleagueSide> colleagues;
     std::unique_ptr<MainMenus> menus;
     std::unique_ptr<TrayStatus> tray;
@@ -112,8 +117,6 @@ private:
     // Modal login; a dialog closed without an accepted login ends the program.
     void OpenLogin();
     void EndQuietly();
-    // While the operator is away every visitor message is answered at once.
-    void SendAutoReply(const std::string& visitorId);
 
     ClientContext context_;
     MainWindowServices services_;

@@ -124,10 +124,8 @@ TEST_F(ColleaguePageTest, ColleagueMessagesOfEachTypeGoToTheViewWithANotice) {
     }
 
     fakes.view.body.clear();
-    const int noticesBefore = main().PopUp->openCount();
     main().WMRecvMessage({"v1", "", "from a visitor", 1});
     EXPECT_EQ(fakes.view.body, "") << "a visitor's message is not the colleagues'";
-    EXPECT_EQ(main().PopUp->openCount(), noticesBefore);
 }
 
 TEST_F(ColleaguePageTest, MessagesBeforeTheDocumentAllShowInOrderAndTheViewScrollsToItsEnd) {

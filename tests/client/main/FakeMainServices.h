@@ -26,6 +26,12 @@ public:
     std::vector<std::string> opened;
     std::deque<std::optional<std::string>> phrases;
     std::deque<std::optional<int>> faces;
+    std::deque<std::optional<std::string>> texts;
+    struct MapCall {
+        int left, top;
+        std::string address, info;
+    };
+    std::vector<MapCall> maps;
     // The upload that SendFileToColleagues and SendScreenToColleagues report.
     client::ColleagueUpload upload;
 
@@ -40,6 +46,10 @@ public:
         opened.push_back("screen");
         done(upload);
     }
+    void ShowMap(int left, int top, const std::string& address, const std::string& info) override {
+        maps.push_back({left, top, address, info});
+    }
+    std::optional<std::string> AskText(const std::string&) override { return next(texts); }
     void ChangePassword() override { opened.push_back("password"); }
     void EditPageFilter() override { opened.push_back("page filter"); }
     void MakeCode() override { opened.push_back("code maker"); }
