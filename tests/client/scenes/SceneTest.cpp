@@ -8,6 +8,8 @@
 
 #include "tests/client/scenes/XDesk.h"
 #include "tests/client/scenes/XTray.h"
+#include "tests/support/x_input/XInput.h"
+#include "tests/support/x_input/XWindows.h"
 
 #include "client/core/CfgKeys.h"
 #include "client/text/Scramble.h"
@@ -44,8 +46,8 @@ struct Point {
 };
 constexpr Point kPasswordEdit{200, 173};
 constexpr Point kColleaguePageButton{124, 71};
-// The upper tree of each page: all visitors, colleagues.
-constexpr Point kVisitorTree{100, 140};
+// The first visitor in the tree of all visitors.
+constexpr Point kVisitorTree{60, 158};
 constexpr Point kSystemMenu{28, 42};
 
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
@@ -63,6 +65,9 @@ protected:
         const char* platform = std::getenv("QT_QPA_PLATFORM");
         if (!platform || std::string(platform) != "xcb" || !std::getenv("DISPLAY"))
             GTEST_SKIP() << "needs the private X server of with-x11";
+        input = testing_x::XInput::open();
+        windows = testing_x::XWindows::open();
+        ASSERT_TRUE(input && windows) << "the X server has no test extension";
         desk = std::make_unique<scenes::XDesk>();
         tray = std::make_unique<scenes::XTray>();
         folder = std::filesystem::temp_directory_path() / ("quorvo-scene-" + std::to_string(::getpid()));
@@ -111,20 +116,34 @@ protected:
     }
     int exitStatus(std::chrono::milliseconds limit = 10s) { return exitStatus(pid_, limit); }
 
-    scenes::WindowPlace waitForWindow(const std::string& title) {
-        std::optional<scenes::WindowPlace> window;
-        EXPECT_TRUE(waitFor([&] { return (window = desk->find(title)).has_value(); }))
+    // The last managed window whose title holds `part`.
+    std::optional<testing_x::ManagedWindow> find(const std::string& part) {
+        std::optional<testing_x::ManagedWindow> found;
+        for (const auto& w : windows->list())
+            if (w.title.find(part) != std::string::npos) found = w;
+        return found;
+    }
+    int count(const std::string& part) {
+        int n = 0;
+        for (const auto& w : windows->list())
+            n += w.title.find(part) != std::string::npos;
+        return n;
+    }
+
+    testing_x::ManagedWindow waitForWindow(const std::string& title) {
+        std::optional<testing_x::ManagedWindow> window;
+        EXPECT_TRUE(waitFor([&] { return (window = find(title)).has_value(); }))
             << "no window titled " << title;
         // Mapped is not yet painted.
         std::this_thread::sleep_for(500ms);
-        return window ? *desk->find(title) : scenes::WindowPlace{};
+        return window ? *find(title) : testing_x::ManagedWindow{};
     }
 
-    void clickIn(const scenes::WindowPlace& window, Point at, int button = 1) {
-        desk->click(window.x + at.x, window.y + at.y, button);
+    void clickIn(const testing_x::ManagedWindow& window, Point at, unsigned button = 1) {
+        input->click(window.x + at.x, window.y + at.y, button);
     }
 
-    void shoot(const scenes::WindowPlace& window, const std::string& name) {
+    void shoot(const testing_x::ManagedWindow& window, const std::string& name) {
         desk->shoot(window, std::filesystem::path(QUORVO_SHOTS_DIR) / (name + ".png"));
     }
     void shootScreen(const std::string& name) {
@@ -132,28 +151,31 @@ protected:
     }
 
     // Types the password into the login dialog and presses Enter.
-    void signIn(const scenes::WindowPlace& login) {
+    void signIn(const testing_x::ManagedWindow& login) {
         clickIn(login, kPasswordEdit);
         // Keys typed before the click has moved the focus would land in the enterprise edit.
         std::this_thread::sleep_for(300ms);
-        desk->type("demo123");
-        desk->key("Return");
+        for (const char c : std::string("demo123"))
+            input->key(std::string(1, c));
+        input->key("Return");
     }
 
     // Right-clicks the tray icon, pictures its menu and clicks item `index` of `items`.
     void chooseFromTrayMenu(int index, int items, const std::string& picture = "") {
         int x = 0, y = 0;
         ASSERT_TRUE(waitFor([&] { return tray->newestIcon(x, y); })) << "no icon in the tray";
-        desk->click(x, y, 3);
-        std::optional<scenes::WindowPlace> menu;
+        input->click(x, y, 3);
+        std::optional<testing_x::ManagedWindow> menu;
         ASSERT_TRUE(waitFor([&] { return (menu = desk->topPopup()).has_value(); })) << "no tray menu";
         std::this_thread::sleep_for(300ms);
         if (!picture.empty()) shootScreen(picture);
-        desk->click(menu->x + menu->width / 2, menu->y + menu->height * (2 * index + 1) / (2 * items));
+        input->click(menu->x + menu->width / 2, menu->y + menu->height * (2 * index + 1) / (2 * items));
     }
 
     fixture::FakeMessageServer server;
     fixture::DemoScene scene{server, "operator", 300ms, 60s};
+    std::unique_ptr<testing_x::XInput> input;
+    std::unique_ptr<testing_x::XWindows> windows;
     std::unique_ptr<scenes::XDesk> desk;
     std::unique_ptr<scenes::XTray> tray;
     std::filesystem::path folder;
@@ -164,21 +186,21 @@ protected:
 
 TEST_F(SceneTest, SignsInWatchesTheSceneAndQuitsAfterTheQuestion) {
     start();
-    const scenes::WindowPlace login = waitForWindow(kLoginTitle);
+    const testing_x::ManagedWindow login = waitForWindow(kLoginTitle);
     ASSERT_NE(login.id, 0u);
     shoot(login, "login");
     signIn(login);
 
-    const scenes::WindowPlace main = waitForWindow(kMainTitle);
+    const testing_x::ManagedWindow main = waitForWindow(kMainTitle);
     ASSERT_NE(main.id, 0u);
-    EXPECT_FALSE(desk->find(kLoginTitle)) << "the login dialog is gone";
+    EXPECT_FALSE(find(kLoginTitle)) << "the login dialog is gone";
     // Two visitors in, the first writing.
     std::this_thread::sleep_for(300ms * 8);
     shoot(main, "main-visitors");
     clickIn(main, kVisitorTree, 3);
     std::this_thread::sleep_for(500ms);
     shootScreen("menu-visitors");
-    desk->key("Escape");
+    input->key("Escape");
 
     // A colleague came online and wrote, then one wrote to everybody: their notices slide in.
     std::this_thread::sleep_for(300ms * 6);
@@ -189,20 +211,20 @@ TEST_F(SceneTest, SignsInWatchesTheSceneAndQuitsAfterTheQuestion) {
     clickIn(main, kSystemMenu);
     std::this_thread::sleep_for(500ms);
     shoot(main, "menu-main");
-    desk->key("Escape");
+    input->key("Escape");
 
     // Refused, the question leaves the program running; agreed, it ends.
-    desk->askToClose(main);
-    ASSERT_TRUE(waitFor([&] { return desk->count(kMainTitle) == 2; })) << "no closing question";
+    windows->close(main.id);
+    ASSERT_TRUE(waitFor([&] { return count(kMainTitle) == 2; })) << "no closing question";
     std::this_thread::sleep_for(500ms);
     shootScreen("close-question");
-    desk->key("Escape");
-    ASSERT_TRUE(waitFor([&] { return desk->count(kMainTitle) == 1; }));
+    input->key("Escape");
+    ASSERT_TRUE(waitFor([&] { return count(kMainTitle) == 1; }));
     EXPECT_EQ(exitStatus(1s), -1) << "the program ended although the question was refused";
-    desk->askToClose(main);
-    ASSERT_TRUE(waitFor([&] { return desk->count(kMainTitle) == 2; })) << "no closing question";
+    windows->close(main.id);
+    ASSERT_TRUE(waitFor([&] { return count(kMainTitle) == 2; })) << "no closing question";
     std::this_thread::sleep_for(300ms);
-    desk->key("Return");
+    input->key("Return");
     EXPECT_EQ(exitStatus(), 0);
 }
 
@@ -220,22 +242,22 @@ TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
 
     chooseFromTrayMenu(kChangeAccount, kTrayItems, "menu-tray");
     EXPECT_EQ(exitStatus(), 0) << "the first start ends without a question";
-    const scenes::WindowPlace login = waitForWindow(kLoginTitle);
+    const testing_x::ManagedWindow login = waitForWindow(kLoginTitle);
     ASSERT_NE(login.id, 0u) << "the program started again for the login";
     restarted_ = desk->processOf(login);
     ASSERT_GT(restarted_, 0);
     shoot(login, "login-again");
     // The new start waits for the operator instead of signing in again by itself.
     std::this_thread::sleep_for(1s);
-    EXPECT_TRUE(desk->find(kLoginTitle));
-    EXPECT_FALSE(desk->find(kMainTitle));
+    EXPECT_TRUE(find(kLoginTitle));
+    EXPECT_FALSE(find(kMainTitle));
     signIn(login);
     ASSERT_NE(waitForWindow(kMainTitle).id, 0u);
 
     chooseFromTrayMenu(kExit, kTrayItems);
-    ASSERT_TRUE(waitFor([&] { return desk->count(kMainTitle) == 2; })) << "no closing question";
+    ASSERT_TRUE(waitFor([&] { return count(kMainTitle) == 2; })) << "no closing question";
     std::this_thread::sleep_for(300ms);
-    desk->key("Return");
+    input->key("Return");
     EXPECT_EQ(exitStatus(restarted_), 0);
 }
 

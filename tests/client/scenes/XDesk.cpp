@@ -5,7 +5,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <memory>
@@ -43,53 +42,22 @@ Property readProperty(Display* d, Window w, const char* name, Atom type) {
     return p;
 }
 
-std::string titleOf(Display* d, Window w) {
-    const Property name = readProperty(d, w, "_NET_WM_NAME", XInternAtom(d, "UTF8_STRING", False));
-    return std::string(name.bytes.begin(), name.bytes.end());
-}
-
-std::vector<Window> managedWindows(Display* d) {
-    const Property list = readProperty(d, DefaultRootWindow(d), "_NET_CLIENT_LIST", XA_WINDOW);
-    const auto* ids = reinterpret_cast<const unsigned long*>(list.bytes.data());
-    return std::vector<Window>(ids, ids + list.items);
-}
-
 } // namespace
 
 XDesk::XDesk() : display_(XOpenDisplay(nullptr)) {
     if (!display_) throw std::runtime_error("no X display");
-    int event, error, major, minor;
-    if (!XTestQueryExtension(asDisplay(display_), &event, &error, &major, &minor)) {
-        XCloseDisplay(asDisplay(display_));
-        throw std::runtime_error("the X server has no test extension");
-    }
 }
 
 XDesk::~XDesk() {
     XCloseDisplay(asDisplay(display_));
 }
 
-std::optional<WindowPlace> XDesk::find(const std::string& part) {
-    Display* d = asDisplay(display_);
-    std::optional<WindowPlace> found;
-    for (Window w : managedWindows(d)) {
-        if (titleOf(d, w).find(part) == std::string::npos) continue;
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) continue;
-        Window child;
-        WindowPlace place{w, 0, 0, a.width, a.height};
-        XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &place.x, &place.y, &child);
-        found = place;
-    }
-    return found;
-}
-
-std::optional<WindowPlace> XDesk::topPopup() {
+std::optional<testing_x::ManagedWindow> XDesk::topPopup() {
     Display* d = asDisplay(display_);
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return std::nullopt;
-    std::optional<WindowPlace> found;
+    std::optional<testing_x::ManagedWindow> found;
     // Children come bottom first.
     for (unsigned i = count; i-- > 0 && !found;) {
         XWindowAttributes a;
@@ -97,27 +65,19 @@ std::optional<WindowPlace> XDesk::topPopup() {
             continue;
         // The tray's strip is a pop-up too, but no menu has a title-less size that small.
         if (a.height < 32) continue;
-        found = WindowPlace{children[i], a.x, a.y, a.width, a.height};
+        found = testing_x::ManagedWindow{children[i], "", a.x, a.y, a.width, a.height};
     }
     if (children) XFree(children);
     return found;
 }
 
-int XDesk::processOf(const WindowPlace& window) {
+int XDesk::processOf(const testing_x::ManagedWindow& window) {
     Display* d = asDisplay(display_);
     const Property pid = readProperty(d, window.id, "_NET_WM_PID", XA_CARDINAL);
     return pid.items == 1 ? static_cast<int>(*reinterpret_cast<const unsigned long*>(pid.bytes.data())) : 0;
 }
 
-int XDesk::count(const std::string& part) {
-    Display* d = asDisplay(display_);
-    int n = 0;
-    for (Window w : managedWindows(d))
-        n += titleOf(d, w).find(part) != std::string::npos;
-    return n;
-}
-
-void XDesk::shoot(const WindowPlace& area, const std::filesystem::path& file) {
+void XDesk::shoot(const testing_x::ManagedWindow& area, const std::filesystem::path& file) {
     Display* d = asDisplay(display_);
     const int screenWidth = DisplayWidth(d, DefaultScreen(d)),
               screenHeight = DisplayHeight(d, DefaultScreen(d));
@@ -142,43 +102,7 @@ void XDesk::shoot(const WindowPlace& area, const std::filesystem::path& file) {
 
 void XDesk::shootScreen(const std::filesystem::path& file) {
     Display* d = asDisplay(display_);
-    shoot({0, 0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))}, file);
-}
-
-void XDesk::click(int x, int y, int button) {
-    Display* d = asDisplay(display_);
-    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(d, static_cast<unsigned>(button), True, CurrentTime);
-    XTestFakeButtonEvent(d, static_cast<unsigned>(button), False, CurrentTime);
-    XSync(d, False);
-}
-
-void XDesk::key(const std::string& name) {
-    Display* d = asDisplay(display_);
-    const KeySym sym = XStringToKeysym(name.c_str());
-    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
-    if (code == 0) throw std::invalid_argument("no key named " + name);
-    XTestFakeKeyEvent(d, code, True, CurrentTime);
-    XTestFakeKeyEvent(d, code, False, CurrentTime);
-    XSync(d, False);
-}
-
-void XDesk::type(const std::string& text) {
-    for (char c : text)
-        key(std::string(1, c));
-}
-
-void XDesk::askToClose(const WindowPlace& window) {
-    Display* d = asDisplay(display_);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window.id;
-    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, window.id, False, NoEventMask, &event);
-    XSync(d, False);
+    shoot({0, "", 0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))}, file);
 }
 
 } // namespace scenes
