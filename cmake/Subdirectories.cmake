@@ -60,8 +60,10 @@ endfunction()
 # tests, such as the X server's one clipboard; ctest runs them one at a time.
 # TIMEOUT, in seconds, for the whole program: 120 by default, several times
 # what the slowest of those takes on a busy machine; more for a slower program.
+# OWN_X_SERVER: the program runs under scripts/with-x11, on an X server and
+# window manager of its own that no other test has touched.
 function(quorvo_add_test name)
-  cmake_parse_arguments(T "" "RESOURCE_LOCK;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "OWN_X_SERVER" "RESOURCE_LOCK;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(T_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quorvo_add_test: unknown arguments ${T_UNPARSED_ARGUMENTS}")
   endif()
@@ -75,7 +77,11 @@ function(quorvo_add_test name)
   if(T_RESOURCE_LOCK)
     list(APPEND properties RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_OWN_X_SERVER)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-x11 $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES ${properties})
   if(T_LABELS)
     # Apart: a list of labels would spread over the property list above.

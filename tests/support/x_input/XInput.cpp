@@ -40,10 +40,10 @@ void XInput::moveTo(int x, int y) {
     flush();
 }
 
-void XInput::click(int x, int y) {
+void XInput::click(int x, int y, unsigned button) {
     moveTo(x, y);
-    XTestFakeButtonEvent(asDisplay(display_), 1, True, CurrentTime);
-    XTestFakeButtonEvent(asDisplay(display_), 1, False, CurrentTime);
+    XTestFakeButtonEvent(asDisplay(display_), button, True, CurrentTime);
+    XTestFakeButtonEvent(asDisplay(display_), button, False, CurrentTime);
     flush();
 }
 

@@ -1,0 +1,108 @@
+#include "tests/client/scenes/XDesk.h"
+
+#include "platform/gfx/Png.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace scenes {
+
+namespace {
+
+Display* asDisplay(void* d) {
+    return static_cast<Display*>(d);
+}
+
+// A window property of 8- or 32-bit items, as raw bytes and item count.
+struct Property {
+    std::vector<unsigned char> bytes;
+    unsigned long items = 0;
+};
+
+Property readProperty(Display* d, Window w, const char* name, Atom type) {
+    Atom actualType;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    Property p;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1 << 16, False, type, &actualType, &format,
+                           &items, &after, &data) != Success ||
+        !data)
+        return p;
+    const std::size_t itemSize = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+    p.bytes.assign(data, data + items * itemSize);
+    p.items = items;
+    XFree(data);
+    return p;
+}
+
+} // namespace
+
+XDesk::XDesk() : display_(XOpenDisplay(nullptr)) {
+    if (!display_) throw std::runtime_error("no X display");
+}
+
+XDesk::~XDesk() {
+    XCloseDisplay(asDisplay(display_));
+}
+
+std::optional<testing_x::ManagedWindow> XDesk::topPopup() {
+    Display* d = asDisplay(display_);
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return std::nullopt;
+    std::optional<testing_x::ManagedWindow> found;
+    // Children come bottom first.
+    for (unsigned i = count; i-- > 0 && !found;) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable || !a.override_redirect)
+            continue;
+        // The tray's strip is a pop-up too, but no menu has a title-less size that small.
+        if (a.height < 32) continue;
+        found = testing_x::ManagedWindow{children[i], "", a.x, a.y, a.width, a.height};
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+int XDesk::processOf(const testing_x::ManagedWindow& window) {
+    Display* d = asDisplay(display_);
+    const Property pid = readProperty(d, window.id, "_NET_WM_PID", XA_CARDINAL);
+    return pid.items == 1 ? static_cast<int>(*reinterpret_cast<const unsigned long*>(pid.bytes.data())) : 0;
+}
+
+void XDesk::shoot(const testing_x::ManagedWindow& area, const std::filesystem::path& file) {
+    Display* d = asDisplay(display_);
+    const int screenWidth = DisplayWidth(d, DefaultScreen(d)),
+              screenHeight = DisplayHeight(d, DefaultScreen(d));
+    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    const int width = std::min(area.x + area.width, screenWidth) - left;
+    const int height = std::min(area.y + area.height, screenHeight) - top;
+    if (width <= 0 || height <= 0) throw std::runtime_error("the area is off the screen");
+    // XDestroyImage is a macro.
+    const auto destroy = [](XImage* image) { XDestroyImage(image); };
+    std::unique_ptr<XImage, decltype(destroy)> image(
+        XGetImage(d, DefaultRootWindow(d), left, top, width, height, AllPlanes, ZPixmap), destroy);
+    if (!image) throw std::runtime_error("the screen could not be read");
+    platform::gfx::Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned long p = XGetPixel(image.get(), x, y);
+            picture.setPixel(x, y, platform::gfx::rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+        }
+    std::filesystem::create_directories(file.parent_path());
+    platform::gfx::writePng(picture, file);
+}
+
+void XDesk::shootScreen(const std::filesystem::path& file) {
+    Display* d = asDisplay(display_);
+    shoot({0, "", 0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))}, file);
+}
+
+} // namespace scenes
