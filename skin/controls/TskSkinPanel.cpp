@@ -1,5 +1,7 @@
 #include "TskSkinPanel.h"
 
+#include <algorithm>
+
 #include "skin/draw/SkinRects.h"
 
 namespace skin {
@@ -163,6 +165,12 @@ void TskSkinPanel::adjustClientRect(Rect& rect) {
     int w = width(), h = height();
     CalcSize(w, h);
     rect = CurClientRect;
+    // A panel without a caption keeps no room for one: the skin's caption
+    // strip above the client area goes to the children.
+    if (!captionMode_ && !SkinCaptionRect.isEmpty()) {
+        const Rect caption = SkinResizeMode < 1 ? SkinCaptionRect : MapSkinRect(SkinCaptionRect);
+        if (caption.bottom <= rect.top) rect.top = std::min(rect.top, caption.top);
+    }
 }
 
 void TskSkinPanel::wndProc(ui::Message& message) {
