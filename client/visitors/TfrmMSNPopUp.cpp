@@ -1,0 +1,161 @@
+#include "TfrmMSNPopUp.h"
+
+#include "TMSNPopUp.h"
+
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Timer.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/ui/Application.h"
+
+#include <algorithm>
+
+namespace client {
+
+namespace ui = platform::ui;
+namespace controls = platform::controls;
+
+namespace {
+
+// The panel's two bevels.
+constexpr int kBorder = 2;
+constexpr int kScrollMs = 25;
+
+} // namespace
+
+TfrmMSNPopUp::TfrmMSNPopUp(TMSNPopUp& component, std::string visitorID, const NoticeLayout& layout,
+                           int offset)
+    : WinControl(&component), component_(component), visitorID_(std::move(visitorID)), layout_(layout),
+      offset_(offset), full_(layout.place(offset)) {
+    setPopup(true);
+    setVisible(false);
+    pnlBorder_ = new controls::Panel(this);
+    pnlBorder_->setParent(this);
+    pnlBorder_->setAlign(ui::Align::Client);
+    pnlBorder_->setBevelInner(controls::BevelCut::Lowered);
+    imgGradient_ = new controls::Image(pnlBorder_);
+    imgGradient_->setParent(pnlBorder_);
+    lblTitle_ = new controls::Label(pnlBorder_);
+    lblTitle_->setParent(pnlBorder_);
+    lblTitle_->setTransparent(true);
+    lblText_ = new controls::Label(pnlBorder_);
+    lblText_->setParent(pnlBorder_);
+    lblText_->setTransparent(true);
+    lblText_->setWordWrap(true);
+    lblText_->setLayout(controls::TextLayout::Center);
+
+    const auto anyButton = [this](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) { click(); };
+    imgGradient_->onMouseUp = anyButton;
+    lblTitle_->onMouseUp = anyButton;
+    lblText_->onMouseUp = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
+        if (button == ui::MouseButton::Left) click();
+    };
+
+    const auto timer = [this](int interval, void (TfrmMSNPopUp::*tick)()) {
+        auto* t = new controls::Timer(this);
+        t->setEnabled(false);
+        t->setInterval(interval);
+        t->onTimer = [this, tick](ui::Component&) { (this->*tick)(); };
+        return t;
+    };
+    tmrExit_ = timer(10000, &TfrmMSNPopUp::timedOut);
+    tmrScroll_ = timer(kScrollMs, &TfrmMSNPopUp::scrollIn);
+    tmrScrollDown_ = timer(kScrollMs, &TfrmMSNPopUp::scrollOut);
+}
+
+TfrmMSNPopUp::~TfrmMSNPopUp() {
+    if (!closed_ && !component_.isDestroying()) component_.noticeClosed();
+    destroying();
+    destroyWindow();
+    destroyComponents();
+}
+
+void TfrmMSNPopUp::paintGradient() {
+    const int w = full_.width() - 2 * kBorder, h = full_.height() - 2 * kBorder;
+    imgGradient_->setBounds(kBorder, kBorder, w, h);
+    if (w <= 0 || h <= 0) return;
+    platform::gfx::Bitmap picture(w, h);
+    const bool vertical = component_.Orientation == GradientOrientation::Vertical;
+    const int lines = vertical ? h : w;
+    for (int i = 0; i < lines; ++i) {
+        const auto color = GradientLine(component_.GradientColor1, component_.GradientColor2, i, lines - 1);
+        for (int j = 0; j < (vertical ? w : h); ++j)
+            vertical ? picture.setPixel(j, i, color) : picture.setPixel(i, j, color);
+    }
+    imgGradient_->setPicture(picture);
+}
+
+void TfrmMSNPopUp::PopUp() {
+    setBounds(full_.left, full_.top, full_.width(), full_.height());
+    lblText_->setCursor(ui::Cursor::HandPoint);
+    lblTitle_->setFont(component_.TitleFont);
+    lblTitle_->setCaption(component_.Title);
+    lblTitle_->setBounds(8, 8, lblTitle_->width(), lblTitle_->height());
+    paintGradient();
+    tmrExit_->setInterval(component_.TimeOut * 1000);
+
+    lblText_->setFont(component_.Font);
+    lblText_->setAlignment(component_.TextAlignment);
+    lblText_->setAutoSize(true);
+    const int width = full_.width() - 15;
+    lblText_->setBounds(platform::gfx::mulDiv(full_.width() - width, 1, 2), 0, width, lblText_->height());
+    lblText_->setCaption(component_.Text);
+    lblText_->setTop(platform::gfx::mulDiv(full_.height() - lblText_->height(), 1, 2));
+
+    if (component_.AllowScroll) {
+        const Rect start = NoticeLayout::slideStart(layout_.edge, full_);
+        setBounds(start.left, start.top, start.width(), start.height());
+        tmrScroll_->setEnabled(true);
+    } else {
+        tmrExit_->setEnabled(true);
+    }
+    show();
+}
+
+void TfrmMSNPopUp::scrollIn() {
+    const Rect next =
+        NoticeLayout::slideStep(layout_.edge, full_, boundsRect(), std::max(1, component_.ScrollSpeed), true);
+    setBounds(next.left, next.top, next.width(), next.height());
+    if (next == full_) {
+        tmrScroll_->setEnabled(false);
+        tmrExit_->setEnabled(true);
+    }
+}
+
+void TfrmMSNPopUp::timedOut() {
+    tmrExit_->setEnabled(false);
+    tmrScrollDown_->setEnabled(true);
+}
+
+void TfrmMSNPopUp::scrollOut() {
+    const Rect next = NoticeLayout::slideStep(layout_.edge, full_, boundsRect(),
+                                              std::max(1, component_.ScrollSpeed), false);
+    if (next.isEmpty()) {
+        closeNotice();
+        return;
+    }
+    setBounds(next.left, next.top, next.width(), next.height());
+}
+
+void TfrmMSNPopUp::click() {
+    hideOnly_ = true;
+    component_.clicked(visitorID_);
+    hideOnly_ = false;
+    closeNotice();
+}
+
+void TfrmMSNPopUp::closeNotice() {
+    hide();
+    if (hideOnly_ || closed_) return;
+    closed_ = true;
+    tmrExit_->setEnabled(false);
+    tmrScroll_->setEnabled(false);
+    tmrScrollDown_->setEnabled(false);
+    component_.noticeClosed();
+    ui::Application::instance().post([token = lifeToken()] {
+        if (auto alive = token.lock()) delete *alive;
+    });
+}
+
+} // namespace client
