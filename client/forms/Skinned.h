@@ -34,6 +34,15 @@ C* PlaceSkinned(platform::ui::WinControl& parent, skin::TskSkinData& skin, int l
     return control;
 }
 
+// A skinned control on `parent` taking one side (width or height `size`) or the rest.
+template <class C>
+C* PlaceAligned(platform::ui::WinControl& parent, skin::TskSkinData& skin, platform::ui::Align align,
+                int size) {
+    C* control = PlaceSkinned<C>(parent, skin, 0, 0, size, size);
+    control->setAlign(align);
+    return control;
+}
+
 inline skin::TskSkinButton* PlaceButton(platform::ui::WinControl& parent, skin::TskSkinData& skin, int left,
                                         int top, int width, int height, const std::string& caption,
                                         std::function<void()> click) {
