@@ -33,13 +33,13 @@ protected:
 
 TEST_F(TranscriptViewTest, AGrowingTranscriptOfOneVisitorGoesInAsItsNewPartOnly) {
     transcript.Show("A", "one<br/><br/>");
-    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"one<br/><br/>"}}}));
+    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"<div>one<br/><br/></div>"}}}));
     transcript.Show("A", "one<br/><br/>two<br/><br/>");
-    EXPECT_EQ(writes(), (std::vector<Call>{{"appendHtml", {"two<br/><br/>"}}}));
+    EXPECT_EQ(writes(), (std::vector<Call>{{"appendHtml", {"<div>two<br/><br/></div>"}}}));
     // Nothing new: only the scroll to the end.
     transcript.Show("A", "one<br/><br/>two<br/><br/>");
     EXPECT_EQ(view.calls, (std::vector<Call>{{"scrollToEnd", {}}}));
-    EXPECT_EQ(view.body, "one<br/><br/>two<br/><br/>");
+    EXPECT_EQ(view.body, "<div>one<br/><br/></div><div>two<br/><br/></div>");
 }
 
 TEST_F(TranscriptViewTest, AnotherVisitorARewriteOrACleanScreenWritesTheWholeTranscript) {
@@ -47,17 +47,17 @@ TEST_F(TranscriptViewTest, AnotherVisitorARewriteOrACleanScreenWritesTheWholeTra
     writes();
     // Another visitor whose transcript happens to begin like A's.
     transcript.Show("B", "a1b");
-    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"a1b"}}}));
+    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"<div>a1b</div>"}}}));
     // A line rewritten in place, even to the same length.
     transcript.Show("B", "a2b");
-    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"a2b"}}}));
+    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"<div>a2b</div>"}}}));
     transcript.Show("B", "a2");
-    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"a2"}}}));
+    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"<div>a2</div>"}}}));
     transcript.Clear();
     EXPECT_EQ(view.body, "");
     writes();
     transcript.Show("B", "a2c");
-    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"a2c"}}}));
+    EXPECT_EQ(writes(), (std::vector<Call>{{"setBodyHtml", {"<div>a2c</div>"}}}));
 }
 
 TEST(TranscriptLinksTest, OnlyCommandsAndWebLinksGoAnywhere) {
