@@ -19,7 +19,8 @@ class TVisitorManager;
 
 class TIconFlash {
 public:
-    // Running from the start, on the application's clock.
+    // Running from the start, on the application's clock. It takes the
+    // manager's onChatingNodeGone for itself while it lives.
     explicit TIconFlash(TVisitorManager& visitors);
     ~TIconFlash();
     TIconFlash(const TIconFlash&) = delete;

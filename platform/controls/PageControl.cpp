@@ -262,6 +262,21 @@ void PageControl::selectTabByUser(int visibleIndex) {
     if (onChange) onChange(*this);
 }
 
+void PageControl::scrollTabIntoView(int visibleIndex) {
+    if (multiLine_ || visibleIndex < 0) return;
+    if (visibleIndex < scrollOffset_) {
+        setScrollOffset(visibleIndex);
+        return;
+    }
+    const bool vertical = isVertical(tabPosition_);
+    const int end = vertical ? clientRect().bottom : clientRect().right;
+    while (scrollOffset_ < visibleIndex) {
+        const Rect r = itemRect(visibleIndex);
+        if ((vertical ? r.bottom : r.right) <= end) break;
+        setScrollOffset(scrollOffset_ + 1);
+    }
+}
+
 void PageControl::wndProc(Message& message) {
     switch (message.msg) {
     case TCM_ADJUSTRECT: {
@@ -287,6 +302,16 @@ void PageControl::wndProc(Message& message) {
         break;
     case WM_HSCROLL:
         if (loWord(message.wParam) == SB_THUMBPOSITION) setScrollOffset(hiWord(message.wParam));
+        break;
+    case WM_KEYDOWN:
+        // The arrow keys move to the neighbouring tab, as a click on it would.
+        if (message.wParam == VK_LEFT || message.wParam == VK_UP || message.wParam == VK_RIGHT ||
+            message.wParam == VK_DOWN) {
+            const bool back = message.wParam == VK_LEFT || message.wParam == VK_UP;
+            if (!back || tabIndex() > 0) selectTabByUser(tabIndex() + (back ? -1 : 1));
+            scrollTabIntoView(tabIndex());
+            return;
+        }
         break;
     default:
         break;

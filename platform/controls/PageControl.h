@@ -135,6 +135,8 @@ private:
     void updateTab();
     void layoutPages();
     void selectTabByUser(int visibleIndex);
+    // Scrolls a single row until the tab ends inside the client area.
+    void scrollTabIntoView(int visibleIndex);
     // Native rectangles of the visible tabs and the rows' total thickness.
     std::vector<ui::Rect> nativeTabRects(int* rowsThickness) const;
     int tabLength(const TabSheet* page) const;

@@ -135,6 +135,9 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWi
     // the whole width (TreeWidget keeps its minimum at the viewport's).
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Measured over the rows in sight only: over all of them, every change of
+    // any node measured the text of up to a thousand rows.
+    tree_->header()->setResizeContentsPrecision(0);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);

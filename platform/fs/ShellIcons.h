@@ -31,6 +31,9 @@ public:
     // The index of the item's icon in both lists; the open-folder icon for
     // an open folder. Items of one kind share an index.
     int iconIndex(const std::filesystem::path& item, bool open = false);
+    // The index of the icon theme's named icon (a drive, the home folder);
+    // the folder icon where the theme has none.
+    int namedIconIndex(const std::string& themeName) { return indexOfThemeIcon(themeName, kFolderIcon); }
 
 private:
     // Adds the pictures of a named theme icon, or answers the index it took.

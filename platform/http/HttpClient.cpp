@@ -91,9 +91,10 @@ bool isConnected(CURL* easy) {
 
 // Runs the transfer, ending it once no byte has moved for `timeouts.stall`
 // after the connection stood (connecting has its own time-out, which also
-// bounds how long the wait for "connected" counts as progress). Returns
-// curl's result, or nullopt when the transfer stalled.
-std::optional<CURLcode> performBounded(CURL* easy, const Timeouts& timeouts) {
+// bounds how long the wait for "connected" counts as progress), or once a
+// stop is requested. Returns curl's result, or nullopt when the transfer
+// stalled or was stopped.
+std::optional<CURLcode> performBounded(CURL* easy, const Timeouts& timeouts, const std::stop_token& stop) {
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
         throw HttpError("cannot start a transfer", 0);
@@ -102,7 +103,7 @@ std::optional<CURLcode> performBounded(CURL* easy, const Timeouts& timeouts) {
     const Clock::time_point start = Clock::now();
     Clock::time_point lastMove = start;
     const int pollMs = static_cast<int>(std::clamp<long long>(timeouts.stall.count() / 4, 1, 100));
-    for (;;) {
+    while (!stop.stop_requested()) {
         int running = 0;
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
         if (running == 0) {
@@ -128,10 +129,10 @@ std::optional<CURLcode> performBounded(CURL* easy, const Timeouts& timeouts) {
 
 class Request {
 public:
-    Request(const std::string& url, const Timeouts& timeouts, const Trust& trust, Sink sink,
-            std::uint64_t maxBytes = kNoSizeLimit)
-        : easy_(curl_easy_init()), url_(url),
-          timeouts_(timeouts), body_{easy_.get(), std::move(sink), maxBytes} {
+    Request(const std::string& url, const Timeouts& timeouts, const Trust& trust, std::stop_token stop,
+            Sink sink, std::uint64_t maxBytes = kNoSizeLimit)
+        : easy_(curl_easy_init()), url_(url), timeouts_(timeouts),
+          stop_(std::move(stop)), body_{easy_.get(), std::move(sink), maxBytes} {
         if (!easy_) throw HttpError("cannot create an HTTP request", 0);
         errorText_[0] = '\0';
         set(CURLOPT_URL, url.c_str());
@@ -159,9 +160,10 @@ public:
     }
 
     void perform() {
-        std::optional<CURLcode> result = performBounded(easy_.get(), timeouts_);
+        std::optional<CURLcode> result = performBounded(easy_.get(), timeouts_, stop_);
         long status = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (stop_.stop_requested()) throw HttpError("stopped: " + url_, 0);
         if (!result)
             throw HttpError("no data for " + std::to_string(timeouts_.stall.count()) + " ms from " + url_, 0);
         if (body_.refused || (*result == CURLE_OK && !isSuccess(status)))
@@ -181,6 +183,7 @@ private:
     Easy easy_;
     std::string url_;
     Timeouts timeouts_;
+    std::stop_token stop_;
     BodyTarget body_;
     char errorText_[CURL_ERROR_SIZE];
 };
@@ -200,7 +203,7 @@ HttpClient::HttpClient(Timeouts timeouts, Trust trust) : timeouts_(timeouts), tr
 
 std::string HttpClient::get(const std::string& url, std::uint64_t maxBytes) const {
     std::string body;
-    Request request(url, timeouts_, trust_, intoString(body), maxBytes);
+    Request request(url, timeouts_, trust_, stop_, intoString(body), maxBytes);
     request.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     request.perform();
     return body;
@@ -212,7 +215,7 @@ void HttpClient::getToFile(const std::string& url, const std::filesystem::path& 
     if (!out) throw HttpError("cannot create " + file.string(), 0);
     try {
         Request request(
-            url, timeouts_, trust_,
+            url, timeouts_, trust_, stop_,
             [&out](const char* data, std::size_t size) {
                 out.write(data, static_cast<std::streamsize>(size));
                 return static_cast<bool>(out);
@@ -231,12 +234,14 @@ void HttpClient::getToFile(const std::string& url, const std::filesystem::path& 
 }
 
 std::string HttpClient::postMultipart(const std::string& url, std::string_view boundary,
-                                      std::string_view body) const {
+                                      std::string_view body, std::uint64_t maxBytes) const {
     std::string contentType = "Content-Type: multipart/form-data; boundary=" + std::string(boundary);
     std::unique_ptr<curl_slist, SlistDeleter> headers(curl_slist_append(nullptr, contentType.c_str()));
-    if (!headers) throw HttpError("cannot set up the request for " + url, 0);
+    // No "Expect: 100-continue": the body goes at once, whatever its size.
+    if (!headers || !curl_slist_append(headers.get(), "Expect:"))
+        throw HttpError("cannot set up the request for " + url, 0);
     std::string answer;
-    Request request(url, timeouts_, trust_, intoString(answer));
+    Request request(url, timeouts_, trust_, stop_, intoString(answer), maxBytes);
     request.set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     request.set(CURLOPT_POST, 1L);
     request.set(CURLOPT_POSTFIELDS, body.data());

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -47,18 +48,25 @@ class HttpClient {
 public:
     explicit HttpClient(Timeouts timeouts = {}, Trust trust = {});
 
+    // A transfer under way ends with HttpError soon after a stop is requested
+    // here, so a thread that waits on it can be joined at once.
+    void stopOn(std::stop_token token) { stop_ = std::move(token); }
+
     // Each call throws HttpError unless the server answered with 2xx and the
     // whole body arrived; a GET also when the body is longer than `maxBytes`.
     std::string get(const std::string& url, std::uint64_t maxBytes = kNoSizeLimit) const;
     // Creates or empties `file`; on failure no file is left behind.
     void getToFile(const std::string& url, const std::filesystem::path& file,
                    std::uint64_t maxBytes = kNoSizeLimit) const;
-    // Sends `body` as multipart/form-data with the given boundary; returns the answer.
-    std::string postMultipart(const std::string& url, std::string_view boundary, std::string_view body) const;
+    // Sends `body` as multipart/form-data with the given boundary; returns the
+    // answer, which must not be longer than `maxBytes`.
+    std::string postMultipart(const std::string& url, std::string_view boundary, std::string_view body,
+                              std::uint64_t maxBytes = kNoSizeLimit) const;
 
 private:
     Timeouts timeouts_;
     Trust trust_;
+    std::stop_token stop_;
 };
 
 } // namespace platform::http

@@ -25,6 +25,17 @@ constexpr ShortCut shortCut(unsigned virtualKey, ui::ShiftState shift) {
 std::string shortCutToText(ShortCut shortCut);
 
 class Menu;
+class MenuItem;
+
+// An item as a self-drawn menu shows it: the sender of owner drawing.
+class DrawnMenuItem {
+public:
+    // The menu item shown; null once it was freed.
+    virtual MenuItem* SourceItem() const = 0;
+
+protected:
+    ~DrawnMenuItem() = default;
+};
 
 class MenuItem : public ui::Component {
 public:
@@ -82,10 +93,11 @@ public:
     MenuItem* findShortCut(ShortCut shortCut);
 
     ui::NotifyEvent onClick;
-    // Owner drawing in a self-drawn menu: given the item's canvas, its text
-    // area and whether it is highlighted, it draws the item's content in
-    // place of the caption, short cut and glyphs.
-    std::function<void(ui::Canvas& canvas, const ui::Rect& textArea, bool highlighted)> onDrawItem;
+    // Owner drawing in a self-drawn menu: given the shown item, its canvas,
+    // its text area and whether it is highlighted, it draws the item's
+    // content in place of the caption, short cut and glyphs.
+    std::function<void(DrawnMenuItem& sender, ui::Canvas& canvas, const ui::Rect& textArea, bool highlighted)>
+        onDrawItem;
     // Any change of the tree below the root; set on a root item by its menu.
     std::function<void()> onTreeChanged;
 

@@ -6,6 +6,10 @@
 
 namespace platform::screen {
 
+// What a desktop that refuses screen copies hands out: nothing, or a
+// picture that is black all over.
+bool isRefusedGrab(const gfx::Bitmap& picture);
+
 class ScreenGrabber {
 public:
     virtual ~ScreenGrabber() = default;
@@ -13,7 +17,7 @@ public:
     virtual gfx::Bitmap grab() = 0;
 };
 
-// Needs the QGuiApplication.
+// Needs the QGuiApplication. A refused copy gives an empty image.
 class QtScreenGrabber : public ScreenGrabber {
 public:
     gfx::Bitmap grab() override;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 
 using namespace platform::ui;
@@ -17,6 +18,12 @@ namespace platform::tray {
 
 void TrayHost::reportTrayCreated() {
     ui::Application::instance().trayCreated();
+}
+
+void TrayHost::trayPresence(bool present) {
+    const bool cameBack = present && !trayPresent_;
+    trayPresent_ = present;
+    if (cameBack) reportTrayCreated();
 }
 
 std::vector<unsigned> trayMouseMessages(int activationReason) {
@@ -65,9 +72,13 @@ private:
 struct QtTrayHost::Icon {
     QSystemTrayIcon tray;
     std::unique_ptr<PointerMoves> moves;
+    // Qt docks its icon again when a tray comes back but tells nobody.
+    QTimer presence;
 };
 
 QtTrayHost::QtTrayHost() : icon_(std::make_unique<Icon>()) {
+    QObject::connect(&icon_->presence, &QTimer::timeout, &icon_->tray, [this] { trayPresence(available()); });
+    icon_->presence.start(kTrayPollMs);
     icon_->moves = std::make_unique<PointerMoves>([this] { report(WM_MOUSEMOVE); });
     QObject::connect(&icon_->tray, &QSystemTrayIcon::activated, &icon_->tray,
                      [this](QSystemTrayIcon::ActivationReason reason) {

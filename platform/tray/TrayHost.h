@@ -35,6 +35,12 @@ protected:
     // The desktop's tray is back after its host restarted: the application
     // tells everyone with "TaskbarCreated", so icons are added again.
     void reportTrayCreated();
+    // Each look at the desktop: a tray that is there after none was came
+    // back, and is reported so.
+    void trayPresence(bool present);
+
+private:
+    bool trayPresent_ = true;
 };
 
 // Over Qt's system tray icon; needs the QApplication. Pointer moves over
@@ -53,6 +59,9 @@ private:
     struct Icon;
     std::unique_ptr<Icon> icon_;
 };
+
+// How often the Qt host looks whether the desktop's tray is there.
+inline constexpr int kTrayPollMs = 2000;
 
 // The object name Qt gives the icon window of an XEmbed tray.
 inline constexpr const char* kIconWindowName = "QSystemTrayIconSys";

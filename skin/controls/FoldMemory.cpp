@@ -1,5 +1,7 @@
 #include "FoldMemory.h"
 
+#include <vector>
+
 namespace skin {
 
 using platform::ui::Control;
@@ -10,22 +12,15 @@ void TskFoldMemory::Fold(platform::ui::WinControl& container) {
     saved_ = container.constraints();
     container.setConstraints({});
     container.disableAlign();
-    shown_.clear();
-    for (Control* child : std::vector<Control*>(container.controls())) {
-        if (!child->visible()) continue;
-        shown_.push_back(child->lifeToken());
+    for (Control* child : std::vector<Control*>(container.controls()))
         child->hide();
-    }
 }
 
 void TskFoldMemory::Unfold(platform::ui::WinControl& container) {
     if (!folded_) return;
     folded_ = false;
-    for (const auto& token : shown_)
-        if (auto alive = token.lock())
-            if (auto* child = dynamic_cast<Control*>(*alive); child && child->parent() == &container)
-                child->show();
-    shown_.clear();
+    for (Control* child : std::vector<Control*>(container.controls()))
+        child->show();
     container.enableAlign();
     container.setConstraints(saved_);
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-// What folding a container puts aside, so that unfolding gives back exactly
-// that: its size constraints (lifted while folded) and the children that
-// were showing (all hidden while folded, aligning stopped).
+// What folding a container puts aside, so that unfolding gives it back: its
+// size constraints (lifted while folded). Every child is hidden while folded
+// (aligning stopped) and shown again on unfolding.
 
 #include "platform/ui/WinControl.h"
-
-#include <memory>
-#include <vector>
 
 namespace skin {
 
@@ -20,15 +17,13 @@ public:
     // Saves and lifts the constraints, stops aligning and hides every child.
     // Nothing when already folded.
     void Fold(platform::ui::WinControl& container);
-    // Shows the children that were visible (those still there), lets the
-    // container align again and puts the saved constraints back. Nothing
-    // when not folded.
+    // Shows every child, lets the container align again and puts the saved
+    // constraints back. Nothing when not folded.
     void Unfold(platform::ui::WinControl& container);
 
 private:
     bool folded_ = false;
     platform::ui::SizeConstraints saved_;
-    std::vector<std::weak_ptr<platform::ui::Component*>> shown_;
 };
 
 } // namespace skin

@@ -67,8 +67,8 @@ int TskListBox::imageIndent() const {
     return images ? images->width() + 2 : 0;
 }
 
-void TskListBox::drawImageAndText(Bitmap& item, int index, const Rect& text,
-                                  const platform::gfx::Font& font) {
+void TskListBox::drawImageAndText(Bitmap& item, int index, Rect text, const platform::gfx::Font& font) {
+    if (SkinListBox.ItemIndent) text.left += SkinListBox.ItemIndent(index);
     if (const auto* images = SkinListBox.Images()) {
         const int image = SkinListBox.ImageIndex() >= 0 ? SkinListBox.ImageIndex() : index;
         if (image < images->count()) {
@@ -217,6 +217,12 @@ void TskListBox::wndProc(Message& m) {
             m.result = kPaintBackgroundKey;
             return;
         }
+        break;
+    case CM_ENTER:
+        SkinListBox.ListBoxEnter();
+        break;
+    case CM_EXIT:
+        SkinListBox.ListBoxExit();
         break;
     case WM_KEYDOWN:
         if (auto* bar = SkinListBox.HScrollBar(); bar && (m.wParam == VK_LEFT || m.wParam == VK_RIGHT)) {

@@ -43,7 +43,7 @@ private:
     void DrawItem(platform::ui::Canvas& canvas, int index, const platform::gfx::Rect& rect, unsigned state);
     void drawDefaultItem(platform::gfx::Bitmap& item, int index, unsigned state);
     void drawSkinItem(platform::gfx::Bitmap& item, int index, unsigned state);
-    void drawImageAndText(platform::gfx::Bitmap& item, int index, const platform::gfx::Rect& text,
+    void drawImageAndText(platform::gfx::Bitmap& item, int index, platform::gfx::Rect text,
                           const platform::gfx::Font& font);
     int imageIndent() const;
     // The outer control's key hooks; false when the key was taken (set to 0).

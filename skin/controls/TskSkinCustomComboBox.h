@@ -140,6 +140,8 @@ private:
     platform::gfx::Bitmap textAreaBackground(bool skinned);
     int shownIndex() const;
     platform::gfx::Font textFont() const;
+    // The "edit" description's disabled text colour, grey without one.
+    platform::gfx::Color DisabledTextColor() const;
     // While the list is open, the form losing activation closes it.
     void watchFormActivation();
     void stopWatchingForm();

@@ -100,11 +100,7 @@ void TskSkinCustomComboBox::applyEditFont() {
     const bool skinned = SkinIndex != -1;
     platform::gfx::Font f = skinned && UseSkinFont ? textFont() : skinned ? DefaultFont() : font();
     if (!enabled()) {
-        const int index = skinned && SkinData() ? SkinData()->GetControlIndex("edit") : -1;
-        const auto* edit = index >= 0 ? dynamic_cast<const TskDataSkinEditControl*>(
-                                            SkinData()->CtrlList[static_cast<std::size_t>(index)].get())
-                                      : nullptr;
-        f.color = edit ? edit->disabledfontcolor : platform::gfx::clGrayText;
+        f.color = DisabledTextColor();
     } else if (skinned) {
         const bool hot = !ActiveSkinRect.isEmpty() && (edit_->focused() || MouseIn);
         f.color = hot ? SkinActiveFontColor : SkinFontColor;
@@ -112,6 +108,14 @@ void TskSkinCustomComboBox::applyEditFont() {
     edit_->setFont(f);
     edit_->SetEditTransparent(skinned);
     edit_->invalidate();
+}
+
+platform::gfx::Color TskSkinCustomComboBox::DisabledTextColor() const {
+    const int index = SkinIndex != -1 && SkinData() ? SkinData()->GetControlIndex("edit") : -1;
+    const auto* edit = index >= 0 ? dynamic_cast<const TskDataSkinEditControl*>(
+                                        SkinData()->CtrlList[static_cast<std::size_t>(index)].get())
+                                  : nullptr;
+    return edit ? edit->disabledfontcolor : platform::gfx::clGrayText;
 }
 
 void TskSkinCustomComboBox::textChanged() {

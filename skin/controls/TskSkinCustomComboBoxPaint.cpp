@@ -121,7 +121,9 @@ void TskSkinCustomComboBox::paintTextArea(Bitmap& image) {
         text.right +=
             TextRect.width() - (SkinItemRect.isEmpty() ? SkinClientRect.width() : SkinItemRect.width());
         if (!UseSkinSize) text.bottom += height() - SkinPictureRect.height();
-        f.color = focused()                              ? SkinFocusFontColor
+        // Greyed when disabled at any height, as the edit style greys its text.
+        f.color = !enabled()                             ? DisabledTextColor()
+                  : focused()                            ? SkinFocusFontColor
                   : MouseIn && !ActiveSkinRect.isEmpty() ? SkinActiveFontColor
                                                          : SkinFontColor;
     } else {

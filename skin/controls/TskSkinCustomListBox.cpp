@@ -145,6 +145,20 @@ void TskSkinCustomListBox::SetTopIndex(int index) {
     listBox_->setTopIndex(index);
 }
 
+std::vector<std::string> TskSkinCustomListBox::Items() const {
+    std::vector<std::string> items;
+    for (int i = 0, n = listBox_->count(); i < n; ++i)
+        items.push_back(listBox_->itemText(i));
+    return items;
+}
+
+void TskSkinCustomListBox::SetItems(const std::vector<std::string>& items) {
+    listBox_->clear();
+    for (const std::string& item : items)
+        listBox_->addItem(item);
+    UpdateScrollBars();
+}
+
 int TskSkinCustomListBox::updatedAfter(int result) {
     UpdateScrollBars();
     return result;
@@ -231,15 +245,7 @@ void TskSkinCustomListBox::makeVScrollBar() {
     const bool skinned = SkinIndex != -1;
     if (skinned) vScrollBar_->SetSkinDataName(columns ? HScrollBarName : VScrollBarName);
     vScrollBar_->SetSkinData(SkinData());
-    if (hScrollBar_) {
-        if (skinned) {
-            hScrollBar_->BothSkinDataName = BothHScrollBarName;
-            hScrollBar_->SetSkinDataName(BothHScrollBarName);
-        } else {
-            hScrollBar_->SetBothMarkerWidth(19);
-        }
-        hScrollBar_->SetBoth(true);
-    }
+    if (hScrollBar_) skinHScrollBar();
     vScrollBar_->setParent(this);
     UpdateLayout();
     invalidate();
@@ -251,17 +257,25 @@ void TskSkinCustomListBox::makeHScrollBar() {
         listBox_->HorizontalOffset = hScrollBar_->Position();
         listBox_->invalidate();
     };
-    if (SkinIndex != -1) {
-        hScrollBar_->BothSkinDataName = BothHScrollBarName;
-        hScrollBar_->SetSkinDataName(vScrollBar_ ? BothHScrollBarName : HScrollBarName);
-    } else if (vScrollBar_) {
-        hScrollBar_->SetBothMarkerWidth(19);
-    }
-    hScrollBar_->SetBoth(vScrollBar_ != nullptr);
-    hScrollBar_->SetSkinData(SkinData());
+    skinHScrollBar();
     hScrollBar_->setParent(this);
     UpdateLayout();
     invalidate();
+}
+
+// The horizontal bar's look by the skin and by whether the vertical bar
+// takes the corner beside it.
+void TskSkinCustomListBox::skinHScrollBar() {
+    const bool both = vScrollBar_ != nullptr;
+    if (SkinIndex != -1) {
+        hScrollBar_->BothSkinDataName = BothHScrollBarName;
+        hScrollBar_->SetSkinDataName(both ? BothHScrollBarName : HScrollBarName);
+    } else {
+        hScrollBar_->SetSkinDataName("");
+        if (both) hScrollBar_->SetBothMarkerWidth(19);
+    }
+    hScrollBar_->SetBoth(both);
+    hScrollBar_->SetSkinData(SkinData());
 }
 
 void TskSkinCustomListBox::removeVScrollBar() {
@@ -345,6 +359,7 @@ void TskSkinCustomListBox::ApplySkinData() {
     applyItemHeight();
     if (SkinIndex == -1) setFont(DefaultFont());
     if (vScrollBar_) removeVScrollBar();
+    if (hScrollBar_) skinHScrollBar();
     UpdateLayout();
     updating_ = false;
     UpdateScrollBars();
@@ -363,6 +378,10 @@ void TskSkinCustomListBox::FontChanged() {
 bool TskSkinCustomListBox::ListBoxWndProc(Message&) {
     return true;
 }
+
+void TskSkinCustomListBox::ListBoxEnter() {}
+
+void TskSkinCustomListBox::ListBoxExit() {}
 
 void TskSkinCustomListBox::ListBoxMouseDown(MouseButton button, ShiftState shift, int x, int y) {
     if (OnListBoxMouseDown) OnListBoxMouseDown(*this, button, shift, x, y);

@@ -10,6 +10,10 @@
 
 #include "platform/controls/Bevels.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace platform::controls {
 class ImageList;
 }
@@ -73,6 +77,9 @@ public:
     bool FirstTick = false;
     platform::gfx::Rect CaptionRect;
     TskDrawSkinItemEvent OnDrawItem;
+    // Pixels an item's image and text stand further in (a tree's levels);
+    // none without it.
+    std::function<int(int index)> ItemIndent;
     // The inner list's input, with this control as the sender and the inner list's coordinates.
     platform::ui::NotifyEvent OnListBoxClick, OnListBoxDblClick;
     platform::ui::MouseEvent OnListBoxMouseDown, OnListBoxMouseUp;
@@ -88,7 +95,20 @@ public:
     int ItemIndex() const { return listBox_->itemIndex(); }
     void SetItemIndex(int index) { listBox_->setItemIndex(index); }
     int ItemAtPos(int x, int y, bool existing) const { return listBox_->itemAtPos(x, y, existing); }
+    int TopIndex() const { return listBox_->topIndex(); }
     void SetTopIndex(int index);
+    // The inner list's selection modes and state, items, font and tab stop.
+    bool MultiSelect() const { return listBox_->multiSelect(); }
+    void SetMultiSelect(bool multiSelect) { listBox_->setMultiSelect(multiSelect); }
+    bool ExtandedSelect() const { return listBox_->extendedSelect(); }
+    void SetExtandedSelect(bool extended) { listBox_->setExtendedSelect(extended); }
+    bool Selected(int index) const { return listBox_->selected(index); }
+    std::vector<std::string> Items() const;
+    void SetItems(const std::vector<std::string>& items);
+    platform::gfx::Font ListBoxFont() const { return listBox_->font(); }
+    void SetListBoxFont(const platform::gfx::Font& font) { listBox_->setFont(font); }
+    bool ListBoxTabStop() const { return listBox_->tabStop(); }
+    void SetListBoxTabStop(bool tabStop) { listBox_->setTabStop(tabStop); }
 
     // The height that shows n rows.
     int RowsHeight(int rows);
@@ -136,6 +156,9 @@ protected:
     virtual void ListBoxKeyDown(unsigned& key, platform::ui::ShiftState shift);
     virtual void ListBoxKeyUp(unsigned& key, platform::ui::ShiftState shift);
     virtual void ListBoxKeyPress(char& key);
+    // The inner list gains or loses the focus.
+    virtual void ListBoxEnter();
+    virtual void ListBoxExit();
     // Every message of the inner list comes here first; false drops it.
     virtual bool ListBoxWndProc(platform::ui::Message& message);
     // The width an item's text takes in the font.
@@ -148,6 +171,7 @@ private:
     TskSkinScrollBar* newBar(bool vertical);
     void makeVScrollBar();
     void makeHScrollBar();
+    void skinHScrollBar();
     void removeVScrollBar();
     void removeHScrollBar();
     void updateHorizontalBar();

@@ -100,13 +100,18 @@ void TskSkinLabel::AdjustWidth() {
 
 void TskSkinLabel::wndProc(ui::Message& message) {
     TskSkinCustomControl::wndProc(message);
+    if (message.msg == ui::CM_ENABLEDCHANGED) invalidate();
     if (message.msg != ui::CM_TEXTCHANGED) return;
     if (autoSize_) AdjustWidth();
     invalidate();
 }
 
 void TskSkinLabel::DrawLabelText(Bitmap& image, const Rect& area) {
-    const gfx::Font font = TextFont();
+    gfx::Font font = TextFont();
+    // A disabled label greys its text in the skin's shadow colour, as the
+    // standard label does.
+    if (!enabled())
+        font.color = SkinIndex != -1 && SkinData() ? SkinData()->SkinColors.cbtnshadow : gfx::clGrayText;
     const int textWidth = TextWidth(font, caption());
     const int y = area.top + area.height() / 2 - TextHeight(font) / 2;
     const int x = alignment_ == taRightJustify ? area.right - textWidth
@@ -154,11 +159,6 @@ void TskSkinStatusPanel::SetNumGlyphs(int value) {
 
 int TskSkinStatusPanel::GetAutoSizeDelta() {
     return TskSkinLabel::GetAutoSizeDelta() + (glyph_.isEmpty() ? 0 : glyphWidth() + 3);
-}
-
-void TskSkinStatusPanel::wndProc(ui::Message& message) {
-    TskSkinLabel::wndProc(message);
-    if (message.msg == ui::CM_ENABLEDCHANGED) invalidate();
 }
 
 void TskSkinStatusPanel::drawGlyph(Bitmap& image, Rect& area, int x) {

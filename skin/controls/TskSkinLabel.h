@@ -66,7 +66,6 @@ public:
     int GetAutoSizeDelta() override;
 
 protected:
-    void wndProc(platform::ui::Message& message) override;
     void PaintDefaultImage(platform::gfx::Bitmap& image) override;
     void PaintSkinImage(platform::gfx::Bitmap& image) override;
 

@@ -59,7 +59,13 @@ void TskSkinMemo::showEnabledColor() {
 }
 
 void TskSkinMemo::SetTextRect() {
-    if (borderStyle_ != bsSingle || !bitMapBG_) return;
+    if (borderStyle_ != bsSingle || !bitMapBG_) {
+        // Without the frame the platform's own rectangle holds again.
+        if (textRectSet_) setFormattingRect({});
+        textRectSet_ = false;
+        return;
+    }
+    textRectSet_ = true;
     const Rect client = clientRect();
     Rect text = client.inflated(-2, -2);
     if (MemoDescription()) {

@@ -48,6 +48,8 @@ private:
 
     bool bitMapBG_ = true;
     TBorderStyle borderStyle_ = bsSingle;
+    // The memo set the formatting rectangle for its frame.
+    bool textRectSet_ = false;
 };
 
 } // namespace skin

@@ -305,16 +305,14 @@ void TskSkinPageControl::wndProc(Message& m) {
     case WM_HSCROLL:
         invalidate();
         break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (activePage() != before) {
-            updateScrollerPosition();
-            invalidate();
-            if (activePage()) activePage()->invalidate();
-        }
-        break;
     default:
         break;
+    }
+    // A page chosen by mouse or keys: the scroller follows.
+    if (activePage() != before) {
+        updateScrollerPosition();
+        invalidate();
+        if (activePage()) activePage()->invalidate();
     }
 }
 

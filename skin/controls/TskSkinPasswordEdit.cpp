@@ -25,6 +25,14 @@ std::string folded(std::string_view text, CharCase charCase) {
     }
 }
 
+// A copied line brings its line break along; no control character belongs
+// in a password (none can be typed either). GBK trail bytes are never
+// control bytes, so dropping bytes splits no character.
+std::string withoutControlCharacters(std::string text) {
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+    return text;
+}
+
 } // namespace
 
 TskSkinPasswordEdit::TskSkinPasswordEdit(Component* owner)
@@ -169,7 +177,7 @@ void TskSkinPasswordEdit::PasteFromClipboard() {
     }
     // A character GBK cannot hold would enter the password as "?".
     if (!clipboard_->textIsGbk()) return;
-    InsertText(clipboard_->text());
+    InsertText(withoutControlCharacters(clipboard_->text()));
 }
 
 void TskSkinPasswordEdit::insertTyped(unsigned char c) {

@@ -2,8 +2,11 @@
 
 #include "platform/fs/Trash.h"
 #include "platform/fs/UserFolders.h"
+#include "platform/fs/Volumes.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <system_error>
 
 namespace skin {
@@ -36,9 +39,9 @@ std::optional<std::filesystem::path> userFolderPath(UserFolder folder) {
     }
 }
 
+// "Computer" itself is no folder of the file system: its children are.
 std::optional<std::filesystem::path> topItemPath(const std::string& name) {
     if (name == kHomeItem) return userFolderPath(UserFolder::Home);
-    if (name == kComputerItem) return std::filesystem::path("/");
     if (name == kDesktopItem) {
         const auto desktop = userFolderPath(UserFolder::Desktop);
         if (desktop && *desktop != userFolderPath(UserFolder::Home)) return desktop;
@@ -60,6 +63,17 @@ std::optional<std::filesystem::path> rootFolderPath(TRootFolder root) {
         const auto config = userFolderPath(UserFolder::Config);
         return config ? existingFolder(*config / "autostart") : std::nullopt;
     }
+    case TRootFolder::rfCommonStartup:
+        return existingFolder("/etc/xdg/autostart");
+    // The desktop's menu of programs is its folder of application entries.
+    case TRootFolder::rfPrograms:
+    case TRootFolder::rfStartMenu: {
+        const auto data = userFolderPath(UserFolder::Data);
+        return data ? existingFolder(*data / "applications") : std::nullopt;
+    }
+    case TRootFolder::rfCommonPrograms:
+    case TRootFolder::rfCommonStartMenu:
+        return existingFolder("/usr/share/applications");
     case TRootFolder::rfRecycleBin:
         try {
             return existingFolder(platform::fs::trashFolder());
@@ -86,18 +100,47 @@ std::optional<TRootFolder> RootFolderOfName(std::string_view name) {
 
 std::optional<std::filesystem::path> FileSystemPathOf(const TItemIDList& list) {
     if (list.empty()) return std::nullopt;
-    auto path = topItemPath(list.front());
+    // Below "Computer" a volume's item is its mount point.
+    const bool onVolume = list.front() == kComputerItem;
+    auto path = onVolume ? (list.size() > 1 ? std::optional(std::filesystem::path(list[1])) : std::nullopt)
+                         : topItemPath(list.front());
     if (!path) return std::nullopt;
-    for (std::size_t i = 1; i < list.size(); ++i)
+    for (std::size_t i = onVolume ? 2 : 1; i < list.size(); ++i)
         *path /= list[i];
     return path;
 }
 
 TItemIDList IDListOfPath(const std::filesystem::path& path) {
-    TItemIDList list{kComputerItem};
-    for (const auto& part : path.lexically_normal().relative_path())
-        if (!part.empty()) list.push_back(part.native());
+    const std::filesystem::path normal = path.lexically_normal();
+    // The volume whose mount point holds the path most closely.
+    std::filesystem::path volume("/");
+    for (const platform::fs::Volume& v : platform::fs::listVolumes()) {
+        const auto [end, ignored] =
+            std::mismatch(v.mountPoint.begin(), v.mountPoint.end(), normal.begin(), normal.end());
+        if (end == v.mountPoint.end() && std::distance(v.mountPoint.begin(), v.mountPoint.end()) >
+                                             std::distance(volume.begin(), volume.end()))
+            volume = v.mountPoint;
+    }
+    TItemIDList list{kComputerItem, volume.native()};
+    for (const auto& part : normal.lexically_relative(volume))
+        if (!part.empty() && part != ".") list.push_back(part.native());
     return list;
+}
+
+std::optional<platform::fs::Volume> VolumeOf(const TItemIDList& list) {
+    if (list.size() != 2 || list.front() != kComputerItem) return std::nullopt;
+    for (platform::fs::Volume& v : platform::fs::listVolumes())
+        if (v.mountPoint.native() == list[1]) return std::move(v);
+    return std::nullopt;
+}
+
+TRoot HomeRoot() {
+    const auto home = userFolderPath(UserFolder::Home);
+    return home ? home->native() : TRoot();
+}
+
+bool NamesFolderWithoutCounterpart(std::string_view root) {
+    return RootFolderOfName(root) && !ParseRoot(root);
 }
 
 std::optional<TItemIDList> ParseRoot(std::string_view root) {
@@ -119,8 +162,16 @@ std::vector<ShellChild> EnumObjects(const TItemIDList& folder, TShellObjectTypes
     std::vector<ShellChild> children;
     if (folder.empty()) {
         if (!(types & otFolders)) return children;
-        for (const char* name : {kHomeItem, kDesktopItem, kComputerItem})
+        for (const char* name : {kHomeItem, kDesktopItem})
             if (topItemPath(name)) children.push_back({name, std::nullopt});
+        children.push_back({kComputerItem, std::nullopt});
+        return children;
+    }
+    if (folder.size() == 1 && folder.front() == kComputerItem) {
+        if (!(types & otFolders)) return children;
+        for (const platform::fs::Volume& volume : platform::fs::listVolumes())
+            if (existingFolder(volume.mountPoint))
+                children.push_back({volume.mountPoint.native(), std::nullopt});
         return children;
     }
     const auto path = FileSystemPathOf(folder);

@@ -2,6 +2,7 @@
 
 #include "NameMatch.h"
 #include "TskCustomShellListView.h"
+#include "TskCustomShellTreeView.h"
 #include "ViewLinks.h"
 
 #include "platform/fs/ShellIcons.h"
@@ -12,32 +13,48 @@ namespace skin {
 
 namespace ui = platform::ui;
 
-TskCustomShellComboBox::TskCustomShellComboBox(ui::Component* owner) : TskSkinCustomComboBox(owner) {
+TskCustomShellComboBox::TskCustomShellComboBox(ui::Component* owner)
+    : TskSkinCustomComboBox(owner),
+      icons_(nullptr, platform::fs::ShellIcons::kSmallSize, platform::fs::ShellIcons::kSmallSize) {
+    SetImages(&icons_);
+    // Levels indent in the open list only; the closed box shows its item flush.
+    ListBox().ItemIndent = [this](int index) {
+        return index >= 0 && index < static_cast<int>(items_.size())
+                   ? TskItemEx::kIndentStep * items_[static_cast<std::size_t>(index)].Indent
+                   : 0;
+    };
     InitItems();
 }
 
 TskCustomShellComboBox::~TskCustomShellComboBox() {
     SetShellListView(nullptr);
+    SetShellTreeView(nullptr);
     destroyComponents();
 }
 
 void TskCustomShellComboBox::notification(ui::Component* component, ui::Operation operation) {
     TskSkinCustomComboBox::notification(component, operation);
     if (operation == ui::Operation::Remove && component == listView_) listView_ = nullptr;
+    if (operation == ui::Operation::Remove && component == treeView_) treeView_ = nullptr;
 }
 
 void TskCustomShellComboBox::SetRoot(const TRoot& root) {
-    if (FoldAscii(root) == FoldAscii(root_)) return;
+    if (FoldAscii(root) == FoldAscii(root_) || NamesFolderWithoutCounterpart(root)) return;
     OpenRootFolder(root);
     root_ = root;
     updating_ = true;
     InitItems();
     if (listView_) listView_->SetRoot(root_);
+    if (treeView_) treeView_->SetRoot(root_);
     updating_ = false;
 }
 
 void TskCustomShellComboBox::SetShellListView(TskCustomShellListView* list) {
     RelinkView(*this, listView_, list, root_, &TskCustomShellListView::SetShellComboBox);
+}
+
+void TskCustomShellComboBox::SetShellTreeView(TskCustomShellTreeView* tree) {
+    RelinkView(*this, treeView_, tree, root_, &TskCustomShellTreeView::SetShellComboBox);
 }
 
 TskShellFolder* TskCustomShellComboBox::Folders(int index) const {
@@ -91,9 +108,12 @@ void TskCustomShellComboBox::RebuildStrings(int selected) {
     const bool wasUpdating = updating_;
     updating_ = true;
     ListBox().Clear();
-    // Each level below the root three spaces further in.
-    for (const TskItemEx& item : items_)
-        AddItem(std::string(3 * static_cast<std::size_t>(item.Indent), ' ') + item.Caption);
+    icons_.clear();
+    const platform::controls::ImageList& shared = SharedShellIcons().smallImages();
+    for (const TskItemEx& item : items_) {
+        icons_.add(shared.image(item.ImageIndex), shared.transparentColor(item.ImageIndex));
+        AddItem(item.Caption);
+    }
     SetItemIndex(selected);
     updating_ = wasUpdating;
 }
@@ -133,6 +153,7 @@ void TskCustomShellComboBox::Change() {
     const TItemIDList list = folder->AbsoluteID();
     updating_ = true;
     SetPathFromID(list);
+    if (treeView_) treeView_->SetPathFromID(list);
     if (listView_) listView_->SetPathFromIDIfChanged(list);
     updating_ = false;
 }

@@ -9,17 +9,22 @@
 
 #include "skin/controls/TskSkinCustomComboBox.h"
 
+#include "platform/controls/ImageList.h"
+
 #include <memory>
 #include <vector>
 
 namespace skin {
 
 class TskCustomShellListView;
+class TskCustomShellTreeView;
 
 struct TskItemEx {
     std::string Caption;
     std::unique_ptr<TskShellFolder> Folder;
+    // The folder's depth below the root; each level stands kIndentStep pixels further in.
     int Indent = 0;
+    static constexpr int kIndentStep = 10;
     int ImageIndex = -1;
 };
 
@@ -33,6 +38,8 @@ public:
     void SetRoot(const TRoot& root);
     TskCustomShellListView* ShellListView() const { return listView_; }
     void SetShellListView(TskCustomShellListView* list);
+    TskCustomShellTreeView* ShellTreeView() const { return treeView_; }
+    void SetShellTreeView(TskCustomShellTreeView* tree);
     const std::vector<TskItemEx>& Items() const { return items_; }
     // An index past the end gives the last item's folder.
     TskShellFolder* Folders(int index) const;
@@ -56,7 +63,10 @@ private:
     TRoot root_ = "rfDesktop";
     std::vector<TskItemEx> items_;
     TskCustomShellListView* listView_ = nullptr;
+    TskCustomShellTreeView* treeView_ = nullptr;
     bool updating_ = false;
+    // Item i's icon at index i, so that the list and the closed box draw it.
+    platform::controls::ImageList icons_;
 };
 
 class TskSkinShellComboBox : public TskCustomShellComboBox {

@@ -63,7 +63,7 @@ void TskCustomShellListView::SetObjectTypes(TShellObjectTypes types) {
 }
 
 void TskCustomShellListView::SetRoot(const TRoot& root) {
-    if (FoldAscii(root) == FoldAscii(root_)) return;
+    if (FoldAscii(root) == FoldAscii(root_) || NamesFolderWithoutCounterpart(root)) return;
     TItemIDList list = OpenRootFolder(root);
     root_ = root;
     current_ = std::make_unique<TskShellFolder>(std::move(list));

@@ -2,6 +2,7 @@
 
 #include "NameMatch.h"
 #include "PathText.h"
+#include "TskCustomShellComboBox.h"
 #include "TskCustomShellListView.h"
 #include "ViewLinks.h"
 
@@ -30,6 +31,7 @@ TskCustomShellTreeView::TskCustomShellTreeView(ui::Component* owner)
 
 TskCustomShellTreeView::~TskCustomShellTreeView() {
     SetShellListView(nullptr);
+    SetShellComboBox(nullptr);
     destroyComponents();
     onChange = nullptr;
     clear();
@@ -38,10 +40,11 @@ TskCustomShellTreeView::~TskCustomShellTreeView() {
 void TskCustomShellTreeView::notification(ui::Component* component, ui::Operation operation) {
     TskSkinCustomTreeView::notification(component, operation);
     if (operation == ui::Operation::Remove && component == listView_) listView_ = nullptr;
+    if (operation == ui::Operation::Remove && component == comboBox_) comboBox_ = nullptr;
 }
 
 void TskCustomShellTreeView::SetRoot(const TRoot& root) {
-    if (FoldAscii(root) == FoldAscii(root_)) return;
+    if (FoldAscii(root) == FoldAscii(root_) || NamesFolderWithoutCounterpart(root)) return;
     const TRoot old = root_;
     root_ = root;
     try {
@@ -52,6 +55,7 @@ void TskCustomShellTreeView::SetRoot(const TRoot& root) {
     }
     CreateRoot();
     if (listView_) listView_->SetRoot(root_);
+    if (comboBox_) comboBox_->SetRoot(root_);
 }
 
 void TskCustomShellTreeView::SetObjectTypes(TShellObjectTypes types) {
@@ -77,6 +81,10 @@ void TskCustomShellTreeView::WatchFolder(const TskShellFolder* folder) {
 
 void TskCustomShellTreeView::SetShellListView(TskCustomShellListView* list) {
     RelinkView(*this, listView_, list, root_, &TskCustomShellListView::SetShellTreeView);
+}
+
+void TskCustomShellTreeView::SetShellComboBox(TskCustomShellComboBox* combo) {
+    RelinkView(*this, comboBox_, combo, root_, &TskCustomShellComboBox::SetShellTreeView);
 }
 
 // ---- Nodes
@@ -207,6 +215,7 @@ void TskCustomShellTreeView::SetPathFromID(const TItemIDList& list) {
     if (reached) setSelected(found);
     updating_ = false;
     if (reached && listView_) listView_->SetPathFromIDIfChanged(list);
+    if (reached && comboBox_) comboBox_->SetPathFromIDIfChanged(list);
 }
 
 void TskCustomShellTreeView::SetPathFromIDIfChanged(const TItemIDList& list) {
@@ -219,6 +228,7 @@ void TskCustomShellTreeView::SelectionChanged(TreeNode* node) {
     TItemIDList list = folder->AbsoluteID();
     if (!folder->IsFolder()) DropLastItemID(list);
     updating_ = true;
+    if (comboBox_) comboBox_->SetPathFromIDIfChanged(list);
     if (listView_) listView_->SetPathFromIDIfChanged(list);
     updating_ = false;
     WatchFolder(folder);

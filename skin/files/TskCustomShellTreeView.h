@@ -21,6 +21,7 @@
 namespace skin {
 
 class TskCustomShellListView;
+class TskCustomShellComboBox;
 
 class TskCustomShellTreeView : public TskSkinCustomTreeView, public IShellVerbHandler {
 public:
@@ -41,6 +42,8 @@ public:
     bool AutoContextMenus = true;
     TskCustomShellListView* ShellListView() const { return listView_; }
     void SetShellListView(TskCustomShellListView* list);
+    TskCustomShellComboBox* ShellComboBox() const { return comboBox_; }
+    void SetShellComboBox(TskCustomShellComboBox* combo);
     TAddFolderEvent OnAddFolder;
     void SetMessageBoxes(platform::dialogs::MessageBoxes* boxes) { boxes_ = boxes; }
 
@@ -79,6 +82,7 @@ private:
     bool updating_ = false;
     bool buildingRoot_ = false;
     TskCustomShellListView* listView_ = nullptr;
+    TskCustomShellComboBox* comboBox_ = nullptr;
     TskShellChangeNotifier* notifier_;
     std::unordered_map<const TskShellFolder*, std::unique_ptr<TskShellFolder>> folders_;
     platform::dialogs::QtMessageBoxes desktopBoxes_;

@@ -16,7 +16,8 @@ constexpr TNotifyFilters kContentFilters =
 
 } // namespace
 
-TskShellChangeNotifier::TskShellChangeNotifier(platform::ui::Component* owner) : Component(owner) {}
+TskShellChangeNotifier::TskShellChangeNotifier(platform::ui::Component* owner)
+    : Component(owner), root_(HomeRoot()) {}
 
 void TskShellChangeNotifier::SetNotifyFilters(TNotifyFilters filters) {
     filters_ = filters;

@@ -33,8 +33,9 @@ public:
 
     TNotifyFilters NotifyFilters() const { return filters_; }
     void SetNotifyFilters(TNotifyFilters filters);
-    // A root name or a path; the root "/" by default. A root without a
-    // folder in the file system (the desktop) is not watched.
+    // A root name or a path; the home folder by default (watching "/" with
+    // every sub-folder would take more watches than the system gives). A
+    // root without a folder in the file system (the desktop) is not watched.
     const TRoot& Root() const { return root_; }
     void SetRoot(const TRoot& root);
     bool WatchSubTree() const { return watchSubTree_; }
@@ -48,7 +49,7 @@ private:
     bool Wanted(const platform::fs::FolderChange& change) const;
 
     TNotifyFilters filters_ = nfFileNameChange | nfDirNameChange;
-    TRoot root_ = "/";
+    TRoot root_;
     bool watchSubTree_ = true;
     ChangeEvent onChange_;
     std::unique_ptr<platform::fs::FolderWatcher> watcher_;

@@ -46,6 +46,16 @@ TskShellFolder::TskShellFolder(TItemIDList absolute, std::optional<FileEntry> en
 
 std::string TskShellFolder::DisplayName() const {
     if (absolute_.empty()) return kDesktopItem;
+    if (const auto volume = VolumeOf(absolute_)) {
+        switch (volume->kind) {
+        case platform::fs::VolumeKind::Root:
+            return kFileSystemItem;
+        case platform::fs::VolumeKind::Home:
+            return kHomeItem;
+        default:
+            return ShownText(volume->label);
+        }
+    }
     return ShownText(absolute_.back());
 }
 
@@ -82,8 +92,9 @@ unsigned TskShellFolder::CapabilityFlags() const {
     if (path.empty()) return flags;
     if (IsFolder() && writable(path)) flags |= kDropTarget;
     flags |= kCanCopy | kCanLink;
-    // The desktop's own children stand for fixed places.
-    if (absolute_.size() > 1 && writable(path.parent_path())) flags |= kCanDelete | kCanMove | kCanRename;
+    // The desktop's own children and the volumes stand for fixed places.
+    const bool fixed = absolute_.size() <= 1 || (absolute_.size() == 2 && absolute_.front() == kComputerItem);
+    if (!fixed && writable(path.parent_path())) flags |= kCanDelete | kCanMove | kCanRename;
     return flags;
 }
 
@@ -145,6 +156,7 @@ FileEntry TskShellFolder::FindData() const {
 }
 
 int ShellIconIndex(platform::fs::ShellIcons& icons, const TskShellFolder& folder, bool open) {
+    if (const auto volume = VolumeOf(folder.AbsoluteID())) return icons.namedIconIndex(volume->iconName);
     const std::filesystem::path path = folder.FileSystemPath();
     if (path.empty())
         return open ? platform::fs::ShellIcons::kOpenFolderIcon : platform::fs::ShellIcons::kFolderIcon;

@@ -333,7 +333,7 @@ void TskSkinMenuItem::drawSkinned(Bitmap& canvas, bool highlighted, const Rect* 
     t.right = canvas.width() + d.textrect.right - skinRect_.width();
     if (source->onDrawItem) {
         platform::ui::Canvas itemCanvas(canvas);
-        source->onDrawItem(itemCanvas, t, highlighted);
+        source->onDrawItem(*this, itemCanvas, t, highlighted);
         return;
     }
     Color color = highlighted ? d.activefontcolor : source->enabled() ? d.fontcolor : d.unenabledfontcolor;

@@ -4,13 +4,10 @@
 // and the fade or animation between the normal and the highlighted look.
 
 #include "platform/gfx/Bitmap.h"
+#include "platform/menus/MenuItem.h"
 #include "platform/ui/Geometry.h"
 
 #include <memory>
-
-namespace platform::menus {
-class MenuItem;
-} // namespace platform::menus
 
 namespace platform::ui {
 class Component;
@@ -21,7 +18,7 @@ namespace skin {
 class TskDataSkinMenuItem;
 class TskSkinPopupWindow;
 
-class TskSkinMenuItem {
+class TskSkinMenuItem : public platform::menus::DrawnMenuItem {
 public:
     // Without a description the item has the default look.
     TskSkinMenuItem(TskSkinPopupWindow& ownerWindow, const TskDataSkinMenuItem* description,
@@ -35,7 +32,7 @@ public:
     // The picture of the skinned look; null when the skin names none.
     const platform::gfx::Bitmap* ItemPicture() const { return itemPicture_; }
     // The menu item shown; null once it was freed.
-    platform::menus::MenuItem* SourceItem() const;
+    platform::menus::MenuItem* SourceItem() const override;
     // The description's pieces, empty when the item has no picture.
     const platform::ui::Rect& SkinRect() const { return skinRect_; }
     const platform::ui::Rect& ActiveSkinRect() const { return activeSkinRect_; }

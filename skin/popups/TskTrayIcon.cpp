@@ -35,6 +35,14 @@ TskTrayIcon::TskTrayIcon(Component* owner, platform::tray::TrayHost& host) : Com
     };
     if (icon_.isEmpty()) icon_ = app.icon();
     appHook_ = app.hookMainWindow([this](Message& message) { return applicationMessage(message); });
+    if (auto* window = dynamic_cast<platform::ui::WinControl*>(owner)) {
+        ownerWindow_ = window;
+        ownerLife_ = window->lifeToken();
+        ownerHook_ = window->hookWindowProc([this](Message& message, const platform::ui::WindowProc& next) {
+            ownerMessage(message);
+            next(message);
+        });
+    }
 }
 
 TskTrayIcon::~TskTrayIcon() {
@@ -44,7 +52,26 @@ TskTrayIcon::~TskTrayIcon() {
     stopTimer(cycleTimer_);
     stopTimer(dblClickTimer_);
     Application::instance().unhookMainWindow(appHook_);
+    if (ownerHook_ && !ownerLife_.expired()) ownerWindow_->unhookWindowProc(ownerHook_);
     destroyComponents();
+}
+
+// The owner shown again (from the tray, or by the program) comes back as a
+// whole: the application restored and in front, the owner in front of it.
+// The focus going back to the active control on activation is the form's own.
+void TskTrayIcon::ownerMessage(const Message& message) {
+    if (message.msg != platform::ui::WM_SHOWWINDOW || message.wParam != 1 || message.lParam != 0) return;
+    // Brought to the front once the window is really shown.
+    Application::instance().post([life = lifeToken(), this] {
+        if (life.expired() || ownerLife_.expired()) return;
+        Application& app = Application::instance();
+        app.restore();
+        auto* form = dynamic_cast<platform::ui::Form*>(ownerWindow_);
+        if (form && form->windowState() == platform::ui::WindowState::Minimized)
+            form->setWindowState(platform::ui::WindowState::Normal);
+        app.bringToFront();
+        if (form && form->visible()) form->activate(platform::ui::WA_ACTIVE);
+    });
 }
 
 void TskTrayIcon::stopTimer(platform::ui::Clock::TimerId& timer) {

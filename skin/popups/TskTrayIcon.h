@@ -99,6 +99,7 @@ protected:
 private:
     void iconMessage(unsigned mouseMessage);
     bool applicationMessage(platform::ui::Message& message);
+    void ownerMessage(const platform::ui::Message& message);
     void dblClickTimerTick();
     void stopTimer(platform::ui::Clock::TimerId& timer);
     int nextCycleIndex() const;
@@ -122,6 +123,9 @@ private:
     platform::ui::Clock::TimerId cycleTimer_ = 0;
     platform::ui::Clock::TimerId dblClickTimer_ = 0;
     platform::ui::Application::HookId appHook_ = 0;
+    platform::ui::WinControl* ownerWindow_ = nullptr;
+    std::weak_ptr<platform::ui::Component*> ownerLife_;
+    platform::ui::WindowProcChain::HookId ownerHook_ = 0;
 };
 
 } // namespace skin

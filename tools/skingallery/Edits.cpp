@@ -1,6 +1,6 @@
 // Edits at rest, hovered and disabled, the edit with its end button
 // pressed, password edits of two glyph kinds, and up-downs of both
-// orientations, and combo boxes of both styles.
+// orientations, and combo boxes of both styles, one of them disabled.
 
 #include "GallerySection.h"
 
@@ -57,7 +57,7 @@ void BuildEdits(ui::WinControl& panel, skin::TskSkinData* skin) {
     vertical->setParent(&panel);
     vertical->SetOrientation(TUDOrientation::udVertical);
     vertical->SetSkinDataName("vupdown");
-    vertical->setBounds(70, 110, 20, 40);
+    vertical->setBounds(110, 110, 20, 40);
     vertical->SetSkinData(skin);
 
     auto* combo = place<TskSkinComboBox>(panel, skin, 150, 110, 130);
@@ -71,6 +71,11 @@ void BuildEdits(ui::WinControl& panel, skin::TskSkinData* skin) {
         editCombo->AddItem(item);
     editCombo->SetStyle(skcbEditStyle);
     editCombo->SetItemIndex(0);
+
+    auto* disabledCombo = place<TskSkinComboBox>(panel, skin, 10, 140, 85);
+    disabledCombo->AddItem(kText);
+    disabledCombo->SetItemIndex(0);
+    disabledCombo->setEnabled(false);
 }
 
 } // namespace skingallery

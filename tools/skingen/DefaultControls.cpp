@@ -309,23 +309,43 @@ void addCaptionListBox(SkinWriter& w) {
 
 // ---- Panels and labels ------------------------------------------------------
 
-void addPanels(SkinWriter& w) {
-    Bitmap panel(40, 40);
+void checkMark(Bitmap& b, const Rect& r, bool checked, int state);
+
+// A flat panel whose top strip holds the caption (and the check box of a
+// checked panel), so that a captioned panel shows its text and folds to it.
+void addPanel(SkinWriter& w) {
+    constexpr int kS = 40, kCaptionH = 20, kMark = 16;
+    Bitmap panel(kS + 2 * kMark, kS);
     panel.fill(kFace);
+    const Rect checked = Rect::fromSize(kS, 0, kMark, kMark), unchecked = checked.translated(kMark, 0);
+    checkMark(panel, checked, true, 0);
+    checkMark(panel, unchecked, false, 0);
     auto& p = w.control<TskDataSkinPanelControl>("panel", "panel");
     p.pictureindex = w.addPicture("panel.bmp", std::move(panel));
-    p.skinrect = {0, 0, 40, 40};
-    nineRegion(p, 40, 40, 2);
+    p.skinrect = {0, 0, kS, kS};
+    // The caption spans the corners' fixed columns, so it grows with the width.
+    frame(p, {4, kCaptionH}, {kS - 4, kS - 2}, {2, kCaptionH, kS - 2, kS - 2});
+    p.captionrect = {4, 2, kS - 4, kCaptionH - 2};
+    p.checkimagerect = checked;
+    p.uncheckimagerect = unchecked;
+    p.alignment = taLeftJustify;
     textFont(p, kText);
+}
 
+void addPanels(SkinWriter& w) {
+    addPanel(w);
+
+    // The frame runs round the whole box and the caption sits inside it,
+    // under the top line, so no line crosses the text and nothing of the
+    // box lies above its frame.
     Bitmap group(60, 40);
     group.fill(kFace);
-    Box(group, {0, 7, 60, 40}, kFace, kBorder, kFace);
+    Box(group, {0, 0, 60, 40}, kFace, kBorder, kFace);
     auto& g = w.control<TskDataSkinPanelControl>("groupbox", "panel");
     g.pictureindex = w.addPicture("groupbox.bmp", std::move(group));
     g.skinrect = {0, 0, 60, 40};
-    frame(g, {8, 16}, {52, 36}, {4, 16, 56, 36});
-    g.captionrect = {8, 0, 52, 15};
+    frame(g, {8, 19}, {52, 36}, {4, 19, 56, 36});
+    g.captionrect = {8, 2, 52, 18};
     g.alignment = taLeftJustify;
     textFont(g, kHighlight);
 
@@ -335,7 +355,10 @@ void addPanels(SkinWriter& w) {
     auto& s = w.control<TskDataSkinPanelControl>("statusbar", "panel");
     s.pictureindex = w.addPicture("statusbar.bmp", std::move(status));
     s.skinrect = {0, 0, 40, 22};
-    nineRegion(s, 40, 22, 2);
+    // Grows in width only, so the bar is drawn whole with its separator
+    // line on top and the panels stand below the line.
+    horizontalStrip(s, 40, 2, 2);
+    s.clientrect = {2, 1, 38, 22};
     textFont(s, kText);
     s.alignment = taLeftJustify;
 
@@ -412,11 +435,12 @@ void addExPanel(SkinWriter& w) {
     d.pictureindex = w.addPicture("expanel.bmp", std::move(b));
     d.skinrect = {0, 0, 80, 60};
     frame(d, {3, 21}, {77, 57}, {2, 21, 78, 58});
-    d.captionrect = {4, 0, 76, 20};
+    // The button cells stay inside the frame lines of every look.
+    d.captionrect = {4, 2, 76, 18};
     d.rollvskinrect = {0, 60, 80, 80};
-    d.rollvcaptionrect = {4, 0, 76, 20};
+    d.rollvcaptionrect = {4, 2, 76, 18};
     d.rollhskinrect = {80, 0, 100, 60};
-    d.rollhcaptionrect = {0, 4, 20, 56};
+    d.rollhcaptionrect = {2, 4, 18, 56};
     d.rollleftoffset = d.rollrightoffset = d.rolltopoffset = d.rollbottomoffset = 3;
     Rect* targets[5][3] = {
         {&d.closebuttonrect, &d.closebuttonactiverect, &d.closebuttondownrect},

@@ -360,7 +360,9 @@ void writeColors(IniText& ini) {
     ini.writeInteger(s, "chighlight", kHighlight);
     ini.writeInteger(s, "chighlighttext", kWhite);
     ini.writeInteger(s, "cbtnhighlight", kWhite);
-    ini.writeInteger(s, "cbtnshadow", kShadow);
+    // Also the colour of disabled label text: dark enough to read on the face
+    // and on white.
+    ini.writeInteger(s, "cbtnshadow", kFrameLine);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/fs/ShellIcons.h"
 #include "platform/fs/Trash.h"
 #include "platform/fs/UserFolders.h"
+#include "platform/fs/Volumes.h"
 #include "tests/support/temp_dir/TempDirTest.h"
 
 #include <cstdlib>
@@ -131,6 +132,52 @@ TEST_F(FileSystemTest, UserFoldersFollowTheDesktopsNames) {
     const ScopedEnv data("XDG_DATA_HOME", (dir_ / "data").string());
     EXPECT_EQ(userFolder(UserFolder::Data), dir_ / "data");
     EXPECT_EQ(trashFolder(), dir_ / "data" / "Trash" / "files");
+}
+
+TEST_F(FileSystemTest, VolumesAreTheRootTheHomeTheUsersMediaAndRealMounts) {
+    const ScopedEnv home("HOME", (dir_ / "home").string());
+    const ScopedEnv user("USER", "ann");
+    write(dir_ / "mounts", "/dev/sda2 / ext4 rw 0 0\n"
+                           "proc /proc proc rw 0 0\n"
+                           "sysfs /sys sysfs rw 0 0\n"
+                           "udev /dev devtmpfs rw 0 0\n"
+                           "tmpfs /run tmpfs rw 0 0\n"
+                           "/dev/sdb1 /run/user/1000/doc fuse rw 0 0\n"
+                           "tmpfs /tmp tmpfs rw 0 0\n"
+                           "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
+                           "/dev/sda3 /srv/data xfs rw 0 0\n"
+                           "/dev/sdc1 /media/ann/MY\\040STICK vfat rw 0 0\n"
+                           "/dev/sdd1 /run/media/ann/CAMERA exfat rw 0 0\n"
+                           "/dev/sde1 /media/bob/THEIRS vfat rw 0 0\n"
+                           "/dev/sda3 /srv/data xfs rw 0 0\n"
+                           "/dev/sda4 " +
+                               (dir_ / "home").string() +
+                               " ext4 rw 0 0\n"
+                               "garbage\n");
+    struct Row {
+        std::filesystem::path mountPoint;
+        VolumeKind kind;
+        std::string label;
+        std::string iconName;
+    };
+    const std::vector<Row> expected = {
+        {"/", VolumeKind::Root, "", "drive-harddisk"},
+        {dir_ / "home", VolumeKind::Home, "", "user-home"},
+        {"/media/ann/MY STICK", VolumeKind::Removable, "MY STICK", "drive-removable-media"},
+        {"/run/media/ann/CAMERA", VolumeKind::Removable, "CAMERA", "drive-removable-media"},
+        {"/srv/data", VolumeKind::Other, "data", "drive-harddisk"},
+        {"/media/bob/THEIRS", VolumeKind::Other, "THEIRS", "drive-harddisk"},
+    };
+    const std::vector<Volume> volumes = listVolumes(dir_ / "mounts");
+    ASSERT_EQ(volumes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].mountPoint);
+        EXPECT_EQ(volumes[i].mountPoint, expected[i].mountPoint);
+        EXPECT_EQ(volumes[i].kind, expected[i].kind);
+        EXPECT_EQ(volumes[i].label, expected[i].label);
+        EXPECT_EQ(volumes[i].iconName, expected[i].iconName);
+    }
+    EXPECT_EQ(listVolumes(dir_ / "no-such-table").size(), 2u) << "root and home without a table";
 }
 
 TEST_F(FileSystemTest, IconIndexesAreStableAndSharedByKind) {

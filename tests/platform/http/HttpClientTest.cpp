@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stop_token>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -99,6 +101,22 @@ TEST_F(HttpClientTest, SizeCapAndTotalDeadlineEndEndlessAndTricklingBodies) {
 
 // https:// is verified against the trusted authorities: the fixture's own
 // certificate is accepted only when the client is told to trust it.
+TEST_F(HttpClientTest, AStopRequestEndsATransferThatWouldWaitLong) {
+    server_.stall("/stall", "a start");
+    HttpClient patient{{.connect = 2000ms, .stall = 60000ms}};
+    std::stop_source stop;
+    patient.stopOn(stop.get_token());
+    std::jthread stopper([&] {
+        std::this_thread::sleep_for(200ms);
+        stop.request_stop();
+    });
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(patient.get(server_.url("/stall")), HttpError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_THROW(patient.postMultipart(server_.url("/stall"), "XyZ", "body"), HttpError)
+        << "stopped for good";
+}
+
 TEST_F(HttpClientTest, HttpsIsFetchedOnlyFromATrustedServer) {
     testsupport::TlsIdentity identity(dir_ / "fixture.pem");
     HttpFixture tlsServer(&identity);
@@ -142,7 +160,10 @@ TEST_F(HttpClientTest, PostsMultipartBodyByteForByteWithHttp10) {
     EXPECT_EQ(requests[0].version, "HTTP/1.0");
     EXPECT_EQ(requests[0].header("content-type"), "multipart/form-data; boundary=XyZ");
     EXPECT_EQ(requests[0].body, body);
+    EXPECT_EQ(requests[0].header("Expect"), "");
     EXPECT_THROW(client_.postMultipart(server_.url("/nowhere"), "XyZ", body), HttpError);
+    server_.serve("/long-answer", std::string(100, 'a'));
+    EXPECT_THROW(client_.postMultipart(server_.url("/long-answer"), "XyZ", body, 99), HttpError);
 }
 
 } // namespace

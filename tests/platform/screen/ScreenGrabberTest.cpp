@@ -25,3 +25,12 @@ TEST(QtScreenGrabber, CopiesTheWholeScreenWithWhatIsShown) {
     const QPoint inside = window.mapToGlobal(QPoint(50, 40));
     EXPECT_EQ(screen.pixel(inside.x(), inside.y()), platform::gfx::clRed);
 }
+
+TEST(QtScreenGrabber, NothingOrBlackAllOverIsARefusedCopy) {
+    platform::gfx::Bitmap black(30, 20);
+    platform::gfx::Bitmap oneDot = black;
+    oneDot.setPixel(29, 19, platform::gfx::rgb(1, 0, 0));
+    EXPECT_TRUE(isRefusedGrab(platform::gfx::Bitmap()));
+    EXPECT_TRUE(isRefusedGrab(black));
+    EXPECT_FALSE(isRefusedGrab(oneDot));
+}

@@ -45,7 +45,7 @@ TEST_F(ExPanelTest, DefaultButtonsSitAtTheCaptionsRightEnd) {
     EXPECT_EQ(client, (Rect{1, 21, 149, 146}));
 }
 
-TEST_F(ExPanelTest, RollingUpwardAndBackKeepsConstraintsAndHiddenChildren) {
+TEST_F(ExPanelTest, RollingUpwardAndBackKeepsConstraintsAndShowsEveryChild) {
     auto* p = panel();
     p->setConstraints({0, 100, 0, 0});
     auto* shown = new Control(p);
@@ -72,7 +72,7 @@ TEST_F(ExPanelTest, RollingUpwardAndBackKeepsConstraintsAndHiddenChildren) {
     EXPECT_EQ(p->RealHeight(), 0);
     EXPECT_EQ(p->constraints().minHeight, 100);
     EXPECT_TRUE(shown->visible());
-    EXPECT_FALSE(hidden->visible());
+    EXPECT_TRUE(hidden->visible()) << "hidden before rolling, shown after";
     EXPECT_EQ(changes, 2);
 }
 

@@ -137,18 +137,66 @@ TEST_F(ListBoxTest, SortingDropsTheBarUntilTheListAsksForItAgain) {
     EXPECT_NE(list->VScrollBar(), nullptr);
 }
 
-TEST_F(ListBoxTest, TheDefaultSkinsBarsAreSkinnedByTheNamesTheListGives) {
+TEST_F(ListBoxTest, SkinningAListReskinsBothItsBarsByTheNamesTheListGives) {
     auto* list = wideListOf();
     list->SetHorizontalExtent(true);
-    loadDefaultSkin();
-    list->SetSkinData(&skin);
     show();
     settle(*list, true);
     ASSERT_TRUE(waitUntil([&] { return list->HScrollBar() != nullptr; }));
+    EXPECT_EQ(list->HScrollBar()->SkinIndex, -1);
+    list->HScrollBar()->SetPosition(30);
+
+    loadDefaultSkin();
+    list->SetSkinData(&skin);
+    settle(*list, true);
+    ASSERT_NE(list->HScrollBar(), nullptr) << "the bar beside the wide items stays";
     EXPECT_EQ(list->VScrollBar()->SkinDataName(), "vscrollbar");
     EXPECT_NE(list->VScrollBar()->SkinIndex, -1);
     EXPECT_EQ(list->HScrollBar()->SkinDataName(), "bothhscrollbar");
     EXPECT_NE(list->HScrollBar()->SkinIndex, -1);
+    EXPECT_TRUE(list->HScrollBar()->Both());
+    EXPECT_GT(list->ListBox().HorizontalOffset, 20) << "the place scrolled to stays, held to the new range";
+}
+
+// Counts the focus hooks of the inner list.
+class FocusCountingListBox : public TskSkinListBox {
+public:
+    using TskSkinListBox::TskSkinListBox;
+    int enters = 0, exits = 0;
+
+protected:
+    void ListBoxEnter() override { ++enters; }
+    void ListBoxExit() override { ++exits; }
+};
+
+TEST_F(ListBoxTest, TheInnerListsStateAndFocusReachTheOuterControl) {
+    auto* list = place<FocusCountingListBox>(10, 10, 150, 104);
+    list->SetItems({"b", "a", "c", "d", "e", "f", "g", "h"});
+    EXPECT_EQ(list->Items(), (std::vector<std::string>{"b", "a", "c", "d", "e", "f", "g", "h"}));
+    EXPECT_EQ(list->ListBox().count(), 8);
+    list->SetMultiSelect(true);
+    EXPECT_TRUE(list->MultiSelect());
+    EXPECT_TRUE(list->ListBox().multiSelect());
+    list->SetExtandedSelect(false);
+    EXPECT_FALSE(list->ListBox().extendedSelect());
+    list->ListBox().setSelected(2, true);
+    EXPECT_TRUE(list->Selected(2));
+    EXPECT_FALSE(list->Selected(1));
+    gfx::Font font = list->ListBoxFont();
+    font.height = 23;
+    list->SetListBoxFont(font);
+    EXPECT_EQ(list->ListBox().font().height, 23);
+    list->SetListBoxTabStop(false);
+    EXPECT_FALSE(list->ListBox().tabStop());
+    show();
+    list->SetTopIndex(3);
+    EXPECT_EQ(list->TopIndex(), list->ListBox().topIndex());
+    EXPECT_EQ(list->TopIndex(), 3);
+
+    list->ListBox().setFocus();
+    ASSERT_TRUE(waitUntil([&] { return list->enters == 1; }));
+    place<platform::controls::Edit>(10, 150, 50, 20)->setFocus();
+    EXPECT_TRUE(waitUntil([&] { return list->exits == 1; }));
 }
 
 TEST_F(ListBoxTest, TheDefaultSkinsCaptionListKeepsItsButtonsAtTheRightEndAboveTheList) {
@@ -291,6 +339,17 @@ TEST_F(ListBoxTest, DefaultItemsByStateWithImagesAndTheHorizontalOffset) {
                 break;
             }
     EXPECT_GE(firstText, 2 + 10 + 2 + 2);
+
+    // An item's indent moves its image and text in.
+    const auto leftmostBlue = [](const gfx::Bitmap& b) {
+        for (int x = 0; x < b.width(); ++x)
+            for (int y = 0; y < b.height(); ++y)
+                if (b.pixel(x, y) == gfx::clBlue) return x;
+        return -1;
+    };
+    const int flush = leftmostBlue(item(*list, 2, 0));
+    list->ItemIndent = [](int index) { return index == 2 ? 20 : 0; };
+    EXPECT_EQ(leftmostBlue(item(*list, 2, 0)), flush + 20);
 }
 
 TEST_F(ListBoxTest, SkinnedItemsInEveryStateOfBothVariants) {

@@ -205,6 +205,11 @@ TEST_F(MemoTest, SkinBackgroundAndFrameLieUnderTheText) {
 
     memo->setEnabled(false);
     EXPECT_EQ(memo->font().color, platform::gfx::clGrayText);
+
+    const Rect platformRect = place<platform::controls::Memo>(10, 120, 200, 100)->formattingRect();
+    memo->SetBorderStyle(bsNone);
+    EXPECT_EQ(memo->formattingRect(), platformRect)
+        << "without the frame the text takes the platform's place";
 }
 
 TEST_F(MemoTest, HoverAndFocusColoursFollowTheDescription) {

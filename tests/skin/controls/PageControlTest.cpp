@@ -55,14 +55,6 @@ std::vector<std::string> tabArt() {
 const skintest::Palette kPalette{{'f', kFrame}, {'a', kTab}, {'x', kMark}, {'b', kActive},
                                  {'c', kRow},   {'h', kHot}, {'s', kSheet}};
 
-gfx::Bitmap paintOf(Control& c) {
-    gfx::Bitmap image(c.width(), c.height());
-    image.fill(gfx::clFuchsia);
-    Canvas canvas(image);
-    c.perform(WM_PAINT, toLParam(&canvas));
-    return image;
-}
-
 } // namespace
 
 class PageControlTest : public SkinnedControlTest {
@@ -285,6 +277,26 @@ TEST_F(PageControlTest, ScrollerComesWhenTheRowOverflowsAndGoesWhenItFits) {
     scroller->SetPosition(0);
     p->setBounds(10, 10, 900, 150);
     EXPECT_EQ(p->TabScroller(), nullptr);
+}
+
+TEST_F(PageControlTest, ScrollerFollowsPagesChosenByKeys) {
+    auto* p = pages(6, TabPosition::Top, 150);
+    p->setBounds(10, 10, 151, 150);
+    p->setBounds(10, 10, 150, 150);
+    p->setActivePageIndex(0);
+    show();
+    ASSERT_NE(p->TabScroller(), nullptr);
+    for (int i = 0; i < 5; ++i)
+        p->perform(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_EQ(p->activePageIndex(), 5);
+    EXPECT_GT(p->scrollOffset(), 0) << "the row scrolled to the chosen tab";
+    EXPECT_LE(p->itemRect(5).right, 150);
+    EXPECT_EQ(p->TabScroller()->Position(), p->scrollOffset());
+    for (int i = 0; i < 5; ++i)
+        p->perform(WM_KEYDOWN, VK_LEFT);
+    EXPECT_EQ(p->activePageIndex(), 0);
+    EXPECT_EQ(p->scrollOffset(), 0);
+    EXPECT_EQ(p->TabScroller()->Position(), 0);
 }
 
 TEST_F(PageControlTest, SheetsTileTheSkinOrDrawNothingWithoutAPiece) {

@@ -88,7 +88,7 @@ TEST(ToolBarScroll, AWiderBarBringsBackTheHiddenStartAndShrunkContentMeetsTheRig
 
 using FoldMemoryTest = platform::ui::testing::UiTest;
 
-TEST_F(FoldMemoryTest, UnfoldingGivesBackTheConstraintsAndOnlyTheChildrenThatWereShowing) {
+TEST_F(FoldMemoryTest, UnfoldingGivesBackTheConstraintsAndShowsEveryChild) {
     using namespace platform::ui;
     Form form(nullptr);
     auto* box = new WinControl(&form);
@@ -115,7 +115,7 @@ TEST_F(FoldMemoryTest, UnfoldingGivesBackTheConstraintsAndOnlyTheChildrenThatWer
     memory.Unfold(*box);
     EXPECT_EQ(box->constraints().minHeight, 50);
     EXPECT_TRUE(shown->visible());
-    EXPECT_FALSE(hidden->visible()) << "a child hidden before stays hidden";
+    EXPECT_TRUE(hidden->visible()) << "a child hidden before folding shows too";
     memory.Unfold(*box);
     EXPECT_EQ(box->constraints().minHeight, 50) << "a second unfold writes nothing";
 }

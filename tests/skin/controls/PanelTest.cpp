@@ -195,7 +195,7 @@ TEST_F(PanelTest, GroupBoxDrawsItsCaptionStrip) {
     EXPECT_EQ(box->CurCaptionRect, (Rect{1, 0, 59, 1})) << "the caption follows the width";
 }
 
-TEST_F(PanelTest, FoldingKeepsTheMinimumHeightAndTheHiddenChild) {
+TEST_F(PanelTest, FoldingKeepsTheMinimumHeightAndUnfoldingShowsEveryChild) {
     auto* panel = place(100, 147);
     panel->SetCaptionMode(true);
     panel->SetRollUpMode(true);
@@ -217,7 +217,7 @@ TEST_F(PanelTest, FoldingKeepsTheMinimumHeightAndTheHiddenChild) {
     EXPECT_EQ(panel->RealHeight(), -1);
     EXPECT_EQ(panel->constraints().minHeight, 100) << "the minimum survives";
     EXPECT_TRUE(shown->visible());
-    EXPECT_FALSE(hidden->visible()) << "a child hidden before stays hidden";
+    EXPECT_TRUE(hidden->visible()) << "a child hidden before folding shows too";
     EXPECT_EQ(changes, 2);
 
     panel->SetRollUpState(true);

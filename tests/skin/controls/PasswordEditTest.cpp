@@ -72,7 +72,8 @@ TEST_F(PasswordEditTest, ClearTextReachesNoCaptionWidgetClipboardOrSelection) {
     }
 }
 
-TEST_F(PasswordEditTest, PastesWithCtrlVAndShiftInsertButRefusesWhatGbkCannotHoldOrWhatIsTooLong) {
+TEST_F(PasswordEditTest,
+       PastesWithCtrlVAndShiftInsertWithoutControlCharactersButRefusesWhatGbkCannotHoldOrWhatIsTooLong) {
     edit = focusedEdit();
     edit->MaxLength = 6;
     struct Paste {
@@ -88,7 +89,9 @@ TEST_F(PasswordEditTest, PastesWithCtrlVAndShiftInsertButRefusesWhatGbkCannotHol
           Paste{"a character GBK cannot hold", QString::fromUtf8("e\xF0\x9F\x98\x80"), Qt::Key_V,
                 Qt::ControlModifier, "abcd"},
           Paste{"longer than the room left", "efg", Qt::Key_V, Qt::ControlModifier, "abcd"},
-          Paste{"Ctrl+Shift+V", "ef", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "abcd"}}) {
+          Paste{"Ctrl+Shift+V", "ef", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "abcd"},
+          Paste{"a copied line without its break and tab", "e\tf\r\n", Qt::Key_V, Qt::ControlModifier,
+                "abcdef"}}) {
         QGuiApplication::clipboard()->setText(p.clipboard);
         typeKey(p.key, QString(), p.modifiers);
         EXPECT_EQ(edit->Text(), p.after) << p.name;

@@ -6,6 +6,7 @@
 #include "skin/data/TskSkinData.h"
 
 #include "platform/controls/Edit.h"
+#include "platform/ui/Canvas.h"
 #include "tests/platform/controls/ControlsTest.h"
 
 #include <QApplication>
@@ -41,6 +42,15 @@ protected:
         if (!form->activeControl()) form->setActiveControl(place<platform::controls::Edit>(0, 290, 10, 10));
         form->show();
         EXPECT_TRUE(platform::ui::testing::waitUntilExposed(*form));
+    }
+
+    // What the control paints over a fuchsia background.
+    static platform::gfx::Bitmap paintOf(platform::ui::Control& control) {
+        platform::gfx::Bitmap image(control.width(), control.height());
+        image.fill(platform::gfx::clFuchsia);
+        platform::ui::Canvas canvas(image);
+        control.perform(platform::ui::WM_PAINT, platform::ui::toLParam(&canvas));
+        return image;
     }
 
     void loadDefaultSkin() {

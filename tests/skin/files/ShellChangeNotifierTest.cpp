@@ -78,6 +78,16 @@ TEST_F(ShellChangeNotifierTest, NothingRunsOnceFreedWithAChangePending) {
     EXPECT_EQ(freedChanges, 0);
 }
 
+TEST_F(ShellChangeNotifierTest, WatchesTheHomeFolderByDefault) {
+    setEnv("HOME", dir_);
+    TskShellChangeNotifier notifier(nullptr);
+    EXPECT_EQ(notifier.Root(), dir_.string());
+    notifier.SetOnChange([&] { ++changes; });
+    EXPECT_TRUE(notifier.Watching());
+    file("deep/below/home.txt");
+    EXPECT_TRUE(changesReach(1));
+}
+
 TEST_F(ShellChangeNotifierTest, TheDesktopIsNotWatched) {
     TskShellChangeNotifier notifier(nullptr);
     notifier.SetRoot("rfDesktop");

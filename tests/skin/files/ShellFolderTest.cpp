@@ -47,7 +47,7 @@ TEST_F(ShellFolderTest, RootsNameTheDesktopComputerAndUserFolders) {
     EXPECT_EQ(FileSystemPathOf(OpenRootFolder("rfPersonal")), dir_ / "Documents");
     EXPECT_EQ(FileSystemPathOf(OpenRootFolder(dir_.string())), dir_);
     EXPECT_EQ(FileSystemPathOf({kHomeItem, "Documents"}), dir_ / "Documents");
-    for (const char* bad : {"rfNetwork", "rfControlPanel", "relative/path", "/no/such/folder", "rfdesktop"}) {
+    for (const char* bad : {"relative/path", "/no/such/folder", "rfdesktop"}) {
         SCOPED_TRACE(bad);
         try {
             OpenRootFolder(bad);
@@ -61,6 +61,78 @@ TEST_F(ShellFolderTest, RootsNameTheDesktopComputerAndUserFolders) {
     for (const ShellChild& child : top)
         names.push_back(child.name);
     EXPECT_EQ(names, (std::vector<std::string>{kHomeItem, kComputerItem})) << "no desktop folder exists";
+}
+
+TEST_F(ShellFolderTest, SpecialFoldersMapToTheDesktopsFoldersOrToNone) {
+    setEnv("HOME", dir_);
+    setEnv("XDG_CONFIG_HOME", dir_ / "config");
+    setEnv("XDG_DATA_HOME", dir_ / "data");
+    file("config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                                  "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n"
+                                  "XDG_TEMPLATES_DIR=\"$HOME/Vorlagen\"\n");
+    for (const char* made : {"Schreibtisch", "Docs", "Vorlagen", "config/autostart", "data/applications",
+                             "data/Trash/files", "data/fonts"})
+        folder(made);
+    const std::optional<std::filesystem::path> none;
+    const std::optional<std::filesystem::path> system = std::filesystem::path("/usr/share/applications");
+    const std::optional<std::filesystem::path> systemStartup = std::filesystem::path("/etc/xdg/autostart");
+    const auto ifThere = [](const std::optional<std::filesystem::path>& p) {
+        return p && std::filesystem::is_directory(*p) ? p : std::nullopt;
+    };
+    const std::vector<std::pair<const char*, std::optional<std::filesystem::path>>> table = {
+        {"rfDesktopDirectory", dir_ / "Schreibtisch"},
+        {"rfPersonal", dir_ / "Docs"},
+        {"rfTemplates", dir_ / "Vorlagen"},
+        {"rfAppData", dir_ / "data"},
+        {"rfFonts", dir_ / "data/fonts"},
+        {"rfRecycleBin", dir_ / "data/Trash/files"},
+        {"rfStartup", dir_ / "config/autostart"},
+        {"rfPrograms", dir_ / "data/applications"},
+        {"rfStartMenu", dir_ / "data/applications"},
+        {"rfCommonPrograms", ifThere(system)},
+        {"rfCommonStartMenu", ifThere(system)},
+        {"rfCommonStartup", ifThere(systemStartup)},
+        {"rfNetwork", none},
+        {"rfCommonDesktopDirectory", none},
+        {"rfControlPanel", none},
+        {"rfFavorites", none},
+        {"rfInternet", none},
+        {"rfPrinters", none},
+        {"rfPrintHood", none},
+        {"rfRecent", none},
+        {"rfSendTo", none},
+    };
+    for (const auto& [name, expected] : table) {
+        SCOPED_TRACE(name);
+        const auto list = ParseRoot(name);
+        EXPECT_EQ(list ? FileSystemPathOf(*list) : std::nullopt, expected);
+        EXPECT_EQ(NamesFolderWithoutCounterpart(name), !expected);
+    }
+    EXPECT_FALSE(NamesFolderWithoutCounterpart("/no/such/folder")) << "a path is no special folder";
+}
+
+TEST_F(ShellFolderTest, ComputerHoldsTheVolumesByMountPointWithTheirNames) {
+    folder("home/notes");
+    setEnv("HOME", dir_ / "home");
+    std::vector<std::string> names;
+    for (const ShellChild& child : EnumObjects({kComputerItem}, otFolders))
+        names.push_back(child.name);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "/");
+    EXPECT_EQ(names[1], (dir_ / "home").string());
+    EXPECT_TRUE(EnumObjects({kComputerItem}, otNonFolders).empty());
+
+    EXPECT_EQ(TskShellFolder({kComputerItem, "/"}).DisplayName(), kFileSystemItem);
+    EXPECT_EQ(TskShellFolder({kComputerItem, names[1]}).DisplayName(), kHomeItem);
+    EXPECT_EQ(TskShellFolder({kComputerItem}).FileSystemPath(), std::filesystem::path())
+        << "Computer itself is no folder";
+    const TItemIDList notes = IDListOfPath(dir_ / "home" / "notes");
+    EXPECT_EQ(notes, (TItemIDList{kComputerItem, names[1], "notes"})) << "on the volume that holds it";
+    EXPECT_EQ(FileSystemPathOf(notes), dir_ / "home" / "notes");
+    EXPECT_EQ(IDListOfPath("/usr/share"), (TItemIDList{kComputerItem, "/", "usr", "share"}));
+    EXPECT_FALSE(TskShellFolder({kComputerItem, names[1]}).CapabilityFlags() & kCanRename)
+        << "a volume cannot be renamed or deleted";
+    EXPECT_TRUE(TskShellFolder(notes).CapabilityFlags() & kCanRename);
 }
 
 TEST_F(ShellFolderTest, EnumeratesTheKindsAskedFor) {

@@ -137,8 +137,10 @@ TEST_F(ShellViewsTest, ErrorsComeAsExceptionsAndLeaveTheViewAsItWas) {
     } catch (const EInvalidPath& e) {
         EXPECT_EQ(std::string(e.what()), "Error setting path: \"" + (dir_ / "missing").string() + "\"");
     }
-    EXPECT_THROW(list->SetRoot("rfNetwork"), std::runtime_error);
+    EXPECT_THROW(list->SetRoot((dir_ / "missing").string()), std::runtime_error);
     EXPECT_EQ(list->Root(), "rfDesktop");
+    list->SetRoot("rfNetwork");
+    EXPECT_EQ(list->Root(), "rfDesktop") << "a special folder this desktop lacks is left out";
     EXPECT_EQ(list->Path(), dir_);
 
     std::string taken = "b.log";

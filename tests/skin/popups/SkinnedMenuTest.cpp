@@ -184,8 +184,11 @@ TEST_F(SkinnedMenuTest, AnOwnerDrawnItemDrawsItsContentOverTheSkinnedBackground)
     PopupSkin skin("owner-draw");
     const platform::gfx::Color mark = platform::gfx::rgb(1, 200, 3);
     std::vector<std::pair<Rect, bool>> calls;
+    std::vector<platform::menus::DrawnMenuItem*> senders;
     addItems(root(), {"One", "Two"});
-    root().item(1)->onDrawItem = [&](Canvas& canvas, const Rect& textArea, bool highlighted) {
+    root().item(1)->onDrawItem = [&](platform::menus::DrawnMenuItem& sender, Canvas& canvas,
+                                     const Rect& textArea, bool highlighted) {
+        senders.push_back(&sender);
         calls.emplace_back(textArea, highlighted);
         canvas.fillRect(textArea, mark);
     };
@@ -196,6 +199,9 @@ TEST_F(SkinnedMenuTest, AnOwnerDrawnItemDrawsItsContentOverTheSkinnedBackground)
     auto [area, highlighted] = calls.back();
     EXPECT_FALSE(highlighted) << "the first item is the selected one";
     Rect item = window(0).MenuItems()[1]->ItemRect;
+    EXPECT_EQ(senders.back(), static_cast<platform::menus::DrawnMenuItem*>(window(0).MenuItems()[1].get()))
+        << "the shown item is the sender";
+    EXPECT_EQ(senders.back()->SourceItem(), root().item(1));
     ASSERT_FALSE(area.isEmpty());
     EXPECT_EQ(image.pixel(item.left + area.left + area.width() / 2, item.top + area.top + area.height() / 2),
               mark)

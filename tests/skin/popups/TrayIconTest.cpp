@@ -128,6 +128,14 @@ TEST_F(TrayIconTest, TheIconComesBackWithTheTrayAndMinimizingHidesTheFormIntoIt)
     EXPECT_TRUE(host.shown);
     host.trayBack();
     EXPECT_TRUE(host.shown);
+    host.presence(false);
+    EXPECT_FALSE(host.shown);
+    host.presence(false);
+    host.presence(true);
+    EXPECT_TRUE(host.shown) << "a tray found after none was is a tray that came back";
+    host.shown = false;
+    host.presence(true);
+    EXPECT_FALSE(host.shown) << "a tray that stays is no news";
     tray->HideIcon();
     form->show();
     app->sendApplicationMessage(WM_SIZE, SIZE_MINIMIZED);
@@ -138,6 +146,15 @@ TEST_F(TrayIconTest, TheIconComesBackWithTheTrayAndMinimizingHidesTheFormIntoIt)
     form->show();
     app->sendApplicationMessage(WM_SIZE, SIZE_MINIMIZED);
     EXPECT_TRUE(form->visible()) << "the hook went with the icon";
+}
+
+TEST_F(TrayIconTest, TheOwnerShownAgainComesBackRestored) {
+    form->show();
+    app->minimize();
+    ASSERT_EQ(form->windowState(), WindowState::Minimized);
+    form->hide();
+    form->show();
+    EXPECT_TRUE(platform::ui::testing::waitUntil([&] { return form->windowState() == WindowState::Normal; }));
 }
 
 } // namespace

@@ -27,6 +27,11 @@ public:
         shown = false;
         reportTrayCreated();
     }
+    // A look at the desktop finds a tray or none; a tray going away takes the icon.
+    void presence(bool present) {
+        if (!present) shown = false;
+        trayPresence(present);
+    }
 };
 
 } // namespace platform::tray

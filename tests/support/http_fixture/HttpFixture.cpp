@@ -44,8 +44,10 @@ std::string statusLine(int code) {
         return "HTTP/1.1 200 OK\r\n";
     case 302:
         return "HTTP/1.1 302 Found\r\n";
-    default:
+    case 404:
         return "HTTP/1.1 404 Not Found\r\n";
+    default:
+        return "HTTP/1.1 " + std::to_string(code) + " Error\r\n";
     }
 }
 
@@ -176,6 +178,10 @@ void HttpFixture::serve(const std::string& path, std::string body, std::string c
     addRoute(path, {.kind = Kind::Page, .body = std::move(body), .contentType = std::move(contentType)});
 }
 
+void HttpFixture::refuse(const std::string& path, int status) {
+    addRoute(path, {.kind = Kind::Refused, .body = "<html>refused</html>", .status = status});
+}
+
 void HttpFixture::redirect(const std::string& path, std::string location) {
     addRoute(path, {.kind = Kind::Redirect, .body = "<html>moved</html>", .location = std::move(location)});
 }
@@ -260,6 +266,9 @@ void HttpFixture::answer(Peer& peer, const RecordedRequest& request) {
     switch (route->kind) {
     case Kind::Page:
         peer.sendAll(head(200, route->body.size(), {}, route->contentType) + route->body);
+        break;
+    case Kind::Refused:
+        peer.sendAll(head(route->status, route->body.size()) + route->body);
         break;
     case Kind::Redirect:
         peer.sendAll(head(302, route->body.size(), "Location: " + route->location + "\r\n") + route->body);

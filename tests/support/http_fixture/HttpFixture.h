@@ -48,6 +48,8 @@ public:
 
     // 200 with `body`, whatever the method.
     void serve(const std::string& path, std::string body, std::string contentType = kOctetStream);
+    // `status` (an error such as 500) with a small page as body.
+    void refuse(const std::string& path, int status);
     // 302 to `location`, with a small page as body.
     void redirect(const std::string& path, std::string location);
     // 200 announcing `declaredLength` bytes, sending only `body`, then closing.
@@ -63,7 +65,7 @@ public:
     std::vector<RecordedRequest> requests() const;
 
 private:
-    enum class Kind { Page, Redirect, Truncated, Stall, Endless, Trickle };
+    enum class Kind { Page, Refused, Redirect, Truncated, Stall, Endless, Trickle };
     struct Route {
         Kind kind;
         std::string body{};
@@ -71,6 +73,7 @@ private:
         std::size_t declaredLength = 0;
         std::chrono::milliseconds interval{0};
         std::string contentType = kOctetStream;
+        int status = 0;
     };
     class Peer;
 

@@ -1,0 +1,52 @@
+#include "UploadPosting.h"
+
+#include "UploadTexts.h"
+
+#include "api/core/IVortaApi.h"
+#include "client/core/Session.h"
+#include "client/text/HtmlEscape.h"
+
+namespace client {
+
+namespace {
+
+constexpr std::int32_t kOwnLine = 2;
+constexpr std::int32_t kFileToVisitor = 2;
+constexpr std::int32_t kFileToColleagues = 2002;
+
+std::string FailureNote(const TUploadResult& result) {
+    std::string note = texts::kFileFailedPrefix + EscapeHtml(result.FileName) + texts::kFileFailedSuffix;
+    if (!result.Error.empty()) note += " " + EscapeHtml(result.Error);
+    return note;
+}
+
+} // namespace
+
+std::string UploadLinkMessage(const TUploadResult& result) {
+    return std::string(texts::kLinkPrefix) + "<a href=\"" + EscapeHtml(result.URL) + "\" target=_blank> " +
+           EscapeHtml(result.FileName) + " </a>" + texts::kLinkSuffix;
+}
+
+void PostUploadResult(const TUploadResult& result, api::IVortaApi& api, IChatTranscript& transcript,
+                      IColleagueNotes& colleagues) {
+    const bool toVisitor = !result.VisitorID.empty();
+    if (!result.OK) {
+        if (toVisitor)
+            transcript.AppendChat(result.VisitorID, FailureNote(result), kOwnLine);
+        else
+            colleagues.AppendEprInfo(texts::kColleagueFileFailed + (" " + EscapeHtml(result.Error)));
+        return;
+    }
+    if (toVisitor) {
+        transcript.AppendChat(result.VisitorID,
+                              texts::kFileSentPrefix + EscapeHtml(result.FileName) + texts::kFileSentSuffix,
+                              kOwnLine);
+        api.sendMsg(SessionUser.EprID, SessionUser.UserID, result.VisitorID, UploadLinkMessage(result),
+                    kFileToVisitor);
+    } else {
+        colleagues.AppendEprInfo(texts::kColleagueFileSent);
+        api.sendMsg(SessionUser.EprID, SessionUser.UserID, {}, UploadLinkMessage(result), kFileToColleagues);
+    }
+}
+
+} // namespace client

@@ -1,0 +1,144 @@
+// The map window over the program's own map page and the voice-call window,
+// with the real browser engine.
+
+#include "ChatPanelStandIn.h"
+
+#include "client/chat/Call.h"
+#include "client/chat/CallTexts.h"
+#include "client/chat/Map.h"
+
+#include "platform/controls/Edit.h"
+#include "platform/gfx/Png.h"
+#include "platform/text/Gbk.h"
+#include "platform/ui/WinControl_p.h"
+#include "platform/web/BrowserControl.h"
+#include "tests/client/forms/ClientFixture.h"
+#include "tests/support/fake_launch/RecordingUrlOpener.h"
+
+#include <QDeadlineTimer>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+using platform::ui::testing::waitUntil;
+namespace texts = client::texts;
+
+namespace {
+
+constexpr std::int32_t kMessage = 5;
+
+class MapCallTest : public ClientFixture {
+protected:
+    void SetUp() override {
+        ClientFixture::SetUp();
+        std::filesystem::copy_file(QUORVO_MAP_PAGE, dir / "map.htm");
+        client::SessionUser.EprID = "acme";
+        client::SessionUser.UserID = "alice";
+    }
+    void closeForms() override {
+        delete map;
+        map = nullptr;
+        call.reset();
+        panel.reset();
+    }
+
+    // The page's own script world.
+    QVariant evaluate(platform::web::BrowserControl& browser, const QString& script) {
+        auto* view = platform::ui::clientWidgetOf(browser)->findChild<QWebEngineView*>();
+        if (!view) view = qobject_cast<QWebEngineView*>(platform::ui::clientWidgetOf(browser));
+        EXPECT_NE(view, nullptr);
+        QVariant result;
+        bool done = false;
+        view->page()->runJavaScript(script, QWebEngineScript::MainWorld, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        EXPECT_TRUE(waitUntil([&] { return done; }, 15000)) << script.toStdString();
+        return result;
+    }
+    // The form's picture in the build's screenshots folder.
+    void shoot(platform::ui::Form& form, const std::string& name) {
+        platform::ui::testing::waitUntil([] { return false; }, 500); // let the page paint
+        const std::filesystem::path folder = QUORVO_SCREENSHOT_DIR;
+        std::filesystem::create_directories(folder);
+        platform::gfx::writePng(form.grabImage(), folder / (name + ".png"));
+    }
+    QString text(const char* id) {
+        return evaluate(*map->WB, QString("document.getElementById('%1').textContent").arg(id)).toString();
+    }
+
+    platform::launch::RecordingUrlOpener opener;
+    client::TfrmMap* map = nullptr;
+    std::unique_ptr<ChatPanelStandIn> panel;
+    std::unique_ptr<client::TfrmCall> call;
+};
+
+// 北京 "海淀" </script><script>document.title='x'</script>
+const std::string kAddress =
+    "\xB1\xB1\xBE\xA9 \"\xBA\xA3\xB5\xED\" </script><script>document.title='x'</script>";
+
+TEST_F(MapCallTest, TheMapPageGetsAddressAndInfoAsData) {
+    map = &client::GetMapForm(context(), opener);
+    EXPECT_EQ(&client::GetMapForm(context(), opener), map) << "one map window for the run";
+    map->show();
+    // Asked before the page is there: shown once it is.
+    map->ShowAddress("  " + kAddress + "  ",
+                     "Visitor 1<br/>\xC1\xF5<b>x</b><br/><img src=x onerror=\"document.title='y'\">");
+    ASSERT_TRUE(waitUntil([&] { return text("address") != ""; }, 15000));
+    EXPECT_EQ(text("address").toStdString(), platform::text::gbkToUtf8(kAddress));
+    EXPECT_EQ(text("info").toStdString(), "Visitor 1\n\xE5\x88\x98x\n");
+    EXPECT_EQ(evaluate(*map->WB, "document.title").toString().toStdString(),
+              platform::text::gbkToUtf8("\xB5\xD8\xCD\xBC\xB6\xA8\xCE\xBB"))
+        << "no script of the arguments ran";
+    EXPECT_EQ(evaluate(*map->WB, "document.getElementById('search').href").toString().toStdString(),
+              "https://www.openstreetmap.org/search?query=" +
+                  QUrl::toPercentEncoding(QString::fromStdString(platform::text::gbkToUtf8(kAddress)))
+                      .toStdString());
+
+    // "定位" with an empty address leaves the page as it is.
+    map->edtAddr->setText("   ");
+    map->btnLocateClick();
+    map->edtAddr->setText("Shanghai");
+    map->btnLocateClick();
+    ASSERT_TRUE(waitUntil([&] { return text("address") == "Shanghai"; }, 15000));
+    EXPECT_EQ(text("info"), "Shanghai");
+    shoot(*map, "map");
+}
+
+TEST_F(MapCallTest, ACallOpensTheCallPageAndClosingItEndsTheCall) {
+    set(client::cfg::ChatHost, "chat.example");
+    context().dm.Api().setServer("127.0.0.1", server.port());
+    ASSERT_EQ(context().dm.Api().connect(), 0);
+    panel = std::make_unique<ChatPanelStandIn>(*app, context().dm.Api());
+    call = std::make_unique<client::TfrmCall>(app, context(), *panel, opener);
+    EXPECT_FALSE(call->IsBusy());
+
+    // Closing without a call tells nobody.
+    call->show();
+    call->close();
+    EXPECT_FALSE(call->visible());
+    EXPECT_TRUE(panel->transcript.empty());
+
+    EXPECT_EQ(client::CallPageURL("acme", "alice", "v 1&x=2"),
+              "http://chat.example/chat/clientCall.htm?eId=acme&fUser=alice&tUser=v%201%26x%3D2");
+    call->StartCall("visitor-7");
+    shoot(*call, "call");
+    EXPECT_TRUE(call->IsBusy());
+    EXPECT_EQ(call->CallVisitorID(), "visitor-7");
+    EXPECT_TRUE(call->visible());
+
+    call->close();
+    EXPECT_FALSE(call->visible()) << "only hidden";
+    EXPECT_FALSE(call->IsBusy());
+    EXPECT_EQ(call->CallVisitorID(), "");
+    ASSERT_EQ(panel->transcript.size(), 1u);
+    EXPECT_EQ(panel->transcript[0], std::make_pair(std::string("visitor-7"), std::string(texts::kCallEnded)));
+    auto frame = server.waitForFrame(kMessage);
+    ASSERT_TRUE(frame);
+    const SentMessage sent = ReadMessageFrame(*frame);
+    EXPECT_EQ(sent.destId, "visitor-7");
+    EXPECT_EQ(sent.msg, texts::kCallEnded);
+    EXPECT_EQ(sent.type, 3);
+}
+
+} // namespace
