@@ -1,13 +1,12 @@
 #pragma once
 
-// What the chat panel opens that lives elsewhere: the tools' dialogs, the
-// service page window, the colleague picker, the voice-call window, uploads
-// and translation. The main window wires them. Texts are GBK.
+// What the chat panel opens that the main window holds: the tools' dialogs,
+// the service page window, the colleague picker over its colleague list, the
+// one voice-call window and the screen capture. Texts are GBK.
 
 #include "client/core/Records.h"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,14 +38,6 @@ public:
 
     // The capture window, modal; the captured picture's file, or nothing.
     virtual std::optional<std::filesystem::path> CaptureScreen() = 0;
-    // Uploads the file and tells `visitorID` its link; `finished` runs on the
-    // window thread when the upload has ended, whichever visitor is shown then.
-    virtual void SendFile(const std::filesystem::path& file, const std::string& visitorID,
-                          std::function<void()> finished) = 0;
-    // Translates the text for a language pair such as "zh-CN|en"; `done`
-    // gets the translation on the window thread.
-    virtual void Translate(const std::string& langPair, const std::string& text,
-                           std::function<void(const std::string& translation)> done) = 0;
 };
 
 } // namespace client

@@ -2,11 +2,14 @@
 
 #include "ChatPageChecks.h"
 #include "ChatPageTexts.h"
+#include "HTTPFileThread.h"
 #include "TranscriptLinks.h"
 #include "TranslationPairs.h"
+#include "UploadPosting.h"
 
 #include "client/core/CfgKeys.h"
 #include "client/core/CfgObj.h"
+#include "client/core/ServiceEndpoints.h"
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
 #include "client/core/TDMCom.h"
@@ -60,12 +63,27 @@ std::string OwnEprID() {
     return SessionUser.EprID;
 }
 
+// Where an upload's notes go: the transcript of the visitor it was started
+// for. The panel's uploads always name their visitor, so no note is ever
+// one for colleagues.
+class UploadNotes : public IChatTranscript, public IColleagueNotes {
+public:
+    explicit UploadNotes(TVisitorManager* manager) : manager_(manager) {}
+    void AppendChat(const std::string& visitorId, const std::string& html, std::int32_t) override {
+        if (manager_) manager_->AppendChat(visitorId, html, ckInfo);
+    }
+    void AppendEprInfo(const std::string&) override {}
+
+private:
+    TVisitorManager* manager_;
+};
+
 } // namespace
 
 TfrmChatPage::TfrmChatPage(ui::Component* owner, platform::controls::TabSheet& sheet,
                            const ClientContext& context, ChatPageServices services)
     : WinControl(owner), sheet_(sheet), context_(context), services_(std::move(services)),
-      alive_(std::make_shared<TfrmChatPage*>(this)) {
+      alive_(std::make_shared<TfrmChatPage*>(this)), workers_(context.app) {
     setName("frmChatPage");
     setParent(&sheet);
     setAlign(ui::Align::Client);
@@ -512,16 +530,21 @@ void TfrmChatPage::btnSendScreenImgClick() {
 }
 
 void TfrmChatPage::sendFile(const std::filesystem::path& file) {
-    if (!CurrentVisitor || !services_.tools) return;
+    if (!CurrentVisitor) return;
     ++uploads_;
     UploadProgress->show();
-    services_.tools->SendFile(file, CurrentVisitor->VisitorID,
-                              [alive = std::weak_ptr<TfrmChatPage*>(alive_)] {
-                                  const auto page = alive.lock();
-                                  if (!page) return;
-                                  TfrmChatPage& self = **page;
-                                  if (--self.uploads_ == 0) self.UploadProgress->hide();
-                              });
+    THTTPFileThread::Start(workers_, *this,
+                           {SessionUser.EprID, SessionUser.UserID,
+                            ServiceURL(ServiceHost::Web, endpoint::Upload), file, CurrentVisitor->VisitorID});
+}
+
+void TfrmChatPage::WMUploadDone(const TUploadResult& result) {
+    UploadNotes notes(manager_);
+    PostUploadResult(result, context_.dm.Api(), notes, notes);
+    if (--uploads_ <= 0) {
+        uploads_ = 0;
+        UploadProgress->hide();
+    }
 }
 
 void TfrmChatPage::btnFaceClick() {
@@ -537,11 +560,15 @@ void TfrmChatPage::btnQuickPhraseClick() {
 
 void TfrmChatPage::miTranslateClick(const std::string& langPair) {
     const std::string text = Trim(memSendMsg->text());
-    if (text.empty() || !services_.tools) return;
-    services_.tools->Translate(
-        langPair, text, [alive = std::weak_ptr<TfrmChatPage*>(alive_)](const std::string& translation) {
-            if (const auto page = alive.lock()) (*page)->memSendMsg->setText(translation);
-        });
+    if (!text.empty()) TTranslationThread::Start(workers_, *this, langPair, text);
+}
+
+void TfrmChatPage::TranslationDone(const std::string& text) {
+    memSendMsg->setText(text);
+}
+
+void TfrmChatPage::TranslationFailed(const std::string& message) {
+    ShowTip(message);
 }
 
 } // namespace client

@@ -3,10 +3,15 @@
 // The chat panel: one visitor at a time, with the visitor's data, the
 // transcript in a browser view that runs no script of its content, the
 // typing preview and the send box. It answers the visitor manager through
-// IChatPanel and reaches what lives elsewhere through IChatPageTools.
+// IChatPanel, hears its uploads and translations on the window thread, and
+// reaches what the main window holds through IChatPageTools.
 
+#include "ChatNotes.h"
 #include "IChatPageTools.h"
+#include "IHTTPFileReport.h"
 #include "TranscriptView.h"
+#include "TranslationThread.h"
+#include "WindowWorkers.h"
 
 #include "client/forms/ClientContext.h"
 #include "client/visitors/IChatPanel.h"
@@ -66,7 +71,10 @@ struct ChatPageServices {
     IChatPageTools* tools = nullptr;
 };
 
-class TfrmChatPage : public platform::ui::WinControl, public IChatPanel {
+class TfrmChatPage : public platform::ui::WinControl,
+                     public IChatPanel,
+                     public IHTTPUploadReport,
+                     public ITranslationTarget {
 public:
     // Fills `sheet`, whose text and image follow the visitor shown.
     TfrmChatPage(platform::ui::Component* owner, platform::controls::TabSheet& sheet,
@@ -126,6 +134,11 @@ public:
     void ShowTip(const std::string& text) override;
     void SetPreviewText(const std::string& text) override;
 
+    // The end of an upload, for the visitor it was started for.
+    void WMUploadDone(const TUploadResult& result) override;
+    void TranslationDone(const std::string& text) override;
+    void TranslationFailed(const std::string& message) override;
+
     void btnSendClick();
     void memSendMsgKeyPress(char& key);
     void btnChangeInfoClick();
@@ -162,8 +175,10 @@ private:
     bool openingBlank_ = false;
     bool typingSent_ = false;
     int uploads_ = 0;
-    // Work that reports back later holds this weakly: nothing reaches a panel that is gone.
+    // Commands of the view wait for the engine's event to end; they hold the panel weakly.
     std::shared_ptr<TfrmChatPage*> alive_;
+    // Last: its end stops the uploads and translations before the rest goes.
+    WindowWorkers workers_;
 };
 
 } // namespace client

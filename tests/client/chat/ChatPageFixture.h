@@ -42,8 +42,6 @@ struct RecordingChatTools : client::IChatPageTools {
     client::ColleagueChoice colleague;
     bool busy = false;
     std::vector<std::string> calls;
-    std::vector<std::string> uploads; // the visitor of each upload
-    std::vector<std::function<void()>> uploadEnds;
 
     void OpenServicePage(const std::string& path, int bh, const std::string& title) override {
         pages.push_back({path, bh, title});
@@ -54,13 +52,6 @@ struct RecordingChatTools : client::IChatPageTools {
     bool CallBusy() override { return busy; }
     void StartCall(const std::string& visitorID) override { calls.push_back(visitorID); }
     std::optional<std::filesystem::path> CaptureScreen() override { return std::nullopt; }
-    void SendFile(const std::filesystem::path&, const std::string& visitorID,
-                  std::function<void()> finished) override {
-        uploads.push_back(visitorID);
-        uploadEnds.push_back(std::move(finished));
-    }
-    void Translate(const std::string&, const std::string&, std::function<void(const std::string&)>) override {
-    }
 };
 
 struct ColleagueNames : client::IUserNames {
@@ -73,8 +64,10 @@ protected:
         ClientFixture::SetUp();
         client::SessionUser.EprID = "acme";
         client::SessionUser.UserID = "alice";
-        // Faces come from the loopback server.
-        set(client::cfg::ChatHost, http.url("").substr(std::string("http://").size()));
+        // Faces and uploads go to the loopback server.
+        const std::string host = http.url("").substr(std::string("http://").size());
+        set(client::cfg::ChatHost, host);
+        set(client::cfg::WebHost, host);
         context().dm.Api().setServer("127.0.0.1", server.port());
         ASSERT_EQ(context().dm.Api().connect(), 0);
 

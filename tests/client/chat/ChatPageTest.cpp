@@ -301,20 +301,28 @@ TEST_F(ChatPageTest, TheSheetAndTheControlsFollowTheVisitorShown) {
 }
 
 TEST_F(ChatPageTest, AnUploadEndsForTheVisitorItWasStartedFor) {
+    http.serve("/v2/uploadFile.jsp", "##SUCCESS##\r\nnote.txt\r\nhttp://files.example/note.txt\r\n");
     const auto file = dir / "note.txt";
     std::ofstream(file) << "note";
-    fileDialogs.answers = {file, dir / "page.jsp"};
     std::ofstream(dir / "page.jsp") << "<% %>";
-    show("v1");
+    fileDialogs.answers = {file, dir / "page.jsp"};
+    client::TVisitor& first = show("v1");
     panel->btnSendFileClick();
     EXPECT_TRUE(panel->UploadProgress->visible());
-    show("v2");
+    client::TVisitor& second = show("v2");
     panel->btnSendFileClick();
-    EXPECT_EQ(tools.uploads, std::vector<std::string>{"v1"});
     EXPECT_EQ(tipsShown(boxes), (std::vector<std::string>{std::string(texts::kCannotSendBefore) + ".jsp" +
                                                           texts::kCannotSendAfter}));
-    tools.uploadEnds.front()();
-    EXPECT_FALSE(panel->UploadProgress->visible());
+
+    ASSERT_TRUE(waitUntil([&] { return !panel->UploadProgress->visible(); }, 10000));
+    const auto link = nextFrame(api::CMD_MSG, "ssssi");
+    ASSERT_EQ(link.size(), 5u) << first.ChatHTML;
+    EXPECT_EQ(link[2], "v1");
+    EXPECT_EQ(link[4], "2");
+    EXPECT_NE(link[3].find("http://files.example/note.txt"), std::string::npos);
+    EXPECT_NE(first.ChatHTML.find("note.txt"), std::string::npos) << first.ChatHTML;
+    EXPECT_EQ(second.ChatHTML.find("note.txt"), std::string::npos);
+    EXPECT_EQ(http.requests().size(), 1u);
 }
 
 TEST_F(ChatPageTest, CleaningTheScreenLeavesTheTranscriptForTheNextShow) {
