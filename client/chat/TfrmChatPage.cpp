@@ -91,8 +91,6 @@ TfrmChatPage::TfrmChatPage(ui::Component* owner, platform::controls::TabSheet& s
 
     placeBaseInfo(skin);
     placeTools(skin);
-    UploadProgress = PlaceAligned<skin::TskSkinGauge>(*this, skin, ui::Align::Top, kUploadHeight);
-    UploadProgress->hide();
     placeSendArea(skin);
 
     auto* viewArea = PlaceAligned<skin::TskSkinPanel>(*this, skin, ui::Align::Client, 0);
@@ -200,6 +198,10 @@ void TfrmChatPage::placeTools(skin::TskSkinData& skin) {
     btnTranslate->SetSkinPopupMenu(pmTranslate);
     btnTranslate->setHint(texts::kTranslateHint);
     btnTranslate->setShowHint(true);
+    // Beside the buttons, where their transparent looks never cover it.
+    UploadProgress = PlaceSkinned<skin::TskSkinGauge>(*pnTool, skin, left + 92,
+                                                      (kToolsHeight - kUploadHeight) / 2, 120, kUploadHeight);
+    UploadProgress->hide();
 }
 
 void TfrmChatPage::placeSendArea(skin::TskSkinData& skin) {
@@ -219,8 +221,10 @@ void TfrmChatPage::placeSendArea(skin::TskSkinData& skin) {
         box->GroupIndex = 1;
     }
     rbHotKey1->SetChecked(true);
-    btnSend = PlaceButton(*keys, skin, 0, 2, 70, kKeysHeight - 4, texts::kSend, [this] { btnSendClick(); });
-    btnSend->setAlign(ui::Align::Right);
+    // At the right edge; the skinned panel's own client area is too low for aligned controls.
+    btnSend = PlaceButton(*keys, skin, keys->width() - 74, 2, 70, kKeysHeight - 4, texts::kSend,
+                          [this] { btnSendClick(); });
+    btnSend->setAnchors(ui::akTop | ui::akRight);
 
     memSendMsg = PlaceAligned<skin::TskSkinRichEdit>(*area, skin, ui::Align::Client, 0);
     memSendMsg->onKeyPress = [this](ui::Control&, char& key) { memSendMsgKeyPress(key); };
