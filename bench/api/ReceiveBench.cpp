@@ -11,7 +11,13 @@
 #include "tests/support/counting_receiver/CountingReceiver.h"
 #include "tests/support/fake_message_server/FakeMessageServer.h"
 
+#include "bench/PairedTiming.h"
+
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <thread>
@@ -101,6 +107,110 @@ void BM_ReceivePathBesideBareReads(benchmark::State& state) {
     state.counters["ratio"] = secondsOf(bareTime) / secondsOf(apiTime);
 }
 BENCHMARK(BM_ReceivePathBesideBareReads)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// A plain client socket: blocking, nothing between recv and the caller.
+class PlainSocket {
+public:
+    explicit PlainSocket(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd_ < 0 || ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect the plain socket");
+    }
+    ~PlainSocket() { ::close(fd_); }
+    PlainSocket(const PlainSocket&) = delete;
+    PlainSocket& operator=(const PlainSocket&) = delete;
+
+    // Receives and splits into frames until `frames` have gone by.
+    void receiveFrames(std::vector<std::uint8_t>& buffer, long frames) {
+        std::size_t pending = 0;
+        for (long counted = 0; counted < frames;) {
+            const ssize_t got = ::recv(fd_, buffer.data() + pending, buffer.size() - pending, 0);
+            if (got <= 0) throw std::runtime_error("connection closed");
+            const std::size_t end = pending + static_cast<std::size_t>(got);
+            std::size_t at = 0;
+            while (end - at >= api::kServerHeaderSize) {
+                const auto total = static_cast<std::size_t>(api::bigEndianInt32(buffer.data() + at));
+                if (end - at < total) break;
+                at += total;
+                ++counted;
+            }
+            pending = end - at;
+            std::memmove(buffer.data(), buffer.data() + at, pending);
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// The round's bytes in the writes a peer makes: 64 KiB each, frames cut anywhere.
+std::vector<fixture::Bytes> peerWrites(const fixture::Bytes& stream) {
+    constexpr std::size_t kWrite = 64 * 1024;
+    std::vector<fixture::Bytes> writes;
+    for (std::size_t at = 0; at < stream.size(); at += kWrite)
+        writes.emplace_back(stream.begin() + static_cast<std::ptrdiff_t>(at),
+                            stream.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(stream.size(), at + kWrite)));
+    return writes;
+}
+
+// The receive path beside a plain blocking recv loop, each fed the same
+// frames by one steady writer on the server side, rounds in alternation.
+// Reported: frames per second of both (medians) and their ratio.
+void BM_ReceivePathBesidePlainRecvLoop(benchmark::State& state) {
+    constexpr long kFrames = 400000;
+    constexpr int kRounds = 7;
+    fixture::FakeMessageServer apiServer, plainServer;
+    api::RefPtr<fixture::CountingReceiver> receiver(new fixture::CountingReceiver);
+    auto vorta = api::NewVortaApi();
+    vorta->setClientReceive(receiver.get());
+    vorta->setServer("127.0.0.1", apiServer.port());
+    PlainSocket plain(plainServer.port());
+    if (vorta->connect() != 0 || !apiServer.waitForConnections(1) || !plainServer.waitForConnections(1)) {
+        state.SkipWithError("cannot connect to the fake servers");
+        return;
+    }
+    const std::vector<fixture::Bytes> writes = peerWrites(messageBatch(kFrames));
+    const auto steadyWriter = [&writes](fixture::FakeMessageServer& server) {
+        return std::thread([&server, &writes] {
+            for (const fixture::Bytes& w : writes)
+                server.pushRaw(w);
+        });
+    };
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    bench::PairedTiming timing;
+    long expected = 0;
+    bool arrived = true;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds && arrived; ++round) {
+            timing.round(
+                [&] {
+                    expected += kFrames;
+                    std::thread writer = steadyWriter(apiServer);
+                    arrived = receiver->waitForCallbacks(expected, std::chrono::seconds(30));
+                    writer.join();
+                },
+                [&] {
+                    std::thread writer = steadyWriter(plainServer);
+                    plain.receiveFrames(buffer, kFrames);
+                    writer.join();
+                });
+        }
+    }
+    if (!arrived) {
+        state.SkipWithError("frames went missing");
+        return;
+    }
+    timing.report(state, "plain_recv");
+    state.counters["receive_frames_per_s"] = kFrames / (state.counters["ms"] / 1000);
+    state.counters["plain_frames_per_s"] = kFrames / (state.counters["plain_recv_ms"] / 1000);
+    // Speed against speed: the plain loop's time over ours.
+    state.counters["speed_ratio"] = 1 / state.counters["ratio"];
+}
+BENCHMARK(BM_ReceivePathBesidePlainRecvLoop)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frames without the socket: framing is left out, decoding and dispatch stay.
 void BM_DispatchOnly(benchmark::State& state) {

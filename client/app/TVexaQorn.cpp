@@ -1,5 +1,6 @@
 #include "TVexaQorn.h"
 
+#include "ProgramDialogs.h"
 #include "UpdaterStart.h"
 
 #include "client/core/Session.h"
@@ -39,7 +40,12 @@ TVexaQorn::TVexaQorn(platform::ui::Application& app, ProgramServices services)
     app.setHintPause(kHintPause);
     dm_ = std::make_unique<TDM>(app, *errors_, services_.api);
     dmCom_ = std::make_unique<TDMCom>(nullptr);
-    frmMain_ = new TFrmMain(&app, ClientContext{app, *dm_, *dmCom_, services_.boxes, services_.autostart});
+    const ClientContext context{app, *dm_, *dmCom_, services_.boxes, services_.autostart};
+    if (!services_.window.dialogs) {
+        dialogs_ = std::make_unique<ProgramDialogs>(context, services_.window.urls);
+        services_.window.dialogs = dialogs_.get();
+    }
+    frmMain_ = new TFrmMain(&app, context, services_.window);
     frmMainAlive_ = frmMain_->lifeToken();
     app.setMainForm(frmMain_);
 }

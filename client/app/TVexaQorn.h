@@ -5,6 +5,7 @@
 // before and after the message loop.
 
 #include "api/core/ApiSettings.h"
+#include "client/main/MainWindowServices.h"
 
 #include <memory>
 
@@ -24,6 +25,7 @@ class ProgramLauncher;
 
 namespace client {
 
+class IMainDialogs;
 class TDM;
 class TDMCom;
 class TFrmMain;
@@ -34,6 +36,7 @@ struct ProgramServices {
     platform::launch::ProgramLauncher& launcher;
     platform::autostart::StartWithLogin& autostart;
     api::ApiSettings api;
+    MainWindowServices window;
 };
 
 class TVexaQorn {
@@ -62,6 +65,8 @@ private:
     std::unique_ptr<ErrorBox> errors_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TDMCom> dmCom_;
+    // The program's own, unless the services bring theirs; it outlives the window.
+    std::unique_ptr<IMainDialogs> dialogs_;
     TFrmMain* frmMain_ = nullptr;
     // Expires when the application frees the window.
     std::weak_ptr<platform::ui::Component*> frmMainAlive_;

@@ -1,15 +1,21 @@
 // Vexa_Qorn: the operator client.
 
+#include "BrowserControls.h"
 #include "TVexaQorn.h"
 
 #include "client/core/AppFiles.h"
 #include "client/core/Session.h"
 
 #include "platform/autostart/StartWithLogin.h"
+#include "platform/dialogs/FontDialog.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/launch/ProgramLauncher.h"
+#include "platform/launch/UrlOpener.h"
+#include "platform/sound/QtSoundPlayer.h"
+#include "platform/tray/TrayHost.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WindowPlatform.h"
+#include "platform/web/BrowserEngine.h"
 
 #include <exception>
 #include <iostream>
@@ -19,11 +25,20 @@ int main(int argc, char** argv) {
         client::AppDir = client::GetAppPath();
         client::DataDir = client::ChooseDataPath(client::AppDir);
         platform::ui::useX11UnlessChosen();
+        platform::web::prepareBrowserEngine();
         platform::ui::Application app(argc, argv);
         platform::dialogs::QtMessageBoxes boxes;
         platform::launch::ProcessLauncher launcher;
+        platform::launch::DesktopUrlOpener urls(launcher);
         platform::autostart::XdgAutostartEntry autostart("Quorvant");
-        client::TVexaQorn program(app, {boxes, launcher, autostart, {}});
+        platform::tray::QtTrayHost tray;
+        platform::sound::QtSoundPlayer sound;
+        platform::dialogs::QtFontDialog fonts;
+        client::TVexaQorn program(app, {boxes,
+                                        launcher,
+                                        autostart,
+                                        {},
+                                        {launcher, urls, tray, sound, fonts, client::BrowserControls(urls)}});
         program.Run();
         return 0;
     } catch (const std::exception& e) {

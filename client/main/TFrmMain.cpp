@@ -1,39 +1,75 @@
 #include "TFrmMain.h"
 
 #include "MainTexts.h"
+#include "MenuTexts.h"
 #include "TFrmLogin.h"
 
+#include "client/core/CfgObj.h"
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
 #include "client/core/TDMCom.h"
+#include "client/core/TipSound.h"
 #include "client/forms/Skinned.h"
+#include "client/text/ChatText.h"
+#include "client/text/TextCut.h"
+#include "client/visitors/TMSNPopUp.h"
 
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/launch/ProgramLauncher.h"
+#include "platform/proc/ProgramFile.h"
 #include "platform/ui/Application.h"
+#include "skin/controls/TskSkinExPanel.h"
 #include "skin/controls/TskSkinLabel.h"
+#include "skin/controls/TskSkinPageControl.h"
+#include "skin/controls/TskSkinPanel.h"
+#include "skin/controls/TskSkinSpeedButton.h"
 #include "skin/controls/TskSkinStatusBar.h"
+#include "skin/controls/TskSkinTabSheet.h"
+#include "skin/controls/TskSkinTreeView.h"
 #include "skin/forms/TskSkinForm.h"
+#include "skin/forms/TskSkinMainMenuBar.h"
+
+#include <exception>
 
 namespace client {
 
 namespace {
 
+namespace ui = platform::ui;
+
 constexpr int kClientWidth = 782, kClientHeight = 563;
+constexpr int kTopHeight = 34, kPageButtonWidth = 76;
 constexpr int kStatusBarHeight = 19, kStatusPanelWidth = 120;
+constexpr int kVisitorListWidth = 200, kVisitorListHeight = 280;
+constexpr std::size_t kPreviewBytes = 20;
+constexpr int kNoticeWidth = 200, kNoticeHeight = 110, kNoticeScrollSpeed = 9;
+constexpr std::int32_t kFirstColleagueType = 1000;
+constexpr const char* kNotAutoLogin = "NOT_AUTO_LOGIN";
+
+skin::TskSkinTabSheet* Sheet(skin::TskSkinPageControl& pages, const char* caption) {
+    auto* sheet = new skin::TskSkinTabSheet(&pages);
+    sheet->setCaption(caption);
+    sheet->setPageControl(&pages);
+    return sheet;
+}
 
 } // namespace
 
-TFrmMain::TFrmMain(platform::ui::Component* owner, const ClientContext& context)
-    : Form(owner), context_(context) {
+TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const MainWindowServices& services)
+    : Form(owner), context_(context), services_(services) {
     setName("FrmMain");
     setCaption(context.app.title());
     setBorderIcons(0);
-    setPosition(platform::ui::FormPosition::ScreenCenter);
+    setPosition(ui::FormPosition::ScreenCenter);
     setClientSize(kClientWidth, kClientHeight);
-
     skin::TskSkinData& skin = context.dmCom.SkinData;
-    statusBar = PlaceSkinned<skin::TskSkinStatusBar>(*this, skin, 0, kClientHeight - kStatusBarHeight,
-                                                     kClientWidth, kStatusBarHeight);
+
+    MainMenuBar = new skin::TskSkinMainMenuBar(this);
+    MainMenuBar->setParent(this);
+    MainMenuBar->SetSkinData(&skin);
+    placeTopPanel(skin);
+
+    statusBar = PlaceAligned<skin::TskSkinStatusBar>(*this, skin, ui::Align::Bottom, kStatusBarHeight);
     statusConn = PlaceSkinned<skin::TskSkinStatusPanel>(*statusBar, skin, 4, 2, kStatusPanelWidth,
                                                         kStatusBarHeight - 4);
     statusConn->setName("statusConn");
@@ -41,14 +77,83 @@ TFrmMain::TFrmMain(platform::ui::Component* owner, const ClientContext& context)
         PlaceSkinned<skin::TskSkinStatusPanel>(*statusBar, skin, 8 + kStatusPanelWidth, 2, kStatusPanelWidth,
                                                kStatusBarHeight - 4, texts::kVersionPanel);
 
-    skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {});
+    pcMain = PlaceAligned<skin::TskSkinPageControl>(*this, skin, ui::Align::Client, 0);
+    pcMain->setName("pcMain");
+    TabSheetVisitor = Sheet(*pcMain, texts::kVisitorPage);
+    TabSheetEpr = Sheet(*pcMain, texts::kEprPage);
+    // The page buttons are the tabs.
+    TabSheetVisitor->setTabVisible(false);
+    TabSheetEpr->setTabVisible(false);
+    pcMain->setActivePage(TabSheetVisitor);
+    placeVisitorPage(skin);
+    colleagues = std::make_unique<ColleagueSide>(*TabSheetEpr, context, services);
+    visitors = std::make_unique<VisitorSide>(
+        VisitorSide::Places{*this, *pnVisitorList, *tvVisitorList, *tvChatingVistorList},
+        VisitorSide::Panel{chatPanel, [this](TVisitor* visitor) { chatPanel.ShowVisitor(visitor); }}, context,
+        services, [this](const std::string& userId) { return GetUserName(userId); },
+        [this](const std::string& title, const std::string& text, const std::string& visitorId) {
+            ShowPopUp(title, text, visitorId);
+        });
+    menus = std::make_unique<MainMenus>(*this, *pnTop, 2 * kPageButtonWidth + 12, context, services);
+    MainMenuBar->SetMainMenu(menus->MainMenu);
+    tray = std::make_unique<TrayStatus>(*this, context, services, [this] { miTrayChangeIDClick(); });
+    PopUp = new TMSNPopUp(this);
+    PopUp->Width = kNoticeWidth;
+    PopUp->Height = kNoticeHeight;
+    PopUp->ScrollSpeed = kNoticeScrollSpeed;
+    PopUp->CascadePopups = PopUp->AllowScroll = true;
+    PopUp->Visitors = visitors->Visitors.get();
+    PopUp->OnClick = [this](TMSNPopUp&, TVisitor* visitor) { PopUpClick(visitor); };
 
-    onActivate = [this](platform::ui::Component&) { FormActivate(); };
+    skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {});
+    skinForm->SetMainMenuBar(MainMenuBar);
+    MainMenuBar->SetSkinForm(skinForm);
+    skinForm->SetTrayIcon(tray->TrayIcon);
+
+    onActivate = [this](ui::Component&) { FormActivate(); };
+    onCloseQuery = [this](ui::Form&, bool& canClose) { FormCloseQuery(canClose); };
     context.dm.Bridge().SetHandler(this);
 }
 
 TFrmMain::~TFrmMain() {
     context_.dm.Bridge().SetHandler(nullptr);
+}
+
+void TFrmMain::placeTopPanel(skin::TskSkinData& skin) {
+    pnTop = PlaceAligned<skin::TskSkinPanel>(*this, skin, ui::Align::Top, kTopHeight);
+    pnTop->setName("pnTop");
+    auto pageButton = [&](int left, const char* caption, void (TFrmMain::*click)()) {
+        auto* button = PlaceSkinned<skin::TskSkinSpeedButton>(*pnTop, skin, left, 2, kPageButtonWidth,
+                                                              kTopHeight - 4, caption);
+        button->SetGroupIndex(1);
+        button->onClick = [this, click](ui::Component&) { (this->*click)(); };
+        return button;
+    };
+    btnShowVisitorPage = pageButton(4, texts::kVisitorPage, &TFrmMain::btnShowVisitorPageClick);
+    btnShowEprPage = pageButton(6 + kPageButtonWidth, texts::kEprPage, &TFrmMain::btnShowEprPageClick);
+    btnShowVisitorPage->SetDown(true);
+}
+
+void TFrmMain::placeVisitorPage(skin::TskSkinData& skin) {
+    auto* left = PlaceAligned<skin::TskSkinPanel>(*TabSheetVisitor, skin, ui::Align::Left, kVisitorListWidth);
+    pnVisitorList = PlaceAligned<skin::TskSkinExPanel>(*left, skin, ui::Align::Top, kVisitorListHeight);
+    pnVisitorList->setCaption(texts::kAllVisitors);
+    tvVisitorList = PlaceAligned<skin::TskSkinTreeView>(*pnVisitorList, skin, ui::Align::Client, 0);
+    tvVisitorList->setName("tvVisitorList");
+    tvVisitorList->setReadOnly(true);
+    pnChating = PlaceAligned<skin::TskSkinExPanel>(*left, skin, ui::Align::Client, 0);
+    pnChating->setCaption(texts::kChattingVisitors);
+    // A panel closed here could never be had back.
+    for (skin::TskSkinExPanel* panel : {pnVisitorList, pnChating})
+        panel->SetShowCloseButton(false);
+    tvChatingVistorList = PlaceAligned<skin::TskSkinTreeView>(*pnChating, skin, ui::Align::Client, 0);
+    tvChatingVistorList->setName("tvChatingVistorList");
+    tvChatingVistorList->setReadOnly(true);
+
+    pcChat = PlaceAligned<skin::TskSkinPageControl>(*TabSheetVisitor, skin, ui::Align::Client, 0);
+    tsChatPage = Sheet(*pcChat, texts::kChatSheet);
+    tsChatPage->setName("tsChatPage");
+    pcChat->setActivePage(tsChatPage);
 }
 
 void TFrmMain::FormActivate() {
@@ -63,16 +168,84 @@ void TFrmMain::OpenLogin() {
     const int result = login->showModal();
     login->release();
     loginOpen_ = false;
-    if (result == platform::ui::mrOk) {
-        LoggedIn = true;
+    if (result != ui::mrOk) {
+        EndQuietly();
         return;
     }
-    EndQuietly();
+    LoggedIn = true;
+    tray->ShowIcon();
+    api::IVortaApi& api = context_.dm.Api();
+    SetRights(api.getUserType());
+    if (const std::int32_t unread = api.getUnreadLeaveMsgCount(); unread > 0)
+        ShowNotice(texts::kNewLeaveMsgTitle,
+                   std::string(texts::kLeaveMsgBefore) + std::to_string(unread) + texts::kLeaveMsgAfter);
+}
+
+void TFrmMain::FormCloseQuery(bool& canClose) {
+    canClose = ClosingSilently || context_.boxes.confirm(texts::kCloseQuestion);
 }
 
 void TFrmMain::EndQuietly() {
     ClosingSilently = true;
     context_.app.terminate();
+}
+
+void TFrmMain::miTrayChangeIDClick() {
+    ClosingSilently = true;
+    try {
+        TCfgObj(cfg::AutoLogin.file).WriteBool(cfg::AutoLogin.section, cfg::AutoLogin.name, false);
+    } catch (const std::exception&) {
+        // The new start asks for the login all the same: it is told not to sign in by itself.
+    }
+    services_.launcher.startDetached(platform::proc::programFile(), {kNotAutoLogin});
+    close();
+}
+
+// Also from code (a notice leads to its page): the button stays down with its page.
+void TFrmMain::btnShowVisitorPageClick() {
+    btnShowVisitorPage->SetDown(true);
+    pcMain->setActivePage(TabSheetVisitor);
+}
+
+void TFrmMain::btnShowEprPageClick() {
+    btnShowEprPage->SetDown(true);
+    pcMain->setActivePage(TabSheetEpr);
+}
+
+void TFrmMain::SetRights(std::int32_t userType) {
+    menus->SetRights(userType);
+}
+
+std::string TFrmMain::GetUserName(const std::string& userId) const {
+    return colleagues->GetUserName(userId);
+}
+
+void TFrmMain::AppendUserMsg(const std::string& srcId, const std::string& html) {
+    colleagues->AppendUserMsg(srcId, html);
+}
+
+void TFrmMain::ShowPopUp(const std::string& title, const std::string& text, const std::string& visitorId) {
+    PopUp->Title = title + " ";
+    PopUp->Text = text;
+    PopUp->ShowPopUp(visitorId);
+}
+
+void TFrmMain::ShowNotice(const std::string& title, const std::string& text) {
+    ShowPopUp(title, text, {});
+}
+
+void TFrmMain::PopUpClick(TVisitor* visitor) {
+    try {
+        tray->RestoreWindow();
+        if (visitor) {
+            btnShowVisitorPageClick();
+            visitors->ShowFromNotice(visitor);
+        } else {
+            btnShowEprPageClick();
+        }
+    } catch (const std::exception&) {
+        // The window stays as it is.
+    }
 }
 
 void TFrmMain::WMConnectState(bool connected) {
@@ -84,18 +257,63 @@ void TFrmMain::WMKickedOff(const std::string& text) {
     EndQuietly();
 }
 
-// The visitor tree, the chats and the colleagues come with the rest of the window.
-void TFrmMain::WMNewVisitor(std::unique_ptr<TVisitor>) {}
-void TFrmMain::WMRecvMessage(const TMsg&) {}
-void TFrmMain::WMUserOnline(const std::string&, const std::string&) {}
-void TFrmMain::WMUserOffline(const std::string&, const std::string&) {}
-void TFrmMain::WMUserList(TUserList) {}
-void TFrmMain::WMVisitorStatus(const TStatus&) {}
-void TFrmMain::WMLastChat(const TLastChat&) {}
-void TFrmMain::WMChatRequested(const std::string&, const std::string&) {}
-void TFrmMain::WMVisitorTyping(const std::string&, const std::string&) {}
-void TFrmMain::WMVoiceRequest(const std::string&) {}
-void TFrmMain::WMVoiceAnswer(std::int32_t, const std::string&) {}
-void TFrmMain::CycleTrayIconWhenHidden() {}
+void TFrmMain::WMRecvMessage(const TMsg& msg) {
+    const std::string preview = StripHTMLTags(LeftString(msg.Msg, kPreviewBytes) + "...");
+    PlayTipSound(TipNewMsg, services_.sound);
+    if (msg.MsgType < kFirstColleagueType) {
+        visitors->RecvMessage(msg, preview);
+        return;
+    }
+    AppendUserMsg(msg.SrcID, msg.Msg);
+    ShowNotice(GetUserName(msg.SrcID) + texts::kSaysNotice, preview);
+}
+
+void TFrmMain::WMUserOnline(const std::string& userId, const std::string& userName) {
+    colleagues->WMUserOnline(userId, userName);
+}
+
+void TFrmMain::WMUserOffline(const std::string& userId, const std::string&) {
+    colleagues->WMUserOffline(userId);
+}
+
+void TFrmMain::WMUserList(TUserList users) {
+    colleagues->WMUserList(users);
+}
+
+void TFrmMain::CycleTrayIconWhenHidden() {
+    tray->CycleWhenHidden();
+}
+
+void TFrmMain::WMNewVisitor(std::unique_ptr<TVisitor> visitor) {
+    try {
+        visitors->OnNewVisitor(std::move(visitor));
+    } catch (const std::exception&) {
+        // A visitor's arrival never stops the window.
+    }
+}
+
+void TFrmMain::WMVisitorStatus(const TStatus& status) {
+    visitors->WMVisitorStatus(status);
+}
+
+void TFrmMain::WMLastChat(const TLastChat& lastChat) {
+    visitors->WMLastChat(lastChat);
+}
+
+void TFrmMain::WMChatRequested(const std::string& eprUserId, const std::string& visitorId) {
+    visitors->WMChatRequested(eprUserId, visitorId);
+}
+
+void TFrmMain::WMVisitorTyping(const std::string& text, const std::string& visitorId) {
+    visitors->WMVisitorTyping(text, visitorId);
+}
+
+void TFrmMain::WMVoiceRequest(const std::string& visitorId) {
+    visitors->WMVoiceRequest(visitorId);
+}
+
+void TFrmMain::WMVoiceAnswer(std::int32_t answer, const std::string& visitorId) {
+    visitors->WMVoiceAnswer(answer == 1, visitorId);
+}
 
 } // namespace client

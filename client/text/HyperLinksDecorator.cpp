@@ -36,8 +36,7 @@ private:
 };
 
 // A quote or angle bracket typed into an address must not end the attribute.
-std::string attributeSafe(std::string_view href) {
-    std::string out;
+void appendAttributeSafe(std::string& out, std::string_view href) {
     for (char c : href) {
         if (c == '"')
             out += "%22";
@@ -48,23 +47,25 @@ std::string attributeSafe(std::string_view href) {
         else
             out += c;
     }
-    return out;
 }
 
-std::string link(const platform::regex::RegexMatch& m, unsigned mask) {
-    bool www = platform::text::equalsNoCase(m.group(1), "www.");
-    std::string scheme = www ? "http://" : std::string(m.group(1));
-    std::string host = (www ? "www." : "") + std::string(m.group(3));
-    std::string href = (www ? "http://" : "") + std::string(m.group(0));
-
-    std::string text;
-    if (mask & LinkScheme) text += scheme;
-    if (mask & LinkHost) text += host;
-    if (mask & LinkPort) text += m.group(5);
-    if (mask & LinkPath) text += m.group(6);
-    if (mask & LinkQuery) text += m.group(9);
-    if (mask & LinkFragment) text += m.group(11);
-    return "<a href=\"" + attributeSafe(href) + "\" target=\"_blank\">" + text + "</a>";
+// Written straight into the output: an address may be as long as the text.
+void appendLink(std::string& out, const platform::regex::RegexMatch& m, unsigned mask) {
+    const bool www = platform::text::equalsNoCase(m.group(1), "www.");
+    out += "<a href=\"";
+    if (www) out += "http://";
+    appendAttributeSafe(out, m.group(0));
+    out += "\" target=\"_blank\">";
+    if (mask & LinkScheme) out += www ? std::string_view("http://") : m.group(1);
+    if (mask & LinkHost) {
+        if (www) out += "www.";
+        out += m.group(3);
+    }
+    if (mask & LinkPort) out += m.group(5);
+    if (mask & LinkPath) out += m.group(6);
+    if (mask & LinkQuery) out += m.group(9);
+    if (mask & LinkFragment) out += m.group(11);
+    out += "</a>";
 }
 
 } // namespace
@@ -72,6 +73,8 @@ std::string link(const platform::regex::RegexMatch& m, unsigned mask) {
 std::string DecorateHyperLinks(std::string_view text, unsigned mask) {
     const platform::regex::Regex& expression = addressExpression();
     std::string out;
+    // Room for the text and, for a text that is one address, its link.
+    out.reserve(2 * text.size() + 64);
     std::size_t copied = 0;
     CharacterStarts starts(text);
     auto m = expression.search(text);
@@ -81,7 +84,7 @@ std::string DecorateHyperLinks(std::string_view text, unsigned mask) {
             continue;
         }
         out.append(text, copied, m->start() - copied);
-        out += link(*m, mask);
+        appendLink(out, *m, mask);
         copied = m->end();
         m = expression.next(*m);
     }

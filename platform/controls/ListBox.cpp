@@ -85,6 +85,18 @@ ListBox::ListBox(Component* owner)
     connectGuarded(d_->list, &QListWidget::itemSelectionChanged, QtControlPrivate::callbacks(*this), [this] {
         if (!settingIndex_) click();
     });
+    QAbstractItemModel* model = d_->list->model();
+    QObject* callbacks = QtControlPrivate::callbacks(*this);
+    // Qt's private-signal tag keeps these from the guarded connection; the handlers only keep account.
+    QObject::connect(
+        model, &QAbstractItemModel::rowsInserted, callbacks,
+        [this](const QModelIndex&, int first, int last) { itemsInserted(first, last - first + 1); });
+    QObject::connect(
+        model, &QAbstractItemModel::rowsRemoved, callbacks,
+        [this](const QModelIndex&, int first, int last) { itemsRemoved(first, last - first + 1); });
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, callbacks, [this] {
+        if (count() > 0) itemsRemoved(0, count());
+    });
 }
 
 int ListBox::count() const {

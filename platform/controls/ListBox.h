@@ -84,6 +84,10 @@ public:
 
 protected:
     void wndProc(ui::Message& message) override;
+    // Items [first, first + count) came or went, by any path (calls,
+    // messages, sorting, clearing).
+    virtual void itemsInserted(int first, int count) {}
+    virtual void itemsRemoved(int first, int count) {}
 
 private:
     bool handleListMessage(ui::Message& message);

@@ -27,25 +27,31 @@ namespace platform::controls {
 
 namespace {
 
-struct LineSpan {
-    int top;
-    int bottom;
-};
+// A laid-out line's top and bottom in document pixels.
+QRectF lineRect(const QAbstractTextDocumentLayout& layout, const QTextBlock& block, int line) {
+    return block.layout()->lineAt(line).rect().translated(layout.blockBoundingRect(block).topLeft());
+}
 
-// The lines as laid out (wrapped lines count), in document pixels.
-std::vector<LineSpan> layoutLines(const QTextEdit& edit) {
-    std::vector<LineSpan> lines;
-    QTextDocument* document = edit.document();
-    QAbstractTextDocumentLayout* layout = document->documentLayout();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QRectF blockRect = layout->blockBoundingRect(block);
+// The document laid out, its line numbers counting wrapped lines.
+const QAbstractTextDocumentLayout& laidOut(MemoPrivate& d) {
+    d.lines.update(*d.edit->document());
+    return *d.edit->document()->documentLayout();
+}
+
+// The line shown at the top when the view is scrolled to the pixel: the
+// first whose bottom lies below it, the last line when none does.
+int firstLineBelow(MemoPrivate& d, int pixel) {
+    const QAbstractTextDocumentLayout& layout = laidOut(d);
+    const QTextDocument& document = *d.edit->document();
+    const int last = std::max(document.lineCount() - 1, 0);
+    const int hit = layout.hitTest(QPointF(0, pixel), Qt::FuzzyHit);
+    for (QTextBlock block = document.findBlock(std::max(hit, 0)); block.isValid(); block = block.next()) {
         const QTextLayout* text = block.layout();
-        for (int i = 0; i < text->lineCount(); ++i) {
-            const QRectF line = text->lineAt(i).rect().translated(blockRect.topLeft());
-            lines.push_back({static_cast<int>(line.top()), static_cast<int>(line.bottom())});
-        }
+        for (int i = 0; i < text->lineCount(); ++i)
+            if (static_cast<int>(lineRect(layout, block, i).bottom()) > pixel)
+                return std::min(block.firstLineNumber() + i, last);
     }
-    return lines;
+    return last;
 }
 
 // The formatting rectangle is the viewport's place; Qt keeps that setter protected.
@@ -62,12 +68,20 @@ Memo::Memo(Component* owner)
     setHideSelection(true);
     ScrollingControlPrivate::setArea(*this, d_->edit);
     setTabStop(true);
+    QTextDocument* document = d_->edit->document();
+    // Before textChanged: the document reports what changed, then that it changed.
+    QObject::connect(document, &QTextDocument::contentsChange, QtControlPrivate::callbacks(*this),
+                     [this, document](int position, int, int added) {
+                         d_->mirror.changed(*document, position, added);
+                         d_->lines.changed(*document, position, added);
+                     });
     connectGuarded(d_->edit, &QTextEdit::textChanged, QtControlPrivate::callbacks(*this),
                    [this] { textChanged(); });
 }
 
 void Memo::textChanged() {
     const TextRules rules{charCase_, maxLength_, false};
+    if (rules.charCase == CharCase::Normal && rules.maxLength == 0) return textAccepted();
     const QString now = d_->edit->toPlainText();
     if (auto replacement = enforceRules(fromWindowsText(caption()), now, rules, !settingText_)) {
         const int caret = std::min(d_->edit->textCursor().position(), static_cast<int>(replacement->size()));
@@ -77,7 +91,11 @@ void Memo::textChanged() {
         d_->edit->setTextCursor(cursor);
         return;
     }
-    const std::string text = toWindowsText(now);
+    textAccepted();
+}
+
+void Memo::textAccepted() {
+    const std::string& text = d_->mirror.text();
     if (text != caption()) storeCaption(text.c_str());
     // Lines come and go without the pixel range changing.
     scrollContentChanged();
@@ -98,7 +116,26 @@ std::vector<std::string> Memo::lines() const {
 }
 
 void Memo::appendLine(const std::string& line) {
-    setText(caption().empty() ? line : caption() + "\r\n" + line);
+    if (caption().empty()) return setText(line);
+    // Only the new line is converted and laid out. A view at the end stays at the end.
+    const ScrollInfo before = scrollInfo(ScrollBarKind::Vertical);
+    const bool atEnd = before.position >= before.max - before.page + 1;
+    QTextCursor end(d_->edit->document());
+    end.movePosition(QTextCursor::End);
+    settingText_ = true;
+    // Not the operator's to undo, as text set is not.
+    d_->edit->document()->setUndoRedoEnabled(false);
+    end.beginEditBlock();
+    end.insertBlock();
+    end.insertText(fromWindowsText(line));
+    end.endEditBlock();
+    d_->edit->document()->setUndoRedoEnabled(true);
+    settingText_ = false;
+    if (atEnd) {
+        const ScrollInfo after = scrollInfo(ScrollBarKind::Vertical);
+        setScrollPosition(ScrollBarKind::Vertical, after.max - after.page + 1);
+    }
+    perform(CM_TEXTCHANGED);
 }
 
 bool Memo::readOnly() const {
@@ -234,23 +271,31 @@ void Memo::editCommand(unsigned msg) {
 
 ScrollInfo Memo::unitScrollInfo(ScrollBarKind bar) const {
     if (bar == ScrollBarKind::Horizontal) return ScrollingControl::unitScrollInfo(bar);
-    const std::vector<LineSpan> lines = layoutLines(*d_->edit);
-    const int pixel = ScrollingControlPrivate::bar(*this, bar)->value();
-    const auto first =
-        std::find_if(lines.begin(), lines.end(), [pixel](const LineSpan& l) { return l.bottom > pixel; });
-    const int lineHeight = lines.empty() ? 1 : std::max(lines.front().bottom - lines.front().top, 1);
-    const int count = static_cast<int>(lines.size());
-    return {0, std::max(count - 1, 0), d_->edit->viewport()->height() / lineHeight,
-            static_cast<int>(first == lines.end() ? std::max(count - 1, 0) : first - lines.begin())};
+    // The document keeps the line numbers; only the lines at the top are looked at.
+    const QAbstractTextDocumentLayout& layout = laidOut(*d_);
+    const QTextDocument& document = *d_->edit->document();
+    const int count = document.lineCount();
+    const QTextBlock firstBlock = document.begin();
+    int lineHeight = 1;
+    if (firstBlock.layout()->lineCount() > 0) {
+        const QRectF line = lineRect(layout, firstBlock, 0);
+        lineHeight = std::max(static_cast<int>(line.bottom()) - static_cast<int>(line.top()), 1);
+    }
+    const int last = std::max(count - 1, 0);
+    return {0, last, d_->edit->viewport()->height() / lineHeight,
+            firstLineBelow(*d_, ScrollingControlPrivate::bar(*this, bar)->value())};
 }
 
 void Memo::scrollToUnit(ScrollBarKind bar, int position) {
     if (bar == ScrollBarKind::Horizontal) return ScrollingControl::scrollToUnit(bar, position);
-    const std::vector<LineSpan> lines = layoutLines(*d_->edit);
-    if (lines.empty()) return;
-    const int line = std::clamp(position, 0, static_cast<int>(lines.size()) - 1);
+    const QAbstractTextDocumentLayout& layout = laidOut(*d_);
+    const QTextDocument& document = *d_->edit->document();
+    const int line = std::clamp(position, 0, std::max(document.lineCount() - 1, 0));
+    const QTextBlock block = document.findBlockByLineNumber(line);
+    if (!block.isValid() || block.layout()->lineCount() == 0) return;
+    const int inBlock = std::clamp(line - block.firstLineNumber(), 0, block.layout()->lineCount() - 1);
     ScrollingControlPrivate::bar(*this, bar)
-        ->setValue(line == 0 ? 0 : lines[static_cast<std::size_t>(line)].top);
+        ->setValue(line == 0 ? 0 : static_cast<int>(lineRect(layout, block, inBlock).top()));
 }
 
 int Memo::lineStep(ScrollBarKind bar) const {
@@ -263,7 +308,7 @@ void Memo::wndProc(Message& message) {
     ScrollingControl::wndProc(message);
     switch (message.msg) {
     case WM_SETTEXT:
-        if (toWindowsText(d_->edit->toPlainText()) != caption()) {
+        if (d_->mirror.text() != caption()) {
             settingText_ = true;
             d_->edit->setPlainText(fromWindowsText(caption()));
             settingText_ = false;

@@ -76,6 +76,8 @@ protected:
 private:
     friend class RichEdit;
     void textChanged();
+    // The widget's text is the caption now: stored, reported, announced.
+    void textAccepted();
     void placeText();
 
     MemoPrivate* d_; // kept by the window

@@ -132,12 +132,13 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWi
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     // A node wider than the tree scrolls it sideways; the column still spans
-    // the whole width (TreeWidget keeps its minimum at the viewport's).
+    // the whole width (TreeWidget keeps its minimum at the viewport's). Only
+    // the rows in view are measured: a large tree costs no more than a small one.
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    // Measured over the rows in sight only: over all of them, every change of
-    // any node measured the text of up to a thousand rows.
     tree_->header()->setResizeContentsPrecision(0);
+    // Every row is as high as the first, as the platform's tree has it.
+    tree_->setUniformRowHeights(true);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -221,6 +222,7 @@ TreeNode* TreeView::insertChild(TreeNode* parent, int index, const std::string& 
     auto node = std::unique_ptr<TreeNode>(new TreeNode(*this, parent, item));
     TreeNode* added = node.get();
     siblings.insert(siblings.begin() + at, std::move(node));
+    ++nodeCount_;
     added->setText(text);
     added->setData(data);
     added->updateIcon();
@@ -228,6 +230,7 @@ TreeNode* TreeView::insertChild(TreeNode* parent, int index, const std::string& 
 }
 
 void TreeView::forgetNode(TreeNode* node) {
+    --nodeCount_;
     if (selected_ == node) selected_ = nullptr;
     tree_->forgetItem(node->item_);
     for (auto& c : node->children_)

@@ -92,6 +92,8 @@ public:
     TreeNode* topNode(int index) const;
     // Every node in display order (parents before their children), expanded or not.
     std::vector<TreeNode*> nodes() const;
+    // How many there are, without collecting them.
+    int nodeCount() const { return nodeCount_; }
 
     TreeNode* selected() const { return selected_; }
     // Asks `onChanging` first, as the operator's choice does.
@@ -185,6 +187,7 @@ private:
     // The order Qt sorts items in while customSort runs.
     TreeCompare sorting_;
     int updating_ = 0;
+    int nodeCount_ = 0;
     bool clearing_ = false;
     bool vetoingExpand_ = false;
     bool multiSelect_ = false;

@@ -101,6 +101,11 @@ bool TreeWidget::viewportEvent(QEvent* event) {
     return QTreeWidget::viewportEvent(event);
 }
 
+void TreeWidget::scrollContentsBy(int dx, int dy) {
+    QTreeWidget::scrollContentsBy(dx, dy);
+    if (dy != 0) header()->resizeSections(QHeaderView::ResizeToContents);
+}
+
 TreeDelegate::TreeDelegate(TreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
 
 QWidget* TreeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -42,6 +42,8 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     bool viewportEvent(QEvent* event) override;
+    // The column fits the rows in view: measured again when other rows come into view.
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     friend class TreeDelegate;

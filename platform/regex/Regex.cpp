@@ -17,6 +17,34 @@ struct MatchDataDeleter {
     void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
 };
 
+// The compiled machine code's stack, one per thread (a stack serves one match
+// at a time); reserved up front, its pages taken as a long match needs them.
+class JitStack {
+public:
+    JitStack()
+        : stack_(pcre2_jit_stack_create(32 * 1024, 16 * 1024 * 1024, nullptr)),
+          context_(pcre2_match_context_create(nullptr)) {
+        if (stack_ && context_) pcre2_jit_stack_assign(context_, nullptr, stack_);
+    }
+    ~JitStack() {
+        pcre2_match_context_free(context_);
+        pcre2_jit_stack_free(stack_);
+    }
+    JitStack(const JitStack&) = delete;
+    JitStack& operator=(const JitStack&) = delete;
+
+    pcre2_match_context* context() const { return stack_ && context_ ? context_ : nullptr; }
+
+private:
+    pcre2_jit_stack* stack_;
+    pcre2_match_context* context_;
+};
+
+pcre2_match_context* jitContext() {
+    thread_local JitStack stack;
+    return stack.context();
+}
+
 } // namespace
 
 struct Regex::Code {
@@ -37,6 +65,9 @@ Regex::Regex(std::string_view pattern) : code_(std::make_unique<Code>()) {
     if (!code_->code)
         throw RegexError("regular expression does not compile at offset " + std::to_string(errorOffset) +
                          ": " + engineMessage(error));
+    // Machine code where the platform has it: the interpreter's cost per byte
+    // grows with the groups a long match repeats. Without it, the interpreter.
+    pcre2_jit_compile(code_->code, PCRE2_JIT_COMPLETE);
     std::uint32_t groupCount = 0;
     pcre2_pattern_info(code_->code, PCRE2_INFO_CAPTURECOUNT, &groupCount);
     if (groupCount > RegexMatch::kMaxGroups)
@@ -53,8 +84,11 @@ std::optional<RegexMatch> Regex::search(std::string_view subject, std::size_t fr
     std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(
         pcre2_match_data_create_from_pattern(code_->code, nullptr));
     if (!data) throw RegexError("out of memory for a regular expression match");
-    int rc = pcre2_match(code_->code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), from, 0,
-                         data.get(), nullptr);
+    const auto subjectStart = reinterpret_cast<PCRE2_SPTR>(subject.data());
+    int rc = pcre2_match(code_->code, subjectStart, subject.size(), from, 0, data.get(), jitContext());
+    // A match deeper than the machine code's stack: the interpreter has the answer.
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
+        rc = pcre2_match(code_->code, subjectStart, subject.size(), from, PCRE2_NO_JIT, data.get(), nullptr);
     if (rc == PCRE2_ERROR_NOMATCH) return std::nullopt;
     if (rc < 0) throw RegexError("regular expression match failed: " + engineMessage(rc));
 

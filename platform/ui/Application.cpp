@@ -147,11 +147,16 @@ void Application::setDesktop(std::unique_ptr<Desktop> desktop) {
     desktop_ = std::move(desktop);
 }
 
-void Application::setCaptureControl(Control* control) {
+void Application::setCaptureControl(Control* control, bool byPress) {
+    captureByPress_ = control && byPress;
     if (control == captureControl_) return;
     Control* old = captureControl_;
     captureControl_ = control;
     if (old) old->perform(WM_CAPTURECHANGED, 0, toLParam(control));
+}
+
+void Application::dropStaleCapture(unsigned heldButtons) {
+    if (captureControl_ && captureByPress_ && heldButtons == 0) setCaptureControl(nullptr);
 }
 
 WinControl* Application::captureWindow() const {

@@ -118,7 +118,14 @@ public:
 
     // The control that holds the mouse, and the window that receives its input.
     Control* captureControl() const { return captureControl_; }
-    void setCaptureControl(Control* control);
+    // `byPress`: taken because a button went down on the control, so its
+    // release gives the mouse back.
+    void setCaptureControl(Control* control, bool byPress = false);
+    // A press with no button held while a press's capture is still there:
+    // the release went to a pop-up of the window system (a native drop-down
+    // list takes the mouse from the press that opened it), so the capture is
+    // stale and is given up before the press is routed.
+    void dropStaleCapture(unsigned heldButtons);
     WinControl* captureWindow() const;
     // Sends CM_MOUSELEAVE and CM_MOUSEENTER when the control under the mouse
     // changes, and lets its hint follow the cursor.
@@ -213,6 +220,7 @@ private:
     std::vector<std::pair<ObserverId, MessageObserver>> observers_;
     ObserverId nextObserverId_ = 1;
     Control* captureControl_ = nullptr;
+    bool captureByPress_ = false;
     Control* mouseControl_ = nullptr;
     struct LastPress {
         const WinControl* window = nullptr;

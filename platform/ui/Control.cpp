@@ -293,7 +293,8 @@ void Control::mouseButtonMessage(Message& m) {
     int x = xOfLParam(m.lParam), y = yOfLParam(m.lParam);
     auto token = lifeToken();
     if (down) {
-        if (style_ & csCaptureMouse) setMouseCapture(true);
+        if ((style_ & csCaptureMouse) && Application::current())
+            Application::current()->setCaptureControl(this, true);
         if (button == MouseButton::Left && (style_ & csClickEvents)) clicked_ = true;
         if (dbl && button == MouseButton::Left && (style_ & csClickEvents)) dblClick();
         if (token.expired()) return;

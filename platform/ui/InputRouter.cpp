@@ -26,6 +26,12 @@ unsigned clientMessageOf(const MouseInput& input) {
     return input.kind == MouseInput::Kind::Press ? down : down + 1;
 }
 
+constexpr unsigned kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+
+unsigned buttonFlagOf(MouseButton button) {
+    return button == MouseButton::Left ? MK_LBUTTON : button == MouseButton::Right ? MK_RBUTTON : MK_MBUTTON;
+}
+
 constexpr unsigned kNonClientOffset = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
 constexpr unsigned kDoubleClickOffset = WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
 
@@ -95,6 +101,8 @@ void noteDefaultReached(const WinControl& window) {
 bool routeMouse(WinControl& receiver, const MouseInput& input) {
     Application& app = Application::instance();
     const Point screen = receiver.windowRect().topLeft() + input.windowPoint;
+    if (input.kind == MouseInput::Kind::Press)
+        app.dropStaleCapture(input.keys & ~buttonFlagOf(input.button) & kAnyButton);
     WinControl* captured = app.captureWindow();
     WinControl& target = captured ? *captured : receiver;
     auto token = target.lifeToken();

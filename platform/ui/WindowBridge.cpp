@@ -88,7 +88,9 @@ void WindowBridge::setGeometry(const Rect& bounds, Point clientOffset, Size clie
 }
 
 void WindowBridge::setVisible(bool visible) {
-    if (visible != host_->isVisible()) host_->setVisible(visible);
+    // A child of a hidden window is not visible, yet it must be hidden all
+    // the same, or it shows with its parent.
+    if (visible ? !host_->isVisible() : !host_->isHidden()) host_->setVisible(visible);
 }
 
 void WindowBridge::setPopup(bool popup) {

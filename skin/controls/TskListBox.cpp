@@ -199,6 +199,14 @@ bool TskListBox::keyHook(Message& m) {
     return key != 0;
 }
 
+void TskListBox::itemsInserted(int first, int count) {
+    SkinListBox.itemWidths_.inserted(first, count);
+}
+
+void TskListBox::itemsRemoved(int first, int count) {
+    SkinListBox.itemWidths_.removed(first, count);
+}
+
 void TskListBox::wndProc(Message& m) {
     if (!SkinListBox.ListBoxWndProc(m)) return;
     if ((m.msg == WM_KEYDOWN || m.msg == WM_KEYUP || m.msg == WM_CHAR) && !keyHook(m)) return;

@@ -34,6 +34,8 @@ public:
 
 protected:
     void wndProc(platform::ui::Message& message) override;
+    void itemsInserted(int first, int count) override;
+    void itemsRemoved(int first, int count) override;
     void click() override;
     void mouseDown(platform::ui::MouseButton button, platform::ui::ShiftState shift, int x, int y) override;
     void mouseMove(platform::ui::ShiftState shift, int x, int y) override;

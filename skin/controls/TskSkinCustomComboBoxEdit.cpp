@@ -185,7 +185,10 @@ void TskSkinCustomComboBox::EditWndProc(Message& m, const WindowProc& next) {
         if (m.msg == WM_KILLFOCUS && open) CloseUp(false);
         auto token = lifeToken();
         next(m);
-        if (!token.expired()) applyEditFont();
+        if (token.expired()) return;
+        applyEditFont();
+        // The frame shows the focus of the edit too.
+        invalidate();
         return;
     }
     case WM_KEYDOWN:

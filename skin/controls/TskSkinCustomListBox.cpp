@@ -301,9 +301,8 @@ void TskSkinCustomListBox::updateHorizontalBar() {
         f.style = SkinFontStyle;
         f.height = SkinFontHeight;
     }
-    int widest = 0;
-    for (int i = 0, n = listBox_->count(); i < n; ++i)
-        widest = std::max(widest, GetItemTextWidth(i, f));
+    const int widest =
+        itemWidths_.widest(listBox_->count(), f, [&](int i) { return GetItemTextWidth(i, f); });
     int available = SkinIndex == -1 ? listBox_->width() - 4
                                     : listBox_->width() + SkinItemTextRect.width() - SkinItemRect.width();
     if (images_) available -= images_->width() + 4;

@@ -5,6 +5,7 @@
 // the control makes, places, keeps in step with the list and removes by
 // itself.
 
+#include "ItemWidthCache.h"
 #include "TskListBox.h"
 #include "TskSkinCustomControl.h"
 
@@ -195,6 +196,7 @@ private:
     TskSkinScrollBar* vScrollBar_ = nullptr;
     TskSkinScrollBar* hScrollBar_ = nullptr;
     bool horizontalExtent_ = false;
+    ItemWidthCache itemWidths_;
     platform::controls::ImageList* images_ = nullptr;
     int imageIndex_ = -1;
     int rowCount_ = 0;

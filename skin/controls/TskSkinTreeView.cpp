@@ -32,7 +32,7 @@ void TskSkinCustomTreeView::checkBars() {
     if (TskSkinScrollBar* bar = VScrollBar()) {
         const auto info = bars_.Info(ScrollBarKind::Vertical);
         const int fit = visibleCount();
-        vertical = showing && info.max > 0 && fit <= info.max && info.max < static_cast<int>(nodes().size());
+        vertical = showing && info.max > 0 && fit <= info.max && info.max < nodeCount();
         if (vertical) bar->SetRange(info.min, info.max, info.position, fit);
     }
     if (TskSkinScrollBar* bar = HScrollBar()) {

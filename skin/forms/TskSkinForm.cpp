@@ -4,6 +4,7 @@
 #include "TskSkinMainMenuBar.h"
 
 #include "skin/controls/TskSkinStatusBar.h"
+#include "skin/popups/TskSkinPopupMenu.h"
 #include "skin/popups/TskTrayIcon.h"
 
 #include "platform/menus/Menu.h"
@@ -255,6 +256,12 @@ Point TskSkinForm::ScreenToFrame(Point screen) const {
 
 bool TskSkinForm::PopupObjectMenu(platform::menus::MenuItem& item, const Rect& objectRect, bool upwards) {
     if (item.count() == 0) return false;
+    // A skinned pop-up menu opens as itself, with its own skin and its
+    // pop-up and close events.
+    if (auto* own = dynamic_cast<TskSkinPopupMenu*>(item.menu()); own && &own->items() == &item) {
+        own->PopupFromRect(FrameToScreen(objectRect), upwards);
+        return SkinMenuOpen();
+    }
     SkinMenuOpened();
     skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0, FrameToScreen(objectRect), item,
                      upwards);

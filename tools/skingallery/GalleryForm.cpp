@@ -1,6 +1,7 @@
 #include "GalleryForm.h"
 
 #include "skin/data/SkinMessages.h"
+#include "skin/forms/TskSkinForm.h"
 
 #include "platform/ui/Application.h"
 
@@ -12,8 +13,8 @@ GalleryForm::GalleryForm(ui::Component* owner, const GallerySection& section, sk
     : Form(owner), section_(section), skin_(skin) {
     setCaption(section.name);
     setBorderStyle(ui::BorderStyle::Single);
-    setClientSize(2 * kPanelWidth, kPanelHeight);
     build();
+    SkinFrame(*this, skin, 2 * kPanelWidth, kPanelHeight);
     // The controls were made for the skin that is gone: they start again from the new one.
     hookWindowProc([this](ui::Message& m, const ui::WindowProc& next) {
         next(m);
@@ -33,6 +34,15 @@ void GalleryForm::build() {
     }
     section_.build(*skinned_, &skin_);
     section_.build(*plain_, nullptr);
+}
+
+void SkinFrame(ui::Form& form, skin::TskSkinData& skin, int clientWidth, int clientHeight) {
+    // Made last, so that it finds the form's controls when it applies the skin.
+    auto* skinner = new skin::TskSkinForm(&form);
+    skinner->ClientWidth = clientWidth;
+    skinner->ClientHeight = clientHeight;
+    skinner->SetSkinData(&skin);
+    form.setClientSize(clientWidth, clientHeight);
 }
 
 std::unique_ptr<ui::Form> MakeGalleryForm(const GallerySection& section, skin::TskSkinData& skin) {

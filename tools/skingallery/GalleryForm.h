@@ -27,6 +27,9 @@ private:
     platform::ui::WinControl* plain_ = nullptr;
 };
 
+// Gives `form` a frame drawn from `skin` around a client area of the size given.
+void SkinFrame(platform::ui::Form& form, skin::TskSkinData& skin, int clientWidth, int clientHeight);
+
 // The family's own form, or a gallery form with its controls; owned by the application.
 std::unique_ptr<platform::ui::Form> MakeGalleryForm(const GallerySection& section, skin::TskSkinData& skin);
 

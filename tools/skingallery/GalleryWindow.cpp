@@ -15,7 +15,6 @@ GalleryWindow::GalleryWindow(ui::Component* owner, std::vector<SkinChoice> choic
     : Form(owner), choices_(std::move(choices)), skin_(skin), stored_(stored),
       chooser_(new platform::controls::ComboBox(this)) {
     setCaption("skingallery");
-    setClientSize(240, 50 + 30 * static_cast<int>(GallerySections().size()));
     chooser_->setParent(this);
     chooser_->setBounds(10, 10, 220, 24);
     for (const SkinChoice& choice : choices_)
@@ -35,6 +34,7 @@ GalleryWindow::GalleryWindow(ui::Component* owner, std::vector<SkinChoice> choic
         };
         top += 30;
     }
+    SkinFrame(*this, skin_, 240, 50 + 30 * static_cast<int>(GallerySections().size()));
 }
 
 void GalleryWindow::skinChosen() {

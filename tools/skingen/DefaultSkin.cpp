@@ -16,15 +16,16 @@ using namespace skin;
 
 constexpr int kFrameWidth = 240, kFrameHeight = 140, kCaptionHeight = 30;
 constexpr Rect kClient{4, kCaptionHeight, 236, 136};
-constexpr Point kLeftTop{40, kCaptionHeight}, kRightTop{140, kCaptionHeight}, kLeftBottom{40, 136},
+constexpr Point kLeftTop{40, kCaptionHeight}, kRightTop{124, kCaptionHeight}, kLeftBottom{40, 136},
     kRightBottom{140, 136};
-// Caption buttons run right to left from the right end of this rectangle.
-constexpr Rect kButtonsRect{124, 4, 238, 26};
-constexpr int kCaptionButtonWidth = 30, kCaptionButtonHeight = 22;
+// Caption buttons run right to left from the right end of this rectangle,
+// which holds all five a form can show.
+constexpr int kCaptionButtonWidth = 22, kCaptionButtonHeight = 22;
+constexpr Rect kButtonsRect{238 - 5 * kCaptionButtonWidth, 4, 238, 26};
 constexpr Rect kSysMenuPlace{6, 6, 24, 24};
-// The caption object: from the system-menu button to where the buttons of
-// a form of the picture's width begin, so that it stretches with the form.
-constexpr Rect kCaptionPlace{26, 0, 146, 29};
+// The caption object: from the system-menu button to the buttons' rectangle,
+// so that it stretches with the form and never lies over a button.
+constexpr Rect kCaptionPlace{26, 0, kButtonsRect.left, 29};
 
 struct CaptionColors {
     Color top, bottom;

@@ -4,6 +4,7 @@
 // ends the program, and the updater around the message loop.
 
 #include "tests/client/forms/ClientFixture.h"
+#include "tests/client/main/FakeMainServices.h"
 
 #include "client/app/TVexaQorn.h"
 #include "client/main/LoginTexts.h"
@@ -16,6 +17,14 @@
 #include "skin/controls/TskSkinLabel.h"
 #include "skin/controls/TskSkinPasswordEdit.h"
 #include "tests/support/fake_launch/RecordingProgramLauncher.h"
+
+#include "client/visitors/TMSNPopUp.h"
+#include "platform/controls/TreeView.h"
+#include "platform/menus/MenuItem.h"
+#include "platform/proc/ProgramFile.h"
+#include "skin/controls/TskSkinRichEdit.h"
+#include "skin/controls/TskSkinTreeView.h"
+#include "skin/popups/TskTrayIcon.h"
 
 #include <algorithm>
 #include <fstream>
@@ -103,8 +112,19 @@ protected:
         driver_ = again;
         app->post(*again);
     }
+    // Signs in through the login dialog once it is up; true when that is done.
+    bool signIn() {
+        auto* login = dynamic_cast<client::TFrmLogin*>(app->activeForm());
+        if (!login) return false;
+        login->edtEprID->setText(kEprId);
+        login->edtUserName->setText(kUserId);
+        login->edtPassword->SetText(kPassword);
+        login->btnLogin->ButtonClick();
+        return true;
+    }
     std::shared_ptr<std::function<void()>> driver_;
     platform::launch::RecordingProgramLauncher launcher;
+    FakeMainServices fakes;
 };
 
 TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
@@ -118,7 +138,7 @@ TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
             server.push(0x0009, visitorReport(id));
     });
 
-    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings});
+    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings, fakes.services(launcher)});
     client::TFrmMain& main = *program.FrmMain();
     Witness witness(main);
     program.DM().Bridge().SetHandler(&witness);
@@ -184,7 +204,7 @@ TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
 }
 
 TEST_F(ProgramTest, ALoginDialogClosedWithoutLoginEndsTheProgram) {
-    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings});
+    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings, fakes.services(launcher)});
     drive([&] {
         auto* login = dynamic_cast<client::TFrmLogin*>(app->activeForm());
         if (!login) return false;
@@ -195,6 +215,110 @@ TEST_F(ProgramTest, ALoginDialogClosedWithoutLoginEndsTheProgram) {
     EXPECT_FALSE(client::LoggedIn);
     EXPECT_EQ(server.connectionCount(), 0);
     EXPECT_TRUE(launcher.started.empty()) << "no updater beside the program";
+}
+
+TEST_F(ProgramTest, ColleaguesComeAndGoAndMessagesGoOutToOneAndToAll) {
+    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings, fakes.services(launcher)});
+    client::TFrmMain& main = *program.FrmMain();
+    client::ColleagueSide& page = *main.colleagues;
+    auto texts = [&] {
+        std::vector<std::string> rows;
+        for (auto* node : page.tvUserList->nodes())
+            rows.push_back(node->text() + " " + std::to_string(node->imageIndex()));
+        return rows;
+    };
+    const std::string everybody = std::string(client::texts::kEverybody) + " 2";
+
+    enum { SignIn, List, Changes, Message, Sending, Done } stage = SignIn;
+    drive([&] {
+        switch (stage) {
+        case SignIn:
+            if (!signIn()) return false;
+            fakes.view.finishLoading();
+            stage = List;
+            return false;
+        case List:
+            if (!client::LoggedIn) return false;
+            server.push(
+                0x0015,
+                BodyBuilder().i32(2).str("bob").str("Bob").i32(1).str("carol").str("Carol").i32(0).bytes());
+            server.push(0x0016, BodyBuilder().str("carol").str("Carol").bytes());
+            server.push(0x0016, BodyBuilder().str("dave").str("Dave").bytes());
+            server.push(0x0017, BodyBuilder().str("bob").str("Bob").bytes());
+            stage = Changes;
+            return false;
+        case Changes:
+            if (texts().size() < 4 || texts()[1] != "Bob (bob) 1") return false;
+            EXPECT_EQ(texts(),
+                      (std::vector<std::string>{everybody, "Bob (bob) 1", "Carol (carol) 0", "Dave 0"}));
+            server.push(
+                0x0005,
+                BodyBuilder().str("acme").str("carol").str(kUserId).str("hi there").i32(1001).bytes());
+            stage = Message;
+            return false;
+        case Message:
+            if (fakes.view.body.find("hi there") == std::string::npos) return false;
+            EXPECT_NE(fakes.view.body.find("Carol"), std::string::npos);
+            main.btnShowEprPageClick();
+            page.tvUserList->setSelected(page.tvUserList->topNode(0)->child(1));
+            page.memSendMsg->setText("to carol");
+            page.btnSendClick();
+            page.tvUserList->setSelected(page.tvUserList->topNode(0));
+            page.memSendMsg->setText("to all");
+            page.btnSendClick();
+            stage = Sending;
+            return false;
+        case Sending:
+            if (server.framesOf(0x0005).size() < 2) return false;
+            main.ClosingSilently = true;
+            main.close();
+            stage = Done;
+            return true;
+        case Done:
+            return true;
+        }
+        return true;
+    });
+    program.Run();
+    EXPECT_EQ(stage, Done);
+    const auto sent = server.framesOf(0x0005);
+    ASSERT_EQ(sent.size(), 2u);
+    std::vector<std::pair<std::string, std::int32_t>> addressed;
+    for (const auto& frame : sent) {
+        std::size_t at = 0;
+        for (int skip = 0; skip < 2; ++skip)
+            fixture::stringAt(frame.body, at);
+        std::string dest = fixture::stringAt(frame.body, at);
+        fixture::stringAt(frame.body, at);
+        addressed.emplace_back(dest, fixture::int32At(frame.body, at));
+    }
+    EXPECT_EQ(addressed, (std::vector<std::pair<std::string, std::int32_t>>{{"carol", 1001}, {"", 2001}}));
+}
+
+TEST_F(ProgramTest, TheAccountChangeEndsTheProgramAndStartsItAgainWithoutAutomaticLogin) {
+    client::TVexaQorn program(*app, {boxes, launcher, autostart, quickApiSettings, fakes.services(launcher)});
+    fixture::LoginReply reply;
+    reply.unreadLeaveMsgCount = 3;
+    server.setLoginReply(reply);
+    client::TFrmMain& main = *program.FrmMain();
+    bool signedIn = false;
+    drive([&] {
+        if (!signedIn) {
+            signedIn = signIn();
+            return false;
+        }
+        if (!client::LoggedIn) return false;
+        EXPECT_EQ(main.PopUp->Title, client::texts::kNewLeaveMsgTitle + std::string(" "));
+        EXPECT_EQ(main.PopUp->Text,
+                  client::texts::kLeaveMsgBefore + std::string("3") + client::texts::kLeaveMsgAfter);
+        main.tray->miTrayChangeID->click();
+        return true;
+    });
+    program.Run();
+    EXPECT_TRUE(boxes.shown.empty()) << "no question";
+    using Start = platform::launch::RecordingProgramLauncher::Start;
+    EXPECT_EQ(launcher.started, (std::vector<Start>{{platform::proc::programFile(), {"NOT_AUTO_LOGIN"}}}));
+    EXPECT_TRUE(fakes.tray.shown) << "the tray icon came with the login";
 }
 
 } // namespace

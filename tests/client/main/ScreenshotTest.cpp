@@ -3,8 +3,10 @@
 // folder, written to the build's screenshots folder.
 
 #include "tests/client/forms/ClientFixture.h"
+#include "tests/client/main/FakeMainServices.h"
 
 #include "client/main/TFrmLogin.h"
+#include "client/main/TFrmMain.h"
 #include "client/tools/TfrmConfig.h"
 
 #include "platform/gfx/Bmp.h"
@@ -69,6 +71,22 @@ TEST_F(ScreenshotTest, DialogsInTheStoredSkin) {
 TEST_F(ScreenshotTest, DialogsInAnotherSkinOfTheSkinsFolder) {
     chooseOtherSkin();
     shootBoth("other");
+}
+
+TEST_F(ScreenshotTest, TheMainWindowsTwoPages) {
+    // Signed in already: the first activation opens no login.
+    client::LoggedIn = true;
+    FakeMainServices fakes;
+    client::TFrmMain main(app, context(), fakes.services());
+    auto colleague = [](const char* id, const char* name, int online) {
+        return std::make_shared<client::TUserInfo>(client::TUserInfo{"", id, name, "", online});
+    };
+    main.WMUserList({colleague("bob", "Bob", 1), colleague("carol", "Carol", 0)});
+    const auto visitors = shoot(main, "main-visitors");
+    EXPECT_GT(visitors.width(), main.clientWidth()) << "the skin draws a frame around the window";
+    main.btnShowEprPageClick();
+    shoot(main, "main-colleagues");
+    main.hide();
 }
 
 } // namespace

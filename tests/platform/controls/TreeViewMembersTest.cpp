@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace platform::ui;
 using namespace platform::controls;
 using namespace platform::ui::testing;
@@ -125,6 +127,24 @@ TEST_F(TreeMembersTest, ScrollStateReportsRangeChangesFromNewRows) {
     EXPECT_EQ(tree->scrollInfo(ScrollBarKind::Vertical).max, 54); // rows 0..54, page included
 }
 
+TEST_F(TreeMembersTest, TheNodeCountFollowsEveryLevel) {
+    const std::vector<TreeNode*> top = addNodes(3);
+    TreeNode* child = tree->addChild(top[1], "child");
+    tree->addChild(child, "grandchild");
+    tree->insertChild(top[0], 0, "first child");
+    const std::function<void()> changes[] = {
+        [&] {},
+        [&] { tree->deleteNode(top[1]); }, // with its child and grandchild
+        [&] { tree->insertChild(nullptr, 0, "new top"); },
+        [&] { tree->clear(); },
+        [&] { tree->addChild(nullptr, "after clearing"); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_EQ(tree->nodeCount(), static_cast<int>(tree->nodes().size())) << "after change " << i;
+    }
+}
+
 TEST_F(TreeMembersTest, ANodeWiderThanTheTreeScrollsItSideways) {
     addNodes(3);
     showWith(tree);
@@ -138,6 +158,15 @@ TEST_F(TreeMembersTest, ANodeWiderThanTheTreeScrollsItSideways) {
     EXPECT_GT(across().max, tree->width());
     tree->perform(WM_HSCROLL, scrollWParam(SB_THUMBPOSITION, 40));
     EXPECT_EQ(across().position, 40);
+
+    // A wide node far down a large tree counts once it is in view.
+    tree->topNode(1)->setText("narrow");
+    const std::vector<TreeNode*> more = addNodes(3000);
+    more.back()->setText(std::string(300, 'w'));
+    app->processMessages();
+    tree->perform(WM_VSCROLL, SB_BOTTOM);
+    app->processMessages();
+    EXPECT_GT(across().max, tree->width() + 200);
 }
 
 TEST_F(TreeMembersTest, ExpandingFillsChildrenOrIsVetoed) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using platform::regex::Regex;
@@ -76,6 +77,22 @@ TEST(RegexTest, BadPatternsFailWithAMessage) {
 TEST(RegexTest, EngineGivingUpIsAnErrorNotANoMatch) {
     Regex re("(a+)+$");
     EXPECT_THROW(re.search(std::string(40, 'a') + "b"), RegexError);
+}
+
+TEST(RegexTest, AGroupRepeatedOverAMegabyteMatchesWholeOnEveryThread) {
+    std::string text;
+    while (text.size() < 1u << 20)
+        text += "www.";
+    const Regex re(R"((?i)(www\.)([\w\-]+(\.[\w\-]+)+))");
+    const auto wholeMatch = [&] {
+        const auto m = re.search(text);
+        return m && m->start() == 0 && m->end() == text.size() - 1;
+    };
+    bool onOtherThread = false;
+    std::thread other([&] { onOtherThread = wholeMatch(); });
+    EXPECT_TRUE(wholeMatch());
+    other.join();
+    EXPECT_TRUE(onOtherThread);
 }
 
 } // namespace

@@ -102,6 +102,19 @@ TEST_F(LayoutTest, AChildWindowFollowsItsBoundsAndItsScreenPositionFollowsThePar
     EXPECT_FALSE(widgetOf(panel)->isVisible()) << "a control without a parent has no window on the desktop";
 }
 
+TEST_F(LayoutTest, AChildHiddenBeforeItsParentShowsStaysHiddenThen) {
+    Form form(nullptr);
+    form.setBounds(0, 0, 300, 200);
+    WinControl panel(&form);
+    panel.setParent(&form);
+    panel.hide();
+    form.show();
+    EXPECT_FALSE(widgetOf(panel)->isVisible());
+    panel.show();
+    EXPECT_TRUE(widgetOf(panel)->isVisible());
+    form.hide();
+}
+
 TEST_F(LayoutTest, APopupShowsOnTopWithoutTakingTheActivation) {
     Form form(nullptr);
     form.show();

@@ -11,6 +11,8 @@
 #include "platform/controls/ImageList.h"
 #include "platform/ui/Canvas.h"
 
+#include <functional>
+
 using namespace platform::ui;
 using namespace platform::ui::testing;
 using platform::controls::odFocused;
@@ -97,6 +99,50 @@ TEST_F(ListBoxTest, WideItemsGetAHorizontalBarThatTakesTheCornerBesideTheVertica
     list->SetHorizontalExtent(false);
     EXPECT_EQ(list->HScrollBar(), nullptr);
     EXPECT_EQ(list->ListBox().HorizontalOffset, 0);
+}
+
+// Counts what it measures.
+class CountingListBox : public TskSkinListBox {
+public:
+    using TskSkinListBox::TskSkinListBox;
+    std::vector<int> measured;
+
+protected:
+    int GetItemTextWidth(int index, const gfx::Font& font) override {
+        measured.push_back(index);
+        return TskSkinListBox::GetItemTextWidth(index, font);
+    }
+};
+
+TEST_F(ListBoxTest, EachItemIsMeasuredOnceUntilItGoesOrTheFontChanges) {
+    auto* list = place<CountingListBox>(10, 10, 150, 104);
+    for (int i = 0; i < 10; ++i)
+        list->AddItem(std::string(static_cast<std::size_t>(10 + i), 'W'));
+    list->SetHorizontalExtent(true);
+    show();
+    settle(*list, true);
+    ASSERT_NE(list->HScrollBar(), nullptr);
+    const int widest = list->HScrollBar()->Max();
+    // What a change and the bars' check after it measure.
+    const auto measuredBy = [&](const std::function<void()>& change) {
+        list->measured.clear();
+        change();
+        list->UpdateScrollBars();
+        return list->measured;
+    };
+    EXPECT_EQ(measuredBy([] {}), std::vector<int>{});
+    EXPECT_EQ(measuredBy([&] { list->AddItem(std::string(30, 'W')); }), std::vector<int>{10});
+    const int wider = list->HScrollBar()->Max();
+    EXPECT_GT(wider, widest);
+    EXPECT_EQ(measuredBy([&] { list->ListBox().insertItem(0, "i"); }), std::vector<int>{0});
+    EXPECT_EQ(list->HScrollBar()->Max(), wider);
+    EXPECT_EQ(measuredBy([&] { list->ListBox().deleteItem(11); }), std::vector<int>{}); // the widest
+    EXPECT_EQ(list->HScrollBar()->Max(), widest);
+
+    gfx::Font larger = list->ListBox().font();
+    larger.height = larger.height < 0 ? larger.height - 6 : larger.height + 6;
+    EXPECT_EQ(measuredBy([&] { list->ListBox().setFont(larger); }).size(), 11u);
+    EXPECT_GT(list->HScrollBar()->Max(), widest);
 }
 
 TEST_F(ListBoxTest, ColumnsScrollSidewaysUnderABarAtTheBottom) {

@@ -4,6 +4,7 @@
 #include "TestSkins.h"
 
 #include "skin/popups/TskSkinMenu.h"
+#include "skin/popups/TskSkinPopupMenu.h"
 
 #include "platform/menus/Menu.h"
 #include "platform/menus/MenuItem.h"
@@ -30,7 +31,19 @@ bool wheelIsSwallowed() {
 
 } // namespace
 
-class SystemMenuTest : public SkinnedFormTest {};
+class SystemMenuTest : public SkinnedFormTest {
+protected:
+    // Presses the form's system-menu button and gives it.
+    TskSkinStdButtonObject& pressSystemMenuButton() {
+        auto& sysMenu = static_cast<TskSkinStdButtonObject&>(*skinner->FrameObjects()[4]);
+        EXPECT_EQ(sysMenu.Command, cmSysMenu);
+        const Point centre =
+            form->windowRect().topLeft() + Point{sysMenu.ObjectRect.left + 5, sysMenu.ObjectRect.top + 5};
+        form->perform(WM_NCHITTEST, 0, makeLParam(centre.x, centre.y));
+        form->perform(WM_NCLBUTTONDOWN, HTOBJECT, makeLParam(centre.x, centre.y));
+        return sysMenu;
+    }
+};
 
 TEST_F(SystemMenuTest, TheWindowCommandsThatApplyNow) {
     form->show();
@@ -107,16 +120,35 @@ TEST_F(SystemMenuTest, EachSkinnersFilterGoesWithItsOwnMenuInEitherOrder) {
 
 TEST_F(SystemMenuTest, TheSystemMenuButtonStaysDownWhileItsMenuIsOpen) {
     form->show();
-    auto& sysMenu = static_cast<TskSkinStdButtonObject&>(*skinner->FrameObjects()[4]);
-    ASSERT_EQ(sysMenu.Command, cmSysMenu);
-    const Point centre =
-        form->windowRect().topLeft() + Point{sysMenu.ObjectRect.left + 5, sysMenu.ObjectRect.top + 5};
-    form->perform(WM_NCHITTEST, 0, makeLParam(centre.x, centre.y));
-    form->perform(WM_NCLBUTTONDOWN, HTOBJECT, makeLParam(centre.x, centre.y));
+    auto& sysMenu = pressSystemMenuButton();
     EXPECT_TRUE(skinner->SkinMenu().IsOpen());
     EXPECT_TRUE(sysMenu.Down);
     form->perform(WM_LBUTTONUP);
     EXPECT_TRUE(sysMenu.Down) << "its menu is still open";
     skinner->SkinMenu().CloseAll();
     EXPECT_FALSE(sysMenu.Down);
+}
+
+// A skinned pop-up menu as the form's system menu opens as itself from the
+// button: with its own skin, its pop-up and its close event.
+TEST_F(SystemMenuTest, ASkinnedPopupMenuOnTheButtonOpensWithItsOwnSkinAndEvents) {
+    auto ownSkin = MakeFrameSkin();
+    TskSkinPopupMenu own(form.get());
+    new MenuItem(&own.items(), "One");
+    own.SetSkinData(ownSkin.get());
+    int popups = 0, closes = 0;
+    own.onPopup = [&](Component&) { ++popups; };
+    own.OnMenuClose = [&](Component&) { ++closes; };
+    skinner->SetSystemMenu(&own);
+    form->show();
+    auto& sysMenu = pressSystemMenuButton();
+    ASSERT_TRUE(skinner->SkinMenu().IsOpen());
+    EXPECT_EQ(skinner->SkinMenu().CurrentSkinData(), ownSkin.get());
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(sysMenu.Down);
+    form->perform(WM_LBUTTONUP);
+    skinner->SkinMenu().CloseAll();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(sysMenu.Down);
+    EXPECT_FALSE(wheelIsSwallowed());
 }

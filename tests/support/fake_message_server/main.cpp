@@ -3,11 +3,14 @@
 //
 //   fake_message_server [RESULT]   accepts every login with RESULT (default 1)
 //   fake_message_server --demo     accepts one known login, printed on the
-//                                  console, refuses others, and serves until
+//                                  console, refuses others, plays the demo
+//                                  scene after each login, and serves until
 //                                  it is interrupted or terminated
 
+#include "tests/support/fake_message_server/DemoScene.h"
 #include "tests/support/fake_message_server/FakeMessageServer.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -61,10 +64,13 @@ int main(int argc, char** argv) {
                     kDemoUser, kDemoPassword);
     }
     std::fflush(stdout);
-    if (demo)
+    if (demo) {
+        using namespace std::chrono_literals;
+        fixture::DemoScene scene(server, kDemoUser, 3s, 60s);
         waitForTermination();
-    else
+    } else {
         waitForStdinEnd();
+    }
     for (const auto& frame : server.frames())
         std::printf("frame 0x%04x seq %d, %zu body bytes\n", frame.command, frame.seq, frame.body.size());
     return 0;

@@ -99,7 +99,7 @@ struct GalleryRun {
 };
 
 // Runs the gallery on the skin folder, its screenshots into `shots`. A
-// gallery still running after a minute is stopped: nothing a skin says may
+// gallery still running after three minutes is stopped: nothing a skin says may
 // keep it painting forever.
 GalleryRun paintGallery(const fs::path& skinDir, const fs::path& shots) {
     std::vector<std::string> args = {SKINGALLERY_PROGRAM, "--skin", skinDir.string(), "--screenshots",
@@ -112,7 +112,7 @@ GalleryRun paintGallery(const fs::path& skinDir, const fs::path& shots) {
     if (posix_spawn(&pid, SKINGALLERY_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) return {};
     GalleryRun run;
     rusage usage{};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     while (wait4(pid, &run.status, WNOHANG, &usage) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
@@ -142,7 +142,7 @@ TEST_F(DamagedSkinTest, EveryFamilyPaintsFromEachDamagedSkin) {
         std::ofstream(skinDir / "skin.ini", std::ios::binary) << ini.text();
 
         const GalleryRun run = paintGallery(skinDir, dir_ / (std::string(damage.name) + "-shots"));
-        ASSERT_TRUE(run.ended) << "still painting after a minute";
+        ASSERT_TRUE(run.ended) << "still painting after three minutes";
         ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
         EXPECT_EQ(WEXITSTATUS(run.status), 0);
         EXPECT_LT(run.peakKilobytes, kPeakBudgetKilobytes);

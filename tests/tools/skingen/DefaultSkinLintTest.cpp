@@ -176,6 +176,17 @@ TEST_F(DefaultSkinLint, FrameObjectsRunTheirCommands) {
     }
 }
 
+// The buttons run right to left from the right end of the buttons' rectangle;
+// a caption over any of them would take its pointer and be drawn over.
+TEST_F(DefaultSkinLint, TheButtonsRectangleHoldsEveryCaptionButtonBesideTheCaption) {
+    int rowLeft = data->buttonsrect.right;
+    for (const char* name : {"closebutton", "maxbutton", "minbutton", "rollupbutton", "traybutton"})
+        rowLeft -= object<TskDataSkinStdButton>(name)->skinrect.width() + data->buttonsoffset;
+    rowLeft += data->buttonsoffset;
+    EXPECT_GE(rowLeft, data->buttonsrect.left);
+    EXPECT_LE(object<TskDataSkinCaption>("caption")->skinrect.right, rowLeft);
+}
+
 TEST_F(DefaultSkinLint, EveryRectangleLiesInsideItsPicture) {
     for (const auto& c : data->CtrlList) {
         auto rects = rectsOf(*ini, c->IDName);

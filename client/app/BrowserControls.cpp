@@ -1,0 +1,18 @@
+#include "BrowserControls.h"
+
+#include "client/core/Session.h"
+
+#include "platform/web/BrowserControl.h"
+
+namespace client {
+
+BrowserViewFactory BrowserControls(platform::launch::UrlOpener& urls) {
+    return [&urls](platform::ui::WinControl& parent) -> platform::web::BrowserView& {
+        auto* control = new platform::web::BrowserControl(&parent, AppDir, urls);
+        control->setParent(&parent);
+        control->setAlign(platform::ui::Align::Client);
+        return control->view();
+    };
+}
+
+} // namespace client

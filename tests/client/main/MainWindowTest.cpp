@@ -1,0 +1,221 @@
+// The main window apart from its colleague page: its layout, the rights of
+// each user type, the menus' service pages, the tray with online and away,
+// the skins menu, closing with its question and the account change.
+
+#include "MainWindowFixture.h"
+
+#include "client/core/CfgObj.h"
+#include "client/main/MainTexts.h"
+#include "client/main/MenuTexts.h"
+#include "client/text/ChatText.h"
+
+#include "platform/controls/ImageList.h"
+#include "platform/menus/Menu.h"
+#include "platform/proc/ProgramFile.h"
+#include "platform/ui/Application.h"
+#include "skin/controls/TskSkinExPanel.h"
+#include "skin/controls/TskSkinPageControl.h"
+#include "skin/controls/TskSkinSpeedButton.h"
+#include "skin/controls/TskSkinTabSheet.h"
+#include "skin/popups/TskSkinPopupMenu.h"
+#include "skin/popups/TskTrayIcon.h"
+
+#include <fstream>
+
+using platform::menus::MenuItem;
+
+namespace {
+
+constexpr std::int32_t kMsgCommand = 0x0005;
+
+MenuItem* find(MenuItem& root, const std::string& top, const std::string& caption) {
+    MenuItem* menu = root.find(top);
+    return menu ? menu->find(caption) : nullptr;
+}
+
+class MainWindowTest : public MainWindowFixture {
+protected:
+    MenuItem& menu() { return main().menus->MainMenu->items(); }
+};
+
+TEST_F(MainWindowTest, ThePageButtonsAreTheTabsOfTheTwoPages) {
+    client::TFrmMain& form = main();
+    EXPECT_EQ(form.clientWidth(), 782);
+    EXPECT_EQ(form.clientHeight(), 563);
+    EXPECT_FALSE(form.TabSheetVisitor->tabVisible());
+    EXPECT_FALSE(form.TabSheetEpr->tabVisible());
+    EXPECT_TRUE(form.btnShowVisitorPage->Down());
+    EXPECT_EQ(form.pcMain->activePage(), form.TabSheetVisitor);
+    form.btnShowEprPage->ButtonClick();
+    EXPECT_EQ(form.pcMain->activePage(), form.TabSheetEpr);
+    EXPECT_FALSE(form.btnShowVisitorPage->Down());
+    form.btnShowVisitorPage->ButtonClick();
+    EXPECT_EQ(form.pcMain->activePage(), form.TabSheetVisitor);
+    EXPECT_EQ(form.tsChatPage->pageControl(), form.pcChat);
+    for (skin::TskSkinExPanel* panel : {form.pnVisitorList, form.pnChating, form.colleagues->pnUserList})
+        EXPECT_FALSE(panel->ShowCloseButton()) << "nothing would bring a closed panel back";
+}
+
+TEST_F(MainWindowTest, RightsFollowTheUserType) {
+    struct Case {
+        std::int32_t before, type;
+        bool manage, analyse;
+    };
+    const std::string manage = client::texts::kMenuManage, settings = client::texts::kMenuSettings,
+                      analysis = client::texts::kMenuAnalysis;
+    for (const Case& c : {Case{2, 0, true, true}, Case{0, 1, false, true}, Case{0, 2, false, false},
+                          Case{2, 3, false, false}, Case{0, -1, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.type);
+        main().SetRights(c.before);
+        main().SetRights(c.type);
+        EXPECT_EQ(main().menus->btnEprUserManage->enabled(), c.manage);
+        for (MenuItem* item : {find(menu(), manage, client::texts::kMenuUserManage),
+                               find(menu(), manage, client::texts::kMenuGroupManage),
+                               find(menu(), manage, client::texts::kMenuLinkManage),
+                               find(menu(), settings, client::texts::kMenuStyle)}) {
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->enabled(), c.manage) << item->caption();
+        }
+        EXPECT_EQ(menu().find(analysis)->enabled(), c.analyse);
+        EXPECT_EQ(find(menu(), analysis, client::texts::kMenuStat)->enabled(), c.analyse);
+        EXPECT_TRUE(find(menu(), manage, client::texts::kMenuChatList)->enabled());
+    }
+}
+
+TEST_F(MainWindowTest, MenusAndButtonsOpenTheServicePagesAndDialogs) {
+    set(client::cfg::ChatHost, "chat.test");
+    client::SessionUser.EprID = "acme";
+    using Kind = client::ServicePageKind;
+    find(menu(), client::texts::kMenuManage, client::texts::kMenuChatList)->click();
+    main().menus->btnChatMsg->ButtonClick();
+    find(menu(), client::texts::kMenuManage, client::texts::kMenuUserManage)->click();
+    find(menu(), client::texts::kMenuAbout, client::texts::kMenuContact)->click();
+    const std::vector<client::ServicePage> expected = {
+        {Kind::LeftPage, "visitorAction.do?action=chatList", 400, client::texts::kPageChatList},
+        {Kind::LeftPage, "visitorAction.do?action=chatList", 400, client::texts::kPageChatList},
+        {Kind::SubPageBh, "eprUserAction.do?action=list", 0, client::texts::kPageUserManage},
+        {Kind::Url, "http://chat.test/chat/contact.jsp?eprId=acme", 0, ""},
+    };
+    EXPECT_EQ(fakes.dialogs.pages, expected);
+
+    find(menu(), client::texts::kMenuSettings, client::texts::kMenuPassword)->click();
+    find(menu(), client::texts::kMenuSettings, client::texts::kMenuPageFilter)->click();
+    main().menus->btnCodeMaker->ButtonClick();
+    EXPECT_EQ(fakes.dialogs.opened, (std::vector<std::string>{"password", "page filter", "code maker"}));
+    EXPECT_FALSE(main().menus->miStyleCode->visible());
+}
+
+TEST_F(MainWindowTest, TheTrayShowsAwayAndTheNextVisitorMessageIsAnsweredAtOnce) {
+    signIn();
+    set(client::cfg::AutoReplyMsg, "back soon <script>x</script>");
+    main().tray->ShowIcon();
+    EXPECT_TRUE(fakes.tray.shown);
+
+    main().tray->miLeave->click();
+    EXPECT_EQ(client::CurrentStatus, client::STATUS_LEAVE);
+    EXPECT_EQ(main().tray->TrayIcon->IconList(), main().tray->trayImageList_leave);
+    main().WMRecvMessage({"v1", kUserId, "hello", 1});
+    auto frame = server.waitForFrame(kMsgCommand);
+    ASSERT_TRUE(frame);
+    std::size_t at = 0;
+    for (const char* field : {kEprId, kUserId, "v1"})
+        EXPECT_EQ(fixture::stringAt(frame->body, at), field);
+    EXPECT_EQ(fixture::stringAt(frame->body, at), client::FilterScript("back soon <script>x</script>"));
+    EXPECT_EQ(fixture::int32At(frame->body, at), 1);
+
+    main().tray->miOnline->click();
+    EXPECT_EQ(client::CurrentStatus, client::STATUS_ONLINE);
+    EXPECT_EQ(main().tray->TrayIcon->IconList(), main().tray->trayImageList);
+    EXPECT_TRUE(server.flushed(0x0008, [&] {
+        main().WMRecvMessage({"v1", kUserId, "again", 1});
+        context().dm.Api().activeTest();
+    }));
+    EXPECT_EQ(server.framesOf(kMsgCommand).size(), 1u) << "online: no automatic reply";
+}
+
+TEST_F(MainWindowTest, AHiddenWindowsIconCyclesUntilTheWindowIsRestored) {
+    client::LoggedIn = true;
+    app->setMainForm(&main());
+    main().hide();
+    main().CycleTrayIconWhenHidden();
+    EXPECT_TRUE(main().tray->TrayIcon->CycleIcons());
+    main().tray->miLeave->click();
+    main().CycleTrayIconWhenHidden();
+    main().tray->miTrayShow->click();
+    EXPECT_FALSE(main().tray->TrayIcon->CycleIcons());
+    EXPECT_EQ(main().tray->TrayIcon->IconList(), main().tray->trayImageList);
+    EXPECT_EQ(main().tray->TrayIcon->IconIndex(), 0);
+    EXPECT_TRUE(main().visible());
+
+    main().CycleTrayIconWhenHidden();
+    EXPECT_FALSE(main().tray->TrayIcon->CycleIcons()) << "a shown window does not cycle";
+    EXPECT_EQ(main().tray->trayImageList->count(), 6);
+    app->setMainForm(nullptr);
+}
+
+TEST_F(MainWindowTest, AClickedNoticeBringsTheWindowBackAtItsPage) {
+    client::LoggedIn = true;
+    app->setMainForm(&main());
+    main().hide();
+    main().PopUpClick(nullptr);
+    EXPECT_TRUE(main().visible());
+    EXPECT_EQ(main().pcMain->activePage(), main().TabSheetEpr)
+        << "a notice without visitor is the colleagues'";
+    client::TVisitor visitor;
+    visitor.VisitorID = "v1";
+    main().PopUpClick(&visitor);
+    EXPECT_EQ(main().pcMain->activePage(), main().TabSheetVisitor);
+    EXPECT_TRUE(main().btnShowVisitorPage->Down());
+    app->setMainForm(nullptr);
+}
+
+TEST_F(MainWindowTest, TheWindowIsHiddenInTheTrayOnlyWhileTheIconShows) {
+    EXPECT_FALSE(main().tray->TrayIcon->MinimizeToTray) << "before the login";
+    main().tray->ShowIcon();
+    EXPECT_TRUE(main().tray->TrayIcon->MinimizeToTray);
+    fakes.tray.desktopHasTray = false;
+    main().tray->ShowIcon();
+    EXPECT_FALSE(main().tray->TrayIcon->MinimizeToTray) << "a desktop without a tray";
+}
+
+TEST_F(MainWindowTest, TheSkinsMenuListsTheSkinFoldersOnceAndLoadsTheChosenOne) {
+    for (const char* name : {"Blue", "Green"})
+        std::filesystem::create_directories(dir / "Skins" / name);
+    set(client::cfg::SkinName, "Green");
+    main().tray->pmTrayIconPopup();
+    main().tray->pmTrayIconPopup();
+    MenuItem& skins = *main().tray->miTraySkins;
+    ASSERT_EQ(skins.count(), 2);
+    EXPECT_EQ(skins.item(0)->caption(), "Blue");
+    EXPECT_FALSE(skins.item(0)->checked());
+    EXPECT_TRUE(skins.item(1)->checked());
+
+    skins.item(0)->click();
+    EXPECT_TRUE(skins.item(0)->checked());
+    EXPECT_FALSE(skins.item(1)->checked());
+    EXPECT_EQ(get(client::cfg::SkinName), "Green") << "a folder without skin.ini loads nothing";
+}
+
+TEST_F(MainWindowTest, ClosingAsksUnlessTheWindowClosesQuietly) {
+    boxes.answers = {platform::dialogs::MessageAnswer::Cancel};
+    EXPECT_FALSE(main().closeQuery());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, platform::dialogs::kConfirmTitle);
+    EXPECT_EQ(boxes.shown[0].text, client::texts::kCloseQuestion);
+    main().ClosingSilently = true;
+    EXPECT_TRUE(main().closeQuery());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheAccountChangeStartsTheProgramAgainWithoutAutomaticLogin) {
+    client::TCfgObj(client::cfg::LoginCfgFile).WriteBool("Login", "AutoLogin", true);
+    main().tray->miTrayChangeID->click();
+    EXPECT_TRUE(main().ClosingSilently);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(client::TCfgObj(client::cfg::LoginCfgFile).Read(client::cfg::AutoLogin));
+    using Start = platform::launch::RecordingProgramLauncher::Start;
+    EXPECT_EQ(fakes.launcher.started,
+              (std::vector<Start>{{platform::proc::programFile(), {"NOT_AUTO_LOGIN"}}}));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+// A short scene the fake message server plays for a person watching the
+// client: after each login, colleagues and visitors come and go at a human
+// pace, a visitor writes and types, a colleague comes online and writes;
+// then it starts again with new visitor IDs. It answers the client as a
+// server would: invitations open a chat, replies get one of a few canned
+// answers, closing and black-listing end the visitor's visit.
+
+#include "tests/support/fake_message_server/FakeMessageServer.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace fixture {
+
+class DemoScene {
+public:
+    // `step` is the pause between two lines of the scene; a round repeats
+    // after `round`. `userId` is the operator the scene writes to.
+    DemoScene(FakeMessageServer& server, std::string userId, std::chrono::milliseconds step,
+              std::chrono::milliseconds round);
+    ~DemoScene();
+    DemoScene(const DemoScene&) = delete;
+    DemoScene& operator=(const DemoScene&) = delete;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void run();
+    void at(Clock::duration after, std::function<void()> what);
+    void playRound(int round);
+    void react(const ClientFrame& frame);
+    void answerVisitor(const std::string& visitorId);
+    void push(std::int32_t command, const Bytes& body);
+
+    FakeMessageServer& server_;
+    const std::string userId_;
+    const std::chrono::milliseconds step_;
+    const std::chrono::milliseconds round_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::multimap<Clock::time_point, std::function<void()>> agenda_;
+    // The scene's visitors still on the site, and how many canned answers each gave.
+    std::map<std::string, std::size_t> visitors_;
+    std::thread thread_;
+};
+
+} // namespace fixture

@@ -1,0 +1,59 @@
+#include "XInput.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <stdexcept>
+
+namespace testing_x {
+
+namespace {
+
+Display* asDisplay(void* d) {
+    return static_cast<Display*>(d);
+}
+
+} // namespace
+
+std::unique_ptr<XInput> XInput::open() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return nullptr;
+    int event, error, major, minor;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    return std::unique_ptr<XInput>(new XInput(display));
+}
+
+XInput::XInput(void* display) : display_(display) {}
+
+XInput::~XInput() {
+    XCloseDisplay(asDisplay(display_));
+}
+
+void XInput::flush() {
+    XSync(asDisplay(display_), False);
+}
+
+void XInput::moveTo(int x, int y) {
+    XTestFakeMotionEvent(asDisplay(display_), -1, x, y, CurrentTime);
+    flush();
+}
+
+void XInput::click(int x, int y) {
+    moveTo(x, y);
+    XTestFakeButtonEvent(asDisplay(display_), 1, True, CurrentTime);
+    XTestFakeButtonEvent(asDisplay(display_), 1, False, CurrentTime);
+    flush();
+}
+
+void XInput::key(const std::string& name) {
+    const KeySym sym = XStringToKeysym(name.c_str());
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(asDisplay(display_), sym);
+    if (code == 0) throw std::invalid_argument("no key named " + name);
+    XTestFakeKeyEvent(asDisplay(display_), code, True, CurrentTime);
+    XTestFakeKeyEvent(asDisplay(display_), code, False, CurrentTime);
+    flush();
+}
+
+} // namespace testing_x

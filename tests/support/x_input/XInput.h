@@ -1,0 +1,28 @@
+#pragma once
+
+// Input injected into the X server itself, so it takes the same way as a
+// user's: through the window manager, the server's grabs and Qt's pop-ups.
+
+#include <memory>
+#include <string>
+
+namespace testing_x {
+
+class XInput {
+public:
+    // Null when there is no X server or it lacks the test extension.
+    static std::unique_ptr<XInput> open();
+    ~XInput();
+
+    void moveTo(int x, int y);
+    void click(int x, int y);
+    // A key by its X name, such as "Escape", "Return" or "a".
+    void key(const std::string& name);
+
+private:
+    explicit XInput(void* display);
+    void flush();
+    void* display_;
+};
+
+} // namespace testing_x

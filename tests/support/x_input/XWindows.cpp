@@ -1,0 +1,99 @@
+#include "XWindows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace testing_x {
+
+namespace {
+
+Display* asDisplay(void* d) {
+    return static_cast<Display*>(d);
+}
+
+// A property of 32-bit items, or nothing.
+std::vector<unsigned long> longs(Display* d, Window w, const char* name, Atom type) {
+    Atom actual;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 4096, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32) {
+        auto* values = reinterpret_cast<unsigned long*>(data);
+        items.assign(values, values + count);
+    }
+    if (data) XFree(data);
+    return items;
+}
+
+std::string title(Display* d, Window w) {
+    Atom actual;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(d, "UTF8_STRING", False), &actual, &format, &count, &after,
+                           &data) == Success &&
+        data)
+        text.assign(reinterpret_cast<char*>(data), count);
+    if (data) XFree(data);
+    return text;
+}
+
+} // namespace
+
+std::unique_ptr<XWindows> XWindows::open() {
+    Display* display = XOpenDisplay(nullptr);
+    return display ? std::unique_ptr<XWindows>(new XWindows(display)) : nullptr;
+}
+
+XWindows::XWindows(void* display) : display_(display) {}
+
+XWindows::~XWindows() {
+    XCloseDisplay(asDisplay(display_));
+}
+
+std::vector<ManagedWindow> XWindows::list() {
+    Display* d = asDisplay(display_);
+    XSync(d, False);
+    const Window root = DefaultRootWindow(d);
+    std::vector<ManagedWindow> windows;
+    for (unsigned long id : longs(d, root, "_NET_CLIENT_LIST", XA_WINDOW)) {
+        XWindowAttributes a;
+        Window child;
+        ManagedWindow w;
+        if (!XGetWindowAttributes(d, id, &a) || !XTranslateCoordinates(d, id, root, 0, 0, &w.x, &w.y, &child))
+            continue;
+        w.id = id;
+        w.title = title(d, id);
+        w.width = a.width;
+        w.height = a.height;
+        windows.push_back(w);
+    }
+    return windows;
+}
+
+void XWindows::close(unsigned long id) {
+    Display* d = asDisplay(display_);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = id;
+    e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[1] = 2; // from a pager: as the user asks
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+}
+
+int XWindows::screenWidth() const {
+    return DisplayWidth(asDisplay(display_), DefaultScreen(asDisplay(display_)));
+}
+
+int XWindows::screenHeight() const {
+    return DisplayHeight(asDisplay(display_), DefaultScreen(asDisplay(display_)));
+}
+
+} // namespace testing_x

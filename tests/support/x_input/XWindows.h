@@ -1,0 +1,35 @@
+#pragma once
+
+// The windows the window manager manages on the X server, as a user sees
+// them: their titles and where they lie on the screen.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_x {
+
+struct ManagedWindow {
+    unsigned long id = 0;
+    std::string title;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class XWindows {
+public:
+    // Null when there is no X server.
+    static std::unique_ptr<XWindows> open();
+    ~XWindows();
+
+    std::vector<ManagedWindow> list();
+    // Asks the window manager to close the window, as its title bar's close button does.
+    void close(unsigned long id);
+    int screenWidth() const;
+    int screenHeight() const;
+
+private:
+    explicit XWindows(void* display);
+    void* display_;
+};
+
+} // namespace testing_x
