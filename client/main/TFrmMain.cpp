@@ -4,6 +4,7 @@
 #include "MenuTexts.h"
 #include "TFrmLogin.h"
 
+#include "client/chat/TfrmChatPage.h"
 #include "client/core/CfgObj.h"
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
@@ -14,6 +15,7 @@
 #include "client/text/TextCut.h"
 #include "client/visitors/TMSNPopUp.h"
 
+#include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/launch/ProgramLauncher.h"
 #include "platform/proc/ProgramFile.h"
@@ -87,9 +89,12 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     pcMain->setActivePage(TabSheetVisitor);
     placeVisitorPage(skin);
     colleagues = std::make_unique<ColleagueSide>(*TabSheetEpr, context, services);
+    fileDialogs_ = std::make_unique<platform::dialogs::QtFileDialogs>();
+    chatPage = new TfrmChatPage(this, *tsChatPage, context,
+                                ChatPageServices{services.urls, *fileDialogs_, services.browserView, *this});
     visitors = std::make_unique<VisitorSide>(
         VisitorSide::Places{*this, *pnVisitorList, *tvVisitorList, *tvChatingVistorList},
-        VisitorSide::Panel{chatPanel, [this](TVisitor* visitor) { chatPanel.ShowVisitor(visitor); }}, context,
+        VisitorSide::Panel{*chatPage, [this](TVisitor* visitor) { chatPage->ShowVisitor(visitor); }}, context,
         services, [this](const std::string& userId) { return GetUserName(userId); },
         [this](const std::string& title, const std::string& text, const std::string& visitorId) {
             ShowPopUp(title, text, visitorId);
@@ -103,6 +108,7 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     PopUp->ScrollSpeed = kNoticeScrollSpeed;
     PopUp->CascadePopups = PopUp->AllowScroll = true;
     PopUp->Visitors = visitors->Visitors.get();
+    chatPage->SetVisitorManager(visitors->Visitors.get());
     PopUp->OnClick = [this](TMSNPopUp&, TVisitor* visitor) { PopUpClick(visitor); };
 
     skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {});
@@ -216,7 +222,7 @@ void TFrmMain::SetRights(std::int32_t userType) {
     menus->SetRights(userType);
 }
 
-std::string TFrmMain::GetUserName(const std::string& userId) const {
+std::string TFrmMain::GetUserName(const std::string& userId) {
     return colleagues->GetUserName(userId);
 }
 

@@ -12,16 +12,20 @@
 #include "ColleagueSide.h"
 #include "MainMenus.h"
 #include "MainWindowServices.h"
-#include "ShownVisitorPanel.h"
 #include "TrayStatus.h"
 #include "VisitorSide.h"
 
 #include "client/core/IMainWindowHandlers.h"
 #include "client/forms/ClientContext.h"
+#include "client/visitors/IChatPanel.h"
 
 #include "platform/ui/Form.h"
 
 #include <memory>
+
+namespace platform::dialogs {
+class FileDialogs;
+}
 
 namespace skin {
 class TskSkinData;
@@ -40,8 +44,9 @@ class TskSkinTreeView;
 namespace client {
 
 class TMSNPopUp;
+class TfrmChatPage;
 
-class TFrmMain : public platform::ui::Form, public IMainWindowHandlers {
+class TFrmMain : public platform::ui::Form, public IMainWindowHandlers, public IUserNames {
 public:
     TFrmMain(platform::ui::Component* owner, const ClientContext& context,
              const MainWindowServices& services);
@@ -72,7 +77,8 @@ public:
     // The sliding notices.
     TMSNPopUp* PopUp = nullptr;
 
-    ShownVisitorPanel chatPanel;
+    // The chat panel on tsChatPage.
+    TfrmChatPage* chatPage = nullptr;
     std::unique_ptr<VisitorSide> visitors;
     std::unique_ptr<ColleagueSide> colleagues;
     std::unique_ptr<MainMenus> menus;
@@ -94,7 +100,7 @@ public:
     void CycleTrayIconWhenHidden() override;
 
     // The colleague's name (plain text), or the ID for one not listed.
-    std::string GetUserName(const std::string& userId) const;
+    std::string GetUserName(const std::string& userId) override;
     void AppendUserMsg(const std::string& srcId, const std::string& html);
     // A notice carrying the visitor of `visitorId`, or none for an empty ID.
     void ShowPopUp(const std::string& title, const std::string& text, const std::string& visitorId);
@@ -120,6 +126,7 @@ private:
 
     ClientContext context_;
     MainWindowServices services_;
+    std::unique_ptr<platform::dialogs::FileDialogs> fileDialogs_;
     bool loginOpen_ = false;
 };
 

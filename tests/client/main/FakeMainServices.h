@@ -71,15 +71,26 @@ struct FakeMainServices {
     platform::tray::FakeTrayHost tray;
     platform::sound::FakeSoundPlayer sound;
     platform::dialogs::ScriptedFontDialog fonts;
+    // The colleague view, asked for first, then the chat panel's transcript.
     platform::web::RecordingBrowserView view;
+    platform::web::RecordingBrowserView chatView;
     RecordingDialogs dialogs;
 
     client::MainWindowServices services() { return services(launcher); }
     // With another launcher, as a program's test shares its own.
     client::MainWindowServices services(platform::launch::ProgramLauncher& with) {
-        return {with,     urls,
-                tray,     sound,
-                fonts,    [this](platform::ui::WinControl&) -> platform::web::BrowserView& { return view; },
-                &dialogs, [] { return client::LocalDateTime{2026, 12, 13, 9, 5, 7}; }};
+        return {with,
+                urls,
+                tray,
+                sound,
+                fonts,
+                [this](platform::ui::WinControl&) -> platform::web::BrowserView& {
+                    return viewsGiven_++ == 0 ? view : chatView;
+                },
+                &dialogs,
+                [] { return client::LocalDateTime{2026, 12, 13, 9, 5, 7}; }};
     }
+
+private:
+    int viewsGiven_ = 0;
 };

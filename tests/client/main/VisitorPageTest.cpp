@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "client/chat/TfrmChatPage.h"
 #include "client/core/Session.h"
 #include "client/main/MainTexts.h"
 #include "client/main/VisitorTexts.h"
@@ -135,7 +136,7 @@ TEST_F(VisitorPageTest, AVisitorMessageIsKeptNoticedAndBlinksAndIsAnsweredWhileA
                           Case{"shown", true, true, false}, Case{"away", false, false, true}}) {
         SCOPED_TRACE(c.id);
         if (c.listed) main().WMNewVisitor(visitor(c.id));
-        if (c.shown) main().chatPanel.ShowVisitor(manager().FindVisitor(c.id));
+        if (c.shown) main().chatPage->ShowVisitor(manager().FindVisitor(c.id));
         client::CurrentStatus = c.away ? client::STATUS_LEAVE : client::STATUS_ONLINE;
         fakes.sound.played.clear();
 
@@ -295,10 +296,10 @@ TEST_F(VisitorPageTest, AClickShowsTheVisitorAndStopsItsBlinking) {
     platform::controls::TreeNode* node = manager().FindVisitorNode("v1");
     node->expand();
     click(*main().tvVisitorList, node->child(0));
-    EXPECT_EQ(main().chatPanel.CurrentVisitorID(), "") << "an info line shows nobody";
+    EXPECT_EQ(main().chatPage->CurrentVisitorID(), "") << "an info line shows nobody";
     EXPECT_EQ(main().tvVisitorList->selected(), node->child(0));
     click(*main().tvChatingVistorList, manager().FindChatingNode("v1"));
-    EXPECT_EQ(main().chatPanel.CurrentVisitorID(), "v1");
+    EXPECT_EQ(main().chatPage->CurrentVisitorID(), "v1");
     EXPECT_FALSE(side().Flash->IsFlashing("v1"));
 
     main().WMRecvMessage({"v1", kUserId, "again", 1});
