@@ -254,8 +254,14 @@ TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
     signIn(login);
     ASSERT_NE(waitForWindow(kMainTitle).id, 0u);
 
-    chooseFromTrayMenu(kExit, kTrayItems);
-    ASSERT_TRUE(waitFor([&] { return count(kMainTitle) == 2; })) << "no closing question";
+    // The new start's tray icon may still be docking when its window shows:
+    // a click the tray swallowed is made again.
+    bool asked = false;
+    for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+        chooseFromTrayMenu(kExit, kTrayItems);
+        asked = waitFor([&] { return count(kMainTitle) == 2; }, 5s);
+    }
+    ASSERT_TRUE(asked) << "no closing question";
     std::this_thread::sleep_for(300ms);
     input->key("Return");
     EXPECT_EQ(exitStatus(restarted_), 0);

@@ -12,9 +12,18 @@ Display* asDisplay(void* d) {
     return static_cast<Display*>(d);
 }
 
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 } // namespace
 
+void tolerateVanishedWindows() {
+    XSetErrorHandler(ignoreError);
+}
+
 std::unique_ptr<XInput> XInput::open() {
+    tolerateVanishedWindows();
     Display* display = XOpenDisplay(nullptr);
     if (!display) return nullptr;
     int event, error, major, minor;

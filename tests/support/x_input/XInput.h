@@ -8,6 +8,11 @@
 
 namespace testing_x {
 
+// Windows of other programs come and go while a test looks at them: an X
+// error about one that has gone ends nothing (Xlib's own handler would end
+// the test program). Called by every opener here.
+void tolerateVanishedWindows();
+
 class XInput {
 public:
     // Null when there is no X server or it lacks the test extension.

@@ -1,4 +1,5 @@
 #include "XWindows.h"
+#include "XInput.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -46,6 +47,7 @@ std::string title(Display* d, Window w) {
 } // namespace
 
 std::unique_ptr<XWindows> XWindows::open() {
+    tolerateVanishedWindows();
     Display* display = XOpenDisplay(nullptr);
     return display ? std::unique_ptr<XWindows>(new XWindows(display)) : nullptr;
 }
