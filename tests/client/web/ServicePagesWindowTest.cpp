@@ -169,10 +169,14 @@ TEST_F(ServicePagesWindowTest, BackForwardRefreshAndStop) {
     settle(300); // as long as an operator takes to click
     EXPECT_TRUE(browser().pnTips->visible());
     EXPECT_TRUE(browser().WB->view().busy());
-    openAndWait([&] { browser().ToolbtnBackClick(); });
-    EXPECT_NE(navigations.back(), http.url("/never"));
-    EXPECT_FALSE(browser().WB->view().busy());
-    EXPECT_FALSE(browser().pnTips->visible());
+    // The engine may give the page back from its cache without a new load
+    // report, so the test waits for the window to settle instead.
+    browser().ToolbtnBackClick();
+    EXPECT_TRUE(waitFor([&] {
+        return navigations.back() != http.url("/never") && !browser().WB->view().busy() &&
+               !browser().pnTips->visible();
+    })) << "went back to "
+        << navigations.back();
 }
 
 TEST_F(ServicePagesWindowTest, ANeverFinishingPageTimesOutAndStoppingHidesTheNotice) {
