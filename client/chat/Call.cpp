@@ -36,7 +36,7 @@ TfrmCall::TfrmCall(platform::ui::Component* owner, const ClientContext& context,
     : Form(owner), context_(context), transcript_(transcript) {
     using namespace platform;
     setName("frmCall");
-    setCaption(texts::kCallCaption);
+    setCaption(texts::call::kCallCaption);
     setBorderStyle(ui::BorderStyle::Single);
     setBorderIcons(ui::biSystemMenu);
     setClientSize(kWidth, kHeight);
@@ -62,9 +62,9 @@ void TfrmCall::StartCall(const std::string& visitorId) {
 
 void TfrmCall::EndCall() {
     if (!visitorId_.empty()) {
-        context_.dm.Api().sendMsg(SessionUser.EprID, SessionUser.UserID, visitorId_, texts::kCallEnded,
+        context_.dm.Api().sendMsg(SessionUser.EprID, SessionUser.UserID, visitorId_, texts::call::kCallEnded,
                                   kCallEndedMessage);
-        transcript_.AppendChat(visitorId_, texts::kCallEnded, kOwnLine);
+        transcript_.AppendChat(visitorId_, texts::call::kCallEnded, kOwnLine);
     }
     wb->view().navigate("about:blank");
     busy_ = false;

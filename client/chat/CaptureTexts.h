@@ -2,7 +2,7 @@
 
 // The texts of the screen capture windows (GBK).
 
-namespace client::texts {
+namespace client::texts::capture {
 
 // 屏幕截图
 inline constexpr const char* kCaptureCaption = "\xC6\xC1\xC4\xBB\xBD\xD8\xCD\xBC";
@@ -32,4 +32,4 @@ inline constexpr const char* kScreenUnreadable =
 inline constexpr const char* kCaptureNotWritten =
     "\xBD\xD8\xCD\xBC\xCE\xC4\xBC\xFE\xCE\xDE\xB7\xA8\xD0\xB4\xC8\xEB: ";
 
-} // namespace client::texts
+} // namespace client::texts::capture

@@ -34,7 +34,7 @@ constexpr int kJpegQuality = 90;
 } // namespace
 
 std::filesystem::path CaptureFilePath() {
-    return DataDir / platform::text::gbkToUtf8(texts::kCaptureFileName);
+    return DataDir / platform::text::gbkToUtf8(texts::capture::kCaptureFileName);
 }
 
 TCatchScreenForm::TCatchScreenForm(platform::ui::Component* owner, const ClientContext& context,
@@ -43,7 +43,7 @@ TCatchScreenForm::TCatchScreenForm(platform::ui::Component* owner, const ClientC
     : Form(owner), context_(context), fileDialogs_(fileDialogs) {
     using namespace platform;
     setName("CatchScreenForm");
-    setCaption(texts::kCaptureCaption);
+    setCaption(texts::capture::kCaptureCaption);
     setPosition(ui::FormPosition::ScreenCenter);
     setClientSize(kWidth, kHeight);
     skin::TskSkinData& skin = context.dmCom.SkinData;
@@ -56,10 +56,10 @@ TCatchScreenForm::TCatchScreenForm(platform::ui::Component* owner, const ClientC
         b->onClick = [this, click](ui::Component&) { (this->*click)(); };
         return b;
     };
-    SreenSpeedBtn = button(0, texts::kStartCapture, &TCatchScreenForm::SreenSpeedBtnClick);
-    btnSaveImg = button(1, texts::kSaveCapture, &TCatchScreenForm::btnSaveImgClick);
-    ExitSpeedBtn = button(2, texts::kClose, &TCatchScreenForm::ExitSpeedBtnClick);
-    btnSendImg = button(3, texts::kSendCapture, &TCatchScreenForm::btnSendImgClick);
+    SreenSpeedBtn = button(0, texts::capture::kStartCapture, &TCatchScreenForm::SreenSpeedBtnClick);
+    btnSaveImg = button(1, texts::capture::kSaveCapture, &TCatchScreenForm::btnSaveImgClick);
+    ExitSpeedBtn = button(2, texts::capture::kClose, &TCatchScreenForm::ExitSpeedBtnClick);
+    btnSendImg = button(3, texts::capture::kSendCapture, &TCatchScreenForm::btnSendImgClick);
 
     ScrollBox = PlaceSkinned<skin::TskSkinPanel>(*this, skin, 0, kToolHeight, kWidth, kHeight - kToolHeight);
     ScrollBox->setAlign(ui::Align::Client);
@@ -71,12 +71,12 @@ TCatchScreenForm::TCatchScreenForm(platform::ui::Component* owner, const ClientC
         if (click) i->onClick = [this, click](ui::Component&) { (this->*click)(); };
         return i;
     };
-    miStart = item(texts::kStartCapture, &TCatchScreenForm::SreenSpeedBtnClick);
+    miStart = item(texts::capture::kStartCapture, &TCatchScreenForm::SreenSpeedBtnClick);
     item("-", nullptr);
-    miSave = item(texts::kSavePicture, &TCatchScreenForm::btnSaveImgClick);
+    miSave = item(texts::capture::kSavePicture, &TCatchScreenForm::btnSaveImgClick);
     item("-", nullptr);
-    miClose = item(texts::kClose, &TCatchScreenForm::ExitSpeedBtnClick);
-    miFullScreen = item(texts::kFullScreenCapture, nullptr);
+    miClose = item(texts::capture::kClose, &TCatchScreenForm::ExitSpeedBtnClick);
+    miFullScreen = item(texts::capture::kFullScreenCapture, nullptr);
     miFullScreen->setVisible(false);
     pmImage->attachTo(*ShowImage);
 
@@ -104,7 +104,7 @@ void TCatchScreenForm::SreenSpeedBtnClick() {
         Selector->StartAfterDelay();
     } catch (const std::exception&) {
         context_.boxes.show(
-            {context_.app.title(), texts::kInternalError, platform::dialogs::MessageIcon::Error});
+            {context_.app.title(), texts::capture::kInternalError, platform::dialogs::MessageIcon::Error});
     }
 }
 
@@ -117,7 +117,7 @@ void TCatchScreenForm::PictureSelected(const platform::gfx::Bitmap& picture) {
 
 void TCatchScreenForm::ScreenUnreadable() {
     show();
-    context_.boxes.tip(texts::kScreenUnreadable, platform::dialogs::MessageIcon::Error);
+    context_.boxes.tip(texts::capture::kScreenUnreadable, platform::dialogs::MessageIcon::Error);
 }
 
 void TCatchScreenForm::btnSaveImgClick() {
@@ -128,7 +128,7 @@ void TCatchScreenForm::btnSaveImgClick() {
     try {
         platform::gfx::saveBmpFile(ShowImage->picture(), *file);
     } catch (const std::exception& e) {
-        context_.boxes.tip(texts::kCaptureNotWritten + platform::text::utf8ToGbk(e.what()),
+        context_.boxes.tip(texts::capture::kCaptureNotWritten + platform::text::utf8ToGbk(e.what()),
                            platform::dialogs::MessageIcon::Error);
     }
 }
@@ -141,7 +141,7 @@ void TCatchScreenForm::btnSendImgClick() {
     } catch (const std::exception& e) {
         // Nothing is sent: the window stays open with its picture.
         imageFile_.clear();
-        context_.boxes.tip(texts::kCaptureNotWritten + platform::text::utf8ToGbk(e.what()),
+        context_.boxes.tip(texts::capture::kCaptureNotWritten + platform::text::utf8ToGbk(e.what()),
                            platform::dialogs::MessageIcon::Error);
         return;
     }

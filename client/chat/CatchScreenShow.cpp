@@ -62,7 +62,7 @@ TCatchScreenShowForm::TCatchScreenShowForm(platform::ui::Component* owner,
     : Form(owner), grabber_(grabber) {
     using namespace platform;
     setName("CatchScreenShowForm");
-    setCaption(texts::kSelectorCaption);
+    setCaption(texts::capture::kSelectorCaption);
     setBorderStyle(ui::BorderStyle::None);
     setCursor(ui::Cursor::Cross);
     ChildImage = new ScreenCopyImage(this);

@@ -7,18 +7,18 @@
 namespace client {
 
 std::string CheckVisitorInfo(std::string_view name, std::string_view remark) {
-    if (name.empty() && remark.empty()) return texts::kEnterNameOrRemark;
-    if (name.size() > kMaxVisitorNameBytes) return texts::kNameTooLong;
-    if (remark.size() > kMaxRemarkBytes) return texts::kRemarkTooLong;
+    if (name.empty() && remark.empty()) return texts::chatpage::kEnterNameOrRemark;
+    if (name.size() > kMaxVisitorNameBytes) return texts::chatpage::kNameTooLong;
+    if (remark.size() > kMaxRemarkBytes) return texts::chatpage::kRemarkTooLong;
     return {};
 }
 
 std::string CheckSendFile(const std::filesystem::path& file, std::uintmax_t size) {
-    if (size / 1024 > kMaxSendFileKiB) return texts::kFileTooLarge;
+    if (size / 1024 > kMaxSendFileKiB) return texts::chatpage::kFileTooLarge;
     // Server-side scripts the service would run.
     const std::string extension = platform::text::asciiLower(file.extension().string());
     if (extension == ".jsp" || extension == ".sh")
-        return texts::kCannotSendBefore + platform::text::utf8ToGbk(extension) + texts::kCannotSendAfter;
+        return texts::chatpage::kCannotSendBefore + platform::text::utf8ToGbk(extension) + texts::chatpage::kCannotSendAfter;
     return {};
 }
 

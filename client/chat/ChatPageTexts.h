@@ -2,7 +2,7 @@
 
 // The texts of the chat panel (GBK).
 
-namespace client::texts {
+namespace client::texts::chatpage {
 
 // 基本信息
 inline constexpr const char* kBaseInfo = "\xBB\xF9\xB1\xBE\xD0\xC5\xCF\xA2";
@@ -139,4 +139,4 @@ inline constexpr const char* kAlreadyAskedSuffix =
     "\xD2\xD1\xBE\xAD\xB7\xA2\xCB\xCD\xB6\xD4\xBB\xB0\xC7\xEB\xC7\xF3,"
     "\xB2\xBB\xC4\xDC\xD6\xD8\xB8\xB4\xB7\xA2\xCB\xCD.";
 
-} // namespace client::texts
+} // namespace client::texts::chatpage

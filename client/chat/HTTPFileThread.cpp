@@ -80,28 +80,28 @@ std::optional<std::string> ReadUploadFile(const std::filesystem::path& file, std
     std::error_code failure;
     const auto size = std::filesystem::file_size(file, failure);
     if (failure || !std::filesystem::is_regular_file(file, failure)) {
-        error = texts::kFileMissing;
+        error = texts::upload::kFileMissing;
         return std::nullopt;
     }
     if (size > static_cast<std::uintmax_t>(kMaxUploadBytes)) {
-        error = texts::kFileTooLarge;
+        error = texts::upload::kFileTooLarge;
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = texts::kFileMissing;
+        error = texts::upload::kFileMissing;
         return std::nullopt;
     }
     // One byte more than allowed tells a file that grew meanwhile.
     std::string bytes(static_cast<std::size_t>(kMaxUploadBytes) + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) {
-        error = texts::kFileMissing;
+        error = texts::upload::kFileMissing;
         return std::nullopt;
     }
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > static_cast<std::size_t>(kMaxUploadBytes)) {
-        error = texts::kFileTooLarge;
+        error = texts::upload::kFileTooLarge;
         return std::nullopt;
     }
     return bytes;
@@ -156,8 +156,8 @@ std::string BuildUploadBody(const UploadForm& form, std::string_view boundary) {
 TUploadResult ParseUploadReply(std::string_view reply, const std::string& localName) {
     const std::vector<std::string_view> lines = SplitLines(reply);
     if (lines.size() <= 2 || reply.find(kSuccessMark) == std::string_view::npos)
-        return Failed(localName, texts::kUploadFailed);
-    if (!IsWebLink(lines[2])) return Failed(localName, texts::kUploadNoLink);
+        return Failed(localName, texts::upload::kUploadFailed);
+    if (!IsWebLink(lines[2])) return Failed(localName, texts::upload::kUploadNoLink);
     TUploadResult result;
     result.OK = true;
     result.FileName = lines[1];
@@ -174,7 +174,7 @@ TUploadResult THTTPFileThread::Upload(const UploadRequest& request, const Upload
         if (!bytes) return Failed(localName, error);
         std::string boundary = settings.boundary();
         for (int tries = 1; bytes->find(boundary) != std::string::npos; ++tries) {
-            if (tries == kBoundaryTries) return Failed(localName, texts::kUploadFailed);
+            if (tries == kBoundaryTries) return Failed(localName, texts::upload::kUploadFailed);
             boundary = settings.boundary();
         }
         const std::string randomId = std::to_string(settings.randomId());
@@ -188,10 +188,10 @@ TUploadResult THTTPFileThread::Upload(const UploadRequest& request, const Upload
                 request.URL, boundary, BuildUploadBody(form, boundary), kMaxUploadReplyBytes);
             return ParseUploadReply(reply, localName);
         } catch (const platform::http::HttpError& e) {
-            return Failed(localName, e.status() > 0 ? texts::kUploadHttpError + std::to_string(e.status())
-                                                    : std::string(texts::kUploadBroken));
+            return Failed(localName, e.status() > 0 ? texts::upload::kUploadHttpError + std::to_string(e.status())
+                                                    : std::string(texts::upload::kUploadBroken));
         } catch (const std::exception&) {
-            return Failed(localName, texts::kUploadFailed);
+            return Failed(localName, texts::upload::kUploadFailed);
         }
     }();
     result.VisitorID = request.VisitorID;

@@ -26,14 +26,14 @@ TfrmSelectUser::TfrmSelectUser(platform::ui::Component* owner, const ClientConte
     : Form(owner), context_(context) {
     using namespace platform;
     setName("frmSelectUser");
-    setCaption(texts::kSelectUserCaption);
+    setCaption(texts::selectuser::kSelectUserCaption);
     setBorderStyle(ui::BorderStyle::Dialog);
     setBorderIcons(ui::biSystemMenu);
     setPosition(ui::FormPosition::MainFormCenter);
     setClientSize(kWidth, kHeight);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
-    lbTitle = PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 24, 30, 0, 16, texts::kSelectUserLabel);
+    lbTitle = PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 24, 30, 0, 16, texts::selectuser::kSelectUserLabel);
     lbTitle->setAutoSize(true);
     cbUser = Place<controls::ComboBox>(*this, 24, 60, kWidth - 48, 21);
     cbUser->setStyle(controls::ComboStyle::DropDownList);
@@ -48,8 +48,8 @@ TfrmSelectUser::TfrmSelectUser(platform::ui::Component* owner, const ClientConte
         b->onClick = [this, click](ui::Component&) { (this->*click)(); };
         return b;
     };
-    btnOK = button(kWidth / 2 - kButtonWidth - 8, texts::kPickOK, &TfrmSelectUser::btnOKClick);
-    btnClose = button(kWidth / 2 + 8, texts::kPickClose, &TfrmSelectUser::btnCloseClick);
+    btnOK = button(kWidth / 2 - kButtonWidth - 8, texts::selectuser::kPickOK, &TfrmSelectUser::btnOKClick);
+    btnClose = button(kWidth / 2 + 8, texts::selectuser::kPickClose, &TfrmSelectUser::btnCloseClick);
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
 }
@@ -57,12 +57,12 @@ TfrmSelectUser::TfrmSelectUser(platform::ui::Component* owner, const ClientConte
 void TfrmSelectUser::btnOKClick() {
     const int index = cbUser->itemIndex();
     if (index < 0 || index >= static_cast<int>(listed_.size())) {
-        context_.boxes.tip(texts::kNoUserChosen);
+        context_.boxes.tip(texts::selectuser::kNoUserChosen);
         return;
     }
     const std::shared_ptr<TUserInfo>& colleague = listed_[static_cast<std::size_t>(index)];
     if (colleague->Online != 1) {
-        context_.boxes.tip(colleague->NickName + texts::kUserWentOffline);
+        context_.boxes.tip(colleague->NickName + texts::selectuser::kUserWentOffline);
         return;
     }
     chosen_ = colleague;

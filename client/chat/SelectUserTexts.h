@@ -2,7 +2,7 @@
 
 // The texts of the colleague picker (GBK).
 
-namespace client::texts {
+namespace client::texts::selectuser {
 
 // 选择用户
 inline constexpr const char* kSelectUserCaption = "\xD1\xA1\xD4\xF1\xD3\xC3\xBB\xA7";
@@ -20,4 +20,4 @@ inline constexpr const char* kNoUserChosen =
 inline constexpr const char* kUserWentOffline =
     " \xD2\xD1\xBE\xAD\xCF\xC2\xCF\xDF,\xCE\xDE\xB7\xA8\xD7\xAA\xBD\xD3.";
 
-} // namespace client::texts
+} // namespace client::texts::selectuser

@@ -125,7 +125,7 @@ TfrmChatPage::~TfrmChatPage() {
 
 void TfrmChatPage::placeBaseInfo(skin::TskSkinData& skin) {
     gbBaseInfo = PlaceAligned<skin::TskSkinExPanel>(*this, skin, ui::Align::Top, kBaseInfoHeight);
-    gbBaseInfo->setCaption(texts::kBaseInfo);
+    gbBaseInfo->setCaption(texts::chatpage::kBaseInfo);
     const auto field = [&](int column, int row, const char* label) {
         const int left = 4 + column * kColumnWidth, top = 22 + row * kRowHeight;
         PlaceSkinned<skin::TskSkinStdLabel>(*gbBaseInfo, skin, left, top + 3, kLabelWidth, 16, label);
@@ -134,25 +134,25 @@ void TfrmChatPage::placeBaseInfo(skin::TskSkinData& skin) {
         edit->SetReadOnly(true);
         return edit;
     };
-    edtVisitorID = field(0, 0, texts::kVisitorIdLabel);
-    edtVisitorName = field(0, 1, texts::kNameLabel);
-    edtRemark = field(0, 2, texts::kRemarkLabel);
-    edtAddr = field(0, 3, texts::kAddrLabel);
-    edtIP = field(1, 0, texts::kIpLabel);
-    edtFromURL = field(1, 1, texts::kFromLabel);
-    edtToURL = field(1, 2, texts::kToLabel);
-    edtTimes = field(1, 3, texts::kTimesLabel);
+    edtVisitorID = field(0, 0, texts::chatpage::kVisitorIdLabel);
+    edtVisitorName = field(0, 1, texts::chatpage::kNameLabel);
+    edtRemark = field(0, 2, texts::chatpage::kRemarkLabel);
+    edtAddr = field(0, 3, texts::chatpage::kAddrLabel);
+    edtIP = field(1, 0, texts::chatpage::kIpLabel);
+    edtFromURL = field(1, 1, texts::chatpage::kFromLabel);
+    edtToURL = field(1, 2, texts::chatpage::kToLabel);
+    edtTimes = field(1, 3, texts::chatpage::kTimesLabel);
     edtVisitorName->SetReadOnly(false);
     edtRemark->SetReadOnly(false);
     edtFromURL->onClick = [this](ui::Component&) { edtFromURLClick(); };
 
     const int buttonsLeft = 4 + 2 * kColumnWidth;
     btnChangeInfo = PlaceButton(*gbBaseInfo, skin, buttonsLeft, 22 + kRowHeight, 60, kRowHeight - 2,
-                                texts::kSaveInfo, [this] { btnChangeInfoClick(); });
-    btnChangeInfo->setHint(texts::kSaveInfoHint);
+                                texts::chatpage::kSaveInfo, [this] { btnChangeInfoClick(); });
+    btnChangeInfo->setHint(texts::chatpage::kSaveInfoHint);
     btnCard = PlaceButton(*gbBaseInfo, skin, buttonsLeft, 22 + 2 * kRowHeight, 60, kRowHeight - 2,
-                          texts::kCard, [this] { btnCardClick(); });
-    btnCard->setHint(texts::kCardHint);
+                          texts::chatpage::kCard, [this] { btnCardClick(); });
+    btnCard->setHint(texts::chatpage::kCardHint);
     for (auto* button : {btnChangeInfo, btnCard})
         button->setShowHint(true);
 }
@@ -172,15 +172,15 @@ void TfrmChatPage::placeTools(skin::TskSkinData& skin) {
         left += width + 2;
         return button;
     };
-    btnQuickPhrase = tool(64, texts::kQuickPhrase, nullptr, &TfrmChatPage::btnQuickPhraseClick);
+    btnQuickPhrase = tool(64, texts::chatpage::kQuickPhrase, nullptr, &TfrmChatPage::btnQuickPhraseClick);
     btnCleanScreen =
-        tool(44, texts::kCleanScreen, texts::kCleanScreenHint, &TfrmChatPage::btnCleanScreenClick);
-    btnSendFile = tool(64, texts::kSendFile, nullptr, &TfrmChatPage::btnSendFileClick);
-    btnFace = tool(44, texts::kFace, texts::kFaceHint, &TfrmChatPage::btnFaceClick);
-    btnAskForChat = tool(64, texts::kAskForChat, texts::kAskForChatHint, &TfrmChatPage::btnAskForChatClick);
+        tool(44, texts::chatpage::kCleanScreen, texts::chatpage::kCleanScreenHint, &TfrmChatPage::btnCleanScreenClick);
+    btnSendFile = tool(64, texts::chatpage::kSendFile, nullptr, &TfrmChatPage::btnSendFileClick);
+    btnFace = tool(44, texts::chatpage::kFace, texts::chatpage::kFaceHint, &TfrmChatPage::btnFaceClick);
+    btnAskForChat = tool(64, texts::chatpage::kAskForChat, texts::chatpage::kAskForChatHint, &TfrmChatPage::btnAskForChatClick);
     btnSendScreenImg =
-        tool(44, texts::kScreenImg, texts::kScreenImgHint, &TfrmChatPage::btnSendScreenImgClick);
-    btnSwitchChat = tool(44, texts::kSwitchChat, texts::kSwitchChatHint, &TfrmChatPage::btnSwitchChatClick);
+        tool(44, texts::chatpage::kScreenImg, texts::chatpage::kScreenImgHint, &TfrmChatPage::btnSendScreenImgClick);
+    btnSwitchChat = tool(44, texts::chatpage::kSwitchChat, texts::chatpage::kSwitchChatHint, &TfrmChatPage::btnSwitchChatClick);
 
     pmTranslate = new skin::TskSkinPopupMenu(this);
     pmTranslate->SetSkinData(&skin);
@@ -193,10 +193,10 @@ void TfrmChatPage::placeTools(skin::TskSkinData& skin) {
         };
     }
     btnTranslate = PlaceSkinned<skin::TskSkinMenuSpeedButton>(*pnTool, skin, left, 1, 84, kToolsHeight - 2,
-                                                              texts::kTranslate);
+                                                              texts::chatpage::kTranslate);
     btnTranslate->SetFlat(true);
     btnTranslate->SetSkinPopupMenu(pmTranslate);
-    btnTranslate->setHint(texts::kTranslateHint);
+    btnTranslate->setHint(texts::chatpage::kTranslateHint);
     btnTranslate->setShowHint(true);
     // Beside the buttons, where their transparent looks never cover it.
     UploadProgress = PlaceSkinned<skin::TskSkinGauge>(*pnTool, skin, left + 92,
@@ -208,21 +208,21 @@ void TfrmChatPage::placeSendArea(skin::TskSkinData& skin) {
     auto* area = PlaceAligned<skin::TskSkinPanel>(*this, skin, ui::Align::Bottom, kSendAreaHeight);
     edtMsg = PlaceAligned<skin::TskSkinEdit>(*area, skin, ui::Align::Top, kPreviewHeight);
     edtMsg->SetReadOnly(true);
-    edtMsg->setHint(texts::kPreviewHint);
+    edtMsg->setHint(texts::chatpage::kPreviewHint);
     edtMsg->setShowHint(true);
 
     auto* keys = PlaceAligned<skin::TskSkinPanel>(*area, skin, ui::Align::Bottom, kKeysHeight);
     lbInfo = PlaceSkinned<skin::TskSkinStdLabel>(*keys, skin, 4, 5, 160, 16);
-    rbHotKey1 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 170, 4, 100, 18, texts::kEnterSends);
+    rbHotKey1 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 170, 4, 100, 18, texts::chatpage::kEnterSends);
     rbHotKey2 =
-        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 274, 4, 130, 18, texts::kCtrlEnterSends);
+        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 274, 4, 130, 18, texts::chatpage::kCtrlEnterSends);
     for (auto* box : {rbHotKey1, rbHotKey2}) {
         box->SetRadio(true);
         box->GroupIndex = 1;
     }
     rbHotKey1->SetChecked(true);
     // At the right edge; the skinned panel's own client area is too low for aligned controls.
-    btnSend = PlaceButton(*keys, skin, keys->width() - 74, 2, 70, kKeysHeight - 4, texts::kSend,
+    btnSend = PlaceButton(*keys, skin, keys->width() - 74, 2, 70, kKeysHeight - 4, texts::chatpage::kSend,
                           [this] { btnSendClick(); });
     btnSend->setAnchors(ui::akTop | ui::akRight);
 
@@ -281,7 +281,7 @@ void TfrmChatPage::ClearVisitor() {
     lbInfo->setCaption({});
     memSendMsg->setText({});
     if (documentReady_) transcript_->Clear();
-    setSheet(texts::kNobodySheet, kNobodyImage);
+    setSheet(texts::chatpage::kNobodySheet, kNobodyImage);
 }
 
 void TfrmChatPage::UpdateStatus(const std::string&, std::int32_t status, const std::string&) {
@@ -370,10 +370,10 @@ void TfrmChatPage::HandlePalumoLink(const std::string& url) {
         if (command.size() > 1 && services_.tools)
             services_.tools->OpenServicePage("visitorMsgAction.do?action=list&visitorId=" +
                                                  URLEncode(visitorID, false),
-                                             0, visitorID + texts::kHistoryTitleSuffix);
+                                             0, visitorID + texts::chatpage::kHistoryTitleSuffix);
     } else if (command[0] == "2") {
         if (services_.tools && services_.tools->CallBusy()) {
-            showInfo(texts::kCallBusy);
+            showInfo(texts::chatpage::kCallBusy);
             return;
         }
         AnswerVoiceInvite(true);
@@ -385,8 +385,8 @@ void TfrmChatPage::HandlePalumoLink(const std::string& url) {
 
 void TfrmChatPage::AnswerVoiceInvite(bool accepted) {
     if (!CurrentVisitor || !manager_) return;
-    manager_->ReplaceInChat(CurrentVisitor->VisitorID, texts::kVoiceInvitation,
-                            accepted ? texts::kVoiceAccepted : texts::kVoiceRefused);
+    manager_->ReplaceInChat(CurrentVisitor->VisitorID, texts::chatpage::kVoiceInvitation,
+                            accepted ? texts::chatpage::kVoiceAccepted : texts::chatpage::kVoiceRefused);
 }
 
 // Sending -------------------------------------------------------------------
@@ -407,7 +407,7 @@ void TfrmChatPage::btnSendClick() {
     const std::string html = DecorateOutgoing(text);
     if (context_.dm.Api().sendMsg(OwnEprID(), SessionUser.UserID, visitorID, html, kChatText)) {
         // The text stays in the box for another try.
-        if (manager_) manager_->AppendChat(visitorID, texts::kNotSent, ckWarning);
+        if (manager_) manager_->AppendChat(visitorID, texts::chatpage::kNotSent, ckWarning);
         return;
     }
     AppendOwnMsg(html);
@@ -443,7 +443,7 @@ void TfrmChatPage::btnChangeInfoClick() {
     CurrentVisitor->Name = name;
     CurrentVisitor->Remark = remark;
     if (!name.empty()) renameNodes(CurrentVisitor->VisitorID, name);
-    showInfo(texts::kInfoSaved);
+    showInfo(texts::chatpage::kInfoSaved);
 }
 
 void TfrmChatPage::renameNodes(const std::string& visitorID, const std::string& name) {
@@ -452,14 +452,14 @@ void TfrmChatPage::renameNodes(const std::string& visitorID, const std::string& 
          {manager_->FindVisitorNode(visitorID), manager_->FindChatingNode(visitorID)}) {
         if (!node) continue;
         node->setText(name);
-        if (node->count() > 1) node->child(1)->setText(texts::kNameLine + name);
+        if (node->count() > 1) node->child(1)->setText(texts::chatpage::kNameLine + name);
     }
 }
 
 void TfrmChatPage::btnCardClick() {
     if (!CurrentVisitor || !services_.tools) return;
     services_.tools->OpenServicePage(
-        "visitorCard.jsp?visitorId=" + URLEncode(CurrentVisitor->VisitorID, false), 0, texts::kCardTitle);
+        "visitorCard.jsp?visitorId=" + URLEncode(CurrentVisitor->VisitorID, false), 0, texts::chatpage::kCardTitle);
 }
 
 void TfrmChatPage::edtFromURLClick() {
@@ -469,7 +469,7 @@ void TfrmChatPage::edtFromURLClick() {
 }
 
 void TfrmChatPage::btnCleanScreenClick() {
-    if (!context_.boxes.confirm(texts::kCleanQuestion)) return;
+    if (!context_.boxes.confirm(texts::chatpage::kCleanQuestion)) return;
     if (documentReady_) transcript_->Clear();
 }
 
@@ -478,12 +478,12 @@ void TfrmChatPage::btnCleanScreenClick() {
 void TfrmChatPage::btnAskForChatClick() {
     if (!CurrentVisitor) return;
     if (CurrentVisitor->Status == vsChatting) {
-        showInfo(texts::kAlreadyChatting);
+        showInfo(texts::chatpage::kAlreadyChatting);
         return;
     }
     const std::string& asker = CurrentVisitor->RequestUserID;
     if (!asker.empty() && asker != SessionUser.UserID) {
-        showInfo(services_.users.GetUserName(asker) + texts::kAlreadyAskedSuffix);
+        showInfo(services_.users.GetUserName(asker) + texts::chatpage::kAlreadyAskedSuffix);
         return;
     }
     context_.dm.Api().askForChat(OwnEprID(), SessionUser.UserID, CurrentVisitor->VisitorID,
@@ -493,11 +493,11 @@ void TfrmChatPage::btnAskForChatClick() {
 void TfrmChatPage::btnSwitchChatClick() {
     if (!CurrentVisitor) return;
     if (CurrentVisitor->Status != vsChatting) {
-        showInfo(texts::kNotChatting);
+        showInfo(texts::chatpage::kNotChatting);
         return;
     }
     if (CurrentVisitor->ChatUserID != SessionUser.UserID) {
-        showInfo(texts::kNotYourChat);
+        showInfo(texts::chatpage::kNotYourChat);
         return;
     }
     if (!services_.tools) return;
@@ -505,7 +505,7 @@ void TfrmChatPage::btnSwitchChatClick() {
     const ColleagueChoice choice = services_.tools->ChooseColleague();
     if (!choice.ok) return;
     if (!choice.colleague) {
-        showInfo(texts::kSwitchFailed);
+        showInfo(texts::chatpage::kSwitchFailed);
         return;
     }
     context_.dm.Api().switchChat(OwnEprID(), SessionUser.UserID, SessionUser.NickName,

@@ -2,7 +2,7 @@
 
 // The texts of the translation's failures (GBK).
 
-namespace client::texts {
+namespace client::texts::translation {
 
 // 翻译失败: 网络连接中断或超时
 inline constexpr const char* kTranslationBroken =
@@ -12,4 +12,4 @@ inline constexpr const char* kTranslationBroken =
 inline constexpr const char* kTranslationHttpError =
     "\xB7\xAD\xD2\xEB\xCA\xA7\xB0\xDC: \xB7\xFE\xCE\xF1\xC6\xF7\xB7\xB5\xBB\xD8 HTTP ";
 
-} // namespace client::texts
+} // namespace client::texts::translation

@@ -139,10 +139,10 @@ TranslationOutcome TTranslationThread::Translate(const std::string& url,
         outcome.ok = true;
         outcome.text = Trim(platform::text::utf8ToGbk(ExtractTranslation(reply)));
     } catch (const platform::http::HttpError& e) {
-        outcome.error = e.status() > 0 ? texts::kTranslationHttpError + std::to_string(e.status())
-                                       : std::string(texts::kTranslationBroken);
+        outcome.error = e.status() > 0 ? texts::translation::kTranslationHttpError + std::to_string(e.status())
+                                       : std::string(texts::translation::kTranslationBroken);
     } catch (const std::exception&) {
-        outcome.error = texts::kTranslationBroken;
+        outcome.error = texts::translation::kTranslationBroken;
     }
     return outcome;
 }

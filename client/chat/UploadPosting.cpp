@@ -15,7 +15,7 @@ constexpr std::int32_t kFileToVisitor = 2;
 constexpr std::int32_t kFileToColleagues = 2002;
 
 std::string FailureNote(const TUploadResult& result) {
-    std::string note = texts::kFileFailedPrefix + EscapeHtml(result.FileName) + texts::kFileFailedSuffix;
+    std::string note = texts::upload::kFileFailedPrefix + EscapeHtml(result.FileName) + texts::upload::kFileFailedSuffix;
     if (!result.Error.empty()) note += " " + EscapeHtml(result.Error);
     return note;
 }
@@ -23,8 +23,8 @@ std::string FailureNote(const TUploadResult& result) {
 } // namespace
 
 std::string UploadLinkMessage(const TUploadResult& result) {
-    return std::string(texts::kLinkPrefix) + "<a href=\"" + EscapeHtml(result.URL) + "\" target=_blank> " +
-           EscapeHtml(result.FileName) + " </a>" + texts::kLinkSuffix;
+    return std::string(texts::upload::kLinkPrefix) + "<a href=\"" + EscapeHtml(result.URL) + "\" target=_blank> " +
+           EscapeHtml(result.FileName) + " </a>" + texts::upload::kLinkSuffix;
 }
 
 void PostUploadResult(const TUploadResult& result, api::IVortaApi& api, IChatTranscript& transcript,
@@ -34,17 +34,17 @@ void PostUploadResult(const TUploadResult& result, api::IVortaApi& api, IChatTra
         if (toVisitor)
             transcript.AppendChat(result.VisitorID, FailureNote(result), kOwnLine);
         else
-            colleagues.AppendEprInfo(texts::kColleagueFileFailed + (" " + EscapeHtml(result.Error)));
+            colleagues.AppendEprInfo(texts::upload::kColleagueFileFailed + (" " + EscapeHtml(result.Error)));
         return;
     }
     if (toVisitor) {
         transcript.AppendChat(result.VisitorID,
-                              texts::kFileSentPrefix + EscapeHtml(result.FileName) + texts::kFileSentSuffix,
+                              texts::upload::kFileSentPrefix + EscapeHtml(result.FileName) + texts::upload::kFileSentSuffix,
                               kOwnLine);
         api.sendMsg(SessionUser.EprID, SessionUser.UserID, result.VisitorID, UploadLinkMessage(result),
                     kFileToVisitor);
     } else {
-        colleagues.AppendEprInfo(texts::kColleagueFileSent);
+        colleagues.AppendEprInfo(texts::upload::kColleagueFileSent);
         api.sendMsg(SessionUser.EprID, SessionUser.UserID, {}, UploadLinkMessage(result), kFileToColleagues);
     }
 }

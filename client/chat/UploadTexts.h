@@ -2,7 +2,7 @@
 
 // The texts of uploads and their notes (GBK).
 
-namespace client::texts {
+namespace client::texts::upload {
 
 // 文件不存在
 inline constexpr const char* kFileMissing = "\xCE\xC4\xBC\xFE\xB2\xBB\xB4\xE6\xD4\xDA";
@@ -40,4 +40,4 @@ inline constexpr const char* kColleagueFileSent = "\xCE\xC4\xBC\xFE\xB7\xA2\xCB\
 // 发送文件失败!
 inline constexpr const char* kColleagueFileFailed = "\xB7\xA2\xCB\xCD\xCE\xC4\xBC\xFE\xCA\xA7\xB0\xDC!";
 
-} // namespace client::texts
+} // namespace client::texts::upload

@@ -73,7 +73,7 @@ ColleagueSide::ColleagueSide(ui::WinControl& sheet, const ClientContext& context
     imgListColleagues = new platform::controls::ImageList(&sheet);
     FillColleagueImages(*imgListColleagues);
     pnUserList = PlaceAligned<skin::TskSkinExPanel>(sheet, skin, ui::Align::Left, kTreeWidth);
-    pnUserList->setCaption(texts::kColleaguesPanel);
+    pnUserList->setCaption(texts::mainwin::kColleaguesPanel);
     // A panel closed here could never be had back.
     pnUserList->SetShowCloseButton(false);
     tvUserList = PlaceAligned<skin::TskSkinTreeView>(*pnUserList, skin, ui::Align::Client, kTreeWidth);
@@ -85,7 +85,7 @@ ColleagueSide::ColleagueSide(ui::WinControl& sheet, const ClientContext& context
     auto* right = PlaceAligned<skin::TskSkinPanel>(sheet, skin, ui::Align::Client, 0);
     auto* upload = PlaceAligned<skin::TskSkinPanel>(*right, skin, ui::Align::Top, kUploadHeight);
     lbUpload =
-        PlaceSkinned<skin::TskSkinStdLabel>(*upload, skin, 4, 3, 100, kUploadHeight - 4, texts::kUploadLabel);
+        PlaceSkinned<skin::TskSkinStdLabel>(*upload, skin, 4, 3, 100, kUploadHeight - 4, texts::mainwin::kUploadLabel);
     UploadProgress = PlaceSkinned<skin::TskSkinGauge>(*upload, skin, 108, 3, 200, kUploadHeight - 6);
     // Uploads to colleagues show no progress.
     UploadProgress->hide();
@@ -105,36 +105,36 @@ ColleagueSide::~ColleagueSide() {
 
 void ColleagueSide::placeTools(ui::WinControl& strip, skin::TskSkinData& skin) {
     int left = 2;
-    btnFace = Tool(strip, skin, left, 44, texts::kFace, [this] { btnFaceClick(); });
-    btnSendScreenImg = Tool(strip, skin, left, 44, texts::kScreenImg, [this] { btnSendScreenImgClick(); });
-    PlaceSkinned<skin::TskSkinStdLabel>(strip, skin, left + 4, 6, 50, 16, texts::kSendTo);
+    btnFace = Tool(strip, skin, left, 44, texts::mainwin::kFace, [this] { btnFaceClick(); });
+    btnSendScreenImg = Tool(strip, skin, left, 44, texts::mainwin::kScreenImg, [this] { btnSendScreenImgClick(); });
+    PlaceSkinned<skin::TskSkinStdLabel>(strip, skin, left + 4, 6, 50, 16, texts::mainwin::kSendTo);
     left += 56;
     edtToUser = PlaceSkinned<skin::TskSkinEdit>(strip, skin, left, 2, 130, kToolsHeight - 5);
     edtToUser->setName("edtToUser");
     edtToUser->SetReadOnly(true);
-    edtToUser->setText(texts::kEverybody);
+    edtToUser->setText(texts::mainwin::kEverybody);
     left += 134;
-    btnSetFont = Tool(strip, skin, left, 44, texts::kFont, [this] { btnSetFontClick(); });
-    btnSetFont->setHint(texts::kFontHint);
+    btnSetFont = Tool(strip, skin, left, 44, texts::mainwin::kFont, [this] { btnSetFontClick(); });
+    btnSetFont->setHint(texts::mainwin::kFontHint);
     btnSetFont->setShowHint(true);
-    btnQuickPhrase = Tool(strip, skin, left, 64, texts::kQuickPhrase, [this] { btnQuickPhraseClick(); });
-    btnSendFile = Tool(strip, skin, left, 64, texts::kSendFile, [this] { btnSendFileClick(); });
-    btnCleanScreen = Tool(strip, skin, left, 44, texts::kCleanScreen, [this] { btnCleanScreenClick(); });
+    btnQuickPhrase = Tool(strip, skin, left, 64, texts::mainwin::kQuickPhrase, [this] { btnQuickPhraseClick(); });
+    btnSendFile = Tool(strip, skin, left, 64, texts::mainwin::kSendFile, [this] { btnSendFileClick(); });
+    btnCleanScreen = Tool(strip, skin, left, 44, texts::mainwin::kCleanScreen, [this] { btnCleanScreenClick(); });
 }
 
 void ColleagueSide::placeSendBox(ui::WinControl& area, skin::TskSkinData& skin) {
     auto* tools = PlaceAligned<skin::TskSkinPanel>(area, skin, ui::Align::Top, kToolsHeight);
     placeTools(*tools, skin);
     auto* keys = PlaceAligned<skin::TskSkinPanel>(area, skin, ui::Align::Bottom, kKeysHeight);
-    rbHotKey1 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 4, 4, 110, 18, texts::kEnterSends);
+    rbHotKey1 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 4, 4, 110, 18, texts::mainwin::kEnterSends);
     rbHotKey2 =
-        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 120, 4, 140, 18, texts::kCtrlEnterSends);
+        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 120, 4, 140, 18, texts::mainwin::kCtrlEnterSends);
     for (auto* box : {rbHotKey1, rbHotKey2}) {
         box->SetRadio(true);
         box->GroupIndex = 1;
     }
     rbHotKey1->SetChecked(true);
-    btnSend = PlaceButton(*keys, skin, 0, 2, 70, kKeysHeight - 4, texts::kSend, [this] { btnSendClick(); });
+    btnSend = PlaceButton(*keys, skin, 0, 2, 70, kKeysHeight - 4, texts::mainwin::kSend, [this] { btnSendClick(); });
     btnSend->setName("btnSend");
     btnSend->setAlign(ui::Align::Right);
 
@@ -150,7 +150,7 @@ void ColleagueSide::placeSendBox(ui::WinControl& area, skin::TskSkinData& skin) 
 
 TreeNode* ColleagueSide::everybodyNode() {
     if (TreeNode* root = tvUserList->topNode(0)) return root;
-    TreeNode* root = tvUserList->addChild(nullptr, texts::kEverybody);
+    TreeNode* root = tvUserList->addChild(nullptr, texts::mainwin::kEverybody);
     root->setImageIndex(kEverybodyImage);
     root->setSelectedIndex(kEverybodyImage);
     return root;
@@ -221,14 +221,14 @@ std::string ColleagueSide::entryHeader(const std::string& image) const {
 }
 
 void ColleagueSide::AppendUserMsg(const std::string& srcId, const std::string& html) {
-    AppendEprHTML(entryHeader("cus.gif") + " <strong>" + EscapeHtml(GetUserName(srcId)) + texts::kSaysHtml +
+    AppendEprHTML(entryHeader("cus.gif") + " <strong>" + EscapeHtml(GetUserName(srcId)) + texts::mainwin::kSaysHtml +
                   "</strong>" + FormatNow("yy-mm-dd hh:mm:ss", services_.clock) + "<br/>" +
                   SanitizeMessageHtml(html));
 }
 
 void ColleagueSide::AppendOwnUserMsg(const std::string& addresseeName, const std::string& html) {
-    AppendEprHTML(entryHeader("cus.gif") + " <strong>" + texts::kIToBefore + EscapeHtml(addresseeName) +
-                  texts::kSaysHtml + "</strong>" + FormatNow("yy-mm-dd hh:mm:ss", services_.clock) + "<br/>" +
+    AppendEprHTML(entryHeader("cus.gif") + " <strong>" + texts::mainwin::kIToBefore + EscapeHtml(addresseeName) +
+                  texts::mainwin::kSaysHtml + "</strong>" + FormatNow("yy-mm-dd hh:mm:ss", services_.clock) + "<br/>" +
                   SanitizeMessageHtml(html));
 }
 
@@ -275,7 +275,7 @@ void ColleagueSide::btnSendClick() {
                             : api.sendMsg(SessionUser.EprID, SessionUser.UserID, addressee, text, kToOne);
     if (failed) {
         // The text stays in the box to be sent again.
-        AppendEprInfo(texts::kSendFailed);
+        AppendEprInfo(texts::mainwin::kSendFailed);
         return;
     }
     if (!addressee.empty()) AppendOwnUserMsg(edtToUser->text(), text);
@@ -306,7 +306,7 @@ void ColleagueSide::btnFaceClick() {
 }
 
 void ColleagueSide::btnCleanScreenClick() {
-    if (!context_.boxes.confirm(texts::kCleanQuestion)) return;
+    if (!context_.boxes.confirm(texts::mainwin::kCleanQuestion)) return;
     pending_.clear();
     if (documentReady_) wbRecvMsg->setBodyHtml({});
 }
@@ -325,14 +325,14 @@ void ColleagueSide::btnSendScreenImgClick() {
 
 void ColleagueSide::UploadDone(const ColleagueUpload& upload) {
     if (!upload.ok) {
-        AppendEprInfo(texts::kFileFailed);
+        AppendEprInfo(texts::mainwin::kFileFailed);
         return;
     }
-    AppendEprInfo(texts::kFileSent);
-    const std::string link = texts::kFileLinkBefore + EscapeHtml(upload.url) + texts::kFileLinkMiddle +
-                             EscapeHtml(upload.fileName) + texts::kFileLinkAfter;
+    AppendEprInfo(texts::mainwin::kFileSent);
+    const std::string link = texts::mainwin::kFileLinkBefore + EscapeHtml(upload.url) + texts::mainwin::kFileLinkMiddle +
+                             EscapeHtml(upload.fileName) + texts::mainwin::kFileLinkAfter;
     if (context_.dm.Api().sendMsg(SessionUser.EprID, SessionUser.UserID, {}, link, kFileToAll))
-        AppendEprInfo(texts::kSendFailed);
+        AppendEprInfo(texts::mainwin::kSendFailed);
 }
 
 } // namespace client

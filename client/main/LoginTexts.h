@@ -2,7 +2,7 @@
 
 // The texts of the login dialog (GBK).
 
-namespace client::texts {
+namespace client::texts::login {
 
 // 登陆 Quorvo
 inline constexpr const char* kLoginCaption = "\xB5\xC7\xC2\xBD Quorvo";
@@ -39,4 +39,4 @@ inline constexpr const char* kLoginRefused =
 inline constexpr const char* kLoginTimedOut =
     "\xB5\xC7\xC2\xBD\xB3\xAC\xCA\xB1\xA3\xAC\xC7\xEB\xD6\xD8\xCA\xD4.";
 
-} // namespace client::texts
+} // namespace client::texts::login

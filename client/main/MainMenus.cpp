@@ -31,12 +31,12 @@ ServicePage SubPageBh(const char* path, const char* title) {
     return {ServicePageKind::SubPageBh, path, 0, title};
 }
 
-const ServicePage kLeaveMsgPage = SubPage("leaveMsgAction.do?action=list", texts::kPageLeaveMsg);
+const ServicePage kLeaveMsgPage = SubPage("leaveMsgAction.do?action=list", texts::menu::kPageLeaveMsg);
 const ServicePage kChatListPage{ServicePageKind::LeftPage, "visitorAction.do?action=chatList", 400,
-                                texts::kPageChatList};
-const ServicePage kCardsPage = SubPage("visitorCardList.jsp", texts::kPageCards);
-const ServicePage kUserManagePage = SubPageBh("eprUserAction.do?action=list", texts::kPageUserManage);
-const ServicePage kBlackListPage = SubPageBh("visitorAction.do?action=blackList", texts::kPageBlackList);
+                                texts::menu::kPageChatList};
+const ServicePage kCardsPage = SubPage("visitorCardList.jsp", texts::menu::kPageCards);
+const ServicePage kUserManagePage = SubPageBh("eprUserAction.do?action=list", texts::menu::kPageUserManage);
+const ServicePage kBlackListPage = SubPageBh("visitorAction.do?action=blackList", texts::menu::kPageBlackList);
 
 } // namespace
 
@@ -46,52 +46,52 @@ MainMenus::MainMenus(ui::Form& form, ui::WinControl& pnTop, int left, const Clie
     MainMenu = new platform::menus::MainMenu(&form);
     MenuItem* root = &MainMenu->items();
 
-    MenuItem* system = item(root, texts::kMenuSystem, {});
-    item(system, texts::kMenuExit, [&form] { form.close(); });
+    MenuItem* system = item(root, texts::menu::kMenuSystem, {});
+    item(system, texts::menu::kMenuExit, [&form] { form.close(); });
 
-    MenuItem* manage = item(root, texts::kMenuManage, {});
-    managing_.push_back(pageItem(manage, texts::kMenuUserManage, kUserManagePage));
+    MenuItem* manage = item(root, texts::menu::kMenuManage, {});
+    managing_.push_back(pageItem(manage, texts::menu::kMenuUserManage, kUserManagePage));
     managing_.push_back(
-        pageItem(manage, texts::kMenuGroupManage, SubPageBh("eprGroupList.jsp", texts::kPageGroupManage)));
-    managing_.push_back(pageItem(manage, texts::kMenuLinkManage,
-                                 SubPageBh("eprLinkAction.do?action=list", texts::kPageLinkManage)));
-    pageItem(manage, texts::kMenuChatList, kChatListPage);
-    pageItem(manage, texts::kMenuLeaveMsg, kLeaveMsgPage);
-    pageItem(manage, texts::kMenuBlackList, kBlackListPage);
+        pageItem(manage, texts::menu::kMenuGroupManage, SubPageBh("eprGroupList.jsp", texts::menu::kPageGroupManage)));
+    managing_.push_back(pageItem(manage, texts::menu::kMenuLinkManage,
+                                 SubPageBh("eprLinkAction.do?action=list", texts::menu::kPageLinkManage)));
+    pageItem(manage, texts::menu::kMenuChatList, kChatListPage);
+    pageItem(manage, texts::menu::kMenuLeaveMsg, kLeaveMsgPage);
+    pageItem(manage, texts::menu::kMenuBlackList, kBlackListPage);
 
-    MenuItem* analysis = item(root, texts::kMenuAnalysis, {});
+    MenuItem* analysis = item(root, texts::menu::kMenuAnalysis, {});
     analysing_.push_back(analysis);
     analysing_.push_back(
-        pageItem(analysis, texts::kMenuStat, SubPageBh("urlStatAction.do?action=index", texts::kPageStat)));
-    pageItem(analysis, texts::kMenuUserPoint, SubPageBh("eprUserPointList.jsp", texts::kPageUserPoint));
+        pageItem(analysis, texts::menu::kMenuStat, SubPageBh("urlStatAction.do?action=index", texts::menu::kPageStat)));
+    pageItem(analysis, texts::menu::kMenuUserPoint, SubPageBh("eprUserPointList.jsp", texts::menu::kPageUserPoint));
 
-    MenuItem* settings = item(root, texts::kMenuSettings, {});
+    MenuItem* settings = item(root, texts::menu::kMenuSettings, {});
     managing_.push_back(
-        pageItem(settings, texts::kMenuStyle, SubPageBh("eprStyleAction.do?action=show", texts::kPageStyle)));
-    miStyleCode = item(settings, texts::kMenuStyleCode, {});
+        pageItem(settings, texts::menu::kMenuStyle, SubPageBh("eprStyleAction.do?action=show", texts::menu::kPageStyle)));
+    miStyleCode = item(settings, texts::menu::kMenuStyleCode, {});
     miStyleCode->setVisible(false);
-    pageItem(settings, texts::kMenuPersonal,
-             SubPageBh("eprUserCfgAction.do?action=show", texts::kPagePersonal));
+    pageItem(settings, texts::menu::kMenuPersonal,
+             SubPageBh("eprUserCfgAction.do?action=show", texts::menu::kPagePersonal));
     item(settings, "-", {});
-    item(settings, texts::kMenuPassword, [this] { withDialogs(&IMainDialogs::ChangePassword); });
+    item(settings, texts::menu::kMenuPassword, [this] { withDialogs(&IMainDialogs::ChangePassword); });
     item(settings, "-", {});
-    item(settings, texts::kMenuPageFilter, [this] { withDialogs(&IMainDialogs::EditPageFilter); });
+    item(settings, texts::menu::kMenuPageFilter, [this] { withDialogs(&IMainDialogs::EditPageFilter); });
 
-    MenuItem* tools = item(root, texts::kMenuTools, {});
-    item(tools, texts::kMenuSms,
+    MenuItem* tools = item(root, texts::menu::kMenuTools, {});
+    item(tools, texts::menu::kMenuSms,
          [this] { services_.urls.open(ServiceURL(ServiceHost::Sms, endpoint::SmsLogin)); });
-    pageItem(tools, texts::kMenuCards, kCardsPage);
-    item(tools, texts::kMenuCodeMaker, [this] { withDialogs(&IMainDialogs::MakeCode); });
+    pageItem(tools, texts::menu::kMenuCards, kCardsPage);
+    item(tools, texts::menu::kMenuCodeMaker, [this] { withDialogs(&IMainDialogs::MakeCode); });
 
-    MenuItem* about = item(root, texts::kMenuAbout, {});
-    item(about, texts::kMenuContact, [this] {
+    MenuItem* about = item(root, texts::menu::kMenuAbout, {});
+    item(about, texts::menu::kMenuContact, [this] {
         openPage({ServicePageKind::Url,
                   ServiceURL(ServiceHost::Chat, std::string(endpoint::Contact) + SessionUser.EprID),
                   0,
                   {}});
     });
-    item(about, texts::kMenuAboutProduct, [this] { withDialogs(&IMainDialogs::ShowAbout); });
-    pageItem(about, texts::kMenuHelp,
+    item(about, texts::menu::kMenuAboutProduct, [this] { withDialogs(&IMainDialogs::ShowAbout); });
+    pageItem(about, texts::menu::kMenuHelp,
              {ServicePageKind::Url, ServiceURL(ServiceHost::Web, endpoint::Manual), 0, {}});
 
     skin::TskSkinData& skin = context.dmCom.SkinData;
@@ -103,13 +103,13 @@ MainMenus::MainMenus(ui::Form& form, ui::WinControl& pnTop, int left, const Clie
         left += kButtonWidth + 2;
         return b;
     };
-    btnLeaveMsg = button(texts::kBtnLeaveMsg, [this] { openPage(kLeaveMsgPage); });
-    btnChatMsg = button(texts::kBtnChatMsg, [this] { openPage(kChatListPage); });
-    btnTranslate = button(texts::kBtnCards, [this] { openPage(kCardsPage); });
-    btnEprUserManage = button(texts::kBtnUserManage, [this] { openPage(kUserManagePage); });
-    btnBlackList = button(texts::kBtnBlackList, [this] { openPage(kBlackListPage); });
-    btnCodeMaker = button(texts::kBtnCodeMaker, [this] { withDialogs(&IMainDialogs::MakeCode); });
-    btnSysConfig = button(texts::kBtnSysConfig, [this] { withDialogs(&IMainDialogs::ShowSystemConfig); });
+    btnLeaveMsg = button(texts::menu::kBtnLeaveMsg, [this] { openPage(kLeaveMsgPage); });
+    btnChatMsg = button(texts::menu::kBtnChatMsg, [this] { openPage(kChatListPage); });
+    btnTranslate = button(texts::menu::kBtnCards, [this] { openPage(kCardsPage); });
+    btnEprUserManage = button(texts::menu::kBtnUserManage, [this] { openPage(kUserManagePage); });
+    btnBlackList = button(texts::menu::kBtnBlackList, [this] { openPage(kBlackListPage); });
+    btnCodeMaker = button(texts::menu::kBtnCodeMaker, [this] { withDialogs(&IMainDialogs::MakeCode); });
+    btnSysConfig = button(texts::menu::kBtnSysConfig, [this] { withDialogs(&IMainDialogs::ShowSystemConfig); });
 }
 
 MenuItem* MainMenus::item(MenuItem* parent, const char* caption, std::function<void()> click) {

@@ -2,7 +2,7 @@
 
 // The main window's own texts (GBK).
 
-namespace client::texts {
+namespace client::texts::mainwin {
 
 // 联机状态
 inline constexpr const char* kOnline = "\xC1\xAA\xBB\xFA\xD7\xB4\xCC\xAC";
@@ -86,4 +86,4 @@ inline constexpr const char* kFileLinkMiddle = "\" target=_blank> ";
 inline constexpr const char* kFileLinkAfter =
     " </a> , \xB5\xE3\xBB\xF7\xCE\xC4\xBC\xFE\xC3\xFB\xB2\xE9\xBF\xB4.";
 
-} // namespace client::texts
+} // namespace client::texts::mainwin

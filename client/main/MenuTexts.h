@@ -2,7 +2,7 @@
 
 // The main window's menus, tool buttons, service page titles and tray menu (GBK).
 
-namespace client::texts {
+namespace client::texts::menu {
 
 //  系统
 inline constexpr const char* kMenuSystem = " \xCF\xB5\xCD\xB3 ";
@@ -108,4 +108,4 @@ inline constexpr const char* kTrayLeave = "\xC0\xEB\xBF\xAA";
 // 退出
 inline constexpr const char* kTrayExit = "\xCD\xCB\xB3\xF6";
 
-} // namespace client::texts
+} // namespace client::texts::menu

@@ -55,7 +55,7 @@ TFrmLogin::TFrmLogin(platform::ui::Component* owner, const ClientContext& contex
     : Form(owner), context_(context) {
     using namespace platform;
     setName("FrmLogin");
-    setCaption(texts::kLoginCaption);
+    setCaption(texts::login::kLoginCaption);
     setBorderStyle(ui::BorderStyle::Dialog);
     setBorderIcons(0);
     setPosition(ui::FormPosition::ScreenCenter);
@@ -72,15 +72,15 @@ TFrmLogin::TFrmLogin(platform::ui::Component* owner, const ClientContext& contex
     titleFont.color = gfx::rgb(255, 255, 255);
     title->setFont(titleFont);
 
-    label(kFirstRow, texts::kEprLabel);
+    label(kFirstRow, texts::login::kEprLabel);
     edtEprID =
         PlaceSkinned<skin::TskSkinEdit>(*this, skin, kEditLeft, kFirstRow - 3, kEditWidth, kEditHeight);
     edtEprID->setName("edtEprID");
-    label(kFirstRow + kRowStep, texts::kUserLabel);
+    label(kFirstRow + kRowStep, texts::login::kUserLabel);
     edtUserName = PlaceSkinned<skin::TskSkinEdit>(*this, skin, kEditLeft, kFirstRow + kRowStep - 3,
                                                   kEditWidth, kEditHeight);
     edtUserName->setName("edtUserName");
-    label(kFirstRow + 2 * kRowStep, texts::kPasswordLabel);
+    label(kFirstRow + 2 * kRowStep, texts::login::kPasswordLabel);
     edtPassword = PlaceSkinned<skin::TskSkinPasswordEdit>(
         *this, skin, kEditLeft, kFirstRow + 2 * kRowStep - 3, kEditWidth, kEditHeight);
     // As high as the edits beside it, whose height follows their font.
@@ -90,18 +90,18 @@ TFrmLogin::TFrmLogin(platform::ui::Component* owner, const ClientContext& contex
         if (key == ui::VK_RETURN) btnLoginClick();
     };
     cbAutoLogin = PlaceSkinned<skin::TskSkinCheckRadioBox>(
-        *this, skin, kEditLeft, kFirstRow + 3 * kRowStep - 6, 100, 17, texts::kAutoLogin);
+        *this, skin, kEditLeft, kFirstRow + 3 * kRowStep - 6, 100, 17, texts::login::kAutoLogin);
     cbAutoLogin->setName("cbAutoLogin");
 
     bvlLine = Place<controls::Bevel>(*this, 8, kLineTop, kWidth - 16, 2);
     bvlLine->setShape(controls::BevelShape::TopLine);
 
-    btnConfig = PlaceButton(*this, skin, 12, kButtonTop, kButtonWidth + 5, kButtonHeight, texts::kConfig,
+    btnConfig = PlaceButton(*this, skin, 12, kButtonTop, kButtonWidth + 5, kButtonHeight, texts::login::kConfig,
                             [this] { btnConfigClick(); });
     btnLogin = PlaceButton(*this, skin, kWidth - 2 * kButtonWidth - 20, kButtonTop, kButtonWidth,
-                           kButtonHeight, texts::kLogin, [this] { btnLoginClick(); });
+                           kButtonHeight, texts::login::kLogin, [this] { btnLoginClick(); });
     btnExit = PlaceButton(*this, skin, kWidth - kButtonWidth - 12, kButtonTop, kButtonWidth, kButtonHeight,
-                          texts::kExit, [this] { btnExitClick(); });
+                          texts::login::kExit, [this] { btnExitClick(); });
 
     tmAutoLogin = new controls::Timer(this);
     tmAutoLogin->setEnabled(false);
@@ -183,17 +183,17 @@ void TFrmLogin::btnLoginClick() {
     const std::string userId = Trim(edtUserName->text());
     const std::string password = edtPassword->Text();
     if (eprId.empty()) {
-        tell(texts::kNoEprId);
+        tell(texts::login::kNoEprId);
         edtEprID->setFocus();
         return;
     }
     if (userId.empty()) {
-        tell(texts::kNoUserId);
+        tell(texts::login::kNoUserId);
         edtUserName->setFocus();
         return;
     }
     if (password.empty()) {
-        tell(texts::kNoPassword);
+        tell(texts::login::kNoPassword);
         edtPassword->setFocus();
         return;
     }
@@ -206,7 +206,7 @@ void TFrmLogin::btnLoginClick() {
     SessionUser.UserID = userId;
     SessionUser.Password = password;
     SaveLoginCfg();
-    const std::string title = texts::kSignedInTitle + userId;
+    const std::string title = texts::mainwin::kSignedInTitle + userId;
     context_.app.setTitle(title);
     if (platform::ui::Form* main = context_.app.mainForm()) main->setCaption(title);
     setModalResult(platform::ui::mrOk);
@@ -225,17 +225,17 @@ bool TFrmLogin::connectAndLogIn(const std::string& eprId, const std::string& use
     }
     api.setServer(cfg.Read(cfg::ServerIP), cfg.Read(cfg::ServerPort));
     if (api.connect() != 0) {
-        tell(api.proxyRefusedSignIn() ? texts::kProxyRefused : texts::kConnectFailed);
+        tell(api.proxyRefusedSignIn() ? texts::login::kProxyRefused : texts::login::kConnectFailed);
         return false;
     }
     switch (api.login(eprId, userId, password)) {
     case api::kLoginAccepted:
         return true;
     case api::kLoginRefused:
-        tell(texts::kLoginRefused);
+        tell(texts::login::kLoginRefused);
         return false;
     default:
-        tell(texts::kLoginTimedOut);
+        tell(texts::login::kLoginTimedOut);
         return false;
     }
 }

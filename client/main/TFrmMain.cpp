@@ -77,12 +77,12 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     statusConn->setName("statusConn");
     statusVersion =
         PlaceSkinned<skin::TskSkinStatusPanel>(*statusBar, skin, 8 + kStatusPanelWidth, 2, kStatusPanelWidth,
-                                               kStatusBarHeight - 4, texts::kVersionPanel);
+                                               kStatusBarHeight - 4, texts::mainwin::kVersionPanel);
 
     pcMain = PlaceAligned<skin::TskSkinPageControl>(*this, skin, ui::Align::Client, 0);
     pcMain->setName("pcMain");
-    TabSheetVisitor = Sheet(*pcMain, texts::kVisitorPage);
-    TabSheetEpr = Sheet(*pcMain, texts::kEprPage);
+    TabSheetVisitor = Sheet(*pcMain, texts::mainwin::kVisitorPage);
+    TabSheetEpr = Sheet(*pcMain, texts::mainwin::kEprPage);
     // The page buttons are the tabs.
     TabSheetVisitor->setTabVisible(false);
     TabSheetEpr->setTabVisible(false);
@@ -135,20 +135,20 @@ void TFrmMain::placeTopPanel(skin::TskSkinData& skin) {
         button->onClick = [this, click](ui::Component&) { (this->*click)(); };
         return button;
     };
-    btnShowVisitorPage = pageButton(4, texts::kVisitorPage, &TFrmMain::btnShowVisitorPageClick);
-    btnShowEprPage = pageButton(6 + kPageButtonWidth, texts::kEprPage, &TFrmMain::btnShowEprPageClick);
+    btnShowVisitorPage = pageButton(4, texts::mainwin::kVisitorPage, &TFrmMain::btnShowVisitorPageClick);
+    btnShowEprPage = pageButton(6 + kPageButtonWidth, texts::mainwin::kEprPage, &TFrmMain::btnShowEprPageClick);
     btnShowVisitorPage->SetDown(true);
 }
 
 void TFrmMain::placeVisitorPage(skin::TskSkinData& skin) {
     auto* left = PlaceAligned<skin::TskSkinPanel>(*TabSheetVisitor, skin, ui::Align::Left, kVisitorListWidth);
     pnVisitorList = PlaceAligned<skin::TskSkinExPanel>(*left, skin, ui::Align::Top, kVisitorListHeight);
-    pnVisitorList->setCaption(texts::kAllVisitors);
+    pnVisitorList->setCaption(texts::mainwin::kAllVisitors);
     tvVisitorList = PlaceAligned<skin::TskSkinTreeView>(*pnVisitorList, skin, ui::Align::Client, 0);
     tvVisitorList->setName("tvVisitorList");
     tvVisitorList->setReadOnly(true);
     pnChating = PlaceAligned<skin::TskSkinExPanel>(*left, skin, ui::Align::Client, 0);
-    pnChating->setCaption(texts::kChattingVisitors);
+    pnChating->setCaption(texts::mainwin::kChattingVisitors);
     // A panel closed here could never be had back.
     for (skin::TskSkinExPanel* panel : {pnVisitorList, pnChating})
         panel->SetShowCloseButton(false);
@@ -157,7 +157,7 @@ void TFrmMain::placeVisitorPage(skin::TskSkinData& skin) {
     tvChatingVistorList->setReadOnly(true);
 
     pcChat = PlaceAligned<skin::TskSkinPageControl>(*TabSheetVisitor, skin, ui::Align::Client, 0);
-    tsChatPage = Sheet(*pcChat, texts::kChatSheet);
+    tsChatPage = Sheet(*pcChat, texts::mainwin::kChatSheet);
     tsChatPage->setName("tsChatPage");
     pcChat->setActivePage(tsChatPage);
 }
@@ -183,12 +183,12 @@ void TFrmMain::OpenLogin() {
     api::IVortaApi& api = context_.dm.Api();
     SetRights(api.getUserType());
     if (const std::int32_t unread = api.getUnreadLeaveMsgCount(); unread > 0)
-        ShowNotice(texts::kNewLeaveMsgTitle,
-                   std::string(texts::kLeaveMsgBefore) + std::to_string(unread) + texts::kLeaveMsgAfter);
+        ShowNotice(texts::mainwin::kNewLeaveMsgTitle,
+                   std::string(texts::mainwin::kLeaveMsgBefore) + std::to_string(unread) + texts::mainwin::kLeaveMsgAfter);
 }
 
 void TFrmMain::FormCloseQuery(bool& canClose) {
-    canClose = ClosingSilently || context_.boxes.confirm(texts::kCloseQuestion);
+    canClose = ClosingSilently || context_.boxes.confirm(texts::mainwin::kCloseQuestion);
 }
 
 void TFrmMain::EndQuietly() {
@@ -255,7 +255,7 @@ void TFrmMain::PopUpClick(TVisitor* visitor) {
 }
 
 void TFrmMain::WMConnectState(bool connected) {
-    statusConn->setCaption(connected ? texts::kOnline : texts::kReconnecting);
+    statusConn->setCaption(connected ? texts::mainwin::kOnline : texts::mainwin::kReconnecting);
 }
 
 void TFrmMain::WMKickedOff(const std::string& text) {
@@ -271,7 +271,7 @@ void TFrmMain::WMRecvMessage(const TMsg& msg) {
         return;
     }
     AppendUserMsg(msg.SrcID, msg.Msg);
-    ShowNotice(GetUserName(msg.SrcID) + texts::kSaysNotice, preview);
+    ShowNotice(GetUserName(msg.SrcID) + texts::mainwin::kSaysNotice, preview);
 }
 
 void TFrmMain::WMUserOnline(const std::string& userId, const std::string& userName) {

@@ -41,13 +41,13 @@ TrayStatus::TrayStatus(ui::Form& form, const ClientContext& context, const MainW
     pmTrayIcon = new skin::TskSkinPopupMenu(&form);
     pmTrayIcon->setName("pmTrayIcon");
     MenuItem* root = &pmTrayIcon->items();
-    miTrayShow = NewMenuItem(root, texts::kTrayShow, [this] { RestoreWindow(); });
-    miTraySkins = NewMenuItem(root, texts::kTraySkins);
-    miTrayChangeID = NewMenuItem(root, texts::kTrayChangeID, std::move(changeAccount));
-    MenuItem* status = NewMenuItem(root, texts::kTrayStatus);
-    miOnline = NewMenuItem(status, texts::kTrayOnline, [this] { SetOnline(); });
-    miLeave = NewMenuItem(status, texts::kTrayLeave, [this] { SetLeave(); });
-    miTrayExit = NewMenuItem(root, texts::kTrayExit, [this] { form_.close(); });
+    miTrayShow = NewMenuItem(root, texts::menu::kTrayShow, [this] { RestoreWindow(); });
+    miTraySkins = NewMenuItem(root, texts::menu::kTraySkins);
+    miTrayChangeID = NewMenuItem(root, texts::menu::kTrayChangeID, std::move(changeAccount));
+    MenuItem* status = NewMenuItem(root, texts::menu::kTrayStatus);
+    miOnline = NewMenuItem(status, texts::menu::kTrayOnline, [this] { SetOnline(); });
+    miLeave = NewMenuItem(status, texts::menu::kTrayLeave, [this] { SetLeave(); });
+    miTrayExit = NewMenuItem(root, texts::menu::kTrayExit, [this] { form_.close(); });
     pmTrayIcon->onPopup = [this](ui::Component&) { pmTrayIconPopup(); };
 
     TrayIcon = new skin::TskTrayIcon(&form, services.tray);

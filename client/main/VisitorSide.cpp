@@ -59,11 +59,11 @@ std::string NameOrDisplayID(const TVisitor& visitor) {
 
 std::string NewVisitorNoticeText(const TVisitor& visitor) {
     std::string text =
-        Trim(visitor.Name).empty() ? texts::kNoticeId + visitor.VisitorID : texts::kNoticeName + visitor.Name;
-    text += std::string("\r\n") + texts::kNoticeIp + visitor.IP;
-    text += std::string("\r\n") + texts::kNoticeAddress + visitor.Address;
+        Trim(visitor.Name).empty() ? texts::visitor::kNoticeId + visitor.VisitorID : texts::visitor::kNoticeName + visitor.Name;
+    text += std::string("\r\n") + texts::visitor::kNoticeIp + visitor.IP;
+    text += std::string("\r\n") + texts::visitor::kNoticeAddress + visitor.Address;
     text +=
-        std::string("\r\n") + texts::kNoticeTitle + LeftString(visitor.PageTitle, kNoticeTitleBytes) + "...";
+        std::string("\r\n") + texts::visitor::kNoticeTitle + LeftString(visitor.PageTitle, kNoticeTitleBytes) + "...";
     return text;
 }
 
@@ -106,26 +106,26 @@ void VisitorSide::placeTools(ui::WinControl& listPanel) {
         left += kToolWidth + 2;
         return button;
     };
-    btnClearAll = tool(texts::kHintClearAll, &VisitorSide::btnClearAllClick);
-    btnClearSelect = tool(texts::kHintClearSelect, &VisitorSide::miRemoveVisitorClick);
-    btnExpand = tool(texts::kHintExpand, &VisitorSide::btnExpandClick);
-    btnShrink = tool(texts::kHintShrink, &VisitorSide::btnShrinkClick);
-    btnGetAddress = tool(texts::kHintGetAddress, &VisitorSide::btnGetAddressClick);
+    btnClearAll = tool(texts::visitor::kHintClearAll, &VisitorSide::btnClearAllClick);
+    btnClearSelect = tool(texts::visitor::kHintClearSelect, &VisitorSide::miRemoveVisitorClick);
+    btnExpand = tool(texts::visitor::kHintExpand, &VisitorSide::btnExpandClick);
+    btnShrink = tool(texts::visitor::kHintShrink, &VisitorSide::btnShrinkClick);
+    btnGetAddress = tool(texts::visitor::kHintGetAddress, &VisitorSide::btnGetAddressClick);
 }
 
 void VisitorSide::placeMenus() {
     pmVisitorList = new skin::TskSkinPopupMenu(&form_);
     pmVisitorList->setName("pmVisitorList");
     platform::menus::MenuItem* root = &pmVisitorList->items();
-    NewMenuItem(root, texts::kMenuAskForChat, [this] { miAskForChatClick(); });
-    NewMenuItem(root, texts::kMenuOpenChatWin, [this] { miOpenChatWinClick(); });
-    NewMenuItem(root, texts::kMenuCloseChat, [this] { miCloseChatClick(); });
-    NewMenuItem(root, texts::kMenuRemoveVisitor, [this] { miRemoveVisitorClick(); });
-    NewMenuItem(root, texts::kMenuAddBlack, [this] { miAddBlackVisitorClick(); });
-    NewMenuItem(root, texts::kMenuLocate, [this] { btnGetAddressClick(); });
+    NewMenuItem(root, texts::visitor::kMenuAskForChat, [this] { miAskForChatClick(); });
+    NewMenuItem(root, texts::visitor::kMenuOpenChatWin, [this] { miOpenChatWinClick(); });
+    NewMenuItem(root, texts::visitor::kMenuCloseChat, [this] { miCloseChatClick(); });
+    NewMenuItem(root, texts::visitor::kMenuRemoveVisitor, [this] { miRemoveVisitorClick(); });
+    NewMenuItem(root, texts::visitor::kMenuAddBlack, [this] { miAddBlackVisitorClick(); });
+    NewMenuItem(root, texts::visitor::kMenuLocate, [this] { btnGetAddressClick(); });
     pmChatingTreeView = new skin::TskSkinPopupMenu(&form_);
     pmChatingTreeView->setName("pmChatingTreeView");
-    NewMenuItem(&pmChatingTreeView->items(), texts::kMenuRemoveChating,
+    NewMenuItem(&pmChatingTreeView->items(), texts::visitor::kMenuRemoveChating,
                 [this] { pmDelChatingVisitorNodeClick(); });
 }
 
@@ -147,7 +147,7 @@ void VisitorSide::OnNewVisitor(std::unique_ptr<TVisitor> visitor) {
     TVisitor* added = visitor.get();
     if (!Visitors->AddVisitor(visitor)) return;
     if (!TextTipsOn) return;
-    notice_(texts::kNewVisitorTitle, NewVisitorNoticeText(*added), added->VisitorID);
+    notice_(texts::visitor::kNewVisitorTitle, NewVisitorNoticeText(*added), added->VisitorID);
     PlayTipSound(TipNewVisitor, services_.sound);
 }
 
@@ -156,7 +156,7 @@ void VisitorSide::RecvMessage(const TMsg& msg, const std::string& preview) {
         if (!Visitors->IsVisitorKnown(msg.SrcID)) {
             auto visitor = std::make_unique<TVisitor>();
             visitor->VisitorID = msg.SrcID;
-            visitor->IP = texts::kUnknownIp;
+            visitor->IP = texts::visitor::kUnknownIp;
             visitor->LoginTime = FormatNow("yyyy-mm-dd hh:mm:ss", services_.clock);
             visitor->VisitCount = 1;
             OnNewVisitor(std::move(visitor));
@@ -165,7 +165,7 @@ void VisitorSide::RecvMessage(const TMsg& msg, const std::string& preview) {
             Visitors->SetVisitorStatus(msg.SrcID, SessionUser.UserID, {}, vsChatting);
         Visitors->AppendChat(msg.SrcID, msg.Msg, ckVisitor);
         FlashVisitor(msg.SrcID);
-        notice_(VisitorDisplayName(msg.SrcID) + texts::kSaysNotice, preview, msg.SrcID);
+        notice_(VisitorDisplayName(msg.SrcID) + texts::mainwin::kSaysNotice, preview, msg.SrcID);
         if (CurrentStatus == STATUS_LEAVE) sendAutoReply(msg.SrcID);
     } catch (const std::exception&) {
         // A visitor's message never stops the window.
@@ -183,7 +183,7 @@ void VisitorSide::WMVisitorStatus(const TStatus& status) {
     if (status.Status != vsChatting || status.UserID != SessionUser.UserID) return;
     const TVisitor* visitor = Visitors->FindVisitor(status.VisitorID);
     if (!visitor) return;
-    notice_(texts::kNewChatTitle, "[" + NameOrDisplayID(*visitor) + texts::kChatOpened, visitor->VisitorID);
+    notice_(texts::visitor::kNewChatTitle, "[" + NameOrDisplayID(*visitor) + texts::visitor::kChatOpened, visitor->VisitorID);
 }
 
 void VisitorSide::WMLastChat(const TLastChat& lastChat) {
@@ -191,9 +191,9 @@ void VisitorSide::WMLastChat(const TLastChat& lastChat) {
     if (!visitor || visitor->LastChatShown) return;
     visitor->LastChatShown = true;
     const std::string line = "<img src=\"" + platform::paths::fileUrl(AppDir / "img" / "info.jpg") + "\"/>" +
-                             texts::kLastChatBefore + EscapeHtml(lastChat.ChatDate) + texts::kLastChatWith +
-                             EscapeHtml(colleagueName_(lastChat.UserID)) + texts::kLastChatAfter +
-                             EscapeHtml(lastChat.VisitorID) + texts::kLastChatLink;
+                             texts::visitor::kLastChatBefore + EscapeHtml(lastChat.ChatDate) + texts::visitor::kLastChatWith +
+                             EscapeHtml(colleagueName_(lastChat.UserID)) + texts::visitor::kLastChatAfter +
+                             EscapeHtml(lastChat.VisitorID) + texts::visitor::kLastChatLink;
     Visitors->AppendChat(lastChat.VisitorID, line, ckRaw);
 }
 
@@ -202,8 +202,8 @@ void VisitorSide::WMChatRequested(const std::string& colleagueID, const std::str
     if (!visitor) return;
     visitor->RequestUserID = colleagueID;
     Visitors->AppendChat(visitorID,
-                         texts::kChatRequestBefore + EscapeHtml(colleagueName_(colleagueID)) +
-                             texts::kChatRequestAfter,
+                         texts::visitor::kChatRequestBefore + EscapeHtml(colleagueName_(colleagueID)) +
+                             texts::visitor::kChatRequestAfter,
                          ckRaw);
 }
 
@@ -216,11 +216,11 @@ void VisitorSide::WMVisitorTyping(const std::string& text, const std::string& vi
 }
 
 void VisitorSide::WMVoiceRequest(const std::string& visitorID) {
-    Visitors->AppendChat(visitorID, texts::kVoiceRequest, ckInfo);
+    Visitors->AppendChat(visitorID, texts::visitor::kVoiceRequest, ckInfo);
 }
 
 void VisitorSide::WMVoiceAnswer(bool accepted, const std::string& visitorID) {
-    Visitors->AppendChat(visitorID, accepted ? texts::kVoiceAccepted : texts::kVoiceRefused, ckInfo);
+    Visitors->AppendChat(visitorID, accepted ? texts::visitor::kVoiceAccepted : texts::visitor::kVoiceRefused, ckInfo);
 }
 
 void VisitorSide::FlashVisitor(const std::string& visitorID) {
@@ -262,11 +262,11 @@ void VisitorSide::miAskForChatClick() {
     const TVisitor* visitor = selectedVisitor(visitorTree_);
     if (!visitor) return;
     if (visitor->Status == vsChatting) {
-        context_.boxes.tip(texts::kAlreadyChatting);
+        context_.boxes.tip(texts::visitor::kAlreadyChatting);
         return;
     }
     if (!visitor->RequestUserID.empty() && visitor->RequestUserID != SessionUser.UserID) {
-        context_.boxes.tip(colleagueName_(visitor->RequestUserID) + texts::kAlreadyInvited);
+        context_.boxes.tip(colleagueName_(visitor->RequestUserID) + texts::visitor::kAlreadyInvited);
         return;
     }
     context_.dm.Api().askForChat(SessionUser.EprID, SessionUser.UserID, visitor->VisitorID,
@@ -280,7 +280,7 @@ void VisitorSide::miOpenChatWinClick() {
 }
 
 bool VisitorSide::closeSession(const TVisitor& visitor) {
-    if (!context_.boxes.ask(texts::kCloseVisitorQuestion)) return false;
+    if (!context_.boxes.ask(texts::visitor::kCloseVisitorQuestion)) return false;
     context_.dm.Api().closeVisitorSession(SessionUser.EprID, SessionUser.UserID, Trim(visitor.VisitorID),
                                           kCloseSession);
     return true;
@@ -308,10 +308,10 @@ void VisitorSide::miAddBlackVisitorClick() {
     const TVisitor* visitor = selectedVisitor(visitorTree_);
     if (!visitor || !services_.dialogs) return;
     const std::string id = visitor->VisitorID;
-    const std::optional<std::string> reason = services_.dialogs->AskText(texts::kBlackReason);
+    const std::optional<std::string> reason = services_.dialogs->AskText(texts::visitor::kBlackReason);
     if (!reason) return;
     context_.dm.Api().addBlackVisitor(SessionUser.EprID, id, *reason);
-    context_.boxes.tip(texts::kBlackAdded);
+    context_.boxes.tip(texts::visitor::kBlackAdded);
 }
 
 void VisitorSide::pmDelChatingVisitorNodeClick() {
@@ -341,9 +341,9 @@ void VisitorSide::btnGetAddressClick() {
         services_.dialogs->ShowMap(form_.left() + kMapLeft, form_.top() + kMapTop, {}, {});
         return;
     }
-    const std::string info = texts::kMapId + EscapeHtml(VisitorDisplayName(visitor->VisitorID)) + "<br/>" +
-                             texts::kMapName + EscapeHtml(visitor->Name) + "<br/>" + texts::kMapIp +
-                             EscapeHtml(visitor->IP) + "<br/>" + texts::kMapAddress +
+    const std::string info = texts::visitor::kMapId + EscapeHtml(VisitorDisplayName(visitor->VisitorID)) + "<br/>" +
+                             texts::visitor::kMapName + EscapeHtml(visitor->Name) + "<br/>" + texts::visitor::kMapIp +
+                             EscapeHtml(visitor->IP) + "<br/>" + texts::visitor::kMapAddress +
                              EscapeHtml(visitor->Address);
     services_.dialogs->ShowMap(form_.left() + kMapLeft, form_.top() + kMapTop, MapAddress(visitor->Address),
                                info);

@@ -2,7 +2,7 @@
 
 // The visitor page's texts (GBK).
 
-namespace client::texts {
+namespace client::texts::visitor {
 
 // 新访客进入网站
 inline constexpr const char* kNewVisitorTitle = "\xD0\xC2\xB7\xC3\xBF\xCD\xBD\xF8\xC8\xEB\xCD\xF8\xD5\xBE";
@@ -100,4 +100,4 @@ inline constexpr const char* kMapIp = "I P   :";
 // 地址:
 inline constexpr const char* kMapAddress = "\xB5\xD8\xD6\xB7:";
 
-} // namespace client::texts
+} // namespace client::texts::visitor

@@ -2,7 +2,7 @@
 
 // The texts of the network settings dialog (GBK).
 
-namespace client::texts {
+namespace client::texts::config {
 
 // 通讯设置
 inline constexpr const char* kConfigCaption = "\xCD\xA8\xD1\xB6\xC9\xE8\xD6\xC3";
@@ -56,4 +56,4 @@ inline constexpr const char* kBadServerPort =
 // 保存成功.
 inline constexpr const char* kSaved = "\xB1\xA3\xB4\xE6\xB3\xC9\xB9\xA6.";
 
-} // namespace client::texts
+} // namespace client::texts::config

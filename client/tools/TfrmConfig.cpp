@@ -39,7 +39,7 @@ TfrmConfig::TfrmConfig(platform::ui::Component* owner, const ClientContext& cont
     : Form(owner), context_(context), cfg_(cfg::ServerCfgFile) {
     using namespace platform;
     setName("frmConfig");
-    setCaption(texts::kConfigCaption);
+    setCaption(texts::config::kConfigCaption);
     setBorderStyle(ui::BorderStyle::Dialog);
     setBorderIcons(ui::biSystemMenu);
     setPosition(ui::FormPosition::ScreenCenter);
@@ -49,29 +49,29 @@ TfrmConfig::TfrmConfig(platform::ui::Component* owner, const ClientContext& cont
     pcConfig = PlaceSkinned<skin::TskSkinPageControl>(*this, skin, 6, 6, kWidth - 12, kButtonTop - 14);
     tsNet = new skin::TskSkinTabSheet(pcConfig);
     tsNet->setPageControl(pcConfig);
-    tsNet->setCaption(texts::kNetPage);
+    tsNet->setCaption(texts::config::kNetPage);
     pcConfig->setActivePage(tsNet);
 
-    label(*tsNet, 10, 10, texts::kProxyHint);
-    gbServer = PlaceSkinned<skin::TskSkinGroupBox>(*tsNet, skin, 8, 32, 304, 58, texts::kServerGroup);
-    edtServerIP = field(*gbServer, 10, 24, 130, texts::kServerAddr);
-    edtServerPort = field(*gbServer, 190, 24, 60, texts::kPortLabel);
+    label(*tsNet, 10, 10, texts::config::kProxyHint);
+    gbServer = PlaceSkinned<skin::TskSkinGroupBox>(*tsNet, skin, 8, 32, 304, 58, texts::config::kServerGroup);
+    edtServerIP = field(*gbServer, 10, 24, 130, texts::config::kServerAddr);
+    edtServerPort = field(*gbServer, 190, 24, 60, texts::config::kPortLabel);
 
-    gbProxy = PlaceSkinned<skin::TskSkinGroupBox>(*tsNet, skin, 8, 98, 304, 124, texts::kProxyGroup);
-    label(*gbProxy, 10, 27, texts::kProxyTypeLabel);
+    gbProxy = PlaceSkinned<skin::TskSkinGroupBox>(*tsNet, skin, 8, 98, 304, 124, texts::config::kProxyGroup);
+    label(*gbProxy, 10, 27, texts::config::kProxyTypeLabel);
     cbProxyType = Place<controls::ComboBox>(*gbProxy, 10 + kCaptionWidth, 24, 130, kFieldHeight);
     cbProxyType->setStyle(controls::ComboStyle::DropDown);
-    for (const char* item : {texts::kNoProxyTypeItem, texts::kSocks4Item, texts::kSocks5Item})
+    for (const char* item : {texts::config::kNoProxyTypeItem, texts::config::kSocks4Item, texts::config::kSocks5Item})
         cbProxyType->addItem(item);
-    edtProxyIP = field(*gbProxy, 10, 56, 130, texts::kProxyAddr);
-    edtProxyPort = field(*gbProxy, 190, 56, 60, texts::kPortLabel);
-    edtUserName = field(*gbProxy, 10, 88, 90, texts::kProxyUser);
-    edtPassword = field(*gbProxy, 150, 88, 100, texts::kProxyPassword);
+    edtProxyIP = field(*gbProxy, 10, 56, 130, texts::config::kProxyAddr);
+    edtProxyPort = field(*gbProxy, 190, 56, 60, texts::config::kPortLabel);
+    edtUserName = field(*gbProxy, 10, 88, 90, texts::config::kProxyUser);
+    edtPassword = field(*gbProxy, 150, 88, 100, texts::config::kProxyPassword);
 
     btnOK = PlaceButton(*this, skin, kWidth - 2 * kButtonWidth - 18, kButtonTop, kButtonWidth, kButtonHeight,
-                        texts::kOK, [this] { btnOKClick(); });
+                        texts::config::kOK, [this] { btnOKClick(); });
     btnCancel = PlaceButton(*this, skin, kWidth - kButtonWidth - 10, kButtonTop, kButtonWidth, kButtonHeight,
-                            texts::kCancel, [this] { btnCancelClick(); });
+                            texts::config::kCancel, [this] { btnCancelClick(); });
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
     FormCreate();
@@ -109,18 +109,18 @@ bool TfrmConfig::refuse(const char* text, platform::ui::WinControl* focus) {
 bool TfrmConfig::proxyChecked() {
     if (Trim(edtProxyIP->text()).empty()) return true;
     const std::string port = Trim(edtProxyPort->text());
-    if (port.empty()) return refuse(texts::kNoProxyPort);
-    if (!IsWholeNumber(port)) return refuse(texts::kBadProxyPort);
+    if (port.empty()) return refuse(texts::config::kNoProxyPort);
+    if (!IsWholeNumber(port)) return refuse(texts::config::kBadProxyPort);
     const std::string type = platform::text::asciiLower(Trim(cbProxyType->text()));
-    if (type != "socks 4" && type != "socks 5") return refuse(texts::kNoProxyType);
+    if (type != "socks 4" && type != "socks 5") return refuse(texts::config::kNoProxyType);
     return true;
 }
 
 bool TfrmConfig::serverChecked() {
-    if (Trim(edtServerIP->text()).empty()) return refuse(texts::kNoServerAddr, edtServerIP);
+    if (Trim(edtServerIP->text()).empty()) return refuse(texts::config::kNoServerAddr, edtServerIP);
     const std::string port = Trim(edtServerPort->text());
-    if (port.empty()) return refuse(texts::kNoServerPort, edtServerPort);
-    if (!IsWholeNumber(port)) return refuse(texts::kBadServerPort, edtServerPort);
+    if (port.empty()) return refuse(texts::config::kNoServerPort, edtServerPort);
+    if (!IsWholeNumber(port)) return refuse(texts::config::kBadServerPort, edtServerPort);
     return true;
 }
 
@@ -136,7 +136,7 @@ void TfrmConfig::btnOKClick() {
     write(cfg::ProxyPassword, edtPassword->text());
     write(cfg::ServerIP, edtServerIP->text());
     write(cfg::ServerPort, edtServerPort->text());
-    context_.boxes.tip(texts::kSaved, platform::dialogs::MessageIcon::Information);
+    context_.boxes.tip(texts::config::kSaved, platform::dialogs::MessageIcon::Information);
     setModalResult(platform::ui::mrOk);
 }
 

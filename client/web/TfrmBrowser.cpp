@@ -37,9 +37,9 @@ TfrmBrowser::TfrmBrowser(platform::ui::Component* owner, const ClientContext& co
 
     pnTop = PlaceSkinned<skin::TskSkinPanel>(*this, skin, 0, 0, kWidth, kToolBarHeight);
     pnTop->setAlign(ui::Align::Top);
-    ToolbtnBack = toolButton(4, texts::kBack, &TfrmBrowser::ToolbtnBackClick);
-    ToolBtnForward = toolButton(4 + kButtonWidth, texts::kForward, &TfrmBrowser::ToolBtnForwardClick);
-    ToolBtnRefresh = toolButton(4 + 2 * kButtonWidth, texts::kRefresh, &TfrmBrowser::ToolBtnRefreshClick);
+    ToolbtnBack = toolButton(4, texts::browser::kBack, &TfrmBrowser::ToolbtnBackClick);
+    ToolBtnForward = toolButton(4 + kButtonWidth, texts::browser::kForward, &TfrmBrowser::ToolBtnForwardClick);
+    ToolBtnRefresh = toolButton(4 + 2 * kButtonWidth, texts::browser::kRefresh, &TfrmBrowser::ToolBtnRefreshClick);
 
     WB = new TBrowserHost(this, AppDir, opener);
     WB->setParent(this);
@@ -49,7 +49,7 @@ TfrmBrowser::TfrmBrowser(platform::ui::Component* owner, const ClientContext& co
     // A stopped page leaves no document to wait for.
     WB->view().onStopped = [this] { pnTips->hide(); };
 
-    pnTips = Place<controls::Panel>(*this, 0, 0, kTipsWidth, kTipsHeight, texts::kOpening);
+    pnTips = Place<controls::Panel>(*this, 0, 0, kTipsWidth, kTipsHeight, texts::browser::kOpening);
     pnTips->hide();
 
     // Only the close button: a modal window needs a way out.

@@ -166,7 +166,7 @@ TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
             return false;
         case Message:
             if (witness.seen.size() < 4) return false;
-            EXPECT_EQ(main.statusConn->caption(), client::texts::kOnline);
+            EXPECT_EQ(main.statusConn->caption(), client::texts::mainwin::kOnline);
             server.push(0x0010, {});
             stage = KickOff;
             return false;
@@ -181,7 +181,7 @@ TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
 
     EXPECT_TRUE(client::LoggedIn);
     EXPECT_EQ(client::SessionUser.EprID, "acme");
-    EXPECT_EQ(main.caption(), std::string(client::texts::kSignedInTitle) + kUserId);
+    EXPECT_EQ(main.caption(), std::string(client::texts::mainwin::kSignedInTitle) + kUserId);
     program.DM().Bridge().SetHandler(nullptr);
     const std::vector<std::string> expected = {"visitor v1", "visitor v2", "visitor v3", "message v2 hello",
                                                "kicked off"};
@@ -227,7 +227,7 @@ TEST_F(ProgramTest, ColleaguesComeAndGoAndMessagesGoOutToOneAndToAll) {
             rows.push_back(node->text() + " " + std::to_string(node->imageIndex()));
         return rows;
     };
-    const std::string everybody = std::string(client::texts::kEverybody) + " 2";
+    const std::string everybody = std::string(client::texts::mainwin::kEverybody) + " 2";
 
     enum { SignIn, List, Changes, Message, Sending, Done } stage = SignIn;
     drive([&] {
@@ -308,9 +308,9 @@ TEST_F(ProgramTest, TheAccountChangeEndsTheProgramAndStartsItAgainWithoutAutomat
             return false;
         }
         if (!client::LoggedIn) return false;
-        EXPECT_EQ(main.PopUp->Title, client::texts::kNewLeaveMsgTitle + std::string(" "));
+        EXPECT_EQ(main.PopUp->Title, client::texts::mainwin::kNewLeaveMsgTitle + std::string(" "));
         EXPECT_EQ(main.PopUp->Text,
-                  client::texts::kLeaveMsgBefore + std::string("3") + client::texts::kLeaveMsgAfter);
+                  client::texts::mainwin::kLeaveMsgBefore + std::string("3") + client::texts::mainwin::kLeaveMsgAfter);
         main.tray->miTrayChangeID->click();
         return true;
     });

@@ -149,7 +149,7 @@ TEST_F(CaptureTest, EitherDragGivesTheSamePictureAndSendingWritesTheJpeg) {
         form->setModalResult(platform::ui::mrNone);
         form->btnSendImgClick();
         EXPECT_EQ(form->modalResult(), platform::ui::mrOk);
-        EXPECT_EQ(form->GetImageFile(), dir / platform::text::gbkToUtf8(texts::kCaptureFileName));
+        EXPECT_EQ(form->GetImageFile(), dir / platform::text::gbkToUtf8(texts::capture::kCaptureFileName));
     }
     const DecodedJpeg jpeg = Decode(form->GetImageFile());
     EXPECT_TRUE(jpeg.baseline);
@@ -168,7 +168,7 @@ TEST_F(CaptureTest, FailuresAreToldAndNothingIsSent) {
     EXPECT_FALSE(form->Selector->visible());
     EXPECT_TRUE(form->visible()) << "the capture window comes back";
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, texts::kScreenUnreadable);
+    EXPECT_EQ(boxes.shown[0].text, texts::capture::kScreenUnreadable);
     EXPECT_FALSE(form->btnSendImg->enabled());
 
     platform::screen::FixedScreenGrabber grabber(FourBlocks());
@@ -182,7 +182,7 @@ TEST_F(CaptureTest, FailuresAreToldAndNothingIsSent) {
     EXPECT_EQ(form->modalResult(), platform::ui::mrNone);
     EXPECT_TRUE(form->GetImageFile().empty());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text.rfind(texts::kCaptureNotWritten, 0), 0u);
+    EXPECT_EQ(boxes.shown[0].text.rfind(texts::capture::kCaptureNotWritten, 0), 0u);
 }
 
 TEST_F(CaptureTest, SavingWritesTheBitmapWhereTheOperatorChose) {

@@ -95,12 +95,12 @@ TEST(ChatPageChecksTest, NameAndRemarkLimitsCountBytes) {
     const struct {
         std::string name, remark, refusal;
     } cases[] = {
-        {"", "", texts::kEnterNameOrRemark},
+        {"", "", texts::chatpage::kEnterNameOrRemark},
         {chinese5, "", ""},
-        {chinese5 + "x", "", texts::kNameTooLong},
+        {chinese5 + "x", "", texts::chatpage::kNameTooLong},
         {"", std::string(40, 'r'), ""},
-        {"", std::string(41, 'r'), texts::kRemarkTooLong},
-        {std::string(11, 'n'), std::string(41, 'r'), texts::kNameTooLong},
+        {"", std::string(41, 'r'), texts::chatpage::kRemarkTooLong},
+        {std::string(11, 'n'), std::string(41, 'r'), texts::chatpage::kNameTooLong},
     };
     for (const auto& c : cases)
         EXPECT_EQ(client::CheckVisitorInfo(c.name, c.remark), c.refusal) << c.name << "|" << c.remark;
@@ -114,9 +114,9 @@ TEST(ChatPageChecksTest, LargeFilesAndServerScriptsAreNotSent) {
         std::string refusal;
     } cases[] = {
         {"a.txt", limit + 1023, ""},
-        {"a.txt", limit + 1024, texts::kFileTooLarge},
-        {"page.JSP", 10, std::string(texts::kCannotSendBefore) + ".jsp" + texts::kCannotSendAfter},
-        {"run.sh", 10, std::string(texts::kCannotSendBefore) + ".sh" + texts::kCannotSendAfter},
+        {"a.txt", limit + 1024, texts::chatpage::kFileTooLarge},
+        {"page.JSP", 10, std::string(texts::chatpage::kCannotSendBefore) + ".jsp" + texts::chatpage::kCannotSendAfter},
+        {"run.sh", 10, std::string(texts::chatpage::kCannotSendBefore) + ".sh" + texts::chatpage::kCannotSendAfter},
         {"run.shx", 10, ""},
         {"noextension", 0, ""},
     };

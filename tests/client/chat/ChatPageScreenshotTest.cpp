@@ -53,7 +53,7 @@ TEST_F(ChatPageScreenshotTest, NobodyAShortChatAndALongOne) {
     visitor.ToURL = "http://shop.example.com/item/7.htm";
     manager->SetVisitorStatus(visitor.VisitorID, "alice", {}, client::vsChatting);
     chat(visitor, 2);
-    manager->AppendChat(visitor.VisitorID, std::string(client::texts::kVoiceInvitation) + ".",
+    manager->AppendChat(visitor.VisitorID, std::string(client::texts::chatpage::kVoiceInvitation) + ".",
                         client::ckInfo);
     panel->ShowVisitor(&visitor);
     panel->SetPreviewText("typing...");

@@ -97,7 +97,7 @@ TEST_F(ChatPageTest, AFailedSendKeepsTheTextAndSaysItWasNotSent) {
     panel->memSendMsg->setText("hello");
     panel->btnSendClick();
     EXPECT_EQ(panel->memSendMsg->text(), "hello");
-    EXPECT_NE(visitor.ChatHTML.find(texts::kNotSent), std::string::npos);
+    EXPECT_NE(visitor.ChatHTML.find(texts::chatpage::kNotSent), std::string::npos);
     EXPECT_EQ(visitor.ChatHTML.find("hello"), std::string::npos);
 }
 
@@ -170,18 +170,18 @@ TEST_F(ChatPageTest, InvitationTransferAndNameGoOutOnlyWhenTheyMay) {
     EXPECT_EQ(visitor.Name, repeat(kChinese, 5));
     platform::controls::TreeNode* node = manager->FindVisitorNode("v1");
     EXPECT_EQ(node->text(), repeat(kChinese, 5));
-    EXPECT_EQ(node->child(1)->text(), texts::kNameLine + repeat(kChinese, 5));
+    EXPECT_EQ(node->child(1)->text(), texts::chatpage::kNameLine + repeat(kChinese, 5));
 
     EXPECT_EQ(tipsShown(boxes),
-              (std::vector<std::string>{std::string("Bob") + texts::kAlreadyAskedSuffix, texts::kNotChatting,
-                                        texts::kAlreadyChatting, texts::kNotYourChat, texts::kSwitchFailed,
-                                        texts::kInfoSaved}));
+              (std::vector<std::string>{std::string("Bob") + texts::chatpage::kAlreadyAskedSuffix, texts::chatpage::kNotChatting,
+                                        texts::chatpage::kAlreadyChatting, texts::chatpage::kNotYourChat, texts::chatpage::kSwitchFailed,
+                                        texts::chatpage::kInfoSaved}));
     EXPECT_EQ(server.framesOf(api::CMD_ASK_FOR_CHAT).size(), 1u);
     EXPECT_EQ(server.framesOf(api::CMD_SWITCH_CHAT).size(), 1u);
 }
 
 TEST_F(ChatPageTest, TheVoiceInvitationIsAnsweredThroughItsLinks) {
-    const std::string invitation = std::string(texts::kVoiceInvitation) + ".";
+    const std::string invitation = std::string(texts::chatpage::kVoiceInvitation) + ".";
     const struct {
         const char* link;
         bool busy;
@@ -189,9 +189,9 @@ TEST_F(ChatPageTest, TheVoiceInvitationIsAnsweredThroughItsLinks) {
         std::vector<std::string> calls;
         std::vector<std::string> tips;
     } cases[] = {
-        {"palumo://2&/", false, std::string(texts::kVoiceAccepted) + ".", {"v1"}, {}},
-        {"palumo://3&/", false, std::string(texts::kVoiceRefused) + ".", {}, {}},
-        {"palumo://2&/", true, invitation, {}, {texts::kCallBusy}},
+        {"palumo://2&/", false, std::string(texts::chatpage::kVoiceAccepted) + ".", {"v1"}, {}},
+        {"palumo://3&/", false, std::string(texts::chatpage::kVoiceRefused) + ".", {}, {}},
+        {"palumo://2&/", true, invitation, {}, {texts::chatpage::kCallBusy}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.link) + (c.busy ? " busy" : ""));
@@ -222,7 +222,7 @@ TEST_F(ChatPageTest, TheHistoryLinkOpensTheHistoryOfTheVisitorShown) {
     ASSERT_TRUE(waitUntil([&] { return !tools.pages.empty(); }, 10000));
     EXPECT_EQ(tools.pages,
               (std::vector<RecordingChatTools::Page>{{"visitorMsgAction.do?action=list&visitorId=v1", 0,
-                                                      "v1" + std::string(texts::kHistoryTitleSuffix)}}));
+                                                      "v1" + std::string(texts::chatpage::kHistoryTitleSuffix)}}));
 }
 
 // Visitors' text and fields that try to run script, navigate or fetch: with
@@ -294,7 +294,7 @@ TEST_F(ChatPageTest, TheSheetAndTheControlsFollowTheVisitorShown) {
     manager->RemoveVisitor("visitor-1234");
     EXPECT_EQ(panel->CurrentVisitor, nullptr);
     EXPECT_EQ(panel->edtVisitorID->text(), "");
-    EXPECT_EQ(sheet->caption(), texts::kNobodySheet);
+    EXPECT_EQ(sheet->caption(), texts::chatpage::kNobodySheet);
     EXPECT_EQ(sheet->imageIndex(), 0);
     EXPECT_FALSE(panel->btnSend->enabled());
     EXPECT_EQ(evaluate("document.body.innerHTML").toString(), "");
@@ -311,8 +311,8 @@ TEST_F(ChatPageTest, AnUploadEndsForTheVisitorItWasStartedFor) {
     EXPECT_TRUE(panel->UploadProgress->visible());
     client::TVisitor& second = show("v2");
     panel->btnSendFileClick();
-    EXPECT_EQ(tipsShown(boxes), (std::vector<std::string>{std::string(texts::kCannotSendBefore) + ".jsp" +
-                                                          texts::kCannotSendAfter}));
+    EXPECT_EQ(tipsShown(boxes), (std::vector<std::string>{std::string(texts::chatpage::kCannotSendBefore) + ".jsp" +
+                                                          texts::chatpage::kCannotSendAfter}));
 
     ASSERT_TRUE(waitUntil([&] { return !panel->UploadProgress->visible(); }, 10000));
     const auto link = nextFrame(api::CMD_MSG, "ssssi");

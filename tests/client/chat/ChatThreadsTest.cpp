@@ -75,18 +75,18 @@ TEST_F(ChatThreadsTest, EachUploadsLinkGoesToTheVisitorItWasStartedFor) {
         EXPECT_EQ(sent[i].srcId, "alice");
         EXPECT_EQ(sent[i].type, 2);
         EXPECT_EQ(sent[i].msg,
-                  isA ? std::string(texts::kLinkPrefix) +
+                  isA ? std::string(texts::upload::kLinkPrefix) +
                             "<a href=\"http://files.example/a?x=1&amp;y=&quot;2&quot;\" target=_blank> "
                             "a&lt;1&gt;.txt </a>" +
-                            texts::kLinkSuffix
-                      : std::string(texts::kLinkPrefix) +
+                            texts::upload::kLinkSuffix
+                      : std::string(texts::upload::kLinkPrefix) +
                             "<a href=\"http://files.example/b\" target=_blank> b.txt </a>" +
-                            texts::kLinkSuffix);
+                            texts::upload::kLinkSuffix);
         const auto note = std::find_if(panel->transcript.begin(), panel->transcript.end(),
                                        [&](const auto& n) { return n.first == sent[i].destId; });
         ASSERT_NE(note, panel->transcript.end());
-        EXPECT_EQ(note->second, std::string(texts::kFileSentPrefix) + (isA ? "a&lt;1&gt;.txt" : "b.txt") +
-                                    texts::kFileSentSuffix);
+        EXPECT_EQ(note->second, std::string(texts::upload::kFileSentPrefix) + (isA ? "a&lt;1&gt;.txt" : "b.txt") +
+                                    texts::upload::kFileSentSuffix);
     }
     EXPECT_NE(sent[0].destId, sent[1].destId);
 }
@@ -98,11 +98,11 @@ TEST_F(ChatThreadsTest, AFailedUploadIsNotedForItsVisitorWithTheReason) {
     ASSERT_TRUE(allDone());
     ASSERT_EQ(panel->transcript.size(), 1u);
     EXPECT_EQ(panel->transcript[0].first, "visitor-A");
-    EXPECT_EQ(panel->transcript[0].second, std::string(texts::kFileFailedPrefix) + "x&lt;b&gt;.txt" +
-                                               texts::kFileFailedSuffix + " " + texts::kUploadHttpError +
+    EXPECT_EQ(panel->transcript[0].second, std::string(texts::upload::kFileFailedPrefix) + "x&lt;b&gt;.txt" +
+                                               texts::upload::kFileFailedSuffix + " " + texts::upload::kUploadHttpError +
                                                "500");
     ASSERT_EQ(panel->colleagueNotes.size(), 1u);
-    EXPECT_EQ(panel->colleagueNotes[0], std::string(texts::kColleagueFileFailed) + " " + texts::kFileMissing);
+    EXPECT_EQ(panel->colleagueNotes[0], std::string(texts::upload::kColleagueFileFailed) + " " + texts::upload::kFileMissing);
     EXPECT_TRUE(server.framesOf(kMessage).empty());
 }
 
@@ -115,7 +115,7 @@ TEST_F(ChatThreadsTest, AColleaguePageUploadGoesToAllColleagues) {
     const SentMessage sent = ReadMessageFrame(*frame);
     EXPECT_EQ(sent.destId, "");
     EXPECT_EQ(sent.type, 2002);
-    EXPECT_EQ(panel->colleagueNotes, std::vector<std::string>{texts::kColleagueFileSent});
+    EXPECT_EQ(panel->colleagueNotes, std::vector<std::string>{texts::upload::kColleagueFileSent});
     EXPECT_TRUE(panel->transcript.empty());
 }
 

@@ -132,12 +132,12 @@ TEST_F(MapCallTest, ACallOpensTheCallPageAndClosingItEndsTheCall) {
     EXPECT_FALSE(call->IsBusy());
     EXPECT_EQ(call->CallVisitorID(), "");
     ASSERT_EQ(panel->transcript.size(), 1u);
-    EXPECT_EQ(panel->transcript[0], std::make_pair(std::string("visitor-7"), std::string(texts::kCallEnded)));
+    EXPECT_EQ(panel->transcript[0], std::make_pair(std::string("visitor-7"), std::string(texts::call::kCallEnded)));
     auto frame = server.waitForFrame(kMessage);
     ASSERT_TRUE(frame);
     const SentMessage sent = ReadMessageFrame(*frame);
     EXPECT_EQ(sent.destId, "visitor-7");
-    EXPECT_EQ(sent.msg, texts::kCallEnded);
+    EXPECT_EQ(sent.msg, texts::call::kCallEnded);
     EXPECT_EQ(sent.type, 3);
 }
 

@@ -43,14 +43,14 @@ TEST_F(SelectUserTest, OffersOnlineColleaguesButNotTheOperatorInTreeOrder) {
 TEST_F(SelectUserTest, OkChoosesAnOnlineColleagueAndRefusesNoneOrOneGoneOffline) {
     picker->btnOKClick();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, texts::kNoUserChosen);
+    EXPECT_EQ(boxes.shown[0].text, texts::selectuser::kNoUserChosen);
     EXPECT_EQ(picker->modalResult(), platform::ui::mrNone);
 
     picker->cbUser->setItemIndex(1);
     colleagues[3]->Online = 0; // went offline while the picker was open
     picker->btnOKClick();
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, std::string("\xD5\xC5\xC8\xFD") + texts::kUserWentOffline);
+    EXPECT_EQ(boxes.shown[1].text, std::string("\xD5\xC5\xC8\xFD") + texts::selectuser::kUserWentOffline);
     EXPECT_EQ(picker->SelectedUser(), nullptr);
 
     picker->cbUser->setItemIndex(0);

@@ -72,10 +72,10 @@ TEST_F(TranslationTest, EveryReplyAndFailureGivesItsOutcome) {
     } cases[] = {
         {"/ok", true, "\xC4\xE3\xBA\xC3 \"x\"", ""},
         {"/no-mark", true, "", ""},
-        {"/error", false, "", std::string(texts::kTranslationHttpError) + "500"},
-        {"/dropped", false, "", texts::kTranslationBroken},
-        {"/stall", false, "", texts::kTranslationBroken},
-        {"/endless", false, "", texts::kTranslationBroken},
+        {"/error", false, "", std::string(texts::translation::kTranslationHttpError) + "500"},
+        {"/dropped", false, "", texts::translation::kTranslationBroken},
+        {"/stall", false, "", texts::translation::kTranslationBroken},
+        {"/endless", false, "", texts::translation::kTranslationBroken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -94,14 +94,14 @@ TEST_F(UploadTest, EveryReplyAndFailureGivesItsResult) {
     const Case cases[] = {
         {"/ok", true, "stored.txt", "https://files.example/stored.txt", ""},
         // Line 2 is the mark and line 3 the name: no link, so not stored.
-        {"/blank-first", false, "report.txt", "", texts::kUploadNoLink},
-        {"/two-lines", false, "report.txt", "", texts::kUploadFailed},
-        {"/no-mark", false, "report.txt", "", texts::kUploadFailed},
-        {"/script-link", false, "report.txt", "", texts::kUploadNoLink},
-        {"/error", false, "report.txt", "", std::string(texts::kUploadHttpError) + "500"},
-        {"/dropped", false, "report.txt", "", texts::kUploadBroken},
-        {"/stall", false, "report.txt", "", texts::kUploadBroken},
-        {"/endless", false, "report.txt", "", texts::kUploadBroken},
+        {"/blank-first", false, "report.txt", "", texts::upload::kUploadNoLink},
+        {"/two-lines", false, "report.txt", "", texts::upload::kUploadFailed},
+        {"/no-mark", false, "report.txt", "", texts::upload::kUploadFailed},
+        {"/script-link", false, "report.txt", "", texts::upload::kUploadNoLink},
+        {"/error", false, "report.txt", "", std::string(texts::upload::kUploadHttpError) + "500"},
+        {"/dropped", false, "report.txt", "", texts::upload::kUploadBroken},
+        {"/stall", false, "report.txt", "", texts::upload::kUploadBroken},
+        {"/endless", false, "report.txt", "", texts::upload::kUploadBroken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -126,9 +126,9 @@ TEST_F(UploadTest, MissingOrOversizedFilesAreNotSent) {
         bool ok;
         const char* error;
     } cases[] = {
-        {dir_ / "deleted after it was chosen.txt", false, texts::kFileMissing},
-        {dir_, false, texts::kFileMissing},
-        {big, false, texts::kFileTooLarge},
+        {dir_ / "deleted after it was chosen.txt", false, texts::upload::kFileMissing},
+        {dir_, false, texts::upload::kFileMissing},
+        {big, false, texts::upload::kFileTooLarge},
         {limit, true, ""},
     };
     for (const Case& c : cases) {

@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(ColleaguePageTest, TheServersReportsKeepTheTreeUnderEverybody) {
-    const std::string everybody = client::texts::kEverybody;
+    const std::string everybody = client::texts::mainwin::kEverybody;
     listBobAndCarol();
     EXPECT_EQ(tree(), (std::vector<Row>{{everybody, 2}, {"Bob (bob)", 0}, {"Carol (carol)", 1}}));
     EXPECT_TRUE(page().tvUserList->topNode(0)->expanded());
@@ -111,14 +111,14 @@ TEST_F(ColleaguePageTest, ColleagueMessagesOfEachTypeGoToTheViewWithANotice) {
         fakes.sound.played.clear();
         const int noticesBefore = main().PopUp->openCount();
         main().WMRecvMessage({"bob", "", html, type});
-        EXPECT_NE(fakes.view.body.find("&lt;i&gt;Bob&lt;/i&gt;" + std::string(client::texts::kSaysHtml)),
+        EXPECT_NE(fakes.view.body.find("&lt;i&gt;Bob&lt;/i&gt;" + std::string(client::texts::mainwin::kSaysHtml)),
                   std::string::npos)
             << fakes.view.body;
         EXPECT_NE(fakes.view.body.find(client::SanitizeMessageHtml(html)), std::string::npos);
         EXPECT_EQ(fakes.view.body.find("<script"), std::string::npos);
         EXPECT_NE(fakes.view.body.find("26-12-13 09:05:07<br/>"), std::string::npos);
         EXPECT_EQ(main().PopUp->openCount(), noticesBefore + 1);
-        EXPECT_EQ(main().PopUp->Title, "<i>Bob</i>" + std::string(client::texts::kSaysNotice) + " ");
+        EXPECT_EQ(main().PopUp->Title, "<i>Bob</i>" + std::string(client::texts::mainwin::kSaysNotice) + " ");
         EXPECT_EQ(main().PopUp->Text, client::StripHTMLTags(client::LeftString(html, 20) + "..."));
         EXPECT_EQ(fakes.sound.played, (std::vector<std::filesystem::path>{dir / "Sound/msg.wav"}));
     }
@@ -221,12 +221,12 @@ TEST_F(ColleaguePageTest, SendsToTheChosenColleagueOrToEverybody) {
     EXPECT_EQ(toBob.type, 1001);
     EXPECT_EQ(toBob.msg, client::FontToHTML(font, client::DecorateOutgoing(text)));
     EXPECT_NE(
-        fakes.view.body.find(std::string(client::texts::kIToBefore) + "Bob (bob)" + client::texts::kSaysHtml),
+        fakes.view.body.find(std::string(client::texts::mainwin::kIToBefore) + "Bob (bob)" + client::texts::mainwin::kSaysHtml),
         std::string::npos);
     EXPECT_EQ(page().memSendMsg->text(), "");
 
     select(-1);
-    EXPECT_EQ(page().edtToUser->text(), client::texts::kEverybody);
+    EXPECT_EQ(page().edtToUser->text(), client::texts::mainwin::kEverybody);
     const std::string before = fakes.view.body;
     type("to all");
     char enter = '\r';
@@ -251,7 +251,7 @@ TEST_F(ColleaguePageTest, AFailedSendKeepsTheTextAndSaysSo) {
     type("nobody hears this");
     page().btnSendClick();
     EXPECT_EQ(page().memSendMsg->text(), "nobody hears this");
-    EXPECT_NE(fakes.view.body.find(client::texts::kSendFailed), std::string::npos);
+    EXPECT_NE(fakes.view.body.find(client::texts::mainwin::kSendFailed), std::string::npos);
 }
 
 TEST_F(ColleaguePageTest, FilesToColleaguesAreAnnouncedToEverybody) {
@@ -264,14 +264,14 @@ TEST_F(ColleaguePageTest, FilesToColleaguesAreAnnouncedToEverybody) {
     const SentMsg sent = decode(*frame);
     EXPECT_EQ(sent.type, 2002);
     EXPECT_EQ(sent.destId, "");
-    EXPECT_EQ(sent.msg, client::texts::kFileLinkBefore +
+    EXPECT_EQ(sent.msg, client::texts::mainwin::kFileLinkBefore +
                             std::string("http://files.example.com/a&quot;b.png") +
-                            client::texts::kFileLinkMiddle + "&lt;a.png&gt;" + client::texts::kFileLinkAfter);
-    EXPECT_NE(fakes.view.body.find(client::texts::kFileSent), std::string::npos);
+                            client::texts::mainwin::kFileLinkMiddle + "&lt;a.png&gt;" + client::texts::mainwin::kFileLinkAfter);
+    EXPECT_NE(fakes.view.body.find(client::texts::mainwin::kFileSent), std::string::npos);
 
     fakes.dialogs.upload = {};
     page().btnSendScreenImgClick();
-    EXPECT_NE(fakes.view.body.find(client::texts::kFileFailed), std::string::npos);
+    EXPECT_NE(fakes.view.body.find(client::texts::mainwin::kFileFailed), std::string::npos);
     EXPECT_EQ(fakes.dialogs.opened, (std::vector<std::string>{"file", "screen"}));
 }
 
@@ -294,7 +294,7 @@ TEST_F(ColleaguePageTest, QuickPhraseSendsAndCleanScreenEmptiesTheViewOnOk) {
     EXPECT_NE(fakes.view.body.find("kept"), std::string::npos);
     page().btnCleanScreenClick();
     EXPECT_EQ(fakes.view.body, "");
-    EXPECT_EQ(boxes.shown.back().text, client::texts::kCleanQuestion);
+    EXPECT_EQ(boxes.shown.back().text, client::texts::mainwin::kCleanQuestion);
 }
 
 } // namespace

@@ -62,9 +62,9 @@ TEST_F(LoginDialogTest, AnEmptyFieldIsNamedAndNothingIsSent) {
         const char* message;
     };
     const Case cases[] = {
-        {"  ", kUserId, kPassword, texts::kNoEprId},
-        {kEprId, " \t", kPassword, texts::kNoUserId},
-        {kEprId, kUserId, "", texts::kNoPassword},
+        {"  ", kUserId, kPassword, texts::login::kNoEprId},
+        {kEprId, " \t", kPassword, texts::login::kNoUserId},
+        {kEprId, kUserId, "", texts::login::kNoPassword},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -94,11 +94,11 @@ TEST_F(LoginDialogTest, EachLoginResultHasItsMessageAndOnlyAnAcceptedOneCloses) 
     fixture::LoginReply other;
     other.result = 7;
     const Case cases[] = {
-        {"connect fails", accepted, true, texts::kConnectFailed},
-        {"0 refused", refused, false, texts::kLoginRefused},
-        {"4 error", malformed, false, texts::kLoginTimedOut},
-        {"100 no reply", std::nullopt, false, texts::kLoginTimedOut},
-        {"7 other", other, false, texts::kLoginTimedOut},
+        {"connect fails", accepted, true, texts::login::kConnectFailed},
+        {"0 refused", refused, false, texts::login::kLoginRefused},
+        {"4 error", malformed, false, texts::login::kLoginTimedOut},
+        {"100 no reply", std::nullopt, false, texts::login::kLoginTimedOut},
+        {"7 other", other, false, texts::login::kLoginTimedOut},
         {"1 accepted", accepted, false, nullptr},
     };
     for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(LoginDialogTest, EachLoginResultHasItsMessageAndOnlyAnAcceptedOneCloses) 
             EXPECT_EQ(client::SessionUser.EprID, "acme");
             EXPECT_EQ(client::SessionUser.UserID, kUserId);
             EXPECT_EQ(client::SessionUser.Password, kPassword);
-            EXPECT_EQ(app->title(), std::string(texts::kSignedInTitle) + kUserId);
+            EXPECT_EQ(app->title(), std::string(texts::mainwin::kSignedInTitle) + kUserId);
             // The edit's text as it stands, not lower-cased (the file keeps no blanks around a value).
             EXPECT_EQ(get(cfg::LoginEprID), "ACME");
         }
@@ -172,7 +172,7 @@ TEST_F(LoginDialogTest, TheRememberedPasswordLogsInOnceAfterTheDialogShows) {
     EXPECT_EQ(server.connectionCount(), 0);
     clock->advance(1);
     ASSERT_TRUE(server.waitForFrame(0x0001).has_value());
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{texts::kLoginRefused});
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{texts::login::kLoginRefused});
 
     // The dialog is active again once the box has gone: the refused password is not tried again.
     dialog().FormActivate();
@@ -238,7 +238,7 @@ TEST_F(LoginDialogTest, AProxyThatRefusesTheSignInIsNamedAsTheCause) {
         dialog().btnLoginClick();
         const bool right = std::string(password) == "secret";
         EXPECT_EQ(shownTexts(),
-                  right ? std::vector<std::string>{} : std::vector<std::string>{texts::kProxyRefused});
+                  right ? std::vector<std::string>{} : std::vector<std::string>{texts::login::kProxyRefused});
         EXPECT_EQ(dialog().modalResult(), right ? platform::ui::mrOk : platform::ui::mrNone);
     }
     dm->Api().disconnect();

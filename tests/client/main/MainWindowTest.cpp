@@ -61,24 +61,24 @@ TEST_F(MainWindowTest, RightsFollowTheUserType) {
         std::int32_t before, type;
         bool manage, analyse;
     };
-    const std::string manage = client::texts::kMenuManage, settings = client::texts::kMenuSettings,
-                      analysis = client::texts::kMenuAnalysis;
+    const std::string manage = client::texts::menu::kMenuManage, settings = client::texts::menu::kMenuSettings,
+                      analysis = client::texts::menu::kMenuAnalysis;
     for (const Case& c : {Case{2, 0, true, true}, Case{0, 1, false, true}, Case{0, 2, false, false},
                           Case{2, 3, false, false}, Case{0, -1, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.before << " then " << c.type);
         main().SetRights(c.before);
         main().SetRights(c.type);
         EXPECT_EQ(main().menus->btnEprUserManage->enabled(), c.manage);
-        for (MenuItem* item : {find(menu(), manage, client::texts::kMenuUserManage),
-                               find(menu(), manage, client::texts::kMenuGroupManage),
-                               find(menu(), manage, client::texts::kMenuLinkManage),
-                               find(menu(), settings, client::texts::kMenuStyle)}) {
+        for (MenuItem* item : {find(menu(), manage, client::texts::menu::kMenuUserManage),
+                               find(menu(), manage, client::texts::menu::kMenuGroupManage),
+                               find(menu(), manage, client::texts::menu::kMenuLinkManage),
+                               find(menu(), settings, client::texts::menu::kMenuStyle)}) {
             ASSERT_TRUE(item);
             EXPECT_EQ(item->enabled(), c.manage) << item->caption();
         }
         EXPECT_EQ(menu().find(analysis)->enabled(), c.analyse);
-        EXPECT_EQ(find(menu(), analysis, client::texts::kMenuStat)->enabled(), c.analyse);
-        EXPECT_TRUE(find(menu(), manage, client::texts::kMenuChatList)->enabled());
+        EXPECT_EQ(find(menu(), analysis, client::texts::menu::kMenuStat)->enabled(), c.analyse);
+        EXPECT_TRUE(find(menu(), manage, client::texts::menu::kMenuChatList)->enabled());
     }
 }
 
@@ -86,20 +86,20 @@ TEST_F(MainWindowTest, MenusAndButtonsOpenTheServicePagesAndDialogs) {
     set(client::cfg::ChatHost, "chat.test");
     client::SessionUser.EprID = "acme";
     using Kind = client::ServicePageKind;
-    find(menu(), client::texts::kMenuManage, client::texts::kMenuChatList)->click();
+    find(menu(), client::texts::menu::kMenuManage, client::texts::menu::kMenuChatList)->click();
     main().menus->btnChatMsg->ButtonClick();
-    find(menu(), client::texts::kMenuManage, client::texts::kMenuUserManage)->click();
-    find(menu(), client::texts::kMenuAbout, client::texts::kMenuContact)->click();
+    find(menu(), client::texts::menu::kMenuManage, client::texts::menu::kMenuUserManage)->click();
+    find(menu(), client::texts::menu::kMenuAbout, client::texts::menu::kMenuContact)->click();
     const std::vector<client::ServicePage> expected = {
-        {Kind::LeftPage, "visitorAction.do?action=chatList", 400, client::texts::kPageChatList},
-        {Kind::LeftPage, "visitorAction.do?action=chatList", 400, client::texts::kPageChatList},
-        {Kind::SubPageBh, "eprUserAction.do?action=list", 0, client::texts::kPageUserManage},
+        {Kind::LeftPage, "visitorAction.do?action=chatList", 400, client::texts::menu::kPageChatList},
+        {Kind::LeftPage, "visitorAction.do?action=chatList", 400, client::texts::menu::kPageChatList},
+        {Kind::SubPageBh, "eprUserAction.do?action=list", 0, client::texts::menu::kPageUserManage},
         {Kind::Url, "http://chat.test/chat/contact.jsp?eprId=acme", 0, ""},
     };
     EXPECT_EQ(fakes.dialogs.pages, expected);
 
-    find(menu(), client::texts::kMenuSettings, client::texts::kMenuPassword)->click();
-    find(menu(), client::texts::kMenuSettings, client::texts::kMenuPageFilter)->click();
+    find(menu(), client::texts::menu::kMenuSettings, client::texts::menu::kMenuPassword)->click();
+    find(menu(), client::texts::menu::kMenuSettings, client::texts::menu::kMenuPageFilter)->click();
     main().menus->btnCodeMaker->ButtonClick();
     EXPECT_EQ(fakes.dialogs.opened, (std::vector<std::string>{"password", "page filter", "code maker"}));
     EXPECT_FALSE(main().menus->miStyleCode->visible());
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, ClosingAsksUnlessTheWindowClosesQuietly) {
     EXPECT_FALSE(main().closeQuery());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, platform::dialogs::kConfirmTitle);
-    EXPECT_EQ(boxes.shown[0].text, client::texts::kCloseQuestion);
+    EXPECT_EQ(boxes.shown[0].text, client::texts::mainwin::kCloseQuestion);
     main().ClosingSilently = true;
     EXPECT_TRUE(main().closeQuery());
     EXPECT_EQ(boxes.shown.size(), 1u);

@@ -81,17 +81,17 @@ TEST_F(VisitorPageTest, NewVisitorNoticeCutsThePageTitleByBytes) {
     const std::string gbkTitle =
         "\xD0\xC2\xB7\xC3\xBF\xCD\xBD\xF8\xC8\xEB\xCD\xF8\xD5\xBE\xB0\xA1"; // 8 GBK characters
     for (const Case& c : {
-             Case{"", "abcdefghijklmnopqrstuvwxyz0123", texts::kNoticeId + std::string("v1"),
+             Case{"", "abcdefghijklmnopqrstuvwxyz0123", texts::visitor::kNoticeId + std::string("v1"),
                   "abcdefghijklmn..."},
-             Case{"  ", "0123456789", texts::kNoticeId + std::string("v1"), "0123456789..."},
-             Case{"Ann", gbkTitle, texts::kNoticeName + std::string("Ann"), gbkTitle.substr(0, 14) + "..."},
+             Case{"  ", "0123456789", texts::visitor::kNoticeId + std::string("v1"), "0123456789..."},
+             Case{"Ann", gbkTitle, texts::visitor::kNoticeName + std::string("Ann"), gbkTitle.substr(0, 14) + "..."},
          }) {
         SCOPED_TRACE(c.title);
         auto v = visitor("v1", c.name);
         v->PageTitle = c.title;
-        EXPECT_EQ(client::NewVisitorNoticeText(*v), c.firstLine + "\r\n" + texts::kNoticeIp + "1.2.3.4\r\n" +
-                                                        texts::kNoticeAddress + "Region Provider\r\n" +
-                                                        texts::kNoticeTitle + c.titleLine);
+        EXPECT_EQ(client::NewVisitorNoticeText(*v), c.firstLine + "\r\n" + texts::visitor::kNoticeIp + "1.2.3.4\r\n" +
+                                                        texts::visitor::kNoticeAddress + "Region Provider\r\n" +
+                                                        texts::visitor::kNoticeTitle + c.titleLine);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(VisitorPageTest, ANewVisitorIsListedWithANoticeAndASoundUnlessItsPageIsFi
     ASSERT_TRUE(manager().FindVisitorNode("v1"));
     EXPECT_GT(manager().FindVisitorNode("v1")->count(), 0) << "its info lines";
     EXPECT_EQ(notices(), 1);
-    EXPECT_EQ(noticeTitle(), std::string(texts::kNewVisitorTitle) + " ");
+    EXPECT_EQ(noticeTitle(), std::string(texts::visitor::kNewVisitorTitle) + " ");
     EXPECT_EQ(fakes.sound.played, (std::vector<std::filesystem::path>{dir / "Sound/online.wav"}));
 
     main().WMNewVisitor(visitor("v1", "Ann")) /* a page change */;
@@ -145,13 +145,13 @@ TEST_F(VisitorPageTest, AVisitorMessageIsKeptNoticedAndBlinksAndIsAnsweredWhileA
 
         const TVisitor* v = manager().FindVisitor(c.id);
         ASSERT_TRUE(v);
-        EXPECT_EQ(v->IP, c.listed ? "1.2.3.4" : texts::kUnknownIp);
+        EXPECT_EQ(v->IP, c.listed ? "1.2.3.4" : texts::visitor::kUnknownIp);
         EXPECT_EQ(v->Status, client::vsChatting);
         EXPECT_EQ(v->ChatUserID, kUserId);
         EXPECT_TRUE(manager().FindChatingNode(c.id));
         EXPECT_NE(v->ChatHTML.find("hello there"), std::string::npos);
         EXPECT_EQ(side().Flash->IsFlashing(c.id), !c.shown) << "the shown visitor does not blink";
-        EXPECT_EQ(noticeTitle(), client::VisitorDisplayName(c.id) + texts::kSaysNotice + " ");
+        EXPECT_EQ(noticeTitle(), client::VisitorDisplayName(c.id) + texts::mainwin::kSaysNotice + " ");
         EXPECT_EQ(main().PopUp->Text, client::StripHTMLTags(client::LeftString(text, 20) + "..."));
         // An unlisted visitor is announced, with its sound, after the message's sound.
         std::vector<std::filesystem::path> sounds{dir / "Sound/msg.wav"};
@@ -183,15 +183,15 @@ TEST_F(VisitorPageTest, OnlyTheOperatorsOwnOpenedChatRaisesANotice) {
     };
     for (const Case& c :
          {Case{"v1", "someone", client::vsChatting, ""}, Case{"v1", kUserId, client::vsBrowsing, ""},
-          Case{"v1", kUserId, client::vsChatting, "[<b>Ann</b>" + std::string(texts::kChatOpened)},
+          Case{"v1", kUserId, client::vsChatting, "[<b>Ann</b>" + std::string(texts::visitor::kChatOpened)},
           Case{"v2", kUserId, client::vsChatting,
-               "[" + client::VisitorDisplayName("v2") + texts::kChatOpened},
+               "[" + client::VisitorDisplayName("v2") + texts::visitor::kChatOpened},
           Case{"nobody", kUserId, client::vsChatting, ""}}) {
         SCOPED_TRACE(c.visitor + (" " + c.user));
         main().PopUp->Title = main().PopUp->Text = "";
         main().WMVisitorStatus({c.visitor, c.user, c.status, ""});
         if (const TVisitor* v = manager().FindVisitor(c.visitor)) EXPECT_EQ(v->Status, c.status);
-        EXPECT_EQ(main().PopUp->Title, c.notice.empty() ? "" : texts::kNewChatTitle + std::string(" "));
+        EXPECT_EQ(main().PopUp->Title, c.notice.empty() ? "" : texts::visitor::kNewChatTitle + std::string(" "));
         EXPECT_EQ(main().PopUp->Text, c.notice);
     }
 }
@@ -213,7 +213,7 @@ TEST_F(VisitorPageTest, ColleagueNotesLastChatAndVoiceLinesGoIntoTheTranscript) 
     EXPECT_EQ(chat.find("<i>"), std::string::npos) << "names are plain text";
     EXPECT_NE(chat.find("&lt;i&gt;carol&lt;/i&gt;"), std::string::npos);
     EXPECT_EQ(manager().FindVisitor("v1")->RequestUserID, "<i>carol</i>");
-    for (const char* line : {texts::kVoiceAccepted, texts::kVoiceRefused, "palumo://2&/"})
+    for (const char* line : {texts::visitor::kVoiceAccepted, texts::visitor::kVoiceRefused, "palumo://2&/"})
         EXPECT_NE(chat.find(line), std::string::npos) << line;
     EXPECT_FALSE(manager().IsVisitorKnown("nobody"));
 }
@@ -226,9 +226,9 @@ TEST_F(VisitorPageTest, InvitationsAreRefusedWhileChattingOrInvitedByAColleague)
         std::string requestUser;
         std::string box; // empty: the invitation goes out
     };
-    const std::string carolInvited = "carol" + std::string(texts::kAlreadyInvited);
+    const std::string carolInvited = "carol" + std::string(texts::visitor::kAlreadyInvited);
     int sent = 0;
-    for (const Case& c : {Case{client::vsChatting, "", texts::kAlreadyChatting},
+    for (const Case& c : {Case{client::vsChatting, "", texts::visitor::kAlreadyChatting},
                           Case{client::vsBrowsing, "carol", carolInvited},
                           Case{client::vsBrowsing, kUserId, ""}, Case{client::vsBrowsing, "", ""}}) {
         SCOPED_TRACE(c.requestUser);
@@ -337,9 +337,9 @@ TEST_F(VisitorPageTest, TheMapLocatesTheRegionBeforeTheFirstBlank) {
     EXPECT_EQ(first.left, main().left() + 200);
     EXPECT_EQ(first.top, main().top() + 30);
     EXPECT_EQ(first.address, "Region");
-    EXPECT_EQ(first.info, texts::kMapId + client::VisitorDisplayName("v1") + "<br/>" + texts::kMapName +
-                              "&lt;b&gt;Ann&lt;/b&gt;<br/>" + texts::kMapIp + "1.2.3.4<br/>" +
-                              texts::kMapAddress + "Region Provider");
+    EXPECT_EQ(first.info, texts::visitor::kMapId + client::VisitorDisplayName("v1") + "<br/>" + texts::visitor::kMapName +
+                              "&lt;b&gt;Ann&lt;/b&gt;<br/>" + texts::visitor::kMapIp + "1.2.3.4<br/>" +
+                              texts::visitor::kMapAddress + "Region Provider");
 }
 
 TEST_F(VisitorPageTest, TheToolStripClearsLeftVisitorsAndFoldsTheTree) {
@@ -368,7 +368,7 @@ TEST_F(VisitorPageTest, BlackListingAsksForAReasonAndSendsIt) {
     for (const char* field : {kEprId, "v1", "spam"})
         EXPECT_EQ(fixture::stringAt(frame->body, at), field);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, texts::kBlackAdded);
+    EXPECT_EQ(boxes.shown[0].text, texts::visitor::kBlackAdded);
 }
 
 TEST_F(VisitorPageTest, AVisitorArrivesWritesAndLeavesThroughTheServer) {
@@ -389,14 +389,14 @@ TEST_F(VisitorPageTest, AVisitorArrivesWritesAndLeavesThroughTheServer) {
     server.push(kVisitorLogin, arrival.bytes());
     ASSERT_TRUE(platform::ui::testing::waitUntil([&] { return manager().FindVisitorNode("v9") != nullptr; }));
     EXPECT_GT(manager().FindVisitorNode("v9")->count(), 0);
-    EXPECT_EQ(noticeTitle(), std::string(texts::kNewVisitorTitle) + " ");
+    EXPECT_EQ(noticeTitle(), std::string(texts::visitor::kNewVisitorTitle) + " ");
 
     server.push(kMsgCommand,
                 BodyBuilder().str(kEprId).str("v9").str(kUserId).str("hi <b>there</b>").i32(1).bytes());
     ASSERT_TRUE(platform::ui::testing::waitUntil([&] { return manager().FindChatingNode("v9") != nullptr; }));
     EXPECT_NE(manager().FindVisitor("v9")->ChatHTML.find("there"), std::string::npos);
     EXPECT_TRUE(side().Flash->IsFlashing("v9"));
-    EXPECT_EQ(noticeTitle(), client::VisitorDisplayName("v9") + texts::kSaysNotice + " ");
+    EXPECT_EQ(noticeTitle(), client::VisitorDisplayName("v9") + texts::mainwin::kSaysNotice + " ");
     EXPECT_EQ(fakes.sound.played.back(), dir / "Sound/msg.wav");
 
     server.push(kVisitorOffLine, BodyBuilder().str("v9").bytes());

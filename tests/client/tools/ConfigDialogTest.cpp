@@ -53,12 +53,12 @@ TEST_F(ConfigDialogTest, EachCheckRefusesWithItsMessageAndAGoodFormIsSavedTrimme
         const char* message; // null: saved
     };
     const Case cases[] = {
-        {"proxy without port", "10.0.0.1", " ", "Socks 5", "h", "1", texts::kNoProxyPort},
-        {"proxy port not a number", "10.0.0.1", "10a", "Socks 5", "h", "1", texts::kBadProxyPort},
-        {"proxy without type", "10.0.0.1", "1080", "-------------", "h", "1", texts::kNoProxyType},
-        {"no server address", "", "", "", "  ", "1", texts::kNoServerAddr},
-        {"no server port", "", "", "", "h", "", texts::kNoServerPort},
-        {"server port not a number", "", "", "", "h", "90x", texts::kBadServerPort},
+        {"proxy without port", "10.0.0.1", " ", "Socks 5", "h", "1", texts::config::kNoProxyPort},
+        {"proxy port not a number", "10.0.0.1", "10a", "Socks 5", "h", "1", texts::config::kBadProxyPort},
+        {"proxy without type", "10.0.0.1", "1080", "-------------", "h", "1", texts::config::kNoProxyType},
+        {"no server address", "", "", "", "  ", "1", texts::config::kNoServerAddr},
+        {"no server port", "", "", "", "h", "", texts::config::kNoServerPort},
+        {"server port not a number", "", "", "", "h", "90x", texts::config::kBadServerPort},
         {"no proxy: its fields are not checked", " ", "x", "x", "h", "1", nullptr},
         {"everything", " 10.0.0.1 ", " 1081 ", " socks 4 ", " host.example ", " 9002 ", nullptr},
     };
@@ -83,7 +83,7 @@ TEST_F(ConfigDialogTest, EachCheckRefusesWithItsMessageAndAGoodFormIsSavedTrimme
             EXPECT_EQ(dialog().modalResult(), platform::ui::mrNone);
             EXPECT_EQ(get(cfg::ServerIP), "") << "nothing is saved";
         } else {
-            EXPECT_EQ(boxes.shown[0].text, texts::kSaved);
+            EXPECT_EQ(boxes.shown[0].text, texts::config::kSaved);
             EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Information);
             EXPECT_EQ(dialog().modalResult(), platform::ui::mrOk);
             EXPECT_EQ(get(cfg::ServerIP), client::Trim(c.serverAddr));
