@@ -5,9 +5,8 @@
 
 #include "client/chat/ChatPageTexts.h"
 
-#include "platform/gfx/Bitmap.h"
-#include "platform/gfx/Png.h"
 #include "skin/controls/TskSkinRichEdit.h"
+#include "tests/support/screenshots/Screenshots.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +16,12 @@ class ChatPageScreenshotTest : public ChatPageFixture {
 protected:
     void SetUp() override {
         ChatPageFixture::SetUp();
-        // The transcript's pictures, as small coloured squares.
-        std::filesystem::create_directories(dir / "img");
-        const std::pair<const char*, platform::gfx::Color> pictures[] = {
-            {"cus.gif", 0x00C08040}, {"me.gif", 0x004080C0}, {"info.jpg", 0x0040A040}};
-        for (const auto& [name, colour] : pictures) {
-            platform::gfx::Bitmap square(16, 16);
-            square.fill(colour);
-            platform::gfx::writePng(square, dir / "img" / name);
-        }
+        // The transcript's pictures, as the build made them.
+        std::filesystem::copy(std::filesystem::path(QUORVO_BIN_DIR) / "img", dir / "img");
     }
     void shoot(const std::string& name) {
         platform::ui::testing::waitUntil([] { return false; }, 800); // let the page paint
-        const std::filesystem::path folder = QUORVO_SCREENSHOT_DIR;
-        std::filesystem::create_directories(folder);
-        platform::gfx::writePng(form->grabImage(), folder / (name + ".png"));
+        platform::ui::testing::saveShot(form->grabImage(), name);
     }
     void chat(client::TVisitor& visitor, int lines) {
         for (int i = 0; i < lines; ++i) {

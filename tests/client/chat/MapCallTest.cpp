@@ -8,12 +8,12 @@
 #include "client/chat/Map.h"
 
 #include "platform/controls/Edit.h"
-#include "platform/gfx/Png.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/WinControl_p.h"
 #include "platform/web/BrowserControl.h"
 #include "tests/client/forms/ClientFixture.h"
 #include "tests/support/fake_launch/RecordingUrlOpener.h"
+#include "tests/support/screenshots/Screenshots.h"
 
 #include <QDeadlineTimer>
 #include <QWebEnginePage>
@@ -56,12 +56,9 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return done; }, 15000)) << script.toStdString();
         return result;
     }
-    // The form's picture in the build's screenshots folder.
     void shoot(platform::ui::Form& form, const std::string& name) {
-        platform::ui::testing::waitUntil([] { return false; }, 500); // let the page paint
-        const std::filesystem::path folder = QUORVO_SCREENSHOT_DIR;
-        std::filesystem::create_directories(folder);
-        platform::gfx::writePng(form.grabImage(), folder / (name + ".png"));
+        waitUntil([] { return false; }, 500); // let the page paint
+        platform::ui::testing::saveShot(form.grabImage(), name);
     }
     QString text(const char* id) {
         return evaluate(*map->WB, QString("document.getElementById('%1').textContent").arg(id)).toString();

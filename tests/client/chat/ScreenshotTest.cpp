@@ -1,5 +1,5 @@
 // Pictures of the screen capture window with a cut and of the colleague
-// picker in the stored skin, written to the build's screenshots folder.
+// picker in the stored skin.
 
 #include "client/chat/CatchScreen.h"
 #include "client/chat/CatchScreenShow.h"
@@ -7,9 +7,9 @@
 
 #include "platform/controls/ListControls.h"
 
-#include "platform/gfx/Png.h"
 #include "platform/screen/ScreenGrabber.h"
 #include "tests/client/forms/ClientFixture.h"
+#include "tests/support/screenshots/Screenshots.h"
 #include "tests/support/scripted_dialogs/ScriptedFileDialogs.h"
 
 namespace {
@@ -17,14 +17,8 @@ namespace {
 class ChatScreenshotTest : public ClientFixture {
 protected:
     void shoot(platform::ui::Form& form, const std::string& name) {
-        form.show();
-        EXPECT_TRUE(platform::ui::testing::waitUntilExposed(form));
-        app->processMessages();
-        const std::filesystem::path folder = QUORVO_SCREENSHOT_DIR;
-        std::filesystem::create_directories(folder);
-        const platform::gfx::Bitmap picture = form.grabImage();
+        const platform::gfx::Bitmap picture = platform::ui::testing::shootForm(form, name);
         EXPECT_GT(picture.width(), form.clientWidth()) << "the skin draws a frame around " << name;
-        platform::gfx::writePng(picture, folder / (name + ".png"));
     }
 };
 

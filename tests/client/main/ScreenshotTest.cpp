@@ -1,6 +1,6 @@
 // Pictures of the login and network settings dialogs as the operator sees
 // them, in the stored skin and in another skin of the program's Skins
-// folder, written to the build's screenshots folder.
+// folder.
 
 #include "tests/client/forms/ClientFixture.h"
 #include "tests/client/main/FakeMainServices.h"
@@ -10,10 +10,12 @@
 #include "client/tools/TfrmConfig.h"
 
 #include "platform/gfx/Bmp.h"
-#include "platform/gfx/Png.h"
 #include "platform/text/Gbk.h"
+#include "tests/support/screenshots/Screenshots.h"
 
 namespace {
+
+using platform::ui::testing::shootForm;
 
 // 蓝色
 const std::string kOtherSkin = "\xC0\xB6\xC9\xAB";
@@ -41,26 +43,14 @@ protected:
         set(client::cfg::SkinName, kOtherSkin);
     }
 
-    // Shows the form, writes its picture and answers it.
-    platform::gfx::Bitmap shoot(platform::ui::Form& form, const std::string& name) {
-        form.show();
-        EXPECT_TRUE(platform::ui::testing::waitUntilExposed(form));
-        app->processMessages();
-        platform::gfx::Bitmap picture = form.grabImage();
-        const std::filesystem::path folder = QUORVO_SCREENSHOT_DIR;
-        std::filesystem::create_directories(folder);
-        platform::gfx::writePng(picture, folder / (name + ".png"));
-        return picture;
-    }
-
     // Both dialogs in the skin the data module loaded.
     void shootBoth(const std::string& skinName) {
         ASSERT_FALSE(context().dmCom.SkinData.Empty);
         client::TFrmLogin login(app, context());
-        const auto loginPicture = shoot(login, "login-" + skinName);
+        const auto loginPicture = shootForm(login, "login-" + skinName);
         EXPECT_GT(loginPicture.width(), login.clientWidth()) << "the skin draws a frame around the dialog";
         client::TfrmConfig config(app, context());
-        shoot(config, "config-" + skinName);
+        shootForm(config, "config-" + skinName);
     }
 };
 
@@ -82,10 +72,10 @@ TEST_F(ScreenshotTest, TheMainWindowsTwoPages) {
         return std::make_shared<client::TUserInfo>(client::TUserInfo{"", id, name, "", online});
     };
     main.WMUserList({colleague("bob", "Bob", 1), colleague("carol", "Carol", 0)});
-    const auto visitors = shoot(main, "main-visitors");
+    const auto visitors = shootForm(main, "main-visitors");
     EXPECT_GT(visitors.width(), main.clientWidth()) << "the skin draws a frame around the window";
     main.btnShowEprPageClick();
-    shoot(main, "main-colleagues");
+    shootForm(main, "main-colleagues");
     main.hide();
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 // The client's fixture with the desktop services the tool dialogs take,
-// the dialogs a test opened, and their pictures for the build's shots folder.
+// and the dialogs a test opened.
 
 #include "tests/client/forms/ClientFixture.h"
 
 #include "platform/clipboard/Clipboard.h"
-#include "platform/gfx/Png.h"
 #include "platform/ui/Form.h"
 #include "tests/support/fake_launch/RecordingUrlOpener.h"
 #include "tests/support/scripted_dialogs/ScriptedFileDialogs.h"
@@ -30,18 +29,6 @@ protected:
         for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
             delete *it;
         forms_.clear();
-    }
-
-    // The dialog as the operator sees it, written to the build's shots folder.
-    platform::gfx::Bitmap shoot(platform::ui::Form& form, const std::string& name) {
-        form.show();
-        EXPECT_TRUE(platform::ui::testing::waitUntilExposed(form));
-        app->processMessages();
-        platform::gfx::Bitmap picture = form.grabImage();
-        const std::filesystem::path folder = QUORVO_SHOTS_DIR;
-        std::filesystem::create_directories(folder);
-        platform::gfx::writePng(picture, folder / (name + ".png"));
-        return picture;
     }
 
     // The texts of the boxes shown since the last call.

@@ -16,13 +16,15 @@
 #include "skin/controls/TskSkinPageControl.h"
 #include "skin/controls/TskSkinTabSheet.h"
 
+#include "tests/support/screenshots/Screenshots.h"
+
 namespace {
 
 class ToolScreenshotTest : public ToolFixture {
 protected:
     // The skin draws a frame around the client area.
     void shootFramed(platform::ui::Form& form, const std::string& name) {
-        const auto picture = shoot(form, name);
+        const auto picture = platform::ui::testing::shootForm(form, name);
         EXPECT_GT(picture.width(), form.clientWidth()) << name;
         EXPECT_GT(picture.height(), form.clientHeight()) << name;
     }
@@ -44,7 +46,7 @@ TEST_F(ToolScreenshotTest, EveryDialogInTheStoredSkin) {
     shootFramed(settings, "sys-config");
     for (auto* sheet : {settings.tsLeave, settings.tsSound}) {
         settings.pcConfig->setActivePage(sheet);
-        shoot(settings, "sys-config-" + std::to_string(sheet->pageIndex()));
+        platform::ui::testing::shootForm(settings, "sys-config-" + std::to_string(sheet->pageIndex()));
     }
     shootFramed(open<client::TfrmSetPassword>(), "set-password");
     shootFramed(open<client::TfrmInputText>("Why?"), "input-text");
@@ -55,7 +57,7 @@ TEST_F(ToolScreenshotTest, EveryDialogInTheStoredSkin) {
     snippets.btnMakeCodeClick();
     for (auto* sheet : {snippets.tsLink, snippets.tsPicture}) {
         snippets.pcCode->setActivePage(sheet);
-        shoot(snippets, "code-maker-" + std::to_string(sheet->pageIndex()));
+        platform::ui::testing::shootForm(snippets, "code-maker-" + std::to_string(sheet->pageIndex()));
     }
 }
 

@@ -1,5 +1,5 @@
 // Pictures of both visitor trees in the stored skin and of a notice, written
-// to the build's screenshots folder.
+// to the build's shots folder.
 
 #include "VisitorFixture.h"
 
@@ -10,8 +10,8 @@
 #include "skin/stored/DefaultSkinPackage.h"
 
 #include "platform/controls/TreeView.h"
-#include "platform/gfx/Png.h"
 #include "platform/ui/Form.h"
+#include "tests/support/screenshots/Screenshots.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,6 @@ namespace {
 
 using client::TMSNPopUp;
 using platform::gfx::Bitmap;
-
-void save(const Bitmap& picture, const std::string& name) {
-    const std::filesystem::path folder = QUORVO_SCREENSHOT_DIR;
-    std::filesystem::create_directories(folder);
-    platform::gfx::writePng(picture, folder / (name + ".png"));
-}
 
 class VisitorScreenshotTest : public VisitorFixture {};
 
@@ -50,10 +44,7 @@ TEST_F(VisitorScreenshotTest, BothTrees) {
     manager->SetVisitorStatus("v-1001", {}, {}, client::vsLeft);
     manager->FindVisitorNode("v-1003")->expand();
     manager->FindChatingNode("v-1002")->expand();
-    form.show();
-    ASSERT_TRUE(platform::ui::testing::waitUntilExposed(form));
-    app->processMessages();
-    save(form.grabImage(), "visitor-trees");
+    platform::ui::testing::shootForm(form, "visitor-trees");
     for (auto* tree : {visitorTree, chatingTree})
         tree->setParent(nullptr);
 }
@@ -71,7 +62,7 @@ TEST_F(VisitorScreenshotTest, ANoticeRunsFromLightBlueToWhite) {
     ASSERT_TRUE(platform::ui::testing::waitUntilExposed(*notice));
     app->processMessages();
     const Bitmap picture = notice->grabImage();
-    save(picture, "notice");
+    platform::ui::testing::saveShot(picture, "notice");
     ASSERT_EQ(picture.width(), 200);
     ASSERT_EQ(picture.height(), 110);
     // The first and the last line inside the bevels, at the left where no text stands.
