@@ -32,7 +32,7 @@ const std::vector<GallerySection>& GallerySections();
 // The families, one file each.
 void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildShellViews(platform::ui::WinControl& panel, skin::TskSkinData* skin);
-void BuildMdiTabs(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+std::unique_ptr<platform::ui::Form> MakeMdiTabs(skin::TskSkinData& skin);
 std::unique_ptr<platform::ui::Form> MakeOpenDialog(skin::TskSkinData& skin);
 void BuildFormFrames(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildPanels(platform::ui::WinControl& panel, skin::TskSkinData* skin);

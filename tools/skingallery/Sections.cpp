@@ -7,7 +7,7 @@ const std::vector<GallerySection>& GallerySections() {
         {"buttons", BuildButtons},
         {"forms", BuildFormFrames},
         {"shellviews", BuildShellViews},
-        {"mditabs", BuildMdiTabs},
+        {"mditabs", nullptr, MakeMdiTabs},
         {"opendialog", nullptr, MakeOpenDialog},
         {"panels", BuildPanels},
         {"bars", BuildBars},
