@@ -1,8 +1,14 @@
 #include "XInput.h"
 
+// Before Xlib, whose macros (None) clash with its names.
+#include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace testing_x {
 
@@ -32,6 +38,17 @@ std::unique_ptr<XInput> XInput::open() {
         return nullptr;
     }
     return std::unique_ptr<XInput>(new XInput(display));
+}
+
+std::unique_ptr<XInput> XInput::openForTest() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string_view(platform) != "xcb" || !std::getenv("DISPLAY")) {
+        [] { GTEST_SKIP() << "needs an X server"; }();
+        return nullptr;
+    }
+    auto input = open();
+    if (!input) ADD_FAILURE() << "the X server has no test extension";
+    return input;
 }
 
 XInput::XInput(void* display) : display_(display) {}

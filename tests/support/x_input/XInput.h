@@ -17,6 +17,10 @@ class XInput {
 public:
     // Null when there is no X server or it lacks the test extension.
     static std::unique_ptr<XInput> open();
+    // For a test of real input: skips the running test unless Qt runs on the
+    // X platform with a display (as under with-x11), else opens the input and
+    // fails the test when it cannot. Null when skipped or failed.
+    static std::unique_ptr<XInput> openForTest();
     ~XInput();
 
     void moveTo(int x, int y);
