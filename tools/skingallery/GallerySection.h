@@ -24,6 +24,8 @@ struct GallerySection {
     void (*build)(platform::ui::WinControl& panel, skin::TskSkinData* skin);
     // A family that is a form of its own makes it instead (build is then unused).
     std::unique_ptr<platform::ui::Form> (*makeForm)(skin::TskSkinData& skin) = nullptr;
+    // A dialog is shown modally, as the program shows it, so that its buttons close it.
+    bool modal = false;
 };
 
 // Every family, in the order the gallery shows them.

@@ -8,7 +8,7 @@ const std::vector<GallerySection>& GallerySections() {
         {"forms", BuildFormFrames},
         {"shellviews", BuildShellViews},
         {"mditabs", nullptr, MakeMdiTabs},
-        {"opendialog", nullptr, MakeOpenDialog},
+        {"opendialog", nullptr, MakeOpenDialog, true},
         {"panels", BuildPanels},
         {"bars", BuildBars},
         {"boxes", BuildBoxes},

@@ -6,9 +6,11 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 namespace testing_x {
 
@@ -69,8 +71,18 @@ void XInput::moveTo(int x, int y) {
 void XInput::click(int x, int y, unsigned button) {
     moveTo(x, y);
     XTestFakeButtonEvent(asDisplay(display_), button, True, CurrentTime);
+    flush();
+    // Held a moment, as a hand holds it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     XTestFakeButtonEvent(asDisplay(display_), button, False, CurrentTime);
     flush();
+}
+
+void XInput::doubleClick(int x, int y) {
+    click(x, y);
+    // Apart as a hand's, well inside the double-click time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    click(x, y);
 }
 
 void XInput::key(const std::string& name) {

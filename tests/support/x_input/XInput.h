@@ -26,6 +26,7 @@ public:
     void moveTo(int x, int y);
     // Button 1 is the left, 3 the right.
     void click(int x, int y, unsigned button = 1);
+    void doubleClick(int x, int y);
     // A key by its X name, such as "Escape", "Return" or "a".
     void key(const std::string& name);
 
