@@ -264,12 +264,14 @@ bool WindowBridge::handle(QWidget* receiver, QEvent* event) {
             if (auto* form = dynamic_cast<Form*>(&control_)) windowStateChanged(*form);
         return false;
     case QEvent::WindowActivate:
-        if (receiver == host_)
+        // Qt tells every widget of the window; a form on a control (an MDI
+        // child) is active with its window, not in place of it.
+        if (receiver == host_ && host_->isWindow())
             if (auto* form = dynamic_cast<Form*>(&control_))
                 Application::instance().setActiveForm(form, WA_ACTIVE);
         return false;
     case QEvent::WindowDeactivate:
-        if (receiver == host_ && Application::instance().activeForm() == &control_)
+        if (receiver == host_ && host_->isWindow() && Application::instance().activeForm() == &control_)
             Application::instance().setActiveForm(nullptr, WA_INACTIVE);
         return false;
     case QEvent::Close:

@@ -24,6 +24,8 @@ struct GallerySection {
     void (*build)(platform::ui::WinControl& panel, skin::TskSkinData* skin);
     // A family that is a form of its own makes it instead (build is then unused).
     std::unique_ptr<platform::ui::Form> (*makeForm)(skin::TskSkinData& skin) = nullptr;
+    // A dialog is shown modally, as the program shows it, so that its buttons close it.
+    bool modal = false;
 };
 
 // Every family, in the order the gallery shows them.
@@ -32,7 +34,7 @@ const std::vector<GallerySection>& GallerySections();
 // The families, one file each.
 void BuildButtons(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildShellViews(platform::ui::WinControl& panel, skin::TskSkinData* skin);
-void BuildMdiTabs(platform::ui::WinControl& panel, skin::TskSkinData* skin);
+std::unique_ptr<platform::ui::Form> MakeMdiTabs(skin::TskSkinData& skin);
 std::unique_ptr<platform::ui::Form> MakeOpenDialog(skin::TskSkinData& skin);
 void BuildFormFrames(platform::ui::WinControl& panel, skin::TskSkinData* skin);
 void BuildPanels(platform::ui::WinControl& panel, skin::TskSkinData* skin);

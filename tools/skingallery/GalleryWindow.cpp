@@ -30,7 +30,11 @@ GalleryWindow::GalleryWindow(ui::Component* owner, std::vector<SkinChoice> choic
         open->setTop(top);
         open->SetSkinData(&skin_);
         open->onClick = [this, &section](ui::Component&) {
-            MakeGalleryForm(section, skin_).release()->show();
+            ui::Form* form = MakeGalleryForm(section, skin_).release();
+            if (section.modal)
+                form->showModal();
+            else
+                form->show();
         };
         top += 30;
     }

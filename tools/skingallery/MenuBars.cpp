@@ -2,13 +2,13 @@
 // system buttons on the bar and whose menu is merged in; and bars in each
 // item look, with a narrow one hiding its last items behind the track mark.
 
+#include "GalleryMdiForm.h"
 #include "GallerySection.h"
 
 #include "skin/forms/TskSkinForm.h"
 #include "skin/forms/TskSkinMainMenuBar.h"
 
 #include "platform/menus/Menu.h"
-#include "platform/ui/Application.h"
 
 namespace skingallery {
 
@@ -45,40 +45,25 @@ skin::TskSkinMainMenuBar* makeBar(ui::WinControl& parent, ui::Component* owner, 
 } // namespace
 
 std::unique_ptr<ui::Form> MakeMdiMenuBar(skin::TskSkinData& skin) {
-    ui::Application& app = ui::Application::instance();
-    auto form = std::make_unique<ui::Form>(&app);
-    form->setFormStyle(ui::FormStyle::MDIForm);
-    // MDI children are made on the main form: this one, while they are made.
-    ui::Form* galleryMain = app.mainForm();
-    app.setMainForm(form.get());
-    form->setCaption("menubar");
+    auto form = std::make_unique<GalleryMdiForm>("menubar", skin);
     form->setBounds(0, 0, 520, 330);
-    auto* skinner = new skin::TskSkinForm(form.get());
-    skinner->SetSkinData(&skin);
     auto* bar = makeBar(*form, form.get(), &skin, makeMenu(form.get()));
-    bar->SetSkinForm(skinner);
-    skinner->SetMainMenuBar(bar);
+    bar->SetSkinForm(&form->skinner());
+    form->skinner().SetMainMenuBar(bar);
     form->show();
-    std::vector<skin::TskSkinForm*> childSkinners;
-    for (const char* caption : {"\xBF\xCD\xBB\xA7 A", "\xBF\xCD\xBB\xA7 B", "\xBF\xCD\xBB\xA7 C"}) { // 客户
-        auto* child = new ui::Form(form.get());
-        child->setFormStyle(ui::FormStyle::MDIChild);
-        child->setCaption(caption);
-        child->setBounds(20 * static_cast<int>(childSkinners.size()), 10, 220, 150);
-        childSkinners.push_back(new skin::TskSkinForm(child));
-        childSkinners.back()->SetSkinData(&skin);
-        child->show();
+    skin::TskSkinForm* last = nullptr;
+    for (const char* caption : kMdiChildCaptions) {
+        last = &form->addChild(caption);
+        last->form().show();
     }
     // The last child's menu: its "&Tools" takes the place of "&Window" (group 5).
-    ui::Form& last = childSkinners.back()->form();
-    auto* childMenu = new platform::menus::MainMenu(&last);
+    auto* childMenu = new platform::menus::MainMenu(&last->form());
     addItem(*childMenu, "&Edit", 2);
     addItem(*childMenu, "&Tools", 5);
-    last.activate(ui::WA_ACTIVE);
-    childSkinners.back()->SetWindowState(skin::TskWindowState::Maximized);
+    last->form().activate(ui::WA_ACTIVE);
+    last->SetWindowState(skin::TskWindowState::Maximized);
     // Its menu came after it was activated.
     bar->RefreshItems();
-    app.setMainForm(galleryMain);
     return form;
 }
 

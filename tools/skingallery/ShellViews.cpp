@@ -1,7 +1,9 @@
 // The shell list view beside a folder tree; the MDI tabs bar in its looks
 // (tabs from the skin, stretched tabs and buttons, each with an active, a
-// hot and a plain tab); the open dialog on a form of its own.
+// hot and a plain tab) on an MDI form whose children its tabs show; the
+// open dialog on a form of its own.
 
+#include "GalleryMdiForm.h"
 #include "GallerySection.h"
 
 #include "skin/files/TskCustomShellListView.h"
@@ -31,14 +33,10 @@ void BuildShellViews(ui::WinControl& panel, skin::TskSkinData* skin) {
     list->SetPath(platform::proc::programFile().parent_path());
 }
 
-void BuildMdiTabs(ui::WinControl& panel, skin::TskSkinData* skin) {
-    // Children that are never shown: the bar only draws their captions.
-    std::vector<ui::Form*> children;
-    for (const char* caption : {"\xBF\xCD\xBB\xA7 A", "\xBF\xCD\xBB\xA7 B", "\xBF\xCD\xBB\xA7 C"}) { // 客户
-        auto* child = new ui::Form(&panel);
-        child->setCaption(caption);
-        children.push_back(child);
-    }
+namespace {
+
+// The bars in their looks, each with a tab per child.
+void placeTabsBars(ui::WinControl& panel, skin::TskSkinData* skin, const std::vector<ui::Form*>& children) {
     int top = 10;
     for (auto [kind, skinSize] : {std::pair{skin::TskSkinMDITabKind::sktkTab, true},
                                   std::pair{skin::TskSkinMDITabKind::sktkTab, false},
@@ -56,6 +54,29 @@ void BuildMdiTabs(ui::WinControl& panel, skin::TskSkinData* skin) {
         bar->Tabs()[1]->Hot = true;
         top += bar->height() + 15;
     }
+}
+
+} // namespace
+
+std::unique_ptr<ui::Form> MakeMdiTabs(skin::TskSkinData& skin) {
+    constexpr int kBarsWidth = 300, kBarsHeight = 125;
+    auto form = std::make_unique<GalleryMdiForm>("mditabs", skin);
+    // Children not shown yet: a tab shows its child inside the form.
+    std::vector<ui::Form*> children;
+    for (const char* caption : kMdiChildCaptions)
+        children.push_back(&form->addChild(caption).form());
+    auto* bars = new ui::WinControl(form.get());
+    bars->setParent(form.get());
+    bars->setAlign(ui::Align::Top);
+    bars->setHeight(kBarsHeight);
+    for (skin::TskSkinData* look : {&skin, static_cast<skin::TskSkinData*>(nullptr)}) {
+        auto* panel = new ui::WinControl(bars);
+        panel->setParent(bars);
+        panel->setBounds(look ? 0 : kBarsWidth, 0, kBarsWidth, kBarsHeight);
+        placeTabsBars(*panel, look, children);
+    }
+    form->setClientSize(2 * kBarsWidth, kBarsHeight + 220);
+    return form;
 }
 
 std::unique_ptr<ui::Form> MakeOpenDialog(skin::TskSkinData& skin) {

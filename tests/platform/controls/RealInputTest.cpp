@@ -6,8 +6,6 @@
 #include "platform/controls/Panel.h"
 #include "tests/support/x_input/XInput.h"
 
-#include <QGuiApplication>
-
 namespace platform::ui::testing {
 namespace {
 
@@ -18,9 +16,7 @@ class RealInputTest : public ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-        input = testing_x::XInput::open();
-        ASSERT_TRUE(input) << "the X server has no test extension";
+        input = testing_x::XInput::openForTest();
     }
 
     void clickAt(const Control& control, int x, int y) {

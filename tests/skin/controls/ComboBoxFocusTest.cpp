@@ -22,9 +22,7 @@ class ComboBoxFocusTest : public SkinnedControlTest {
 protected:
     void SetUp() override {
         SkinnedControlTest::SetUp();
-        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-        input = testing_x::XInput::open();
-        ASSERT_TRUE(input) << "the X server has no test extension";
+        input = testing_x::XInput::openForTest();
     }
     QImage onScreen(const Control& control) {
         waitUntil([] { return false; }, 300);

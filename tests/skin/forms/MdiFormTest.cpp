@@ -169,3 +169,24 @@ TEST_F(MdiFormTest, ChildrenOutliveTheirSkin) {
     EXPECT_EQ(main->activeMDIChild(), children[0]);
     EXPECT_GE(children[0]->width(), skinners[0]->GetMinimumWidth());
 }
+
+// The window system tells every widget of the activated window, the
+// children's too: the MDI form stays the active form and its front child
+// looks active with it, maximized or not.
+TEST_F(MdiFormTest, TheFormAndItsFrontChildLookActiveWhenTheWindowIsActivated) {
+    for (TskWindowState state : {TskWindowState::Maximized, TskWindowState::Normal}) {
+        SCOPED_TRACE(state == TskWindowState::Maximized ? "maximized" : "normal");
+        skinners[2]->SetWindowState(state);
+        Form other(nullptr);
+        other.setBounds(700, 500, 100, 80);
+        other.show();
+        ASSERT_TRUE(platform::ui::testing::waitUntilActive(other));
+        main->show();
+        ASSERT_TRUE(platform::ui::testing::waitUntilActive(*main));
+        waitUntil([] { return false; }, 200);
+        EXPECT_EQ(app->activeForm(), main.get());
+        EXPECT_TRUE(mainSkinner->IsFormActive()) << "the caption is drawn inactive";
+        EXPECT_TRUE(skinners[2]->IsFormActive());
+        EXPECT_FALSE(skinners[1]->IsFormActive());
+    }
+}

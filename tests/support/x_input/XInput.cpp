@@ -1,8 +1,16 @@
 #include "XInput.h"
 
+// Before Xlib, whose macros (None) clash with its names.
+#include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <thread>
 
 namespace testing_x {
 
@@ -34,6 +42,17 @@ std::unique_ptr<XInput> XInput::open() {
     return std::unique_ptr<XInput>(new XInput(display));
 }
 
+std::unique_ptr<XInput> XInput::openForTest() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string_view(platform) != "xcb" || !std::getenv("DISPLAY")) {
+        [] { GTEST_SKIP() << "needs an X server"; }();
+        return nullptr;
+    }
+    auto input = open();
+    if (!input) ADD_FAILURE() << "the X server has no test extension";
+    return input;
+}
+
 XInput::XInput(void* display) : display_(display) {}
 
 XInput::~XInput() {
@@ -52,8 +71,18 @@ void XInput::moveTo(int x, int y) {
 void XInput::click(int x, int y, unsigned button) {
     moveTo(x, y);
     XTestFakeButtonEvent(asDisplay(display_), button, True, CurrentTime);
+    flush();
+    // Held a moment, as a hand holds it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     XTestFakeButtonEvent(asDisplay(display_), button, False, CurrentTime);
     flush();
+}
+
+void XInput::doubleClick(int x, int y) {
+    click(x, y);
+    // Apart as a hand's, well inside the double-click time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    click(x, y);
 }
 
 void XInput::key(const std::string& name) {

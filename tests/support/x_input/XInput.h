@@ -17,11 +17,16 @@ class XInput {
 public:
     // Null when there is no X server or it lacks the test extension.
     static std::unique_ptr<XInput> open();
+    // For a test of real input: skips the running test unless Qt runs on the
+    // X platform with a display (as under with-x11), else opens the input and
+    // fails the test when it cannot. Null when skipped or failed.
+    static std::unique_ptr<XInput> openForTest();
     ~XInput();
 
     void moveTo(int x, int y);
     // Button 1 is the left, 3 the right.
     void click(int x, int y, unsigned button = 1);
+    void doubleClick(int x, int y);
     // A key by its X name, such as "Escape", "Return" or "a".
     void key(const std::string& name);
 

@@ -3,6 +3,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace testing_x {
 
@@ -88,6 +89,20 @@ void XWindows::close(unsigned long id) {
     e.xclient.data.l[1] = 2; // from a pager: as the user asks
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XSync(d, False);
+}
+
+std::vector<unsigned long> XWindows::image(int x, int y, int width, int height) {
+    Display* d = asDisplay(display_);
+    XSync(d, False);
+    std::vector<unsigned long> pixels;
+    XImage* shot = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(width),
+                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!shot) return pixels;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.push_back(XGetPixel(shot, column, row));
+    XDestroyImage(shot);
+    return pixels;
 }
 
 int XWindows::screenWidth() const {

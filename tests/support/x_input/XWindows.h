@@ -24,6 +24,8 @@ public:
     std::vector<ManagedWindow> list();
     // Asks the window manager to close the window, as its title bar's close button does.
     void close(unsigned long id);
+    // What the screen shows in the rectangle, row by row, one pixel value each.
+    std::vector<unsigned long> image(int x, int y, int width, int height);
     int screenWidth() const;
     int screenHeight() const;
 

@@ -1,10 +1,13 @@
 // The gallery used by hand on a desktop: every family's form opened, its
 // skinned controls clicked, typed into and their drop-downs and menus closed
 // again, the form rolled up and down and closed, then the gallery closed.
-// It passes when the program ends well and every window it showed lay on
-// the screen; an MDI child that became a window of its own shows up as one
-// more window and fails it.
+// The open dialog goes through folders and back; an MDI child is maximized,
+// restored and closed by its caption buttons and the menu bar's. It passes
+// when the program ends well, every window it showed lay on the screen and
+// the MDI children inside their form; a child that became a window of its
+// own shows up as one more window and fails it.
 
+#include "tests/support/temp_dir/TempDirTest.h"
 #include "tests/support/x_input/XInput.h"
 #include "tests/support/x_input/XWindows.h"
 
@@ -14,12 +17,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -33,30 +38,52 @@ constexpr int kFrameLeft = 4, kFrameTop = 30;
 constexpr int kButtonsRight = 2, kButtonWidth = 22, kButtonMiddleY = 15;
 // The gallery window's buttons, one per family, in a column.
 constexpr int kFirstSectionY = 45 + 12, kSectionStep = 30, kSectionX = 40;
-constexpr int kSections = 17, kOpenDialog = 4;
+constexpr int kSections = 17, kOpenDialog = 4, kMdi = 16;
 // The part of a family's form that holds its skinned controls.
 constexpr int kPanelWidth = 300, kPanelHeight = 170;
 
-class GalleryWalkTest : public ::testing::Test {
+// The open dialog: its first two items, its back and up buttons, its cancel
+// button, and what shows the folder: the "Look in" box and the first items.
+constexpr int kFirstItemX = 40, kFirstItemY = 66, kItemStep = 19;
+constexpr int kBackX = 337, kUpX = 362, kToolY = 42, kCancelX = 410, kCancelY = 297;
+constexpr int kFolderViewX = 64, kFolderViewY = 32, kFolderViewWidth = 220, kFolderViewHeight = 20;
+
+// The MDI form: its menu bar's height and, while a child is maximized, the
+// child's minimize, restore and close buttons on it, from the form's right.
+constexpr int kMenuBarHeight = 25, kBarButtonY = 13, kBarRestore = 33, kBarClose = 14;
+// Its children: each a cascade step down and right from the one before.
+constexpr int kChildWidth = 220, kChildHeight = 150, kCascadeStep = 24;
+
+using Image = std::vector<unsigned long>;
+
+class GalleryWalkTest : public TempDirTest {
 protected:
     void SetUp() override {
-        const char* platform = std::getenv("QT_QPA_PLATFORM");
-        if (!platform || std::string(platform) != "xcb") GTEST_SKIP() << "needs an X server";
-        input = testing_x::XInput::open();
+        TempDirTest::SetUp();
+        input = testing_x::XInput::openForTest();
+        if (!input) return;
         windows = testing_x::XWindows::open();
-        ASSERT_TRUE(input && windows) << "no X server with the test extension";
+        ASSERT_TRUE(windows) << "no X server";
     }
     void TearDown() override {
         if (pid > 0) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
+        TempDirTest::TearDown();
     }
 
+    // From a program folder of its own, where the open dialog starts: two
+    // folders, the first holding one more.
     void start() {
-        char program[] = SKINGALLERY_PROGRAM;
-        char* argv[] = {program, nullptr};
-        ASSERT_EQ(posix_spawn(&pid, SKINGALLERY_PROGRAM, nullptr, nullptr, argv, environ), 0);
+        const std::string program = (dir_ / "skingallery").string();
+        std::filesystem::copy_file(SKINGALLERY_PROGRAM, program);
+        std::filesystem::create_directories(dir_ / "one" / "two");
+        std::filesystem::create_directories(dir_ / "other");
+        std::vector<char> name(program.begin(), program.end());
+        name.push_back('\0');
+        char* argv[] = {name.data(), nullptr};
+        ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
     }
     // The program's exit status once it ended, or nothing while it runs.
     std::optional<int> ended() {
@@ -105,10 +132,123 @@ protected:
         pause(150ms);
     }
 
+    Image image(const ManagedWindow& w, int x, int y, int width, int height) {
+        return windows->image(w.x + x, w.y + y, width, height);
+    }
+    // Waits until the screen shows, in the rectangle of the window, what
+    // `holds` asks for.
+    bool shows(const ManagedWindow& w, int x, int y, int width, int height,
+               const std::function<bool(const Image&)>& holds) {
+        for (int i = 0; i < 60; ++i) {
+            if (holds(image(w, x, y, width, height))) return true;
+            pause(50ms);
+        }
+        return false;
+    }
+
+    // Into a folder by a double-click, into the next by Enter, up by
+    // Backspace and the up button, back by the back button; then cancelled.
+    void walkOpenDialog(const ManagedWindow& dialog) {
+        auto folderView = [&] {
+            pause(300ms);
+            return image(dialog, kFolderViewX, kFolderViewY, kFolderViewWidth, kFolderViewHeight);
+        };
+        auto showsFolder = [&](const Image& expected, bool same) {
+            return shows(dialog, kFolderViewX, kFolderViewY, kFolderViewWidth, kFolderViewHeight,
+                         [&](const Image& now) { return (now == expected) == same; });
+        };
+        // The pointer rests where it covers nothing the checks look at.
+        auto rest = [&] { input->moveTo(dialog.x + 10, dialog.y + kCancelY); };
+        const Image top = folderView();
+        input->doubleClick(dialog.x + kFirstItemX, dialog.y + kFirstItemY);
+        rest();
+        ASSERT_TRUE(showsFolder(top, false)) << "a double-click on a folder did not enter it";
+        const Image one = folderView();
+        // The folder there is the current item; Space selects it.
+        input->key("space");
+        input->key("Return");
+        ASSERT_TRUE(showsFolder(one, false)) << "Enter on a folder did not enter it";
+        input->key("BackSpace");
+        EXPECT_TRUE(showsFolder(one, true)) << "Backspace did not go up";
+        input->click(dialog.x + kUpX, dialog.y + kToolY);
+        rest();
+        EXPECT_TRUE(showsFolder(one, false)) << "the up button did not go up";
+        input->click(dialog.x + kBackX, dialog.y + kToolY);
+        rest();
+        EXPECT_TRUE(showsFolder(one, true)) << "the back button did not go back";
+        input->click(dialog.x + kCancelX, dialog.y + kCancelY);
+        EXPECT_TRUE(gone(dialog.id)) << "Cancel did not close the dialog";
+    }
+
+    // Every child lies inside the client area: nothing crosses its right or
+    // bottom edge, which show the bare background.
+    void expectChildrenInside(const ManagedWindow& form) {
+        const int right = form.width - kFrameLeft - 1, bottom = form.height - kFrameLeft - 1;
+        const int top = kFrameTop + kMenuBarHeight;
+        const Image column = image(form, right, top, 1, bottom - top + 1);
+        const Image row = image(form, kFrameLeft, bottom, right - kFrameLeft + 1, 1);
+        auto bare = [&](const Image& line) {
+            return std::all_of(line.begin(), line.end(), [&](unsigned long p) { return p == column.back(); });
+        };
+        EXPECT_TRUE(bare(column) && bare(row)) << "an MDI child crosses the edge of the client area";
+    }
+    // The top-left corner of the n-th child's frame, where its cascade put it.
+    std::pair<int, int> childAt(const ManagedWindow& form, int n) {
+        return {form.x + kFrameLeft + n * kCascadeStep,
+                form.y + kFrameTop + kMenuBarHeight + n * kCascadeStep};
+    }
+    void clickChildButton(const ManagedWindow& form, int child, int n) {
+        auto [x, y] = childAt(form, child);
+        clickCaptionButton({0, "", x, y, kChildWidth, kChildHeight}, n);
+    }
+    void clickBarButton(const ManagedWindow& form, int fromRight) {
+        input->click(form.x + form.width - fromRight, form.y + kFrameTop + kBarButtonY);
+        pause(150ms);
+    }
+
+    // The last child opens maximized: restored by the menu bar's button,
+    // maximized by its own and restored again, closed by its own close
+    // button; the one behind it maximized and closed by the menu bar's.
+    void walkMdi(const ManagedWindow& form) {
+        // The right end of the menu bar, where a maximized child has its buttons.
+        const int barX = form.width - kBarRestore - 20, barY = kFrameTop;
+        const int barWidth = kBarRestore + 20 - kFrameLeft;
+        auto bar = [&] { return image(form, barX, barY, barWidth, kMenuBarHeight); };
+        auto barShows = [&](const Image& expected, bool same) {
+            return shows(form, barX, barY, barWidth, kMenuBarHeight,
+                         [&](const Image& now) { return (now == expected) == same; });
+        };
+        const Image maximized = bar();
+        clickBarButton(form, kBarRestore);
+        ASSERT_TRUE(barShows(maximized, false)) << "the menu bar's restore button did not restore the child";
+        const Image restored = bar();
+        expectChildrenInside(form);
+        clickChildButton(form, 2, 1);
+        EXPECT_TRUE(barShows(maximized, true)) << "the child's maximize button did not maximize it";
+        clickBarButton(form, kBarRestore);
+        EXPECT_TRUE(barShows(restored, true)) << "the menu bar's restore button did not restore the child";
+        expectChildrenInside(form);
+
+        // The last child's bottom-right corner with its frame, beyond the one behind it.
+        constexpr int kCorner = 20;
+        auto [cornerX, cornerY] = childAt(form, 2);
+        cornerX += kChildWidth - kCorner - form.x;
+        cornerY += kChildHeight - kCorner - form.y;
+        const Image corner = image(form, cornerX, cornerY, kCorner, kCorner);
+        clickChildButton(form, 2, 0);
+        EXPECT_TRUE(shows(form, cornerX, cornerY, kCorner, kCorner, [&](const Image& now) {
+            return now != corner;
+        })) << "the child's close button did not close it";
+        clickChildButton(form, 1, 1);
+        EXPECT_TRUE(barShows(maximized, true)) << "the next child's maximize button did not maximize it";
+        clickBarButton(form, kBarClose);
+        EXPECT_TRUE(barShows(restored, true)) << "the menu bar's close button did not close the child";
+        expectChildrenInside(form);
+    }
+
     // Clicks its skinned controls, types into what took the focus, and closes
-    // with Escape whatever a click opened; then rolls it up and down when
-    // its frame has that button.
-    void walk(const ManagedWindow& form, bool rollUp) {
+    // with Escape whatever a click opened; then rolls it up and down.
+    void walk(const ManagedWindow& form) {
         for (int y = 10; y < kPanelHeight; y += 40)
             for (int x = 15; x < kPanelWidth; x += 60) {
                 clickClient(form, x, y);
@@ -116,9 +256,8 @@ protected:
                 input->key("Down");
                 input->key("Escape");
                 pause();
-                if (!current(form.id)) return; // a dialog that Escape cancels
             }
-        if (!rollUp) return;
+        ASSERT_TRUE(current(form.id)) << form.title << " went";
         const int height = current(form.id)->height;
         clickCaptionButton(form, 3);
         auto rolled = current(form.id);
@@ -144,17 +283,20 @@ TEST_F(GalleryWalkTest, EveryFamilyOpensWorksAndClosesAndTheProgramEndsWell) {
         auto form = waitFor([&](const ManagedWindow& w) { return w.id != gallery->id; });
         ASSERT_TRUE(form) << "no form opened";
         pause(200ms);
-        const bool mdi = section == kSections - 1;
         for (const ManagedWindow& w : windows->list()) {
             expectOnScreen(w);
-            if (mdi)
-                EXPECT_TRUE(w.id == gallery->id || w.id == form->id) << "a window of its own: " << w.title;
+            EXPECT_TRUE(w.id == gallery->id || w.id == form->id) << "a window of its own: " << w.title;
         }
-        walk(*form, section != kOpenDialog);
-        // What the walk showed besides (the tab bars' children) lies on the screen too.
+        if (section == kOpenDialog) {
+            walkOpenDialog(*form);
+        } else {
+            if (section == kMdi) walkMdi(*form);
+            walk(*form);
+        }
+        // The walk opened no window besides.
         for (const ManagedWindow& w : windows->list()) {
             expectOnScreen(w);
-            if (w.id != gallery->id && w.id != form->id) windows->close(w.id);
+            EXPECT_TRUE(w.id == gallery->id || w.id == form->id) << "a window of its own: " << w.title;
         }
         if (current(form->id)) clickCaptionButton(*form, 0);
         ASSERT_TRUE(gone(form->id)) << form->title << " did not close";
