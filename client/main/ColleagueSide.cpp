@@ -84,7 +84,7 @@ ColleagueSide::ColleagueSide(ui::WinControl& sheet, const ClientContext& context
     sendFont_.height = -13;
 
     imgListColleagues = new platform::controls::ImageList(&sheet);
-    FillColleagueImages(*imgListColleagues);
+    FillVisitorStatusImages(*imgListColleagues);
     pnUserList = PlaceAligned<skin::TskSkinExPanel>(sheet, skin, ui::Align::Left, kTreeWidth);
     pnUserList->setCaption(texts::mainwin::kColleaguesPanel);
     // A panel closed here could never be had back.

@@ -1,5 +1,6 @@
 #include "TFrmMain.h"
 
+#include "MainImages.h"
 #include "MainTexts.h"
 #include "MenuTexts.h"
 #include "TFrmLogin.h"
@@ -16,6 +17,7 @@
 #include "client/visitors/TMSNPopUp.h"
 #include "client/visitors/TVisitorManager.h"
 
+#include "platform/controls/ImageList.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/launch/ProgramLauncher.h"
 #include "platform/proc/ProgramFile.h"
@@ -157,6 +159,10 @@ void TFrmMain::placeVisitorPage(skin::TskSkinData& skin) {
     tvChatingVistorList = PlaceAligned<skin::TskSkinTreeView>(*pnChating, skin, ui::Align::Client, 0);
     tvChatingVistorList->setName("tvChatingVistorList");
     tvChatingVistorList->setReadOnly(true);
+    imgListVisitorStatus = new platform::controls::ImageList(this);
+    FillVisitorStatusImages(*imgListVisitorStatus);
+    for (skin::TskSkinTreeView* tree : {tvVisitorList, tvChatingVistorList})
+        tree->setImages(imgListVisitorStatus);
 
     pcChat = PlaceAligned<skin::TskSkinPageControl>(*TabSheetVisitor, skin, ui::Align::Client, 0);
     tsChatPage = Sheet(*pcChat, texts::mainwin::kChatSheet);

@@ -25,6 +25,10 @@
 
 #include <memory>
 
+namespace platform::controls {
+class ImageList;
+}
+
 namespace skin {
 class TskSkinData;
 class TskSkinExPanel;
@@ -64,6 +68,8 @@ public:
     skin::TskSkinPageControl* pcMain = nullptr;
     skin::TskSkinTabSheet* TabSheetVisitor = nullptr;
     skin::TskSkinTabSheet* TabSheetEpr = nullptr;
+    // The visitor trees' pictures.
+    platform::controls::ImageList* imgListVisitorStatus = nullptr;
     skin::TskSkinExPanel* pnVisitorList = nullptr;
     skin::TskSkinTreeView* tvVisitorList = nullptr;
     skin::TskSkinExPanel* pnChating = nullptr;
