@@ -198,8 +198,10 @@ protected:
 
     testing_x::ManagedWindow waitForWindow(const std::string& title) {
         std::optional<testing_x::ManagedWindow> window;
-        EXPECT_TRUE(waitFor([&] { return (window = find(title)).has_value(); }))
-            << "no window titled " << title;
+        if (!waitFor([&] { return (window = find(title)).has_value(); }, 30s)) {
+            ADD_FAILURE() << "no window titled " << title;
+            shootScreen("missing-window");
+        }
         // Mapped is not yet painted.
         std::this_thread::sleep_for(500ms);
         return window ? *find(title) : testing_x::ManagedWindow{};
@@ -230,13 +232,17 @@ protected:
     }
 
     // Types the password into the login dialog and presses Enter.
-    void signIn(const testing_x::ManagedWindow& login) {
-        clickIn(login, kPasswordEdit);
+    void signIn(const testing_x::ManagedWindow& shown) {
         // Keys before the dialog has the keyboard, or before the click has
-        // moved the focus, would land elsewhere.
-        ASSERT_TRUE(waitFor([&] { return desk->hasFocus(login); }))
-            << "the login dialog never got the keyboard";
-        ASSERT_TRUE(waitToShow(login, kPasswordCaret, dark)) << "the password edit never got the caret";
+        // moved the focus, would land elsewhere; a click that came before
+        // the dialog took input, or where it no longer is, is made again.
+        bool ready = false;
+        for (int attempt = 0; attempt < 5 && !ready; ++attempt) {
+            const testing_x::ManagedWindow login = find(shown.title).value_or(shown);
+            clickIn(login, kPasswordEdit);
+            ready = waitFor([&] { return desk->hasFocus(login) && shows(login, kPasswordCaret, dark); }, 3s);
+        }
+        ASSERT_TRUE(ready) << "the password edit never got the keyboard";
         for (const char c : std::string("demo123"))
             input->key(std::string(1, c));
         input->key("Return");
