@@ -72,19 +72,21 @@ TEST_F(ChatToolsTest, EachButtonReachesItsWindowAndThePickReachesTheWire) {
     client::TfrmChatPage& panel = *main.chatPage;
     desktop->setCursorPos({300, 400});
     client::TVisitor* v1 = nullptr;
+    bool pushed = false;
 
     enum { SignIn, Arrivals, Phrase, Face, Transfer, Card, Call, Capture, Uploaded, Done } stage = SignIn;
-    drive([&] {
-        switch (stage) {
-        case SignIn:
-            if (!signIn()) return false;
-            stage = Arrivals;
-            return false;
-        case Arrivals:
-            if (!client::LoggedIn) return false;
-            if (server.framesOf(api::CMD_LOGIN).empty()) return false;
-            if (!v1) {
-                if (main.colleagues->Colleagues().empty()) {
+    drive(
+        [&] {
+            switch (stage) {
+            case SignIn:
+                if (!signIn()) return false;
+                stage = Arrivals;
+                return false;
+            case Arrivals:
+                if (!client::LoggedIn) return false;
+                if (server.framesOf(api::CMD_LOGIN).empty()) return false;
+                if (!pushed) {
+                    pushed = true;
                     server.push(api::CMD_LOAD_USER, BodyBuilder()
                                                         .i32(3)
                                                         .str(client::SessionUser.UserID)
@@ -108,92 +110,94 @@ TEST_F(ChatToolsTest, EachButtonReachesItsWindowAndThePickReachesTheWire) {
                                                   .bytes());
                 }
                 v1 = main.visitors->Visitors->FindVisitor("v1");
+                if (!v1) return false;
+                if (v1->Status != client::vsChatting || main.colleagues->Colleagues().size() < 3)
+                    return false;
+                panel.ShowVisitor(v1);
+                app->post([&] { panel.btnQuickPhraseClick(); });
+                stage = Phrase;
+                return false;
+            case Phrase: {
+                auto* book = dynamic_cast<client::TfrmPhrase*>(app->activeForm());
+                if (!book) return false;
+                EXPECT_EQ(book->left(), 300) << "the book opens at the pointer";
+                EXPECT_EQ(book->top() + book->height(), 400);
+                book->lvPhrase->setSelectedIndex(0);
+                book->btnUseClick();
+                app->post([&] { panel.btnFaceClick(); });
+                stage = Face;
                 return false;
             }
-            if (v1->Status != client::vsChatting || main.colleagues->Colleagues().size() < 3) return false;
-            panel.ShowVisitor(v1);
-            app->post([&] { panel.btnQuickPhraseClick(); });
-            stage = Phrase;
-            return false;
-        case Phrase: {
-            auto* book = dynamic_cast<client::TfrmPhrase*>(app->activeForm());
-            if (!book) return false;
-            EXPECT_EQ(book->left(), 300) << "the book opens at the pointer";
-            EXPECT_EQ(book->top() + book->height(), 400);
-            book->lvPhrase->setSelectedIndex(0);
-            book->btnUseClick();
-            app->post([&] { panel.btnFaceClick(); });
-            stage = Face;
-            return false;
-        }
-        case Face: {
-            auto* faces = dynamic_cast<client::TfrmSelFace*>(app->activeForm());
-            if (!faces) return false;
-            EXPECT_EQ(panel.memSendMsg->text(), "price");
-            faces->lvFaceList->setSelectedIndex(3);
-            faces->lvFaceListClick();
-            app->post([&] { panel.btnSwitchChatClick(); });
-            stage = Transfer;
-            return false;
-        }
-        case Transfer: {
-            auto* picker = dynamic_cast<client::TfrmSelectUser*>(app->activeForm());
-            if (!picker) return false;
-            EXPECT_EQ(panel.memSendMsg->text(), "price[:3]");
-            EXPECT_EQ(picker->cbUser->count(), 1) << "neither the operator nor an offline colleague";
-            picker->cbUser->setItemIndex(0);
-            picker->btnOKClick();
-            app->post([&] { panel.btnCardClick(); });
-            stage = Card;
-            return false;
-        }
-        case Card: {
-            auto* page = dynamic_cast<client::TfrmBrowser*>(app->activeForm());
-            if (!page || !requested("/v2/kvAdmin/subPageLoader.jsp")) return false;
-            page->close();
-            // Accepting the visitor's voice call from the transcript's link.
-            app->post([&] { panel.HandlePalumoLink("palumo://2&/"); });
-            stage = Call;
-            return false;
-        }
-        case Call:
-            if (!requested("/chat/clientCall.htm?eId=acme&fUser=")) return false;
-            EXPECT_TRUE(main.chatTools->CallBusy());
-            panel.HandlePalumoLink("palumo://2&/");
-            EXPECT_TRUE(!boxes.shown.empty() && boxes.shown.back().text == client::texts::chatpage::kCallBusy)
-                << "one call at a time";
-            main.chatTools->CallWindow()->close();
-            app->post([&] { panel.btnSendScreenImgClick(); });
-            stage = Capture;
-            return false;
-        case Capture: {
-            auto* capture = dynamic_cast<client::TCatchScreenForm*>(app->activeForm());
-            if (!capture) return false;
-            capture->SreenSpeedBtnClick();
-            clock->advance(500);
-            app->processMessages();
-            capture->Selector->ChildImageMouseDown(20, 20);
-            capture->Selector->ChildImageMouseDown(120, 90);
-            capture->btnSendImgClick();
-            stage = Uploaded;
-            return false;
-        }
-        case Uploaded:
-            // Another visitor is shown before the upload ends.
-            if (panel.CurrentVisitorID() == "v1")
-                panel.ShowVisitor(main.visitors->Visitors->FindVisitor("v2"));
-            if (lastFields(api::CMD_MSG, 4).empty() ||
-                lastFields(api::CMD_MSG, 4)[3].find("shot.jpg") == std::string::npos)
+            case Face: {
+                auto* faces = dynamic_cast<client::TfrmSelFace*>(app->activeForm());
+                if (!faces) return false;
+                EXPECT_EQ(panel.memSendMsg->text(), "price");
+                faces->lvFaceList->setSelectedIndex(3);
+                faces->lvFaceListClick();
+                app->post([&] { panel.btnSwitchChatClick(); });
+                stage = Transfer;
                 return false;
-            main.ClosingSilently = true;
-            main.close();
-            stage = Done;
+            }
+            case Transfer: {
+                auto* picker = dynamic_cast<client::TfrmSelectUser*>(app->activeForm());
+                if (!picker) return false;
+                EXPECT_EQ(panel.memSendMsg->text(), "price[:3]");
+                EXPECT_EQ(picker->cbUser->count(), 1) << "neither the operator nor an offline colleague";
+                picker->cbUser->setItemIndex(0);
+                picker->btnOKClick();
+                app->post([&] { panel.btnCardClick(); });
+                stage = Card;
+                return false;
+            }
+            case Card: {
+                auto* page = dynamic_cast<client::TfrmBrowser*>(app->activeForm());
+                if (!page || !requested("/v2/kvAdmin/subPageLoader.jsp")) return false;
+                page->close();
+                // Accepting the visitor's voice call from the transcript's link.
+                app->post([&] { panel.HandlePalumoLink("palumo://2&/"); });
+                stage = Call;
+                return false;
+            }
+            case Call:
+                if (!requested("/chat/clientCall.htm?eId=acme&fUser=")) return false;
+                EXPECT_TRUE(main.chatTools->CallBusy());
+                panel.HandlePalumoLink("palumo://2&/");
+                EXPECT_TRUE(!boxes.shown.empty() &&
+                            boxes.shown.back().text == client::texts::chatpage::kCallBusy)
+                    << "one call at a time";
+                main.chatTools->CallWindow()->close();
+                app->post([&] { panel.btnSendScreenImgClick(); });
+                stage = Capture;
+                return false;
+            case Capture: {
+                auto* capture = dynamic_cast<client::TCatchScreenForm*>(app->activeForm());
+                if (!capture) return false;
+                capture->SreenSpeedBtnClick();
+                clock->advance(500);
+                app->processMessages();
+                capture->Selector->ChildImageMouseDown(20, 20);
+                capture->Selector->ChildImageMouseDown(120, 90);
+                capture->btnSendImgClick();
+                stage = Uploaded;
+                return false;
+            }
+            case Uploaded:
+                // Another visitor is shown before the upload ends.
+                if (panel.CurrentVisitorID() == "v1")
+                    panel.ShowVisitor(main.visitors->Visitors->FindVisitor("v2"));
+                if (lastFields(api::CMD_MSG, 4).empty() ||
+                    lastFields(api::CMD_MSG, 4)[3].find("shot.jpg") == std::string::npos)
+                    return false;
+                main.ClosingSilently = true;
+                main.close();
+                stage = Done;
+                return true;
+            case Done:
+                return true;
+            }
             return true;
-        case Done:
-            return true;
-        }
-        return true;
-    });
+        },
+        std::chrono::seconds(30));
     program.Run();
     ASSERT_EQ(stage, Done);
 

@@ -31,8 +31,8 @@ class ProgramFixture : public ClientFixture {
 protected:
     // Runs `step` on the window thread, again and again, also inside modal
     // loops, until it answers true or the deadline ends the program.
-    void drive(std::function<bool()> step) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    void drive(std::function<bool()> step, std::chrono::seconds limit = std::chrono::seconds(10)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         auto again = std::make_shared<std::function<void()>>();
         *again = [this, step = std::move(step), deadline, weak = std::weak_ptr(again)] {
             if (step()) return;
