@@ -12,7 +12,6 @@
 #include "client/web/TfrmBrowser.h"
 
 #include "platform/clipboard/Clipboard.h"
-#include "platform/dialogs/FileDialogs.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
@@ -30,8 +29,9 @@ template <class Dialog> int RunModal(Dialog& dialog, std::function<void(Dialog&)
 
 } // namespace
 
-ProgramDialogs::ProgramDialogs(const ClientContext& context, platform::launch::UrlOpener& urls)
-    : context_(context), urls_(urls), files_(std::make_unique<platform::dialogs::QtFileDialogs>()),
+ProgramDialogs::ProgramDialogs(const ClientContext& context, platform::launch::UrlOpener& urls,
+                               platform::dialogs::FileDialogs& files)
+    : context_(context), urls_(urls), files_(files),
       clipboard_(std::make_unique<platform::clipboard::QtClipboard>()) {}
 
 ProgramDialogs::~ProgramDialogs() = default;
@@ -55,10 +55,15 @@ void ProgramDialogs::OpenServicePage(const ServicePage& page) {
     RunModal(*browser);
 }
 
-std::optional<std::string> ProgramDialogs::ChoosePhrase() {
+std::optional<std::string> ProgramDialogs::ChoosePhrase(DialogPlace place) {
+    auto* book = new TfrmPhrase(&context_.app, context_, files_);
+    if (place == DialogPlace::AtCursor) {
+        const platform::ui::Point at = context_.app.screen().cursorPos();
+        book->setPosition(platform::ui::FormPosition::Default);
+        book->setBounds(at.x, at.y - book->height(), book->width(), book->height());
+    }
     std::string phrase;
-    RunModal<TfrmPhrase>(*new TfrmPhrase(&context_.app, context_, *files_),
-                         [&](TfrmPhrase& dialog) { phrase = dialog.GetPhrase(); });
+    RunModal<TfrmPhrase>(*book, [&](TfrmPhrase& dialog) { phrase = dialog.GetPhrase(); });
     if (phrase.empty()) return std::nullopt;
     return phrase;
 }
@@ -72,10 +77,6 @@ std::optional<int> ProgramDialogs::ChooseFace() {
     if (face < 0) return std::nullopt;
     return face;
 }
-
-void ProgramDialogs::SendFileToColleagues(std::function<void(const ColleagueUpload&)>) {}
-
-void ProgramDialogs::SendScreenToColleagues(std::function<void(const ColleagueUpload&)>) {}
 
 void ProgramDialogs::ShowMap(int left, int top, const std::string& address, const std::string& info) {
     TfrmMap& map = GetMapForm(context_, urls_);
@@ -101,7 +102,7 @@ void ProgramDialogs::EditPageFilter() {
 }
 
 void ProgramDialogs::MakeCode() {
-    RunModal(*new TfrmCodeMaker(&context_.app, context_, *files_, *clipboard_));
+    RunModal(*new TfrmCodeMaker(&context_.app, context_, files_, *clipboard_));
 }
 
 void ProgramDialogs::ShowSystemConfig() {

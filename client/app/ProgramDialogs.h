@@ -22,15 +22,13 @@ namespace client {
 
 class ProgramDialogs : public IMainDialogs {
 public:
-    ProgramDialogs(const ClientContext& context, platform::launch::UrlOpener& urls);
+    ProgramDialogs(const ClientContext& context, platform::launch::UrlOpener& urls,
+                   platform::dialogs::FileDialogs& files);
     ~ProgramDialogs() override;
 
     void OpenServicePage(const ServicePage& page) override;
-    std::optional<std::string> ChoosePhrase() override;
+    std::optional<std::string> ChoosePhrase(DialogPlace place) override;
     std::optional<int> ChooseFace() override;
-    // Uploads to colleagues are not part of the program yet: nothing happens.
-    void SendFileToColleagues(std::function<void(const ColleagueUpload&)> done) override;
-    void SendScreenToColleagues(std::function<void(const ColleagueUpload&)> done) override;
     void ShowMap(int left, int top, const std::string& address, const std::string& info) override;
     std::optional<std::string> AskText(const std::string& prompt) override;
     void ChangePassword() override;
@@ -42,7 +40,7 @@ public:
 private:
     ClientContext context_;
     platform::launch::UrlOpener& urls_;
-    std::unique_ptr<platform::dialogs::FileDialogs> files_;
+    platform::dialogs::FileDialogs& files_;
     std::unique_ptr<platform::clipboard::Clipboard> clipboard_;
 };
 

@@ -42,7 +42,7 @@ TVexaQorn::TVexaQorn(platform::ui::Application& app, ProgramServices services)
     dmCom_ = std::make_unique<TDMCom>(nullptr);
     const ClientContext context{app, *dm_, *dmCom_, services_.boxes, services_.autostart};
     if (!services_.window.dialogs) {
-        dialogs_ = std::make_unique<ProgramDialogs>(context, services_.window.urls);
+        dialogs_ = std::make_unique<ProgramDialogs>(context, services_.window.urls, services_.window.files);
         services_.window.dialogs = dialogs_.get();
     }
     frmMain_ = new TFrmMain(&app, context, services_.window);

@@ -7,10 +7,12 @@
 #include "client/core/Session.h"
 
 #include "platform/autostart/StartWithLogin.h"
+#include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/FontDialog.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/launch/ProgramLauncher.h"
 #include "platform/launch/UrlOpener.h"
+#include "platform/screen/ScreenGrabber.h"
 #include "platform/sound/QtSoundPlayer.h"
 #include "platform/tray/TrayHost.h"
 #include "platform/ui/Application.h"
@@ -34,11 +36,14 @@ int main(int argc, char** argv) {
         platform::tray::QtTrayHost tray;
         platform::sound::QtSoundPlayer sound;
         platform::dialogs::QtFontDialog fonts;
-        client::TVexaQorn program(app, {boxes,
-                                        launcher,
-                                        autostart,
-                                        {},
-                                        {launcher, urls, tray, sound, fonts, client::BrowserControls(urls)}});
+        platform::dialogs::QtFileDialogs files;
+        platform::screen::QtScreenGrabber screen;
+        client::TVexaQorn program(
+            app, {boxes,
+                  launcher,
+                  autostart,
+                  {},
+                  {launcher, urls, tray, sound, fonts, files, screen, client::BrowserControls(urls)}});
         program.Run();
         return 0;
     } catch (const std::exception& e) {

@@ -13,12 +13,13 @@ std::string CheckVisitorInfo(std::string_view name, std::string_view remark) {
     return {};
 }
 
-std::string CheckSendFile(const std::filesystem::path& file, std::uintmax_t size) {
+std::string CheckSendFile(const std::filesystem::path& file, std::uintmax_t size, FileAddressee to) {
     if (size / 1024 > kMaxSendFileKiB) return texts::chatpage::kFileTooLarge;
     // Server-side scripts the service would run.
     const std::string extension = platform::text::asciiLower(file.extension().string());
-    if (extension == ".jsp" || extension == ".sh")
-        return texts::chatpage::kCannotSendBefore + platform::text::utf8ToGbk(extension) + texts::chatpage::kCannotSendAfter;
+    if (extension == ".jsp" || (extension == ".sh" && to == FileAddressee::Visitor))
+        return texts::chatpage::kCannotSendBefore + platform::text::utf8ToGbk(extension) +
+               texts::chatpage::kCannotSendAfter;
     return {};
 }
 

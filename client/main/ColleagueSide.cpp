@@ -1,9 +1,15 @@
 #include "ColleagueSide.h"
 
+#include "ChatPageTools.h"
+#include "IMainDialogs.h"
 #include "MainControls.h"
 #include "MainImages.h"
 #include "MainTexts.h"
 
+#include "client/chat/ChatPageChecks.h"
+#include "client/chat/HTTPFileThread.h"
+#include "client/chat/UploadPosting.h"
+#include "client/core/ServiceEndpoints.h"
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
 #include "client/core/TDMCom.h"
@@ -17,6 +23,7 @@
 
 #include "platform/controls/ImageList.h"
 #include "platform/controls/TreeView.h"
+#include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/FontDialog.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/paths/FileUrl.h"
@@ -45,7 +52,7 @@ constexpr int kTreeWidth = 180;
 constexpr int kUploadHeight = 20, kToolsHeight = 26, kSendAreaHeight = 130, kKeysHeight = 26;
 constexpr int kOnlineImage = 0, kOfflineImage = 1, kEverybodyImage = 2;
 constexpr int kDocumentFontSize = 12;
-constexpr std::int32_t kToOne = 1001, kToAll = 2001, kFileToAll = 2002;
+constexpr std::int32_t kToOne = 1001, kToAll = 2001;
 
 skin::TskSkinSpeedButton* Tool(ui::WinControl& strip, skin::TskSkinData& skin, int& left, int width,
                                const std::string& caption, std::function<void()> click) {
@@ -62,16 +69,22 @@ TUserInfo* EntryOf(const TreeNode* node) {
     return node ? static_cast<TUserInfo*>(node->data()) : nullptr;
 }
 
+// The colleague page's uploads name no visitor: no transcript hears of them.
+class NoTranscript : public IChatTranscript {
+public:
+    void AppendChat(const std::string&, const std::string&, std::int32_t) override {}
+};
+
 } // namespace
 
 ColleagueSide::ColleagueSide(ui::WinControl& sheet, const ClientContext& context,
                              const MainWindowServices& services)
-    : context_(context), services_(services) {
+    : context_(context), services_(services), workers_(context.app) {
     skin::TskSkinData& skin = context.dmCom.SkinData;
     sendFont_.height = -13;
 
     imgListColleagues = new platform::controls::ImageList(&sheet);
-    FillColleagueImages(*imgListColleagues);
+    FillVisitorStatusImages(*imgListColleagues);
     pnUserList = PlaceAligned<skin::TskSkinExPanel>(sheet, skin, ui::Align::Left, kTreeWidth);
     pnUserList->setCaption(texts::mainwin::kColleaguesPanel);
     // A panel closed here could never be had back.
@@ -84,8 +97,8 @@ ColleagueSide::ColleagueSide(ui::WinControl& sheet, const ClientContext& context
 
     auto* right = PlaceAligned<skin::TskSkinPanel>(sheet, skin, ui::Align::Client, 0);
     auto* upload = PlaceAligned<skin::TskSkinPanel>(*right, skin, ui::Align::Top, kUploadHeight);
-    lbUpload =
-        PlaceSkinned<skin::TskSkinStdLabel>(*upload, skin, 4, 3, 100, kUploadHeight - 4, texts::mainwin::kUploadLabel);
+    lbUpload = PlaceSkinned<skin::TskSkinStdLabel>(*upload, skin, 4, 3, 100, kUploadHeight - 4,
+                                                   texts::mainwin::kUploadLabel);
     UploadProgress = PlaceSkinned<skin::TskSkinGauge>(*upload, skin, 108, 3, 200, kUploadHeight - 6);
     // Uploads to colleagues show no progress.
     UploadProgress->hide();
@@ -106,7 +119,8 @@ ColleagueSide::~ColleagueSide() {
 void ColleagueSide::placeTools(ui::WinControl& strip, skin::TskSkinData& skin) {
     int left = 2;
     btnFace = Tool(strip, skin, left, 44, texts::mainwin::kFace, [this] { btnFaceClick(); });
-    btnSendScreenImg = Tool(strip, skin, left, 44, texts::mainwin::kScreenImg, [this] { btnSendScreenImgClick(); });
+    btnSendScreenImg =
+        Tool(strip, skin, left, 44, texts::mainwin::kScreenImg, [this] { btnSendScreenImgClick(); });
     PlaceSkinned<skin::TskSkinStdLabel>(strip, skin, left + 4, 6, 50, 16, texts::mainwin::kSendTo);
     left += 56;
     edtToUser = PlaceSkinned<skin::TskSkinEdit>(strip, skin, left, 2, 130, kToolsHeight - 5);
@@ -117,24 +131,28 @@ void ColleagueSide::placeTools(ui::WinControl& strip, skin::TskSkinData& skin) {
     btnSetFont = Tool(strip, skin, left, 44, texts::mainwin::kFont, [this] { btnSetFontClick(); });
     btnSetFont->setHint(texts::mainwin::kFontHint);
     btnSetFont->setShowHint(true);
-    btnQuickPhrase = Tool(strip, skin, left, 64, texts::mainwin::kQuickPhrase, [this] { btnQuickPhraseClick(); });
+    btnQuickPhrase =
+        Tool(strip, skin, left, 64, texts::mainwin::kQuickPhrase, [this] { btnQuickPhraseClick(); });
     btnSendFile = Tool(strip, skin, left, 64, texts::mainwin::kSendFile, [this] { btnSendFileClick(); });
-    btnCleanScreen = Tool(strip, skin, left, 44, texts::mainwin::kCleanScreen, [this] { btnCleanScreenClick(); });
+    btnCleanScreen =
+        Tool(strip, skin, left, 44, texts::mainwin::kCleanScreen, [this] { btnCleanScreenClick(); });
 }
 
 void ColleagueSide::placeSendBox(ui::WinControl& area, skin::TskSkinData& skin) {
     auto* tools = PlaceAligned<skin::TskSkinPanel>(area, skin, ui::Align::Top, kToolsHeight);
     placeTools(*tools, skin);
     auto* keys = PlaceAligned<skin::TskSkinPanel>(area, skin, ui::Align::Bottom, kKeysHeight);
-    rbHotKey1 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 4, 4, 110, 18, texts::mainwin::kEnterSends);
-    rbHotKey2 =
-        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 120, 4, 140, 18, texts::mainwin::kCtrlEnterSends);
+    rbHotKey1 =
+        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 4, 4, 110, 18, texts::mainwin::kEnterSends);
+    rbHotKey2 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 120, 4, 140, 18,
+                                                         texts::mainwin::kCtrlEnterSends);
     for (auto* box : {rbHotKey1, rbHotKey2}) {
         box->SetRadio(true);
         box->GroupIndex = 1;
     }
     rbHotKey1->SetChecked(true);
-    btnSend = PlaceButton(*keys, skin, 0, 2, 70, kKeysHeight - 4, texts::mainwin::kSend, [this] { btnSendClick(); });
+    btnSend = PlaceButton(*keys, skin, 0, 2, 70, kKeysHeight - 4, texts::mainwin::kSend,
+                          [this] { btnSendClick(); });
     btnSend->setName("btnSend");
     btnSend->setAlign(ui::Align::Right);
 
@@ -211,6 +229,18 @@ TreeNode* ColleagueSide::FindUserNode(const std::string& userId) const {
     return nullptr;
 }
 
+TUserList ColleagueSide::Colleagues() const {
+    TUserList listed;
+    for (TreeNode* node : tvUserList->nodes()) {
+        if (node->level() == 0) continue;
+        const TUserInfo* entry = EntryOf(node);
+        if (!entry) continue;
+        const auto known = index_.find(IndexKey(entry->UserID));
+        if (known != index_.end() && known->second.get() == entry) listed.push_back(known->second);
+    }
+    return listed;
+}
+
 std::string ColleagueSide::GetUserName(const std::string& userId) const {
     const auto known = index_.find(IndexKey(userId));
     return known == index_.end() ? userId : known->second->NickName;
@@ -221,15 +251,15 @@ std::string ColleagueSide::entryHeader(const std::string& image) const {
 }
 
 void ColleagueSide::AppendUserMsg(const std::string& srcId, const std::string& html) {
-    AppendEprHTML(entryHeader("cus.gif") + " <strong>" + EscapeHtml(GetUserName(srcId)) + texts::mainwin::kSaysHtml +
-                  "</strong>" + FormatNow("yy-mm-dd hh:mm:ss", services_.clock) + "<br/>" +
-                  SanitizeMessageHtml(html));
+    AppendEprHTML(entryHeader("cus.gif") + " <strong>" + EscapeHtml(GetUserName(srcId)) +
+                  texts::mainwin::kSaysHtml + "</strong>" + FormatNow("yy-mm-dd hh:mm:ss", services_.clock) +
+                  "<br/>" + SanitizeMessageHtml(html));
 }
 
 void ColleagueSide::AppendOwnUserMsg(const std::string& addresseeName, const std::string& html) {
-    AppendEprHTML(entryHeader("cus.gif") + " <strong>" + texts::mainwin::kIToBefore + EscapeHtml(addresseeName) +
-                  texts::mainwin::kSaysHtml + "</strong>" + FormatNow("yy-mm-dd hh:mm:ss", services_.clock) + "<br/>" +
-                  SanitizeMessageHtml(html));
+    AppendEprHTML(entryHeader("cus.gif") + " <strong>" + texts::mainwin::kIToBefore +
+                  EscapeHtml(addresseeName) + texts::mainwin::kSaysHtml + "</strong>" +
+                  FormatNow("yy-mm-dd hh:mm:ss", services_.clock) + "<br/>" + SanitizeMessageHtml(html));
 }
 
 void ColleagueSide::AppendEprInfo(const std::string& html) {
@@ -293,7 +323,7 @@ void ColleagueSide::btnSetFontClick() {
 
 void ColleagueSide::btnQuickPhraseClick() {
     if (!services_.dialogs) return;
-    const std::optional<std::string> phrase = services_.dialogs->ChoosePhrase();
+    const std::optional<std::string> phrase = services_.dialogs->ChoosePhrase(DialogPlace::Own);
     if (!phrase) return;
     memSendMsg->setText(*phrase);
     if (!memSendMsg->text().empty()) btnSendClick();
@@ -312,27 +342,32 @@ void ColleagueSide::btnCleanScreenClick() {
 }
 
 void ColleagueSide::btnSendFileClick() {
-    if (services_.dialogs)
-        services_.dialogs->SendFileToColleagues(
-            [this](const ColleagueUpload& upload) { UploadDone(upload); });
+    const std::optional<std::filesystem::path> file = services_.files.openFile({});
+    if (!file) return;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(*file, error);
+    // A file that cannot be read fails in the upload, which tells why.
+    if (const std::string refusal = CheckSendFile(*file, error ? 0 : size, FileAddressee::Colleagues);
+        !refusal.empty()) {
+        context_.boxes.show({context_.app.title(), refusal});
+        return;
+    }
+    sendFile(*file);
 }
 
 void ColleagueSide::btnSendScreenImgClick() {
-    if (services_.dialogs)
-        services_.dialogs->SendScreenToColleagues(
-            [this](const ColleagueUpload& upload) { UploadDone(upload); });
+    if (const auto picture = CaptureScreenFile(context_, services_)) sendFile(*picture);
 }
 
-void ColleagueSide::UploadDone(const ColleagueUpload& upload) {
-    if (!upload.ok) {
-        AppendEprInfo(texts::mainwin::kFileFailed);
-        return;
-    }
-    AppendEprInfo(texts::mainwin::kFileSent);
-    const std::string link = texts::mainwin::kFileLinkBefore + EscapeHtml(upload.url) + texts::mainwin::kFileLinkMiddle +
-                             EscapeHtml(upload.fileName) + texts::mainwin::kFileLinkAfter;
-    if (context_.dm.Api().sendMsg(SessionUser.EprID, SessionUser.UserID, {}, link, kFileToAll))
-        AppendEprInfo(texts::mainwin::kSendFailed);
+void ColleagueSide::sendFile(const std::filesystem::path& file) {
+    THTTPFileThread::Start(
+        workers_, *this,
+        {SessionUser.EprID, SessionUser.UserID, ServiceURL(ServiceHost::Web, endpoint::Upload), file, {}});
+}
+
+void ColleagueSide::WMUploadDone(const TUploadResult& result) {
+    NoTranscript none;
+    PostUploadResult(result, context_.dm.Api(), none, *this);
 }
 
 } // namespace client

@@ -1,17 +1,20 @@
 #pragma once
 
 // The colleague page of the main window: the colleague tree kept by the
-// server's reports, the colleague view, and the send box that writes to one
-// colleague or to everybody.
+// server's reports, the colleague view, the send box that writes to one
+// colleague or to everybody, and files and captures uploaded for everybody.
 
-#include "IMainDialogs.h"
 #include "MainWindowServices.h"
 
+#include "client/chat/ChatNotes.h"
+#include "client/chat/IHTTPFileReport.h"
+#include "client/chat/WindowWorkers.h"
 #include "client/core/Records.h"
 #include "client/forms/ClientContext.h"
 
 #include "platform/gfx/Font.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,12 +45,12 @@ class TskSkinTreeView;
 
 namespace client {
 
-class ColleagueSide {
+class ColleagueSide : public IHTTPUploadReport, public IColleagueNotes {
 public:
     // Places the page's controls on `sheet`; the form owns them.
     ColleagueSide(platform::ui::WinControl& sheet, const ClientContext& context,
                   const MainWindowServices& services);
-    ~ColleagueSide();
+    ~ColleagueSide() override;
     ColleagueSide(const ColleagueSide&) = delete;
     ColleagueSide& operator=(const ColleagueSide&) = delete;
 
@@ -78,11 +81,13 @@ public:
 
     // The colleague's name, or the ID itself for one not in the list. Plain text.
     std::string GetUserName(const std::string& userId) const;
+    // The listed colleagues in the tree's order.
+    TUserList Colleagues() const;
     // The node of the colleague's entry (IDs match without regard to letter case), or null.
     platform::controls::TreeNode* FindUserNode(const std::string& userId) const;
 
     void AppendOwnUserMsg(const std::string& addresseeName, const std::string& html);
-    void AppendEprInfo(const std::string& html);
+    void AppendEprInfo(const std::string& html) override;
     // Into the view once its document exists; what comes before waits, in order.
     void AppendEprHTML(const std::string& html);
 
@@ -94,7 +99,8 @@ public:
     void btnCleanScreenClick();
     void btnSendFileClick();
     void btnSendScreenImgClick();
-    void UploadDone(const ColleagueUpload& upload);
+    // The end of an upload: its link goes to every colleague.
+    void WMUploadDone(const TUploadResult& result) override;
 
     // The font every later message goes out in.
     const platform::gfx::Font& SendFont() const { return sendFont_; }
@@ -106,6 +112,7 @@ private:
     platform::controls::TreeNode* everybodyNode();
     void wbRecvMsgLoaded(bool mainFrame);
     std::string entryHeader(const std::string& image) const;
+    void sendFile(const std::filesystem::path& file);
 
     ClientContext context_;
     MainWindowServices services_;
@@ -114,6 +121,8 @@ private:
     bool documentReady_ = false;
     std::vector<std::string> pending_;
     platform::gfx::Font sendFont_;
+    // Last: its end stops the uploads before the rest goes.
+    WindowWorkers workers_;
 };
 
 } // namespace client

@@ -1,10 +1,9 @@
 #pragma once
 
 // The dialogs and windows the main window opens that belong to other parts
-// of the client: service pages, phrase book, faces, files and captures,
-// map, one-line input, password, page filter, snippet maker, settings and about. Texts are GBK.
+// of the client: service pages, phrase book, faces, map, one-line input,
+// password, page filter, snippet maker, settings and about. Texts are GBK.
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,12 +25,9 @@ struct ServicePage {
     bool operator==(const ServicePage&) const = default;
 };
 
-// Where a file or a screen capture sent to colleagues ends up.
-struct ColleagueUpload {
-    bool ok = false;
-    std::string url;
-    std::string fileName;
-};
+// Where a dialog opens: where it places itself, or with its bottom left
+// corner at the mouse pointer.
+enum class DialogPlace { Own, AtCursor };
 
 class IMainDialogs {
 public:
@@ -40,13 +36,9 @@ public:
     // The service page window, modal.
     virtual void OpenServicePage(const ServicePage& page) = 0;
     // The phrase book, modal; the chosen phrase or nothing.
-    virtual std::optional<std::string> ChoosePhrase() = 0;
+    virtual std::optional<std::string> ChoosePhrase(DialogPlace place) = 0;
     // The face picker at the cursor; the chosen face's image index or nothing.
     virtual std::optional<int> ChooseFace() = 0;
-    // A file, or a capture of the screen, uploaded for colleagues; the
-    // upload reports its end through `done` on the window thread.
-    virtual void SendFileToColleagues(std::function<void(const ColleagueUpload&)> done) = 0;
-    virtual void SendScreenToColleagues(std::function<void(const ColleagueUpload&)> done) = 0;
     // The map window placed at (left, top) and shown; a non-empty address is
     // located there with its info HTML.
     virtual void ShowMap(int left, int top, const std::string& address, const std::string& info) = 0;

@@ -76,18 +76,84 @@ void FillTrayLeaveImages(platform::controls::ImageList& list) {
              kTransparent);
 }
 
-void FillColleagueImages(platform::controls::ImageList& list) {
+void FillVisitorStatusImages(platform::controls::ImageList& list) {
     list.clear();
+    const gfx::Color pen = gfx::rgb(60, 60, 60), blue = gfx::rgb(60, 120, 200);
+    const auto add = [&](auto&& paint) { list.add(painted(blank(), paint), kTransparent); };
     list.add(person(gfx::rgb(60, 170, 60)), kTransparent);
     list.add(person(gfx::rgb(170, 170, 170)), kTransparent);
-    list.add(painted(blank(),
-                     [](Canvas& canvas) {
-                         const gfx::Color fill = gfx::rgb(60, 120, 200), pen = gfx::rgb(60, 60, 60);
-                         canvas.roundRect({1, 2, 8, 9}, 6, 6, fill, pen);
-                         canvas.roundRect({8, 2, 15, 9}, 6, 6, fill, pen);
-                         canvas.roundRect({0, 9, 16, 16}, 6, 6, fill, pen);
-                     }),
-             kTransparent);
+    // Two persons.
+    add([&](Canvas& canvas) {
+        canvas.roundRect({1, 2, 8, 9}, 6, 6, blue, pen);
+        canvas.roundRect({8, 2, 15, 9}, 6, 6, blue, pen);
+        canvas.roundRect({0, 9, 16, 16}, 6, 6, blue, pen);
+    });
+    // A number badge.
+    add([&](Canvas& canvas) {
+        canvas.roundRect({1, 3, 15, 13}, 4, 4, gfx::rgb(250, 200, 60), pen);
+        for (int x : {6, 10})
+            canvas.line({x, 5}, {x - 1, 12}, pen);
+        for (int y : {7, 10})
+            canvas.line({4, y}, {12, y}, pen);
+    });
+    // A card.
+    add([&](Canvas& canvas) {
+        canvas.roundRect({0, 3, 16, 14}, 3, 3, gfx::rgb(250, 250, 240), pen);
+        canvas.fillRect({2, 5, 6, 10}, blue);
+        for (int y : {6, 8, 10})
+            canvas.line({8, y}, {14, y}, pen);
+    });
+    // "IP" on a plate.
+    add([&](Canvas& canvas) {
+        canvas.roundRect({0, 2, 16, 14}, 3, 3, blue, pen);
+        const gfx::Color white = gfx::rgb(255, 255, 255);
+        canvas.line({4, 5}, {4, 11}, white);
+        canvas.line({7, 5}, {7, 11}, white);
+        canvas.line({7, 5}, {11, 5}, white);
+        canvas.line({11, 5}, {11, 8}, white);
+        canvas.line({7, 8}, {11, 8}, white);
+    });
+    // A house.
+    add([&](Canvas& canvas) {
+        canvas.polygon({{1, 8}, {8, 1}, {15, 8}}, gfx::rgb(200, 60, 40), pen);
+        canvas.fillRect({3, 8, 13, 15}, gfx::rgb(240, 220, 180));
+        canvas.frameRect({3, 8, 13, 15}, pen);
+        canvas.fillRect({7, 10, 10, 15}, gfx::rgb(120, 80, 40));
+    });
+    // A clock.
+    add([&](Canvas& canvas) {
+        canvas.roundRect({1, 1, 15, 15}, 14, 14, gfx::rgb(255, 255, 255), pen);
+        canvas.line({8, 8}, {8, 3}, pen);
+        canvas.line({8, 8}, {12, 8}, pen);
+    });
+    // A list.
+    add([&](Canvas& canvas) {
+        canvas.fillRect({2, 1, 14, 15}, gfx::rgb(255, 255, 255));
+        canvas.frameRect({2, 1, 14, 15}, pen);
+        for (int y : {4, 7, 10})
+            canvas.line({4, y}, {12, y}, blue);
+    });
+    // A group of three.
+    add([&](Canvas& canvas) {
+        const gfx::Color green = gfx::rgb(60, 170, 60);
+        canvas.roundRect({0, 4, 6, 10}, 6, 6, green, pen);
+        canvas.roundRect({10, 4, 16, 10}, 6, 6, green, pen);
+        canvas.roundRect({5, 1, 11, 7}, 6, 6, blue, pen);
+        canvas.roundRect({2, 8, 14, 16}, 6, 6, blue, pen);
+    });
+    // An "i" sign.
+    add([&](Canvas& canvas) {
+        canvas.roundRect({1, 1, 15, 15}, 14, 14, blue, pen);
+        canvas.fillRect({7, 4, 9, 6}, gfx::rgb(255, 255, 255));
+        canvas.fillRect({7, 7, 9, 12}, gfx::rgb(255, 255, 255));
+    });
+    // An envelope.
+    add([](Canvas& canvas) {
+        canvas.fillRect({1, 4, 15, 13}, gfx::rgb(255, 230, 120));
+        canvas.frameRect({1, 4, 15, 13}, gfx::rgb(150, 100, 0));
+        canvas.line({1, 4}, {8, 9}, gfx::rgb(150, 100, 0));
+        canvas.line({8, 9}, {15, 4}, gfx::rgb(150, 100, 0));
+    });
 }
 
 } // namespace client

@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window's small pictures, drawn by the program: the tray marks
-// and the colleague tree's pictures.
+// and the pictures of the visitor and colleague trees.
 
 #include "platform/gfx/Bitmap.h"
 
@@ -16,7 +16,10 @@ namespace client {
 void FillTrayImages(platform::controls::ImageList& list);
 // The mark with a red minus: the operator is away.
 void FillTrayLeaveImages(platform::controls::ImageList& list);
-// 0 a colleague online, 1 offline, 2 the group of everybody.
-void FillColleagueImages(platform::controls::ImageList& list);
+// The trees' twelve pictures: 0 a person (a visitor browsing, a colleague
+// online), 1 the person grey (gone, offline), 2 two persons (chatting, the
+// group of everybody), 3 a number badge, 4 a card, 5 "IP", 6 a house, 7 a
+// clock, 8 a list, 9 a group, 10 an "i" sign, 11 an envelope (blinking).
+void FillVisitorStatusImages(platform::controls::ImageList& list);
 
 } // namespace client

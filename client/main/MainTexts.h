@@ -58,10 +58,6 @@ inline constexpr const char* kCloseQuestion = "\xCA\xC7\xB7\xF1\xD2\xAA\xB9\xD8\
 // 是否要清除当前聊天屏幕内容?
 inline constexpr const char* kCleanQuestion = "\xCA\xC7\xB7\xF1\xD2\xAA\xC7\xE5\xB3\xFD\xB5\xB1\xC7\xB0\xC1"
                                               "\xC4\xCC\xEC\xC6\xC1\xC4\xBB\xC4\xDA\xC8\xDD?";
-// 文件发送完成!
-inline constexpr const char* kFileSent = "\xCE\xC4\xBC\xFE\xB7\xA2\xCB\xCD\xCD\xEA\xB3\xC9!";
-// 发送文件失败!
-inline constexpr const char* kFileFailed = "\xB7\xA2\xCB\xCD\xCE\xC4\xBC\xFE\xCA\xA7\xB0\xDC!";
 // 消息发送失败,请重新发送.
 inline constexpr const char* kSendFailed =
     "\xCF\xFB\xCF\xA2\xB7\xA2\xCB\xCD\xCA\xA7\xB0\xDC,\xC7\xEB\xD6\xD8\xD0\xC2\xB7\xA2\xCB\xCD.";
@@ -78,12 +74,5 @@ inline constexpr const char* kSaysNotice = "  \xCB\xB5\xA3\xBA";
 inline constexpr const char* kSaysHtml = " \xCB\xB5\xA3\xBA";
 // 我对
 inline constexpr const char* kIToBefore = "\xCE\xD2\xB6\xD4 ";
-// 发送文件<a href="
-inline constexpr const char* kFileLinkBefore = "\xB7\xA2\xCB\xCD\xCE\xC4\xBC\xFE<a href=\"";
-// " target=_blank>
-inline constexpr const char* kFileLinkMiddle = "\" target=_blank> ";
-//  </a> , 点击文件名查看.
-inline constexpr const char* kFileLinkAfter =
-    " </a> , \xB5\xE3\xBB\xF7\xCE\xC4\xBC\xFE\xC3\xFB\xB2\xE9\xBF\xB4.";
 
 } // namespace client::texts::mainwin

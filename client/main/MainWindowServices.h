@@ -8,12 +8,16 @@
 #include <functional>
 
 namespace platform::dialogs {
+class FileDialogs;
 class FontDialog;
-}
+} // namespace platform::dialogs
 namespace platform::launch {
 class ProgramLauncher;
 class UrlOpener;
 } // namespace platform::launch
+namespace platform::screen {
+class ScreenGrabber;
+}
 namespace platform::sound {
 class SoundPlayer;
 }
@@ -41,6 +45,10 @@ struct MainWindowServices {
     platform::tray::TrayHost& tray;
     platform::sound::SoundPlayer& sound;
     platform::dialogs::FontDialog& fonts;
+    // Files to send, and where a capture is saved.
+    platform::dialogs::FileDialogs& files;
+    // The screen the captures cut from.
+    platform::screen::ScreenGrabber& screen;
     BrowserViewFactory browserView;
     // The dialogs and windows other parts of the client make; null while
     // they are not part of the program, and then their buttons do nothing.

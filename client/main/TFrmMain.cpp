@@ -1,5 +1,6 @@
 #include "TFrmMain.h"
 
+#include "MainImages.h"
 #include "MainTexts.h"
 #include "MenuTexts.h"
 #include "TFrmLogin.h"
@@ -14,8 +15,9 @@
 #include "client/text/ChatText.h"
 #include "client/text/TextCut.h"
 #include "client/visitors/TMSNPopUp.h"
+#include "client/visitors/TVisitorManager.h"
 
-#include "platform/dialogs/FileDialogs.h"
+#include "platform/controls/ImageList.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/launch/ProgramLauncher.h"
 #include "platform/proc/ProgramFile.h"
@@ -89,9 +91,10 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     pcMain->setActivePage(TabSheetVisitor);
     placeVisitorPage(skin);
     colleagues = std::make_unique<ColleagueSide>(*TabSheetEpr, context, services);
-    fileDialogs_ = std::make_unique<platform::dialogs::QtFileDialogs>();
-    chatPage = new TfrmChatPage(this, *tsChatPage, context,
-                                ChatPageServices{services.urls, *fileDialogs_, services.browserView, *this});
+    chatTools = std::make_unique<ChatPageTools>(*this, context, services, *colleagues, *this);
+    chatPage = new TfrmChatPage(
+        this, *tsChatPage, context,
+        ChatPageServices{services.urls, services.files, services.browserView, *this, chatTools.get()});
     visitors = std::make_unique<VisitorSide>(
         VisitorSide::Places{*this, *pnVisitorList, *tvVisitorList, *tvChatingVistorList},
         VisitorSide::Panel{*chatPage, [this](TVisitor* visitor) { chatPage->ShowVisitor(visitor); }}, context,
@@ -136,7 +139,8 @@ void TFrmMain::placeTopPanel(skin::TskSkinData& skin) {
         return button;
     };
     btnShowVisitorPage = pageButton(4, texts::mainwin::kVisitorPage, &TFrmMain::btnShowVisitorPageClick);
-    btnShowEprPage = pageButton(6 + kPageButtonWidth, texts::mainwin::kEprPage, &TFrmMain::btnShowEprPageClick);
+    btnShowEprPage =
+        pageButton(6 + kPageButtonWidth, texts::mainwin::kEprPage, &TFrmMain::btnShowEprPageClick);
     btnShowVisitorPage->SetDown(true);
 }
 
@@ -155,6 +159,10 @@ void TFrmMain::placeVisitorPage(skin::TskSkinData& skin) {
     tvChatingVistorList = PlaceAligned<skin::TskSkinTreeView>(*pnChating, skin, ui::Align::Client, 0);
     tvChatingVistorList->setName("tvChatingVistorList");
     tvChatingVistorList->setReadOnly(true);
+    imgListVisitorStatus = new platform::controls::ImageList(this);
+    FillVisitorStatusImages(*imgListVisitorStatus);
+    for (skin::TskSkinTreeView* tree : {tvVisitorList, tvChatingVistorList})
+        tree->setImages(imgListVisitorStatus);
 
     pcChat = PlaceAligned<skin::TskSkinPageControl>(*TabSheetVisitor, skin, ui::Align::Client, 0);
     tsChatPage = Sheet(*pcChat, texts::mainwin::kChatSheet);
@@ -183,8 +191,9 @@ void TFrmMain::OpenLogin() {
     api::IVortaApi& api = context_.dm.Api();
     SetRights(api.getUserType());
     if (const std::int32_t unread = api.getUnreadLeaveMsgCount(); unread > 0)
-        ShowNotice(texts::mainwin::kNewLeaveMsgTitle,
-                   std::string(texts::mainwin::kLeaveMsgBefore) + std::to_string(unread) + texts::mainwin::kLeaveMsgAfter);
+        ShowNotice(texts::mainwin::kNewLeaveMsgTitle, std::string(texts::mainwin::kLeaveMsgBefore) +
+                                                          std::to_string(unread) +
+                                                          texts::mainwin::kLeaveMsgAfter);
 }
 
 void TFrmMain::FormCloseQuery(bool& canClose) {
@@ -224,6 +233,10 @@ void TFrmMain::SetRights(std::int32_t userType) {
 
 std::string TFrmMain::GetUserName(const std::string& userId) {
     return colleagues->GetUserName(userId);
+}
+
+void TFrmMain::AppendChat(const std::string& visitorId, const std::string& html, std::int32_t msgType) {
+    if (visitors) visitors->Visitors->AppendChat(visitorId, html, msgType);
 }
 
 void TFrmMain::AppendUserMsg(const std::string& srcId, const std::string& html) {

@@ -9,12 +9,14 @@
 // in collaborators
 // of their own.
 
+#include "ChatPageTools.h"
 #include "ColleagueSide.h"
 #include "MainMenus.h"
 #include "MainWindowServices.h"
 #include "TrayStatus.h"
 #include "VisitorSide.h"
 
+#include "client/chat/ChatNotes.h"
 #include "client/core/IMainWindowHandlers.h"
 #include "client/forms/ClientContext.h"
 #include "client/visitors/IChatPanel.h"
@@ -23,8 +25,8 @@
 
 #include <memory>
 
-namespace platform::dialogs {
-class FileDialogs;
+namespace platform::controls {
+class ImageList;
 }
 
 namespace skin {
@@ -46,7 +48,10 @@ namespace client {
 class TMSNPopUp;
 class TfrmChatPage;
 
-class TFrmMain : public platform::ui::Form, public IMainWindowHandlers, public IUserNames {
+class TFrmMain : public platform::ui::Form,
+                 public IMainWindowHandlers,
+                 public IUserNames,
+                 public IChatTranscript {
 public:
     TFrmMain(platform::ui::Component* owner, const ClientContext& context,
              const MainWindowServices& services);
@@ -63,6 +68,8 @@ public:
     skin::TskSkinPageControl* pcMain = nullptr;
     skin::TskSkinTabSheet* TabSheetVisitor = nullptr;
     skin::TskSkinTabSheet* TabSheetEpr = nullptr;
+    // The visitor trees' pictures.
+    platform::controls::ImageList* imgListVisitorStatus = nullptr;
     skin::TskSkinExPanel* pnVisitorList = nullptr;
     skin::TskSkinTreeView* tvVisitorList = nullptr;
     skin::TskSkinExPanel* pnChating = nullptr;
@@ -81,6 +88,8 @@ public:
     TfrmChatPage* chatPage = nullptr;
     std::unique_ptr<VisitorSide> visitors;
     std::unique_ptr<ColleagueSide> colleagues;
+    // What the chat panel opens through this window.
+    std::unique_ptr<ChatPageTools> chatTools;
     std::unique_ptr<MainMenus> menus;
     std::unique_ptr<TrayStatus> tray;
 
@@ -102,6 +111,8 @@ public:
     // The colleague's name (plain text), or the ID for one not listed.
     std::string GetUserName(const std::string& userId) override;
     void AppendUserMsg(const std::string& srcId, const std::string& html);
+    // A listed visitor's transcript, as the visitor manager keeps it.
+    void AppendChat(const std::string& visitorId, const std::string& html, std::int32_t msgType) override;
     // A notice carrying the visitor of `visitorId`, or none for an empty ID.
     void ShowPopUp(const std::string& title, const std::string& text, const std::string& visitorId);
     void ShowNotice(const std::string& title, const std::string& text);
@@ -126,7 +137,6 @@ private:
 
     ClientContext context_;
     MainWindowServices services_;
-    std::unique_ptr<platform::dialogs::FileDialogs> fileDialogs_;
     bool loginOpen_ = false;
 };
 

@@ -3,8 +3,7 @@
 // main window, reports as records on the window thread, the kick-off that
 // ends the program, and the updater around the message loop.
 
-#include "tests/client/forms/ClientFixture.h"
-#include "tests/client/main/FakeMainServices.h"
+#include "ProgramFixture.h"
 
 #include "client/app/TVexaQorn.h"
 #include "client/main/LoginTexts.h"
@@ -38,14 +37,6 @@ namespace {
 // 已经在其他地方登录，被迫下线
 const std::string kKickedOffText = "\xD2\xD1\xBE\xAD\xD4\xDA\xC6\xE4\xCB\xFB\xB5\xD8\xB7\xBD\xB5\xC7"
                                    "\xC2\xBC\xA3\xAC\xB1\xBB\xC6\xC8\xCF\xC2\xCF\xDF";
-
-fixture::Bytes visitorReport(const std::string& id) {
-    BodyBuilder body;
-    for (const char* text :
-         {id.c_str(), "Guest", "1.2.3.4", "area", "from", "to", "title", "remark", "10:00", "extra"})
-        body.str(text);
-    return body.i32(1).bytes();
-}
 
 // Notes what reaches the main window, and where, before the window handles it.
 class Witness : public client::IMainWindowHandlers {
@@ -92,40 +83,7 @@ private:
     const std::thread::id thread_ = std::this_thread::get_id();
 };
 
-class ProgramTest : public ClientFixture {
-protected:
-    // Runs `step` on the window thread, again and again, also inside modal
-    // loops, until it answers true or the deadline ends the program.
-    void drive(std::function<bool()> step) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        auto again = std::make_shared<std::function<void()>>();
-        *again = [this, step = std::move(step), deadline, weak = std::weak_ptr(again)] {
-            if (step()) return;
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the program did not get there in time";
-                app->terminate();
-                return;
-            }
-            std::this_thread::sleep_for(1ms);
-            if (auto next = weak.lock()) app->post(*next);
-        };
-        driver_ = again;
-        app->post(*again);
-    }
-    // Signs in through the login dialog once it is up; true when that is done.
-    bool signIn() {
-        auto* login = dynamic_cast<client::TFrmLogin*>(app->activeForm());
-        if (!login) return false;
-        login->edtEprID->setText(kEprId);
-        login->edtUserName->setText(kUserId);
-        login->edtPassword->SetText(kPassword);
-        login->btnLogin->ButtonClick();
-        return true;
-    }
-    std::shared_ptr<std::function<void()>> driver_;
-    platform::launch::RecordingProgramLauncher launcher;
-    FakeMainServices fakes;
-};
+class ProgramTest : public ProgramFixture {};
 
 TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
     std::ofstream(dir / "UpdateQorn") << "#!/bin/sh\n";
@@ -309,8 +267,8 @@ TEST_F(ProgramTest, TheAccountChangeEndsTheProgramAndStartsItAgainWithoutAutomat
         }
         if (!client::LoggedIn) return false;
         EXPECT_EQ(main.PopUp->Title, client::texts::mainwin::kNewLeaveMsgTitle + std::string(" "));
-        EXPECT_EQ(main.PopUp->Text,
-                  client::texts::mainwin::kLeaveMsgBefore + std::string("3") + client::texts::mainwin::kLeaveMsgAfter);
+        EXPECT_EQ(main.PopUp->Text, client::texts::mainwin::kLeaveMsgBefore + std::string("3") +
+                                        client::texts::mainwin::kLeaveMsgAfter);
         main.tray->miTrayChangeID->click();
         return true;
     });

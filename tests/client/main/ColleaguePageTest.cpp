@@ -4,6 +4,11 @@
 
 #include "MainWindowFixture.h"
 
+#include "client/chat/CatchScreen.h"
+#include "client/chat/CatchScreenShow.h"
+#include "client/chat/UploadPosting.h"
+#include "client/chat/UploadTexts.h"
+#include "client/core/CfgKeys.h"
 #include "client/main/MainTexts.h"
 #include "client/text/ChatText.h"
 #include "client/text/HtmlEscape.h"
@@ -17,6 +22,8 @@
 #include "skin/controls/TskSkinEdit.h"
 #include "skin/controls/TskSkinRichEdit.h"
 #include "skin/controls/TskSkinTreeView.h"
+
+#include "tests/support/http_fixture/HttpFixture.h"
 
 #include <fstream>
 
@@ -73,6 +80,8 @@ protected:
         page().tvUserList->setSelected(colleague < 0 ? root : root->child(colleague));
     }
     void type(const std::string& text) { page().memSendMsg->setText(text); }
+
+    testsupport::HttpFixture http;
 };
 
 TEST_F(ColleaguePageTest, TheServersReportsKeepTheTreeUnderEverybody) {
@@ -111,8 +120,9 @@ TEST_F(ColleaguePageTest, ColleagueMessagesOfEachTypeGoToTheViewWithANotice) {
         fakes.sound.played.clear();
         const int noticesBefore = main().PopUp->openCount();
         main().WMRecvMessage({"bob", "", html, type});
-        EXPECT_NE(fakes.view.body.find("&lt;i&gt;Bob&lt;/i&gt;" + std::string(client::texts::mainwin::kSaysHtml)),
-                  std::string::npos)
+        EXPECT_NE(
+            fakes.view.body.find("&lt;i&gt;Bob&lt;/i&gt;" + std::string(client::texts::mainwin::kSaysHtml)),
+            std::string::npos)
             << fakes.view.body;
         EXPECT_NE(fakes.view.body.find(client::SanitizeMessageHtml(html)), std::string::npos);
         EXPECT_EQ(fakes.view.body.find("<script"), std::string::npos);
@@ -220,9 +230,9 @@ TEST_F(ColleaguePageTest, SendsToTheChosenColleagueOrToEverybody) {
     EXPECT_EQ(toBob.destId, "bob");
     EXPECT_EQ(toBob.type, 1001);
     EXPECT_EQ(toBob.msg, client::FontToHTML(font, client::DecorateOutgoing(text)));
-    EXPECT_NE(
-        fakes.view.body.find(std::string(client::texts::mainwin::kIToBefore) + "Bob (bob)" + client::texts::mainwin::kSaysHtml),
-        std::string::npos);
+    EXPECT_NE(fakes.view.body.find(std::string(client::texts::mainwin::kIToBefore) + "Bob (bob)" +
+                                   client::texts::mainwin::kSaysHtml),
+              std::string::npos);
     EXPECT_EQ(page().memSendMsg->text(), "");
 
     select(-1);
@@ -254,25 +264,49 @@ TEST_F(ColleaguePageTest, AFailedSendKeepsTheTextAndSaysSo) {
     EXPECT_NE(fakes.view.body.find(client::texts::mainwin::kSendFailed), std::string::npos);
 }
 
-TEST_F(ColleaguePageTest, FilesToColleaguesAreAnnouncedToEverybody) {
+TEST_F(ColleaguePageTest, FilesAndCapturesAreUploadedAndTheirLinksGoToEverybody) {
+    http.serve("/v2/uploadFile.jsp", "##SUCCESS##\r\n<a.png>\r\nhttp://files.example/a\"b.png\r\n");
+    set(client::cfg::WebHost, http.url("").substr(std::string("http://").size()));
     signIn();
     loadColleagueView();
-    fakes.dialogs.upload = {true, "http://files.example.com/a\"b.png", "<a.png>"};
+    std::ofstream(dir / "run.sh") << "echo";
+    std::ofstream(dir / "page.jsp") << "<% %>";
+    fakes.files.answers = {dir / "page.jsp", dir / "run.sh"};
     page().btnSendFileClick();
-    const auto frame = server.waitForFrame(kMsgCommand);
-    ASSERT_TRUE(frame);
-    const SentMsg sent = decode(*frame);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "a server page is refused";
+    page().btnSendFileClick();
+    // The upload's end comes on the window thread.
+    ASSERT_TRUE(
+        platform::ui::testing::waitUntil([&] { return !server.framesOf(kMsgCommand).empty(); }, 10000));
+    const SentMsg sent = decode(server.framesOf(kMsgCommand).front());
     EXPECT_EQ(sent.type, 2002);
     EXPECT_EQ(sent.destId, "");
-    EXPECT_EQ(sent.msg, client::texts::mainwin::kFileLinkBefore +
-                            std::string("http://files.example.com/a&quot;b.png") +
-                            client::texts::mainwin::kFileLinkMiddle + "&lt;a.png&gt;" + client::texts::mainwin::kFileLinkAfter);
-    EXPECT_NE(fakes.view.body.find(client::texts::mainwin::kFileSent), std::string::npos);
+    EXPECT_EQ(sent.msg,
+              client::UploadLinkMessage({true, "http://files.example/a\"b.png", "<a.png>", "", ""}));
+    ASSERT_TRUE(platform::ui::testing::waitUntil([&] {
+        return fakes.view.body.find(client::texts::upload::kColleagueFileSent) != std::string::npos;
+    }));
+    ASSERT_EQ(http.requests().size(), 1u);
+    EXPECT_NE(http.requests()[0].body.find("filename=\"" + (dir / "run.sh").string() + "\""),
+              std::string::npos);
 
-    fakes.dialogs.upload = {};
+    // A capture cut from the screen goes the same way, as a JPEG.
+    http.refuse("/v2/uploadFile.jsp", 500);
+    whenModal<client::TCatchScreenForm>([&](client::TCatchScreenForm& capture) {
+        capture.SreenSpeedBtnClick();
+        clock->advance(500);
+        app->processMessages();
+        capture.Selector->ChildImageMouseDown(10, 10);
+        capture.Selector->ChildImageMouseDown(110, 60);
+        capture.btnSendImgClick();
+    });
     page().btnSendScreenImgClick();
-    EXPECT_NE(fakes.view.body.find(client::texts::mainwin::kFileFailed), std::string::npos);
-    EXPECT_EQ(fakes.dialogs.opened, (std::vector<std::string>{"file", "screen"}));
+    ASSERT_TRUE(platform::ui::testing::waitUntil([&] {
+        return fakes.view.body.find(client::texts::upload::kColleagueFileFailed) != std::string::npos;
+    }));
+    ASSERT_EQ(http.requests().size(), 2u);
+    EXPECT_NE(http.requests()[1].body.find("\xFF\xD8\xFF"), std::string::npos) << "a JPEG goes up";
+    EXPECT_EQ(server.framesOf(kMsgCommand).size(), 1u) << "a failed upload sends no link";
 }
 
 TEST_F(ColleaguePageTest, QuickPhraseSendsAndCleanScreenEmptiesTheViewOnOk) {

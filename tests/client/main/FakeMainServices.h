@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window's desktop services as fakes that record what the window
-// asks of them: launcher, links, tray, sounds, font dialog, the colleague
-// view and the dialogs of the other parts, with a fixed clock.
+// asks of them: launcher, links, tray, sounds, font and file dialogs, a
+// fixed screen, the colleague view and the dialogs of the other parts, with
+// a fixed clock.
 
 #include "client/main/IMainDialogs.h"
 #include "client/main/MainWindowServices.h"
@@ -12,7 +13,10 @@
 #include "tests/support/fake_sound/FakeSoundPlayer.h"
 #include "tests/support/fake_tray/FakeTrayHost.h"
 #include "tests/support/fake_web/RecordingBrowserView.h"
+#include "tests/support/scripted_dialogs/ScriptedFileDialogs.h"
 #include "tests/support/scripted_dialogs/ScriptedFontDialog.h"
+
+#include "platform/screen/ScreenGrabber.h"
 
 #include <deque>
 #include <functional>
@@ -25,6 +29,7 @@ public:
     std::vector<client::ServicePage> pages;
     std::vector<std::string> opened;
     std::deque<std::optional<std::string>> phrases;
+    std::vector<client::DialogPlace> phrasePlaces;
     std::deque<std::optional<int>> faces;
     std::deque<std::optional<std::string>> texts;
     struct MapCall {
@@ -32,20 +37,13 @@ public:
         std::string address, info;
     };
     std::vector<MapCall> maps;
-    // The upload that SendFileToColleagues and SendScreenToColleagues report.
-    client::ColleagueUpload upload;
 
     void OpenServicePage(const client::ServicePage& page) override { pages.push_back(page); }
-    std::optional<std::string> ChoosePhrase() override { return next(phrases); }
+    std::optional<std::string> ChoosePhrase(client::DialogPlace place) override {
+        phrasePlaces.push_back(place);
+        return next(phrases);
+    }
     std::optional<int> ChooseFace() override { return next(faces); }
-    void SendFileToColleagues(std::function<void(const client::ColleagueUpload&)> done) override {
-        opened.push_back("file");
-        done(upload);
-    }
-    void SendScreenToColleagues(std::function<void(const client::ColleagueUpload&)> done) override {
-        opened.push_back("screen");
-        done(upload);
-    }
     void ShowMap(int left, int top, const std::string& address, const std::string& info) override {
         maps.push_back({left, top, address, info});
     }
@@ -71,6 +69,8 @@ struct FakeMainServices {
     platform::tray::FakeTrayHost tray;
     platform::sound::FakeSoundPlayer sound;
     platform::dialogs::ScriptedFontDialog fonts;
+    platform::dialogs::ScriptedFileDialogs files;
+    platform::screen::FixedScreenGrabber screen{GreyScreen()};
     // The colleague view, asked for first, then the chat panel's transcript.
     platform::web::RecordingBrowserView view;
     platform::web::RecordingBrowserView chatView;
@@ -84,11 +84,19 @@ struct FakeMainServices {
                 tray,
                 sound,
                 fonts,
+                files,
+                screen,
                 [this](platform::ui::WinControl&) -> platform::web::BrowserView& {
                     return viewsGiven_++ == 0 ? view : chatView;
                 },
                 &dialogs,
                 [] { return client::LocalDateTime{2026, 12, 13, 9, 5, 7}; }};
+    }
+
+    static platform::gfx::Bitmap GreyScreen() {
+        platform::gfx::Bitmap picture(320, 240);
+        picture.fill(platform::gfx::rgb(128, 128, 128));
+        return picture;
     }
 
 private:

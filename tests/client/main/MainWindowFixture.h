@@ -9,6 +9,9 @@
 
 #include "client/main/TFrmMain.h"
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,8 +52,27 @@ protected:
         fakes.view.finishLoading();
     }
 
+    // Acts on the modal form of type T from inside its loop, once it is the
+    // active form; a form that never comes fails the test.
+    template <class T> void whenModal(std::function<void(T&)> act) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [this, act = std::move(act), deadline, weak = std::weak_ptr(poll)] {
+            if (auto* form = dynamic_cast<T*>(app->activeForm())) {
+                act(*form);
+            } else if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "no modal form came";
+            } else if (auto next = weak.lock()) {
+                app->post(*next);
+            }
+        };
+        polls_.push_back(poll);
+        app->post(*poll);
+    }
+
     FakeMainServices fakes;
 
 private:
+    std::vector<std::shared_ptr<std::function<void()>>> polls_;
     client::TFrmMain* main_ = nullptr;
 };

@@ -52,23 +52,37 @@ XDesk::~XDesk() {
     XCloseDisplay(asDisplay(display_));
 }
 
-std::optional<testing_x::ManagedWindow> XDesk::topPopup() {
+std::vector<testing_x::ManagedWindow> XDesk::popups() {
     Display* d = asDisplay(display_);
     Window root, parent, *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return std::nullopt;
-    std::optional<testing_x::ManagedWindow> found;
-    // Children come bottom first.
-    for (unsigned i = count; i-- > 0 && !found;) {
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return {};
+    std::vector<testing_x::ManagedWindow> found;
+    for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable || !a.override_redirect)
             continue;
-        // The tray's strip is a pop-up too, but no menu has a title-less size that small.
-        if (a.height < 32) continue;
-        found = testing_x::ManagedWindow{children[i], "", a.x, a.y, a.width, a.height};
+        found.push_back({children[i], "", a.x, a.y, a.width, a.height});
     }
     if (children) XFree(children);
     return found;
+}
+
+bool XDesk::hasFocus(const testing_x::ManagedWindow& window) {
+    Display* d = asDisplay(display_);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    // Up from the focus window to the root, through the window's own children.
+    while (focus && focus != PointerRoot && focus != DefaultRootWindow(d)) {
+        if (focus == window.id) return true;
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(d, focus, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        focus = parent;
+    }
+    return false;
 }
 
 int XDesk::processOf(const testing_x::ManagedWindow& window) {
@@ -77,7 +91,7 @@ int XDesk::processOf(const testing_x::ManagedWindow& window) {
     return pid.items == 1 ? static_cast<int>(*reinterpret_cast<const unsigned long*>(pid.bytes.data())) : 0;
 }
 
-void XDesk::shoot(const testing_x::ManagedWindow& area, const std::filesystem::path& file) {
+platform::gfx::Bitmap XDesk::picture(const testing_x::ManagedWindow& area) {
     Display* d = asDisplay(display_);
     const int screenWidth = DisplayWidth(d, DefaultScreen(d)),
               screenHeight = DisplayHeight(d, DefaultScreen(d));
@@ -96,8 +110,13 @@ void XDesk::shoot(const testing_x::ManagedWindow& area, const std::filesystem::p
             const unsigned long p = XGetPixel(image.get(), x, y);
             picture.setPixel(x, y, platform::gfx::rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
         }
+    return picture;
+}
+
+void XDesk::shoot(const testing_x::ManagedWindow& area, const std::filesystem::path& file) {
+    const platform::gfx::Bitmap shot = picture(area);
     std::filesystem::create_directories(file.parent_path());
-    platform::gfx::writePng(picture, file);
+    platform::gfx::writePng(shot, file);
 }
 
 void XDesk::shootScreen(const std::filesystem::path& file) {

@@ -12,7 +12,7 @@ namespace {
 constexpr std::int32_t kLogin = 0x0001, kBeginChat = 0x0002, kAskForChat = 0x0003, kMsg = 0x0005,
                        kVisitorLogin = 0x0009, kVisitorOffChat = 0x0011, kVisitorOffLine = 0x0012,
                        kTyping = 0x0013, kLoadUser = 0x0015, kUserLogin = 0x0016, kUserLogout = 0x0017,
-                       kAddBlackVisitor = 0x0019, kCloseVisitorSession = 0x0020;
+                       kAddBlackVisitor = 0x0019, kCloseVisitorSession = 0x0020, kAskForCall = 0x0021;
 constexpr std::int32_t kVisitorChat = 1, kToOne = 1001, kToAll = 2001;
 constexpr const char* kEnterprise = "demo";
 constexpr const char* kWang = "wangfang";
@@ -193,6 +193,7 @@ void DemoScene::playRound(int round) {
     at(step(4), [this, a] { push(kMsg, message(a.id, userId_, kMessageA1, kVisitorChat)); });
     at(step(6), [this, a] { push(kMsg, message(a.id, userId_, kMessageA2, kVisitorChat)); });
     at(step(7), [this, a] { push(kMsg, message(a.id, userId_, kMessageA3, kVisitorChat)); });
+    at(step(8), [this, a] { push(kAskForCall, BodyBuilder().str("").str(a.id).str(userId_).bytes()); });
     at(step(9), [this] { push(kUserLogin, BodyBuilder().str(kLi).str(kColleagueLi).bytes()); });
     at(step(10), [this] { push(kMsg, message(kLi, userId_, kColleagueToMe, kToOne)); });
     at(step(12), [this] { push(kMsg, message(kWang, "", kColleagueToAll, kToAll)); });

@@ -2,7 +2,8 @@
 
 // A short scene the fake message server plays for a person watching the
 // client: after each login, colleagues and visitors come and go at a human
-// pace, a visitor writes and types, a colleague comes online and writes;
+// pace, a visitor writes, types and asks for a voice call, a colleague
+// comes online and writes;
 // then it starts again with new visitor IDs. It answers the client as a
 // server would: invitations open a chat, replies get one of a few canned
 // answers, closing and black-listing end the visitor's visit.
