@@ -51,6 +51,8 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         const ListItem item = row(index.row());
+        // No text to show is no text box: a picture-only cell draws no empty caption frame.
+        if (column == 0 && item.caption.empty() && role == Qt::DisplayRole) return {};
         if (column == 0) return qt::toQString(item.caption);
         const auto sub = static_cast<std::size_t>(column - 1);
         return sub < item.subItems.size() ? qt::toQString(item.subItems[sub]) : QString();

@@ -80,6 +80,24 @@ TEST_F(ListViewMembersTest, ItemRectanglesFollowTheViewStyle) {
     }
 }
 
+TEST_F(ListViewMembersTest, PictureOnlyCellsDrawNoCaptionBox) {
+    // As the face picker: icons without captions, the first one current and focused.
+    view->setLargeImages(imagesOf(form.get(), 20));
+    for (int i = 0; i < 3; ++i)
+        view->setItemImage(view->addItem(""), 0);
+    view->setViewStyle(ViewStyle::Icon);
+    showWith(view);
+    view->setFocus();
+    app->processMessages();
+    const Rect cell = view->itemRect(0);
+    EXPECT_LT(cell.height(), 20 + 12) << "no room for a caption line";
+    const QImage shown = widgetOf(*view)->grab().toImage();
+    const QRgb background = shown.pixel(shown.width() - 2, shown.height() - 2);
+    for (int y = cell.bottom + 1; y < shown.height() - 2; ++y)
+        for (int x = 0; x < shown.width() - 2; ++x)
+            ASSERT_EQ(shown.pixel(x, y), background) << "painted below the pictures at " << x << "," << y;
+}
+
 TEST_F(ListViewMembersTest, ScrollUnitsAreRowsColumnsOrPixels) {
     addItems(200);
     view->setScrollBars(ScrollStyle::None);
