@@ -139,7 +139,12 @@ void WinControl::placeWindow(const Rect& requested, bool frameChanged) {
     clientSize_ = sizeOf(client);
 
     bool windowResized = sizeOf(r) != sizeOf(old);
-    if (windowResized || nonClientImage_.isEmpty()) {
+    // Only a window with a frame around its client area keeps a picture of it:
+    // most controls have none, and the picture is as large as the window.
+    const bool framed = clientOffset_ != Point{} || clientSize_ != sizeOf(r);
+    if (!framed) {
+        nonClientImage_.clear();
+    } else if (windowResized || nonClientImage_.isEmpty()) {
         nonClientImage_.setSize(r.width(), r.height());
         nonClientImage_.fill(color());
     }
