@@ -340,7 +340,9 @@ void WinControl::paintWindow(Canvas& canvas) {
 
 void WinControl::paintControls(Canvas& canvas) {
     for (Control* c : controls_) {
-        if (c->isWindowed() || !c->visible() || c->boundsRect().isEmpty()) continue;
+        if (c->isWindowed() || !c->visible() || c->boundsRect().isEmpty() ||
+            !WindowBridge::meetsClip(canvas, c->boundsRect()))
+            continue;
         canvas.save();
         canvas.intersectClipRect(c->boundsRect());
         canvas.translate(c->left(), c->top());
