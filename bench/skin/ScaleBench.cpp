@@ -16,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -39,6 +40,15 @@ struct Skin {
 Skin& defaultSkin() {
     static Skin* s = new Skin; // lives until the process ends, with the application
     return *s;
+}
+
+// One pass of the event loop may leave work posted for the next (a delayed
+// layout, the paint it asks for): each side runs the loop until it is idle,
+// so that neither is charged with what the other left.
+void settle() {
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    for (int idle = 0, pass = 0; idle < 3 && pass < 50; ++pass)
+        idle = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idle + 1;
 }
 
 std::string childLine(int visitor, int line) {
@@ -98,11 +108,11 @@ void VisitorArrival(benchmark::State& state) {
             timing.round(
                 [&] {
                     addVisitor(*tree, next);
-                    app.processMessages();
+                    settle();
                 },
                 [&] {
                     addVisitor(*plain, next);
-                    app.processMessages();
+                    settle();
                 });
     }
     timing.report(state, "qtreewidget");

@@ -37,7 +37,7 @@ TreeNode* nodeOf(const QTreeWidgetItem* item) {
 } // namespace
 
 // The item of a node, which Qt sorts by the order customSort was given.
-class TreeItem : public QTreeWidgetItem {
+class TreeItem : public MeasuredItem {
 public:
     explicit TreeItem(const TreeCompare& sorting) : sorting_(sorting) {}
 

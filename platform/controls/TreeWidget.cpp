@@ -23,8 +23,19 @@ bool asked(const std::function<bool(QTreeWidgetItem*)>& question, QTreeWidgetIte
 
 } // namespace
 
+void MeasuredItem::setData(int column, int role, const QVariant& value) {
+    generation_ = -1;
+    QTreeWidgetItem::setData(column, role, value);
+}
+
 TreeWidget::TreeWidget() {
     setItemDelegate(new TreeDelegate(*this));
+    connect(this, &QAbstractItemView::iconSizeChanged, this, [this] { remeasure(); });
+}
+
+void TreeWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) remeasure();
+    QTreeWidget::changeEvent(event);
 }
 
 void TreeWidget::forgetItem(const QTreeWidgetItem* item) {
@@ -120,6 +131,16 @@ void TreeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     // The editor closed on the label it showed: nothing was renamed.
     if (line->text() == index.data(Qt::EditRole).toString()) return;
     ui::Application::instance().guarded([&] { tree_.edited(tree_.itemOf(index), line->text()); });
+}
+
+QSize TreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    auto* item = dynamic_cast<MeasuredItem*>(tree_.itemOf(index));
+    if (!item) return QStyledItemDelegate::sizeHint(option, index);
+    if (item->generation_ != tree_.generation_) {
+        item->measured_ = QStyledItemDelegate::sizeHint(option, index);
+        item->generation_ = tree_.generation_;
+    }
+    return item->measured_;
 }
 
 void TreeDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

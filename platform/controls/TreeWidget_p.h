@@ -11,6 +11,19 @@
 
 namespace platform::controls {
 
+// An item that keeps its measured size until its data changes (or the
+// tree's generation does: font, style, icon size), so that sizing the column
+// to the rows in view does not lay out their text again at every change.
+class MeasuredItem : public QTreeWidgetItem {
+public:
+    void setData(int column, int role, const QVariant& value) override;
+
+private:
+    friend class TreeDelegate;
+    QSize measured_;
+    int generation_ = -1;
+};
+
 struct TreeLook {
     bool showButtons = true;
     bool showLines = true;
@@ -31,6 +44,8 @@ public:
     std::function<void(QTreeWidgetItem* item, QString text)> edited;
 
     QTreeWidgetItem* hotItem() const { return hot_; }
+    // Every item measures itself again.
+    void remeasure() { ++generation_; }
     void forgetItem(const QTreeWidgetItem* item);
     // The item's rectangle in the viewport.
     QRect rectOf(QTreeWidgetItem* item) const { return visualItemRect(item); }
@@ -38,6 +53,7 @@ public:
     QModelIndex indexOf(QTreeWidgetItem* item) const { return indexFromItem(item); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
@@ -50,6 +66,7 @@ private:
     void drawSlot(QPainter& painter, const QRect& slot, const QModelIndex& index, bool own) const;
 
     QTreeWidgetItem* hot_ = nullptr;
+    int generation_ = 0;
     mutable QPersistentModelIndex refused_;
 };
 
@@ -60,6 +77,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

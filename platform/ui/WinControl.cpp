@@ -139,7 +139,12 @@ void WinControl::placeWindow(const Rect& requested, bool frameChanged) {
     clientSize_ = sizeOf(client);
 
     bool windowResized = sizeOf(r) != sizeOf(old);
-    if (windowResized || nonClientImage_.isEmpty()) {
+    // Only a window with a frame around its client area keeps a picture of it:
+    // most controls have none, and the picture is as large as the window.
+    const bool framed = clientOffset_ != Point{} || clientSize_ != sizeOf(r);
+    if (!framed) {
+        nonClientImage_.clear();
+    } else if (windowResized || nonClientImage_.isEmpty()) {
         nonClientImage_.setSize(r.width(), r.height());
         nonClientImage_.fill(color());
     }
@@ -335,7 +340,9 @@ void WinControl::paintWindow(Canvas& canvas) {
 
 void WinControl::paintControls(Canvas& canvas) {
     for (Control* c : controls_) {
-        if (c->isWindowed() || !c->visible() || c->boundsRect().isEmpty()) continue;
+        if (c->isWindowed() || !c->visible() || c->boundsRect().isEmpty() ||
+            !WindowBridge::meetsClip(canvas, c->boundsRect()))
+            continue;
         canvas.save();
         canvas.intersectClipRect(c->boundsRect());
         canvas.translate(c->left(), c->top());

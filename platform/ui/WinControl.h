@@ -49,8 +49,8 @@ public:
     void repaint() override;
     void invalidateRect(const Rect& clientArea);
 
-    // The retained picture of the non-client area, in window coordinates;
-    // draw into it through a WindowDC, which shows the result when done.
+    // The retained picture of the non-client area (empty without one), in window
+    // coordinates; draw into it through a WindowDC, which shows the result when done.
     gfx::Bitmap& nonClientImage() { return nonClientImage_; }
     void updateNonClient();
 

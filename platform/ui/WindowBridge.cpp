@@ -391,6 +391,11 @@ void WindowBridge::paintNonClient(QWidget* host) {
     painter.drawImage(0, 0, gfx::qtImageView(control_.nonClientImage()));
 }
 
+bool WindowBridge::meetsClip(const Canvas& canvas, const Rect& r) {
+    const QPainter& painter = *canvas.d_->painter;
+    return !painter.hasClipping() || painter.clipBoundingRect().intersects(QRectF(toQRect(r)));
+}
+
 void WindowBridge::paintClient(QWidget* client, const QRect& area) {
     QPainter painter(client);
     painter.setClipRect(area);

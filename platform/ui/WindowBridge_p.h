@@ -84,6 +84,9 @@ public:
     bool handle(QWidget* receiver, QEvent* event);
     void paintNonClient(QWidget* host);
     void paintClient(QWidget* client, const QRect& area);
+    // Whether a rectangle of the canvas's surface meets the part still to be
+    // painted: a caret's blink repaints its few pixels, not every label.
+    static bool meetsClip(const Canvas& canvas, const Rect& r);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

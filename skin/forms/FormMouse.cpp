@@ -133,16 +133,20 @@ void TskSkinForm::TrackObjects(int x, int y, bool inside) {
 }
 
 void TskSkinForm::TrackHover() {
-    if (!IsFormActive()) return;
     if (inSizeMove_) {
         hoverTimer_->setEnabled(false);
         return;
     }
-    const Point p = ScreenToFrame(Application::instance().desktop().cursorPos());
-    if (!ClientRectInFrame().contains(p))
-        TrackObjects(p.x, p.y, true);
-    else if (hoverIndex_ != -1)
-        TrackObjects(-1, -1, true);
+    if (IsFormActive()) {
+        const Point p = ScreenToFrame(Application::instance().desktop().cursorPos());
+        if (!ClientRectInFrame().contains(p))
+            TrackObjects(p.x, p.y, true);
+        else if (hoverIndex_ != -1)
+            TrackObjects(-1, -1, true);
+    }
+    // With nothing hot there is nothing to watch: the next hit test on an
+    // object starts the poll again.
+    if (hoverIndex_ == -1) hoverTimer_->setEnabled(false);
 }
 
 void TskSkinForm::ResetObjectStates() {

@@ -173,6 +173,7 @@ public:
     int FrameHeight() const;
     bool MorphTimerRunning() const { return morphTimer_->enabled(); }
     bool AnimationTimerRunning() const { return animationTimer_->enabled(); }
+    bool HoverTimerRunning() const { return hoverTimer_->enabled(); }
 
     // ---- Operations
     bool IsFormActive() const;

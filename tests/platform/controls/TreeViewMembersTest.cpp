@@ -169,6 +169,32 @@ TEST_F(TreeMembersTest, ANodeWiderThanTheTreeScrollsItSideways) {
     EXPECT_GT(across().max, tree->width() + 200);
 }
 
+// Rows keep their measured width: whatever makes them wider must measure them again.
+TEST_F(TreeMembersTest, ALargerFontOrPictureWidensTheRowsMeasuredBefore) {
+    TreeNode* wide = addNodes(2)[1];
+    wide->setText(std::string(60, 'w'));
+    showWith(tree);
+    app->processMessages();
+    const auto contentWidth = [this] {
+        app->processMessages();
+        return tree->scrollInfo(ScrollBarKind::Horizontal).max;
+    };
+    const int before = contentWidth();
+
+    platform::gfx::Font font = tree->font();
+    font.height = font.height * 2;
+    tree->setFont(font);
+    const int withFont = contentWidth();
+    EXPECT_GT(withFont, before + 100);
+
+    auto* images = new ImageList(form.get(), 64, 16);
+    platform::gfx::Bitmap picture(64, 16);
+    images->add(picture);
+    tree->setImages(images);
+    wide->setImageIndex(0);
+    EXPECT_GE(contentWidth(), withFont + 50);
+}
+
 TEST_F(TreeMembersTest, ExpandingFillsChildrenOrIsVetoed) {
     TreeNode* lazy = tree->addChild(nullptr, "lazy");
     lazy->setHasChildren(true);

@@ -218,3 +218,26 @@ TEST_F(FormSequenceTest, CaptionChangeGoesThroughWmSetTextToTheWindowTitle) {
     EXPECT_EQ(seenInHook, "\xC1\xC4\xCC\xEC");
     EXPECT_EQ(widgetOf(form)->windowTitle(), QString::fromUtf8("聊天"));
 }
+
+// A repaint of a small area paints the windowless controls it meets and no others.
+TEST_F(FormSequenceTest, ARepaintPaintsOnlyTheGraphicControlsInItsArea) {
+    Form form(nullptr);
+    form.setBounds(10, 10, 200, 150);
+    auto place = [&form](int left) {
+        auto* control = new Control(&form);
+        control->setParent(&form);
+        control->setBounds(left, 10, 40, 20);
+        return control;
+    };
+    Control* left = place(10);
+    Control* right = place(120);
+    form.show();
+    ASSERT_TRUE(waitUntilExposed(form));
+
+    MessageSpy spy;
+    clientWidgetOf(form)->repaint(15, 15, 4, 4);
+    EXPECT_EQ(names(spy.messagesTo(*left)), std::vector<std::string>{"WM_PAINT"});
+    EXPECT_TRUE(spy.messagesTo(*right).empty());
+    clientWidgetOf(form)->repaint(0, 0, 200, 100);
+    EXPECT_EQ(names(spy.messagesTo(*right)), std::vector<std::string>{"WM_PAINT"});
+}

@@ -86,6 +86,25 @@ TEST_F(CaptionButtonsTest, HoverMorphsInFiveTicksPressAndRelease) {
     EXPECT_EQ(events, (std::vector<std::string>{"enter close", "leave close"}));
 }
 
+// An idle window does not poll the pointer: the poll runs while an object is hot.
+TEST_F(CaptionButtonsTest, TheHoverPollRunsOnlyWhileAnObjectIsHot) {
+    start();
+    clock->advance(50);
+    EXPECT_FALSE(skinner->HoverTimerRunning()) << "nothing hot after the skin came";
+    moveTo(kClose);
+    EXPECT_EQ(skinner->HoverIndex(), 0);
+    EXPECT_TRUE(skinner->HoverTimerRunning());
+    leaveTo(kMax);
+    EXPECT_EQ(skinner->HoverIndex(), 1) << "the poll follows the pointer from object to object";
+    leaveTo(kAway);
+    EXPECT_EQ(skinner->HoverIndex(), -1);
+    EXPECT_FALSE(skinner->HoverTimerRunning());
+    moveTo(kClose);
+    EXPECT_EQ(skinner->HoverIndex(), 0) << "a hit test starts it again";
+    EXPECT_EQ(events, (std::vector<std::string>{"enter close", "leave close", "enter max", "leave max",
+                                                "enter close"}));
+}
+
 TEST_F(CaptionButtonsTest, CloseRunsOnlyWhenReleasedOnTheButton) {
     start();
     moveTo(kClose);
