@@ -51,9 +51,16 @@ endfunction()
 # start-up of Qt per program rather than per test. The program's output
 # names a failing test (ctest --output-on-failure); --gtest_filter on the
 # program picks tests.
-# LABELS mark the tests of a program for ctest -L. The sanitizer script
-# treats two apart: "webengine", programs that load the system's WebEngine
-# library, and "unloads", programs that unload a library they loaded.
+# LABELS mark the tests of a program for ctest -L. Two add sanitizer options
+# of their own: "webengine", programs that load the system's WebEngine
+# library, which is built without the sanitizer and frees with sizes of its
+# own that the new/delete check misreads (the check cannot be limited to one
+# library); and "unloads", programs that unload a library they loaded, where
+# this compiler's leak checker crashes reading the unloaded library's
+# thread-local storage (skipping it can only report more, never hide a leak).
+# A "webengine" program on an X server leaves bytes in the GL library it
+# unloads on the way out, which the leak checker can no longer name: leaks
+# are not looked for there.
 # "x11" marks programs that open windows: scripts/test runs them once more
 # on an X server with a window manager.
 # RESOURCE_LOCK names what the program's tests share with other running
@@ -86,6 +93,16 @@ function(quorvo_add_test name)
   if(T_LABELS)
     # Apart: a list of labels would spread over the property list above.
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+  if("webengine" IN_LIST T_LABELS)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+                 "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+    if("x11" IN_LIST T_LABELS OR T_OWN_X_SERVER)
+      set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+    endif()
+  endif()
+  if("unloads" IN_LIST T_LABELS)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::use_tls=0")
   endif()
 endfunction()
 

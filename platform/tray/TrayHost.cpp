@@ -44,6 +44,14 @@ std::vector<unsigned> trayMouseMessages(int activationReason) {
 
 namespace {
 
+// The icon window, or null. Every object of the program passes here, also
+// those of libraries we do not build whose type the vptr check cannot read
+// (it stops the program on them): they are asked only what any object answers.
+__attribute__((no_sanitize("vptr"))) QWidget* iconWindowOf(QObject* object) {
+    if (!object->isWidgetType() || object->objectName() != QLatin1String(kIconWindowName)) return nullptr;
+    return static_cast<QWidget*>(object);
+}
+
 // The pointer moving over the icon. Qt tells nothing of it, but the icon
 // window of an XEmbed tray is a widget of the program, named so by Qt, whose
 // moves can be watched; a StatusNotifier tray shows the program no moves.
@@ -55,8 +63,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->objectName() != QLatin1String(kIconWindowName)) return false;
+        QWidget* widget = iconWindowOf(watched);
+        if (!widget) return false;
         // Moves without a button held come only with tracking.
         if (!widget->hasMouseTracking()) widget->setMouseTracking(true);
         if (event->type() == QEvent::MouseMove) moved_();

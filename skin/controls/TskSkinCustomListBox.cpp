@@ -311,6 +311,9 @@ void TskSkinCustomListBox::updateHorizontalBar() {
         return;
     }
     if (!hScrollBar_) makeHScrollBar();
+    // Making the bar narrows the list, whose own update may find the bar
+    // needless and take it away again before this one goes on.
+    if (!hScrollBar_) return;
     hScrollBar_->SetRange(0, widest, hScrollBar_->Position(), available);
     const int zero = TextWidth(f, "0");
     hScrollBar_->SetSmallChange(zero);
@@ -324,6 +327,7 @@ bool TskSkinCustomListBox::updateVerticalBar() {
     const int rows = listBox_->height() / std::max(listBox_->itemHeight(), 1);
     if (!(info.min < info.max && info.max >= info.position && rows < count)) return false;
     if (!vScrollBar_) makeVScrollBar();
+    if (!vScrollBar_) return true; // taken away by the list's own update, as above
     vScrollBar_->SetRange(info.min, info.max, info.position, rows);
     vScrollBar_->SetLargeChange(rows);
     return true;
@@ -337,6 +341,7 @@ bool TskSkinCustomListBox::updateColumnsBar() {
           rows * columns < listBox_->count()))
         return false;
     if (!vScrollBar_) makeVScrollBar();
+    if (!vScrollBar_) return true; // taken away by the list's own update, as above
     vScrollBar_->SetRange(info.min, info.max, info.position, columns);
     return true;
 }

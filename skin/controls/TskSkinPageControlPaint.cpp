@@ -98,6 +98,8 @@ void TskSkinPageControl::paintSkinTabs(Canvas& canvas, const Rect& frame) {
         place = {frame.right, 0, W, H};
         break;
     }
+    // A frame the skin pushes past the control leaves no more row than the control shows.
+    place = place.intersected({0, 0, W, H});
     const int activeTab = tabIndex();
     if (!place.isEmpty()) {
         Bitmap strip(place.width(), place.height());

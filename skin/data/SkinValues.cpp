@@ -173,7 +173,9 @@ std::vector<std::string> ReadSkinList(const IniText& ini, std::string_view secti
 Rect HoldInside(const Rect& r, Extent extent) {
     const Point topLeft = HoldInside(Point{r.left, r.top}, extent);
     const Point bottomRight = HoldInside(Point{r.right, r.bottom}, extent);
-    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    // An inverted rectangle is an empty piece; a negative width or height
+    // would turn into a giant size wherever a control takes its size from it.
+    return {topLeft.x, topLeft.y, std::max(bottomRight.x, topLeft.x), std::max(bottomRight.y, topLeft.y)};
 }
 
 Point HoldInside(Point p, Extent extent) {

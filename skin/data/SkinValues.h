@@ -96,7 +96,7 @@ TskStdCommand ReadStdCommand(const IniText& ini, std::string_view section, std::
 // The size of the picture a description cuts its pieces from. A rectangle
 // or point held inside it has each coordinate within [0, width] and
 // [0, height]: a rectangle past the picture ends up empty, a giant one as
-// large as the picture.
+// large as the picture, an inverted one empty at its top left corner.
 struct Extent {
     int width = 0, height = 0;
 };

@@ -52,7 +52,10 @@ TskTrayIcon::~TskTrayIcon() {
     stopTimer(cycleTimer_);
     stopTimer(dblClickTimer_);
     Application::instance().unhookMainWindow(appHook_);
-    if (ownerHook_ && !ownerLife_.expired()) ownerWindow_->unhookWindowProc(ownerHook_);
+    // An owner freeing its components is going but still there, and still
+    // handles messages on its way out: the hook leaves it all the same.
+    if (ownerHook_ && (owner() == ownerWindow_ || !ownerLife_.expired()))
+        ownerWindow_->unhookWindowProc(ownerHook_);
     destroyComponents();
 }
 

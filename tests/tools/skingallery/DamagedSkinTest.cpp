@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -37,9 +38,15 @@ struct Edit {
     std::string section, key, value;
 };
 
+// The memory a damage may add to the undamaged skin's peak: little, but for
+// sizes at the value bound, which make controls that large.
+constexpr long kSmallDamageKilobytes = 32 * 1024;
+constexpr long kBoundDamageKilobytes = 250 * 1024;
+
 struct Damage {
     const char* name;
     std::vector<Edit> edits;
+    long budgetKilobytes = kSmallDamageKilobytes;
 };
 
 const Damage kDamages[] = {
@@ -60,7 +67,7 @@ const Damage kDamages[] = {
       {"expanel", "rolltopoffset", kMin},
       {"expanel", "rollbottomoffset", kMin}}},
     {"every_number_at_int_min", {{"", "", kMin}}},
-    {"every_number_at_int_max", {{"", "", kMax}}},
+    {"every_number_at_int_max", {{"", "", kMax}}, kBoundDamageKilobytes},
     {"every_point_at_int_max", {{"", "", kMax + "," + kMax}}},
     {"every_rect_far_outside_its_picture", {{"", "", kMax + "," + kMax + "," + kMax + "," + kMax}}},
     {"scroll_bar_rect_far_larger_than_its_picture", {{"hscrollbar", "skinrect", "0,0,20000,20000"}}},
@@ -135,11 +142,15 @@ class DamagedSkinTest : public TempDirTest {};
 
 TEST_F(DamagedSkinTest, EveryFamilyPaintsFromEachDamagedSkin) {
     // A skin's numbers may not add much to what the undamaged skin takes
-    // (some 40 MB, ten times that under the sanitizers): a piece as large as
-    // the int limits or the value bound would take hundreds of MB more.
+    // (some 40 MB, about 110 MB under the sanitizers): a piece as large as a
+    // control could be, or as the int limits, takes tens or hundreds of MB
+    // more. The address sanitizer keeps freed memory a while, which would
+    // hide that: here it gives it back at once.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + ":quarantine_size_mb=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
     const GalleryRun undamaged = paintGallery(fs::u8path(QUORVO_DEFAULT_SKIN_DIR), dir_ / "undamaged-shots");
     ASSERT_TRUE(undamaged.ended && WIFEXITED(undamaged.status));
-    const long kPeakBudgetKilobytes = undamaged.peakKilobytes + 250 * 1024;
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.name);
         const fs::path skinDir = dir_ / damage.name;
@@ -153,7 +164,8 @@ TEST_F(DamagedSkinTest, EveryFamilyPaintsFromEachDamagedSkin) {
         ASSERT_TRUE(run.ended) << "still painting after three minutes";
         ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
         EXPECT_EQ(WEXITSTATUS(run.status), 0);
-        EXPECT_LT(run.peakKilobytes, kPeakBudgetKilobytes) << "peak of " << run.peakKilobytes << " KB";
+        EXPECT_LT(run.peakKilobytes, undamaged.peakKilobytes + damage.budgetKilobytes)
+            << "peak of " << run.peakKilobytes << " KB";
         EXPECT_TRUE(fs::exists(dir_ / (std::string(damage.name) + "-shots") / "buttons.png"));
     }
 }
