@@ -60,6 +60,8 @@ TFrmMain* TVexaQorn::FrmMain() const {
 
 void TVexaQorn::Run() {
     StartUpdater(UpdaterMoment::BeforeLoop, AppDir, services_.launcher);
+    // The window maps only once signed in; a refused login has already ended the loop to come.
+    frmMain_->Login();
     app_.run();
     StartUpdater(UpdaterMoment::AfterLoop, AppDir, services_.launcher);
 }

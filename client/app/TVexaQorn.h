@@ -48,7 +48,8 @@ public:
     TVexaQorn(const TVexaQorn&) = delete;
     TVexaQorn& operator=(const TVexaQorn&) = delete;
 
-    // Starts the updater, runs the message loop until the program ends, and
+    // Starts the updater, asks for the login, then shows the main window and
+    // runs the message loop until the program ends, and
     // starts the updater again when an update waits.
     void Run();
 

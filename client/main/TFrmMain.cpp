@@ -119,7 +119,6 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     MainMenuBar->SetSkinForm(skinForm);
     skinForm->SetTrayIcon(tray->TrayIcon);
 
-    onActivate = [this](ui::Component&) { FormActivate(); };
     onCloseQuery = [this](ui::Form&, bool& canClose) { FormCloseQuery(canClose); };
     context.dm.Bridge().SetHandler(this);
 }
@@ -170,21 +169,13 @@ void TFrmMain::placeVisitorPage(skin::TskSkinData& skin) {
     pcChat->setActivePage(tsChatPage);
 }
 
-void TFrmMain::FormActivate() {
-    if (LoggedIn || loginOpen_) return;
-    loginOpen_ = true;
-    // Out of the activation: the dialog's own activation must not nest in this one.
-    context_.app.post([this] { OpenLogin(); });
-}
-
-void TFrmMain::OpenLogin() {
+bool TFrmMain::Login() {
     auto* login = new TFrmLogin(&context_.app, context_);
     const int result = login->showModal();
     login->release();
-    loginOpen_ = false;
     if (result != ui::mrOk) {
         EndQuietly();
-        return;
+        return false;
     }
     LoggedIn = true;
     tray->ShowIcon();
@@ -194,6 +185,7 @@ void TFrmMain::OpenLogin() {
         ShowNotice(texts::mainwin::kNewLeaveMsgTitle, std::string(texts::mainwin::kLeaveMsgBefore) +
                                                           std::to_string(unread) +
                                                           texts::mainwin::kLeaveMsgAfter);
+    return true;
 }
 
 void TFrmMain::FormCloseQuery(bool& canClose) {

@@ -2,8 +2,8 @@
 
 // The client's main window: a skinned form with its menu bar, the tool
 // panel whose first two buttons act as the tabs of its two pages (visitors,
-// colleagues), and the status bar with the connection state. Its first
-// activation opens the login dialog, and a closed login dialog ends the
+// colleagues), and the status bar with the connection state. The login
+// dialog comes before it is shown, and a closed login dialog ends the
 // program. It hears the messaging API's reports through the data module's
 // bridge. The visitor page, the colleague page, the menus and the tray live
 // in collaborators
@@ -121,6 +121,10 @@ public:
     void PopUpClick(TVisitor* visitor);
     void SetRights(std::int32_t userType);
 
+    // The modal login, before the window shows; a dialog closed without an
+    // accepted login ends the program and gives false.
+    bool Login();
+
     void btnShowVisitorPageClick();
     void btnShowEprPageClick();
     // The program starts again without signing in by itself, and this one ends without asking.
@@ -129,15 +133,11 @@ public:
 private:
     void placeTopPanel(skin::TskSkinData& skin);
     void placeVisitorPage(skin::TskSkinData& skin);
-    void FormActivate();
     void FormCloseQuery(bool& canClose);
-    // Modal login; a dialog closed without an accepted login ends the program.
-    void OpenLogin();
     void EndQuietly();
 
     ClientContext context_;
     MainWindowServices services_;
-    bool loginOpen_ = false;
 };
 
 } // namespace client

@@ -89,7 +89,9 @@ void TrayStatus::RestoreWindow() {
 }
 
 void TrayStatus::CycleWhenHidden() {
-    if (!form_.visible()) TrayIcon->SetCycleIcons(true);
+    // Before the login the window is not yet shown, not hidden: a message
+    // the login brings along must not leave the icon cycling by the shown window.
+    if (LoggedIn && !form_.visible()) TrayIcon->SetCycleIcons(true);
 }
 
 void TrayStatus::SetOnline() {

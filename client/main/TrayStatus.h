@@ -48,7 +48,7 @@ public:
     void ShowIcon();
     // A hidden window comes back with the plain mark, and the program to the front.
     void RestoreWindow();
-    // A message arrived: a hidden window's icon starts cycling.
+    // A message arrived: the icon of a window hidden after the login starts cycling.
     void CycleWhenHidden();
     void SetOnline();
     void SetLeave();

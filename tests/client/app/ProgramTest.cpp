@@ -110,6 +110,7 @@ TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
         case SignIn: {
             auto* login = dynamic_cast<client::TFrmLogin*>(app->activeForm());
             if (!login) return false;
+            EXPECT_FALSE(main.visible()) << "the main window shows only once signed in";
             login->edtEprID->setText(" ACME ");
             login->edtUserName->setText(kUserId);
             login->edtPassword->SetText(kPassword);
@@ -125,6 +126,7 @@ TEST_F(ProgramTest, SignsInHearsTheServerInOrderAndEndsWhenKickedOff) {
         case Message:
             if (witness.seen.size() < 4) return false;
             EXPECT_EQ(main.statusConn->caption(), client::texts::mainwin::kOnline);
+            EXPECT_TRUE(main.visible());
             server.push(0x0010, {});
             stage = KickOff;
             return false;

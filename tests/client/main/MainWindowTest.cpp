@@ -61,7 +61,8 @@ TEST_F(MainWindowTest, RightsFollowTheUserType) {
         std::int32_t before, type;
         bool manage, analyse;
     };
-    const std::string manage = client::texts::menu::kMenuManage, settings = client::texts::menu::kMenuSettings,
+    const std::string manage = client::texts::menu::kMenuManage,
+                      settings = client::texts::menu::kMenuSettings,
                       analysis = client::texts::menu::kMenuAnalysis;
     for (const Case& c : {Case{2, 0, true, true}, Case{0, 1, false, true}, Case{0, 2, false, false},
                           Case{2, 3, false, false}, Case{0, -1, true, true}}) {
@@ -134,8 +135,10 @@ TEST_F(MainWindowTest, TheTrayShowsAwayAndTheNextVisitorMessageIsAnsweredAtOnce)
 }
 
 TEST_F(MainWindowTest, AHiddenWindowsIconCyclesUntilTheWindowIsRestored) {
-    client::LoggedIn = true;
     app->setMainForm(&main());
+    main().CycleTrayIconWhenHidden();
+    EXPECT_FALSE(main().tray->TrayIcon->CycleIcons()) << "before the login the window is yet to show";
+    client::LoggedIn = true;
     main().hide();
     main().CycleTrayIconWhenHidden();
     EXPECT_TRUE(main().tray->TrayIcon->CycleIcons());
