@@ -105,6 +105,8 @@ TEST(LibraryCallbacks, AReceiverReplacedWhileConnectedIsLetGoAndTheNextFrameGoes
     EXPECT_TRUE(other.waitFor("VisitorLeft v2"));
     EXPECT_EQ(s.receiver.references(), 0);
     s.api->setClientReceive(nullptr);
+    // The receive thread lets go of it later; it must outlive that.
+    EXPECT_TRUE(eventually([&] { return other.references() == 0; }));
 }
 
 TEST(LibraryCallbacks, AnExceptionFromTheHostStaysInTheLibrary) {
