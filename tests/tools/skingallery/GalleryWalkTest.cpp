@@ -260,11 +260,12 @@ protected:
         ASSERT_TRUE(current(form.id)) << form.title << " went";
         const int height = current(form.id)->height;
         clickCaptionButton(form, 3);
-        auto rolled = current(form.id);
-        ASSERT_TRUE(rolled);
-        EXPECT_LT(rolled->height, height) << form.title << " did not roll up";
+        // Rolling takes its time, more so in a sanitizer build.
+        auto rolled = waitFor([&](const ManagedWindow& w) { return w.id == form.id && w.height < height; });
+        ASSERT_TRUE(rolled) << form.title << " did not roll up";
         clickCaptionButton(*rolled, 3);
-        EXPECT_EQ(current(form.id)->height, height) << form.title << " did not roll down";
+        EXPECT_TRUE(waitFor([&](const ManagedWindow& w) { return w.id == form.id && w.height == height; }))
+            << form.title << " did not roll down";
     }
 
     std::unique_ptr<testing_x::XInput> input;
