@@ -213,15 +213,15 @@ protected:
     }
 
     void shoot(const testing_x::ManagedWindow& window, const std::string& name) {
-        desk->shoot(window, std::filesystem::path(QUORVO_SHOTS_DIR) / (name + ".png"));
+        windows->shoot(window, std::filesystem::path(QUORVO_SHOTS_DIR) / (name + ".png"));
     }
     void shootScreen(const std::string& name) {
-        desk->shootScreen(std::filesystem::path(QUORVO_SHOTS_DIR) / (name + ".png"));
+        windows->shootScreen(std::filesystem::path(QUORVO_SHOTS_DIR) / (name + ".png"));
     }
 
     // Whether a pixel of the window's area is one `match` takes.
     bool shows(const testing_x::ManagedWindow& window, Area area, bool (*match)(Color)) {
-        const platform::gfx::Bitmap shot = desk->picture(window);
+        const platform::gfx::Bitmap shot = windows->picture(window);
         for (int y = area.top; y < std::min(area.bottom, shot.height()); ++y)
             for (int x = area.left; x < std::min(area.right, shot.width()); ++x)
                 if (match(shot.pixel(x, y))) return true;
@@ -425,7 +425,7 @@ TEST_F(SceneTest, OpensTheChatToolsFromTheRunningProgram) {
     // the links to accept or refuse, the accepting one first.
     std::optional<Point> accept;
     ASSERT_TRUE(waitFor([&] {
-        const platform::gfx::Bitmap shot = desk->picture(main);
+        const platform::gfx::Bitmap shot = windows->picture(main);
         for (int y = kTranscript.bottom; y-- > kTranscript.top && !accept;)
             for (int x = kTranscript.left; x < kTranscript.right && !accept; ++x)
                 if (linkBlue(shot.pixel(x, y))) accept = Point{x + 8, y - 4};

@@ -1,13 +1,8 @@
 #include "tests/client/scenes/XDesk.h"
 
-#include "platform/gfx/Png.h"
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
-#include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -89,39 +84,6 @@ int XDesk::processOf(const testing_x::ManagedWindow& window) {
     Display* d = asDisplay(display_);
     const Property pid = readProperty(d, window.id, "_NET_WM_PID", XA_CARDINAL);
     return pid.items == 1 ? static_cast<int>(*reinterpret_cast<const unsigned long*>(pid.bytes.data())) : 0;
-}
-
-platform::gfx::Bitmap XDesk::picture(const testing_x::ManagedWindow& area) {
-    Display* d = asDisplay(display_);
-    const int screenWidth = DisplayWidth(d, DefaultScreen(d)),
-              screenHeight = DisplayHeight(d, DefaultScreen(d));
-    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
-    const int width = std::min(area.x + area.width, screenWidth) - left;
-    const int height = std::min(area.y + area.height, screenHeight) - top;
-    if (width <= 0 || height <= 0) throw std::runtime_error("the area is off the screen");
-    // XDestroyImage is a macro.
-    const auto destroy = [](XImage* image) { XDestroyImage(image); };
-    std::unique_ptr<XImage, decltype(destroy)> image(
-        XGetImage(d, DefaultRootWindow(d), left, top, width, height, AllPlanes, ZPixmap), destroy);
-    if (!image) throw std::runtime_error("the screen could not be read");
-    platform::gfx::Bitmap picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned long p = XGetPixel(image.get(), x, y);
-            picture.setPixel(x, y, platform::gfx::rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-        }
-    return picture;
-}
-
-void XDesk::shoot(const testing_x::ManagedWindow& area, const std::filesystem::path& file) {
-    const platform::gfx::Bitmap shot = picture(area);
-    std::filesystem::create_directories(file.parent_path());
-    platform::gfx::writePng(shot, file);
-}
-
-void XDesk::shootScreen(const std::filesystem::path& file) {
-    Display* d = asDisplay(display_);
-    shoot({0, "", 0, 0, DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))}, file);
 }
 
 } // namespace scenes

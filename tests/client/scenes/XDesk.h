@@ -1,14 +1,11 @@
 #pragma once
 
-// What the screen of the X server shows, beyond the managed windows:
-// pictures of its pixels, the pop-ups (menus) over it, and which process
-// owns a window.
+// What the screen of the X server shows, beyond the managed windows and
+// their pictures: the pop-ups (menus) over it, the keyboard focus, and
+// which process owns a window.
 
 #include "tests/support/x_input/XWindows.h"
 
-#include "platform/gfx/Bitmap.h"
-
-#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -29,11 +26,6 @@ public:
     bool hasFocus(const testing_x::ManagedWindow& window);
     // The process that owns the window, as it says itself; 0 when it does not say.
     int processOf(const testing_x::ManagedWindow& window);
-    // The screen's pixels of the window's rectangle, pop-ups over it included.
-    platform::gfx::Bitmap picture(const testing_x::ManagedWindow& area);
-    // The same as a PNG file.
-    void shoot(const testing_x::ManagedWindow& area, const std::filesystem::path& file);
-    void shootScreen(const std::filesystem::path& file);
 
 private:
     void* display_;

@@ -1,9 +1,14 @@
 #include "XWindows.h"
 #include "XInput.h"
 
+#include "platform/gfx/Png.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace testing_x {
 
@@ -103,6 +108,32 @@ std::vector<unsigned long> XWindows::image(int x, int y, int width, int height) 
             pixels.push_back(XGetPixel(shot, column, row));
     XDestroyImage(shot);
     return pixels;
+}
+
+platform::gfx::Bitmap XWindows::picture(const ManagedWindow& area) {
+    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    const int width = std::min(area.x + area.width, screenWidth()) - left;
+    const int height = std::min(area.y + area.height, screenHeight()) - top;
+    if (width <= 0 || height <= 0) throw std::runtime_error("the area is off the screen");
+    const std::vector<unsigned long> pixels = image(left, top, width, height);
+    if (pixels.empty()) throw std::runtime_error("the screen could not be read");
+    platform::gfx::Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned long p = pixels[static_cast<std::size_t>(y) * width + x];
+            picture.setPixel(x, y, platform::gfx::rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+        }
+    return picture;
+}
+
+void XWindows::shoot(const ManagedWindow& area, const std::filesystem::path& file) {
+    const platform::gfx::Bitmap shot = picture(area);
+    std::filesystem::create_directories(file.parent_path());
+    platform::gfx::writePng(shot, file);
+}
+
+void XWindows::shootScreen(const std::filesystem::path& file) {
+    shoot({0, "", 0, 0, screenWidth(), screenHeight()}, file);
 }
 
 int XWindows::screenWidth() const {

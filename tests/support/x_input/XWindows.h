@@ -3,6 +3,9 @@
 // The windows the window manager manages on the X server, as a user sees
 // them: their titles and where they lie on the screen.
 
+#include "platform/gfx/Bitmap.h"
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +29,12 @@ public:
     void close(unsigned long id);
     // What the screen shows in the rectangle, row by row, one pixel value each.
     std::vector<unsigned long> image(int x, int y, int width, int height);
+    // The screen's pixels of the window's rectangle, pop-ups over it included,
+    // cut to the screen; throws when nothing of it is on the screen.
+    platform::gfx::Bitmap picture(const ManagedWindow& area);
+    // The same as a PNG file, for a person to look at.
+    void shoot(const ManagedWindow& area, const std::filesystem::path& file);
+    void shootScreen(const std::filesystem::path& file);
     int screenWidth() const;
     int screenHeight() const;
 

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -132,6 +133,10 @@ protected:
         pause(150ms);
     }
 
+    // A picture for a person to look at, in the build's shots folder.
+    void shoot(const ManagedWindow& w, const std::string& name) {
+        windows->shoot(w, std::filesystem::path(QUORVO_SHOTS_DIR) / (name + ".png"));
+    }
     Image image(const ManagedWindow& w, int x, int y, int width, int height) {
         return windows->image(w.x + x, w.y + y, width, height);
     }
@@ -219,9 +224,11 @@ protected:
                          [&](const Image& now) { return (now == expected) == same; });
         };
         const Image maximized = bar();
+        shoot(form, "walk-mdi-maximized");
         clickBarButton(form, kBarRestore);
         ASSERT_TRUE(barShows(maximized, false)) << "the menu bar's restore button did not restore the child";
         const Image restored = bar();
+        shoot(form, "walk-mdi-restored");
         expectChildrenInside(form);
         clickChildButton(form, 2, 1);
         EXPECT_TRUE(barShows(maximized, true)) << "the child's maximize button did not maximize it";
@@ -263,6 +270,7 @@ protected:
         // Rolling takes its time, more so in a sanitizer build.
         auto rolled = waitFor([&](const ManagedWindow& w) { return w.id == form.id && w.height < height; });
         ASSERT_TRUE(rolled) << form.title << " did not roll up";
+        shoot(*rolled, "walk-rolled-up-" + form.title);
         clickCaptionButton(*rolled, 3);
         EXPECT_TRUE(waitFor([&](const ManagedWindow& w) { return w.id == form.id && w.height == height; }))
             << form.title << " did not roll down";
