@@ -6,6 +6,7 @@
 #include "QtEventLoop_p.h"
 #include "WinControl_p.h"
 #include "WindowNotifications_p.h"
+#include "WindowPlatform.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +20,7 @@ Application::Application(int& argc, char** argv)
     : Component(nullptr), screen_(*this), hints_(*this), caret_(*this) {
     if (current_) throw std::logic_error("only one Application may exist");
     loop_ = std::make_unique<QtEventLoop>(argc, argv);
+    endWindowSystemStart();
     clock_ = std::make_unique<QtClock>();
     desktop_ = std::make_unique<QtDesktop>();
     current_ = this;

@@ -6,8 +6,9 @@
 namespace platform::web {
 
 BrowserControl::BrowserControl(ui::Component* owner, std::filesystem::path programFolder,
-                               launch::UrlOpener& opener)
-    : ui::WinControl(owner), view_(std::make_unique<QtBrowserView>(std::move(programFolder), opener)) {
+                               launch::UrlOpener& opener, PageStart start)
+    : ui::WinControl(owner),
+      view_(std::make_unique<QtBrowserView>(std::move(programFolder), opener, nullptr, start)) {
     setInnerWidget(*this, view_->widget());
     setTabStop(true);
 }

@@ -16,7 +16,8 @@ class QtBrowserView;
 
 class BrowserControl : public ui::WinControl {
 public:
-    BrowserControl(ui::Component* owner, std::filesystem::path programFolder, launch::UrlOpener& opener);
+    BrowserControl(ui::Component* owner, std::filesystem::path programFolder, launch::UrlOpener& opener,
+                   PageStart start = PageStart::AtOnce);
     ~BrowserControl() override;
 
     BrowserView& view();

@@ -1,6 +1,9 @@
 #include "BrowserEngine.h"
 
+#include "platform/ui/WindowPlatform.h"
+
 #include <QCoreApplication>
+#include <QQuickWindow>
 #include <QWebEngineUrlScheme>
 
 #include <stdexcept>
@@ -15,7 +18,12 @@ void prepareBrowserEngine() {
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     scheme.setFlags(QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Pages are drawn in software. The engine otherwise makes an OpenGL
+    // context to share as the application starts, which loads the GL driver
+    // and takes a tenth of a second or more before the first window shows;
+    // chat views and service pages need no GPU.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    ui::setForWindowSystemStart("QT_XCB_GL_INTEGRATION", "none");
 }
 
 } // namespace platform::web

@@ -7,8 +7,8 @@ namespace platform::web {
 // The scheme of the client's in-page command links ("palumo://2&/").
 inline constexpr const char* kCommandScheme = "palumo";
 
-// Registers the command scheme and lets the engine share GL contexts.
-// Call once, before the QApplication is created.
+// Registers the command scheme and has pages drawn in software, without
+// an OpenGL context. Call once, before the QApplication is created.
 void prepareBrowserEngine();
 
 } // namespace platform::web

@@ -44,6 +44,12 @@ struct ScriptError {
     int line = 0;
 };
 
+// When a view makes its engine page, which starts the engine if no view
+// has yet. WhenShown: when the view is first shown or something needs its
+// document; a navigation asked for before waits for it. A window whose
+// views are not yet shown then costs no engine start.
+enum class PageStart { AtOnce, WhenShown };
+
 class BrowserView {
 public:
     virtual ~BrowserView() = default;

@@ -4,7 +4,9 @@
 #include "ScriptCall.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/text/Gbk.h"
+#include "platform/ui/Application.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QMenu>
@@ -15,7 +17,9 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <functional>
 #include <set>
+#include <utility>
 
 namespace platform::web {
 
@@ -52,8 +56,44 @@ public:
 
 } // namespace
 
-QtBrowserView::QtBrowserView(std::filesystem::path programFolder, launch::UrlOpener& opener, QWidget* parent)
-    : programFolder_(std::move(programFolder)), view_(new QWebEngineView(parent)) {
+namespace {
+
+// Calls `shown` once, when the widget is first shown.
+class FirstShowWatch : public QObject {
+public:
+    FirstShowWatch(QWidget* widget, std::function<void()> shown) : QObject(widget), shown_(std::move(shown)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            ui::Application::instance().guarded(shown_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
+} // namespace
+
+QtBrowserView::QtBrowserView(std::filesystem::path programFolder, launch::UrlOpener& opener, QWidget* parent,
+                             PageStart start)
+    : programFolder_(std::move(programFolder)), opener_(opener), view_(new QWebEngineView(parent)) {
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view_, &QWidget::customContextMenuRequested, view_,
+                     [this](const QPoint& position) { showContextMenu(position); });
+    if (start == PageStart::AtOnce)
+        page();
+    else
+        new FirstShowWatch(view_, [this] { page(); });
+}
+
+BrowserPage& QtBrowserView::page() {
+    if (page_) return *page_;
     PageEvents events{
         [this](std::string url, bool mainFrame) { return allowNavigation(std::move(url), mainFrame); },
         [this] { notifyLoaded(false); },
@@ -62,11 +102,8 @@ QtBrowserView::QtBrowserView(std::filesystem::path programFolder, launch::UrlOpe
         }};
     page_ =
         new BrowserPage(std::move(events),
-                        QFile::decodeName(QByteArray::fromStdString(programFolder_.native())), opener, view_);
+                        QFile::decodeName(QByteArray::fromStdString(programFolder_.native())), opener_, view_);
     view_->setPage(page_);
-    view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(view_, &QWidget::customContextMenuRequested, view_,
-                     [this](const QPoint& position) { showContextMenu(position); });
     QObject::connect(page_, &QWebEnginePage::windowCloseRequested, view_, [this] {
         if (onCloseRequested) onCloseRequested();
     });
@@ -87,9 +124,15 @@ QtBrowserView::QtBrowserView(std::filesystem::path programFolder, launch::UrlOpe
                              break;
                          }
                      });
+    hostOptionsChanged();
+    if (!pageScripts_) setPageScriptsEnabled(false);
+    if (pendingUrl_) navigate(*std::exchange(pendingUrl_, std::nullopt));
+    return *page_;
 }
 
 void QtBrowserView::hostOptionsChanged() {
+    // A page not yet made takes them when it is.
+    if (!page_) return;
     const HostOptions& options = hostOptions();
     page_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, options.scrollBars);
     page_->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, options.images);
@@ -119,6 +162,10 @@ QWidget* QtBrowserView::widget() const {
 
 void QtBrowserView::navigate(std::string_view url) {
     busy_ = true;
+    if (!page_) {
+        pendingUrl_ = std::string(url);
+        return;
+    }
     if (url == "about:blank") {
         const QString folder = QFile::decodeName(QByteArray::fromStdString(programFolder_.native()));
         page_->setHtml(QString::fromUtf8(kBlankDocument), QUrl::fromLocalFile(folder + '/'));
@@ -129,6 +176,7 @@ void QtBrowserView::navigate(std::string_view url) {
 
 bool QtBrowserView::waitForDocument(std::chrono::milliseconds limit) {
     if (!busy_) return true;
+    page();
     QEventLoop loop;
     QTimer::singleShot(limit, &loop, &QEventLoop::quit);
     QObject::connect(page_, &QWebEnginePage::loadingChanged, &loop,
@@ -140,7 +188,7 @@ bool QtBrowserView::waitForDocument(std::chrono::milliseconds limit) {
 }
 
 void QtBrowserView::runOwnScript(const std::string& utf8Script) {
-    page_->runJavaScript(QString::fromStdString(utf8Script), QWebEngineScript::ApplicationWorld);
+    page().runJavaScript(QString::fromStdString(utf8Script), QWebEngineScript::ApplicationWorld);
 }
 
 void QtBrowserView::setBodyHtml(std::string_view html) {
@@ -162,27 +210,29 @@ void QtBrowserView::scrollToEnd() {
 
 void QtBrowserView::runScript(std::string_view function, const std::vector<std::string>& arguments) {
     // The page's own functions live in its main world.
-    page_->runJavaScript(QString::fromStdString(scriptCall(function, arguments)),
+    page().runJavaScript(QString::fromStdString(scriptCall(function, arguments)),
                          QWebEngineScript::MainWorld);
 }
 
 void QtBrowserView::goBack() {
-    page_->triggerAction(QWebEnginePage::Back);
+    page().triggerAction(QWebEnginePage::Back);
 }
 
 void QtBrowserView::goForward() {
-    page_->triggerAction(QWebEnginePage::Forward);
+    page().triggerAction(QWebEnginePage::Forward);
 }
 
 void QtBrowserView::refresh() {
-    page_->triggerAction(QWebEnginePage::Reload);
+    page().triggerAction(QWebEnginePage::Reload);
 }
 
 void QtBrowserView::stop() {
-    page_->triggerAction(QWebEnginePage::Stop);
+    page().triggerAction(QWebEnginePage::Stop);
 }
 
 void QtBrowserView::setPageScriptsEnabled(bool enabled) {
+    pageScripts_ = enabled;
+    if (!page_) return;
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, enabled);
 }
 

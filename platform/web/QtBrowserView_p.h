@@ -9,6 +9,8 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 class QPoint;
 class QWebEngineView;
@@ -23,7 +25,8 @@ public:
     // "about:blank" opens an empty document whose base is `programFolder`, so
     // HTML written into it loads images beside the program. Pages opened
     // with a target go to `opener`.
-    QtBrowserView(std::filesystem::path programFolder, launch::UrlOpener& opener, QWidget* parent = nullptr);
+    QtBrowserView(std::filesystem::path programFolder, launch::UrlOpener& opener, QWidget* parent = nullptr,
+                  PageStart start = PageStart::AtOnce);
     ~QtBrowserView() override;
     QtBrowserView(const QtBrowserView&) = delete;
     QtBrowserView& operator=(const QtBrowserView&) = delete;
@@ -43,19 +46,28 @@ public:
     void stop() override;
     bool busy() const override { return busy_; }
     void setPageScriptsEnabled(bool enabled) override;
+    // Whether the engine page exists yet.
+    bool hasPage() const { return page_ != nullptr; }
 
 protected:
     void hostOptionsChanged() override;
 
 private:
+    // The engine page, made on first use with the options and the
+    // navigation asked for before.
+    BrowserPage& page();
     // Runs in our own script world, which page content cannot see.
     void runOwnScript(const std::string& utf8Script);
     void showContextMenu(const QPoint& position);
 
     std::filesystem::path programFolder_;
+    launch::UrlOpener& opener_;
     QPointer<QWebEngineView> view_;
     BrowserPage* page_ = nullptr;
     bool busy_ = false;
+    // Asked for before the page existed.
+    std::optional<std::string> pendingUrl_;
+    bool pageScripts_ = true;
     // The token this view added to the engine's user-agent string.
     std::string userAgentToken_;
 };

@@ -1,4 +1,5 @@
 #include "platform/web/BrowserControl.h"
+#include "platform/web/QtBrowserView_p.h"
 #include "tests/support/fake_launch/RecordingUrlOpener.h"
 
 #include "platform/ui/Form.h"
@@ -8,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 using namespace platform::web;
@@ -56,6 +58,49 @@ TEST_F(BrowserControlTest, AViewOnAFormReportsCommandLinksClickedThere) {
     QTest::mouseClick(view->focusProxy() ? view->focusProxy() : view, Qt::LeftButton, {}, QPoint(30, 50));
     ASSERT_TRUE(waitFor([&] { return urls.size() == 2; }));
     EXPECT_EQ(urls[1], "palumo://3&/");
+}
+
+// The main window's views: nothing of the engine is made until the view
+// shows, and what was asked before (options, scripts off, the first
+// document) holds once it is.
+TEST_F(BrowserControlTest, AViewThatStartsWhenShownMakesItsPageThenWithWhatWasAskedBefore) {
+    platform::launch::RecordingUrlOpener opener;
+    platform::ui::Form form(nullptr);
+    form.setBounds(0, 0, 400, 300);
+    auto* browser = new BrowserControl(&form, "/tmp", opener, PageStart::WhenShown);
+    browser->setParent(&form);
+    browser->setAlign(platform::ui::Align::Client);
+    auto& view = dynamic_cast<QtBrowserView&>(browser->view());
+    bool loaded = false;
+    view.onLoaded = [&](bool mainFrame) { loaded = loaded || mainFrame; };
+    HostOptions options;
+    options.images = false;
+    view.setHostOptions(options);
+    view.setPageScriptsEnabled(false);
+    view.navigate("about:blank");
+    QTest::qWait(300);
+    EXPECT_FALSE(view.hasPage());
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(view.busy()) << "a navigation asked for is under way";
+
+    form.show();
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
+    auto* engineView = clientWidgetOf(*browser)->findChild<QWebEngineView*>();
+    ASSERT_NE(engineView, nullptr);
+    EXPECT_FALSE(engineView->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    EXPECT_FALSE(engineView->page()->settings()->testAttribute(QWebEngineSettings::AutoLoadImages));
+    EXPECT_FALSE(view.busy());
+}
+
+// Waiting for the document makes the page of a view not yet shown.
+TEST_F(BrowserControlTest, WaitingForTheDocumentOfAViewNotYetShownLoadsIt) {
+    platform::launch::RecordingUrlOpener opener;
+    platform::ui::Form form(nullptr);
+    auto* browser = new BrowserControl(&form, "/tmp", opener, PageStart::WhenShown);
+    browser->setParent(&form);
+    browser->view().navigate("about:blank");
+    EXPECT_TRUE(browser->view().waitForDocument(std::chrono::seconds(15)));
+    EXPECT_FALSE(browser->view().busy());
 }
 
 } // namespace
