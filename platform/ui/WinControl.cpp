@@ -141,13 +141,8 @@ void WinControl::placeWindow(const Rect& requested, bool frameChanged) {
     bool windowResized = sizeOf(r) != sizeOf(old);
     // Only a window with a frame around its client area keeps a picture of it:
     // most controls have none, and the picture is as large as the window.
-    const bool framed = clientOffset_ != Point{} || clientSize_ != sizeOf(r);
-    if (!framed) {
-        nonClientImage_.clear();
-    } else if (windowResized || nonClientImage_.isEmpty()) {
-        nonClientImage_.setSize(r.width(), r.height());
-        nonClientImage_.fill(color());
-    }
+    framed_ = clientOffset_ != Point{} || clientSize_ != sizeOf(r);
+    if (!framed_ || windowResized) nonClientImage_.clear();
     bridge_->setGeometry(r, clientOffset_, clientSize_);
 
     windowPosChanged(*this, r, old);
@@ -176,6 +171,16 @@ void WinControl::invalidateRect(const Rect& area) {
 void WinControl::repaint() {
     bridge_->host()->update();
     bridge_->client()->repaint();
+}
+
+gfx::Bitmap& WinControl::nonClientImage() {
+    // Made when first drawn into or shown, at the size of the moment: a form
+    // sized again and again while it is built fills no picture for each size.
+    if (framed_ && nonClientImage_.isEmpty()) {
+        nonClientImage_.setSize(bounds_.width(), bounds_.height());
+        nonClientImage_.fill(color());
+    }
+    return nonClientImage_;
 }
 
 void WinControl::updateNonClient() {

@@ -51,7 +51,7 @@ public:
 
     // The retained picture of the non-client area (empty without one), in window
     // coordinates; draw into it through a WindowDC, which shows the result when done.
-    gfx::Bitmap& nonClientImage() { return nonClientImage_; }
+    gfx::Bitmap& nonClientImage();
     void updateNonClient();
 
     // The window's shape in window coordinates; an empty region removes
@@ -150,6 +150,8 @@ private:
     Point clientOffset_;
     Size clientSize_;
     gfx::Bitmap nonClientImage_;
+    // Whether the window has a frame around its client area.
+    bool framed_ = false;
     gfx::Region region_;
     std::map<unsigned, Clock::TimerId> timers_;
     bool aligning_ = false;
