@@ -58,9 +58,6 @@ endfunction()
 # library); and "unloads", programs that unload a library they loaded, where
 # this compiler's leak checker crashes reading the unloaded library's
 # thread-local storage (skipping it can only report more, never hide a leak).
-# A "webengine" program on an X server leaves bytes in the GL library it
-# unloads on the way out, which the leak checker can no longer name: leaks
-# are not looked for there.
 # "x11" marks programs that open windows: scripts/test runs them once more
 # on an X server with a window manager.
 # RESOURCE_LOCK names what the program's tests share with other running
@@ -97,9 +94,6 @@ function(quorvo_add_test name)
   if("webengine" IN_LIST T_LABELS)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
                  "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
-    if("x11" IN_LIST T_LABELS OR T_OWN_X_SERVER)
-      set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
-    endif()
   endif()
   if("unloads" IN_LIST T_LABELS)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::use_tls=0")
