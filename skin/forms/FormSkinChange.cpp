@@ -69,8 +69,9 @@ void TskSkinForm::ApplySkin() {
     if (token.expired()) return;
     // Only a normal, unrolled form takes its client size back.
     if (windowState_ != TskWindowState::Normal || RollUpState()) return;
-    if (ClientWidth > 0) form_.setClientSize(ClientWidth, form_.clientHeight());
-    if (ClientHeight > 0) form_.setClientSize(form_.clientWidth(), ClientHeight);
+    if (ClientWidth > 0 || ClientHeight > 0)
+        form_.setClientSize(ClientWidth > 0 ? ClientWidth : form_.clientWidth(),
+                            ClientHeight > 0 ? ClientHeight : form_.clientHeight());
 }
 
 void TskSkinForm::SizeToMinimum() {
@@ -83,10 +84,10 @@ void TskSkinForm::SizeToMinimum() {
     } else if (w < minWidth) {
         form_.setWidth(minWidth);
     } else {
-        // The frame is laid out again for the new skin: a width change and back.
-        const int nudge = w - 1 < minWidth ? 1 : -1;
-        form_.setWidth(w + nudge);
-        form_.setWidth(w);
+        // The client area is measured again for the new skin's borders; the
+        // frame is laid out after. A width change and back did the same with
+        // two layouts of every control of the form.
+        form_.frameChanged();
     }
     const bool minimized = windowState_ == TskWindowState::Minimized;
     if ((RollUpState() || minimized) && form_.height() != GetMinimumHeight())
