@@ -1,13 +1,12 @@
 #include "HttpClient.h"
 
-#include <curl/curl.h>
+#include "CurlLibrary_p.h"
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace platform::http {
@@ -20,22 +19,14 @@ using std::chrono::milliseconds;
 // Receives body bytes; false stops the transfer.
 using Sink = std::function<bool(const char* data, std::size_t size)>;
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            throw HttpError("cannot initialise libcurl", 0);
-    });
-}
-
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { curl().easy_cleanup(easy); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { curl().multi_cleanup(multi); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curl().slist_free_all(list); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 
@@ -56,7 +47,7 @@ struct BodyTarget {
 std::size_t onBody(char* data, std::size_t, std::size_t size, void* user) {
     auto* target = static_cast<BodyTarget*>(user);
     long status = 0;
-    curl_easy_getinfo(target->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(target->easy, CURLINFO_RESPONSE_CODE, &status);
     if (!isSuccess(status)) {
         target->refused = true;
         return 0;
@@ -77,15 +68,15 @@ std::size_t onBody(char* data, std::size_t, std::size_t size, void* user) {
 curl_off_t bytesMoved(CURL* easy) {
     curl_off_t up = 0, down = 0;
     long headers = 0;
-    curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &up);
-    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &down);
-    curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &headers);
+    curl().easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &up);
+    curl().easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &down);
+    curl().easy_getinfo(easy, CURLINFO_HEADER_SIZE, &headers);
     return up + down + headers;
 }
 
 bool isConnected(CURL* easy) {
     curl_off_t connectTime = 0;
-    curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+    curl().easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectTime);
     return connectTime > 0;
 }
 
@@ -95,8 +86,8 @@ bool isConnected(CURL* easy) {
 // stop is requested. Returns curl's result, or nullopt when the transfer
 // stalled or was stopped.
 std::optional<CURLcode> performBounded(CURL* easy, const Timeouts& timeouts, const std::stop_token& stop) {
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl().multi_init());
+    if (!multi || curl().multi_add_handle(multi.get(), easy) != CURLM_OK)
         throw HttpError("cannot start a transfer", 0);
     std::optional<CURLcode> result;
     curl_off_t seen = -1;
@@ -105,10 +96,10 @@ std::optional<CURLcode> performBounded(CURL* easy, const Timeouts& timeouts, con
     const int pollMs = static_cast<int>(std::clamp<long long>(timeouts.stall.count() / 4, 1, 100));
     while (!stop.stop_requested()) {
         int running = 0;
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+        if (curl().multi_perform(multi.get(), &running) != CURLM_OK) break;
         if (running == 0) {
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi.get(), &queued))
+            while (CURLMsg* msg = curl().multi_info_read(multi.get(), &queued))
                 if (msg->msg == CURLMSG_DONE) result = msg->data.result;
             break;
         }
@@ -121,9 +112,9 @@ std::optional<CURLcode> performBounded(CURL* easy, const Timeouts& timeouts, con
         } else if (now - lastMove >= timeouts.stall) {
             break;
         }
-        curl_multi_poll(multi.get(), nullptr, 0, pollMs, nullptr);
+        curl().multi_poll(multi.get(), nullptr, 0, pollMs, nullptr);
     }
-    curl_multi_remove_handle(multi.get(), easy);
+    curl().multi_remove_handle(multi.get(), easy);
     return result;
 }
 
@@ -131,7 +122,7 @@ class Request {
 public:
     Request(const std::string& url, const Timeouts& timeouts, const Trust& trust, std::stop_token stop,
             Sink sink, std::uint64_t maxBytes = kNoSizeLimit)
-        : easy_(curl_easy_init()), url_(url), timeouts_(timeouts),
+        : easy_(curl().easy_init()), url_(url), timeouts_(timeouts),
           stop_(std::move(stop)), body_{easy_.get(), std::move(sink), maxBytes} {
         if (!easy_) throw HttpError("cannot create an HTTP request", 0);
         errorText_[0] = '\0';
@@ -155,14 +146,14 @@ public:
     }
 
     template <typename T> void set(CURLoption option, T value) {
-        if (curl_easy_setopt(easy_.get(), option, value) != CURLE_OK)
+        if (curl().easy_setopt(easy_.get(), option, value) != CURLE_OK)
             throw HttpError("cannot set up the request for " + url_, 0);
     }
 
     void perform() {
         std::optional<CURLcode> result = performBounded(easy_.get(), timeouts_, stop_);
         long status = 0;
-        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         if (stop_.stop_requested()) throw HttpError("stopped: " + url_, 0);
         if (!result)
             throw HttpError("no data for " + std::to_string(timeouts_.stall.count()) + " ms from " + url_, 0);
@@ -174,7 +165,7 @@ public:
                             0);
         if (body_.sinkFailed) throw HttpError("cannot store the answer from " + url_, 0);
         if (*result != CURLE_OK) {
-            std::string detail = errorText_[0] ? errorText_ : curl_easy_strerror(*result);
+            std::string detail = errorText_[0] ? errorText_ : curl().easy_strerror(*result);
             throw HttpError(url_ + ": " + detail, 0);
         }
     }
@@ -197,9 +188,7 @@ Sink intoString(std::string& out) {
 
 } // namespace
 
-HttpClient::HttpClient(Timeouts timeouts, Trust trust) : timeouts_(timeouts), trust_(std::move(trust)) {
-    initCurlOnce();
-}
+HttpClient::HttpClient(Timeouts timeouts, Trust trust) : timeouts_(timeouts), trust_(std::move(trust)) {}
 
 std::string HttpClient::get(const std::string& url, std::uint64_t maxBytes) const {
     std::string body;
@@ -236,9 +225,9 @@ void HttpClient::getToFile(const std::string& url, const std::filesystem::path& 
 std::string HttpClient::postMultipart(const std::string& url, std::string_view boundary,
                                       std::string_view body, std::uint64_t maxBytes) const {
     std::string contentType = "Content-Type: multipart/form-data; boundary=" + std::string(boundary);
-    std::unique_ptr<curl_slist, SlistDeleter> headers(curl_slist_append(nullptr, contentType.c_str()));
+    std::unique_ptr<curl_slist, SlistDeleter> headers(curl().slist_append(nullptr, contentType.c_str()));
     // No "Expect: 100-continue": the body goes at once, whatever its size.
-    if (!headers || !curl_slist_append(headers.get(), "Expect:"))
+    if (!headers || !curl().slist_append(headers.get(), "Expect:"))
         throw HttpError("cannot set up the request for " + url, 0);
     std::string answer;
     Request request(url, timeouts_, trust_, stop_, intoString(answer), maxBytes);
