@@ -28,6 +28,7 @@ void blit(Bitmap& target, int x, int y, const Bitmap& source) {
 
 void TskSkinForm::PaintFrame(Canvas* canvas) {
     if (!HasFrame()) return;
+    framePending_ = false;
     if (skinned_)
         PaintSkinFrame(canvas);
     else
@@ -44,11 +45,21 @@ void TskSkinForm::ShowFrame(Canvas* canvas, const Rect& client) {
     form_.updateNonClient();
 }
 
+bool TskSkinForm::DeferFramePicture(const Canvas* canvas) {
+    // A hidden form paints its frame when it shows: a window built, skinned
+    // and sized before it shows would otherwise fill a frame picture for
+    // every size it takes on the way.
+    if (canvas || form_.visible()) return false;
+    framePending_ = true;
+    return true;
+}
+
 void TskSkinForm::PaintSkinFrame(Canvas* canvas) {
     const int W = FrameWidth(), H = FrameHeight();
     if (W < GetMinimumWidth() || H < GetMinimumHeight()) return;
     CalcFrameGeometry();
     LayoutFrameObjects();
+    if (DeferFramePicture(canvas)) return;
     const SkinContent& skin = *skinData_;
     const bool active = IsFormActive();
     const Bitmap& source = !active && !skin.InActivePicture.isEmpty() ? skin.InActivePicture : skin.Picture;
@@ -89,6 +100,7 @@ void TskSkinForm::PaintDefaultFrame(Canvas* canvas) {
     }
     LayoutDefaultObjects();
     if (W - 6 <= 0 || h <= 0) return;
+    if (DeferFramePicture(canvas)) return;
 
     Bitmap caption(W - 6, h);
     caption.fill(gfx::clBtnFace);
