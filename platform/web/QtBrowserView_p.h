@@ -1,7 +1,9 @@
 #pragma once
 
-// The browser view over the Qt web engine. Call prepareBrowserEngine()
-// before the QApplication exists. widget() is the view to place in a window.
+// The browser view of the program: a widget to place in a window, whose
+// engine page is made by the web engine module when first needed. What is
+// asked of it before then (an address, options, scripts off) the page
+// takes when it is made.
 
 #include "BrowserView.h"
 #include "platform/launch/UrlOpener.h"
@@ -9,16 +11,15 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
-class QPoint;
-class QWebEngineView;
 class QWidget;
 
 namespace platform::web {
 
-class BrowserPage;
+class EngineView;
 
 class QtBrowserView : public BrowserView {
 public:
@@ -44,7 +45,7 @@ public:
     void goForward() override;
     void refresh() override;
     void stop() override;
-    bool busy() const override { return busy_; }
+    bool busy() const override;
     void setPageScriptsEnabled(bool enabled) override;
     // Whether the engine page exists yet.
     bool hasPage() const { return page_ != nullptr; }
@@ -53,23 +54,19 @@ protected:
     void hostOptionsChanged() override;
 
 private:
-    // The engine page, made on first use with the options and the
-    // navigation asked for before.
-    BrowserPage& page();
+    // The engine page, made on first use with what was asked for before.
+    EngineView& page();
     // Runs in our own script world, which page content cannot see.
     void runOwnScript(const std::string& utf8Script);
-    void showContextMenu(const QPoint& position);
 
     std::filesystem::path programFolder_;
     launch::UrlOpener& opener_;
-    QPointer<QWebEngineView> view_;
-    BrowserPage* page_ = nullptr;
-    bool busy_ = false;
+    // Holds the engine's widget once there is one.
+    QPointer<QWidget> holder_;
+    std::unique_ptr<EngineView> page_;
     // Asked for before the page existed.
     std::optional<std::string> pendingUrl_;
     bool pageScripts_ = true;
-    // The token this view added to the engine's user-agent string.
-    std::string userAgentToken_;
 };
 
 } // namespace platform::web

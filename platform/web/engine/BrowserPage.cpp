@@ -1,6 +1,6 @@
 #include "BrowserPage_p.h"
 
-#include "BrowserEngine.h"
+#include "platform/web/BrowserEngine.h"
 #include "NavigationPolicy_p.h"
 #include "platform/qt/QtText_p.h"
 
@@ -79,20 +79,20 @@ QWebEngineScript frameScript(const QString& frameLoadedMessage) {
 
 } // namespace
 
-BrowserPage::BrowserPage(PageEvents events, QString programFolder, launch::UrlOpener& opener, QObject* parent)
+BrowserPage::BrowserPage(PageEvents events, QString programFolder, QObject* parent)
     : QWebEnginePage(parent), events_(std::move(events)), programFolder_(std::move(programFolder)),
       frameLoadedMessage_("frame-loaded " + randomSecret()) {
     installCommandSchemeHandler(profile());
     scripts().insert(frameScript(frameLoadedMessage_));
-    connect(this, &QWebEnginePage::newWindowRequested, this, [&opener](QWebEngineNewWindowRequest& request) {
-        opener.open(qt::fromQString(request.requestedUrl().toString(QUrl::FullyEncoded)));
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        events_.openExternally(qt::fromQString(request.requestedUrl().toString(QUrl::FullyEncoded)));
     });
     // Nothing is saved from inside the client; the default browser may fetch it.
     connect(profile(), &QWebEngineProfile::downloadRequested, this,
-            [this, &opener](QWebEngineDownloadRequest* download) {
+            [this](QWebEngineDownloadRequest* download) {
                 if (download->page() != this) return;
                 download->cancel();
-                opener.open(qt::fromQString(download->url().toString(QUrl::FullyEncoded)));
+                events_.openExternally(qt::fromQString(download->url().toString(QUrl::FullyEncoded)));
             });
 }
 

@@ -6,8 +6,6 @@
 // hands pages opened with a target and downloads to the default browser;
 // and shows the page's script dialogs under the host's caption.
 
-#include "platform/launch/UrlOpener.h"
-
 #include <QMessageBox>
 #include <QWebEnginePage>
 
@@ -24,12 +22,14 @@ struct PageEvents {
     std::function<void()> frameLoaded;
     // An uncaught error: GBK message and source, line.
     std::function<void(std::string, std::string, int)> scriptError;
+    // Hands a GBK address to the desktop's browser.
+    std::function<void(std::string)> openExternally;
 };
 
 class BrowserPage : public QWebEnginePage {
     Q_OBJECT
 public:
-    BrowserPage(PageEvents events, QString programFolder, launch::UrlOpener& opener, QObject* parent);
+    BrowserPage(PageEvents events, QString programFolder, QObject* parent);
 
     // Empty: the engine's own captions.
     void setDialogCaption(QString caption) { dialogCaption_ = std::move(caption); }

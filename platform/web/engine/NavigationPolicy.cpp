@@ -1,6 +1,6 @@
 #include "NavigationPolicy_p.h"
 
-#include "BrowserEngine.h"
+#include "platform/web/BrowserEngine.h"
 
 #include <QDir>
 

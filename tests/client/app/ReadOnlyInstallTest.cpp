@@ -174,6 +174,8 @@ protected:
 TEST_F(ReadOnlyInstallTest, SignsInAndWritesOnlyToTheUsersConfigurationFolder) {
     fs::create_directories(program);
     fs::copy_file(QUORVO_CLIENT_PROGRAM, program / "Vexa_Qorn");
+    fs::copy_file(fs::path(QUORVO_CLIENT_PROGRAM).parent_path() / "libquorvo_web_engine.so",
+                  program / "libquorvo_web_engine.so");
     fs::copy(fs::path(QUORVO_CLIENT_PROGRAM).parent_path() / "Skins", program / "Skins",
              fs::copy_options::recursive);
     const std::string serverCfg =

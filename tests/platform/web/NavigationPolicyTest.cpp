@@ -1,4 +1,4 @@
-#include "platform/web/NavigationPolicy_p.h"
+#include "platform/web/engine/NavigationPolicy_p.h"
 
 #include <gtest/gtest.h>
 

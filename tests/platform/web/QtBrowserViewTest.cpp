@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return mainLoaded() > before; })) << url;
     }
 
-    QWebEnginePage* page() { return static_cast<QWebEngineView*>(view->widget())->page(); }
+    QWebEnginePage* page() { return view->widget()->findChild<QWebEngineView*>()->page(); }
 
     // Runs after every operation called before it, in our own script world.
     QVariant evaluate(const QString& script) {
@@ -98,6 +98,14 @@ protected:
         return result;
     }
 
+    // The widget of the engine that takes mouse and keys.
+    QWidget* inputTarget() const {
+        QWidget* target = view->widget();
+        while (target->focusProxy())
+            target = target->focusProxy();
+        return target;
+    }
+
     // A real mouse click in the middle of the element with this id.
     void click(const QString& id) {
         const QVariantList box =
@@ -106,7 +114,7 @@ protected:
                      "[Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]")
                 .toList();
         ASSERT_EQ(box.size(), 2);
-        QWidget* target = view->widget()->focusProxy() ? view->widget()->focusProxy() : view->widget();
+        QWidget* target = inputTarget();
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(box[0].toInt(), box[1].toInt()));
     }
 
@@ -302,7 +310,7 @@ TEST_F(QtBrowserViewTest, HostOptionsTakeScrollBarsAndTheEnginesMenuAway) {
     evaluate("1");
     view->setHostOptions({.scrollBars = false, .contextMenu = false});
     EXPECT_FALSE(page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
-    QWidget* target = view->widget()->focusProxy() ? view->widget()->focusProxy() : view->widget();
+    QWidget* target = inputTarget();
     QTest::mouseClick(target, Qt::RightButton, {}, QPoint(20, 20));
     settle(300);
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -414,7 +422,7 @@ TEST_F(QtBrowserViewTest, ARightClickGoesToTheHandlerFirst) {
     };
     view->setBodyHtml("<div style='height: 300px'>x</div>");
     evaluate("1");
-    QWidget* target = view->widget()->focusProxy() ? view->widget()->focusProxy() : view->widget();
+    QWidget* target = inputTarget();
     QTest::mouseClick(target, Qt::RightButton, {}, QPoint(20, 30));
     ASSERT_TRUE(waitFor([&] { return !clicks.empty(); }));
     EXPECT_EQ(clicks[0], std::make_pair(20, 30));

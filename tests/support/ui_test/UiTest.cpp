@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/WinControl_p.h"
+#include "platform/web/BrowserEngine.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -23,14 +24,21 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     if (text.contains("does not support raise") || text.contains("WindowDoesNotAcceptFocus")) return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
+
+// As the programs make it: ready for browser views, whose engine loads later.
+Application* makeApplication() {
+    static int argc = 1;
+    static char name[] = "platform_ui_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) web::prepareBrowserEngine();
+    return new Application(argc, argv); // lives until the process ends
+}
+
 } // namespace
 
 Application& testApplication() {
     qInstallMessageHandler(quietMessages);
-    static int argc = 1;
-    static char name[] = "platform_ui_test";
-    static char* argv[] = {name, nullptr};
-    static Application* app = new Application(argc, argv); // lives until the process ends
+    static Application* app = makeApplication();
     return *app;
 }
 
