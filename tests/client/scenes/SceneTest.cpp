@@ -423,13 +423,20 @@ TEST_F(SceneTest, OpensTheChatToolsFromTheRunningProgram) {
 
     // The visitor asked for a voice call: its transcript's last line holds
     // the links to accept or refuse, the accepting one first.
+    const auto acceptLink = [&]() -> std::optional<Point> {
+        const platform::gfx::Bitmap shot = windows->picture(main);
+        for (int y = kTranscript.bottom; y-- > kTranscript.top;)
+            for (int x = kTranscript.left; x < kTranscript.right; ++x)
+                if (linkBlue(shot.pixel(x, y))) return Point{x + 8, y - 4};
+        return std::nullopt;
+    };
     std::optional<Point> accept;
     ASSERT_TRUE(waitFor([&] {
-        const platform::gfx::Bitmap shot = windows->picture(main);
-        for (int y = kTranscript.bottom; y-- > kTranscript.top && !accept;)
-            for (int x = kTranscript.left; x < kTranscript.right && !accept; ++x)
-                if (linkBlue(shot.pixel(x, y))) accept = Point{x + 8, y - 4};
-        return accept.has_value();
+        // At the same place in two pictures: the transcript has stopped scrolling.
+        const std::optional<Point> seen = acceptLink();
+        std::this_thread::sleep_for(300ms);
+        accept = acceptLink();
+        return accept && seen && accept->x == seen->x && accept->y == seen->y;
     })) << "no voice call request in the transcript";
     shoot(main, "chat-visitor");
     clickIn(main, *accept);
