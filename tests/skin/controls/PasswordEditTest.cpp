@@ -23,13 +23,6 @@ namespace {
 
 const QString kMarker = "marker";
 
-gfx::Bitmap paintOf(Control& c) {
-    gfx::Bitmap image(c.width(), c.height());
-    Canvas canvas(image);
-    c.perform(WM_PAINT, toLParam(&canvas));
-    return image;
-}
-
 } // namespace
 
 class PasswordEditTest : public SkinnedControlTest {
@@ -63,12 +56,15 @@ TEST_F(PasswordEditTest, ClearTextReachesNoCaptionWidgetClipboardOrSelection) {
     EXPECT_EQ(edit->Text(), "secret");
     EXPECT_EQ(edit->caption(), "");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), kMarker);
-    if (QGuiApplication::clipboard()->supportsSelection())
+    if (QGuiApplication::clipboard()->supportsSelection()) {
         EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), kMarker);
+    }
     for (QWidget* w : widgetOf(*form)->findChildren<QWidget*>()) {
         EXPECT_FALSE(w->windowTitle().contains("secret"));
         EXPECT_FALSE(w->toolTip().contains("secret"));
-        if (auto* line = qobject_cast<QLineEdit*>(w)) EXPECT_FALSE(line->text().contains("secret"));
+        if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_FALSE(line->text().contains("secret"));
+        }
     }
 }
 
