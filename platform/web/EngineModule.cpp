@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -39,9 +38,8 @@ MakeEngineViewFunction loadModule() {
 
 std::unique_ptr<EngineView> makeEngineView(const std::filesystem::path& programFolder, EngineEvents events,
                                            QWidget* parent) {
-    static std::once_flag once;
-    static MakeEngineViewFunction make = nullptr;
-    std::call_once(once, [] { make = loadModule(); });
+    // A failed load throws out of the initialisation and is tried again next time.
+    static const MakeEngineViewFunction make = loadModule();
     return std::unique_ptr<EngineView>(make(programFolder, std::move(events), parent));
 }
 

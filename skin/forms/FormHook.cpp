@@ -87,7 +87,6 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         m.result = 1;
         return;
     case WM_SHOWWINDOW:
-        if (m.wParam && framePending_) PaintFrame();
         // A skinned form never shows a menu bar of the window system.
         if (m.wParam && form_.menu()) form_.setMenu(nullptr);
         FormShowing(m.wParam != 0);

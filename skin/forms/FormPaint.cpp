@@ -28,7 +28,6 @@ void blit(Bitmap& target, int x, int y, const Bitmap& source) {
 
 void TskSkinForm::PaintFrame(Canvas* canvas) {
     if (!HasFrame()) return;
-    framePending_ = false;
     if (skinned_)
         PaintSkinFrame(canvas);
     else
@@ -45,13 +44,11 @@ void TskSkinForm::ShowFrame(Canvas* canvas, const Rect& client) {
     form_.updateNonClient();
 }
 
-bool TskSkinForm::DeferFramePicture(const Canvas* canvas) {
-    // A hidden form paints its frame when it shows: a window built, skinned
-    // and sized before it shows would otherwise fill a frame picture for
-    // every size it takes on the way.
-    if (canvas || form_.visible()) return false;
-    framePending_ = true;
-    return true;
+bool TskSkinForm::DeferFramePicture(const Canvas* canvas) const {
+    // The window asks for its frame again when it shows: a form built,
+    // skinned and sized before it shows would otherwise fill a frame picture
+    // for every size it takes on the way.
+    return !canvas && !form_.isShowing();
 }
 
 void TskSkinForm::PaintSkinFrame(Canvas* canvas) {

@@ -196,7 +196,7 @@ public:
     void PaintSkinFrame(platform::ui::Canvas* canvas = nullptr);
     void PaintDefaultFrame(platform::ui::Canvas* canvas = nullptr);
     // True when the frame picture waits until the form shows.
-    bool DeferFramePicture(const platform::ui::Canvas* canvas);
+    bool DeferFramePicture(const platform::ui::Canvas* canvas) const;
     void PaintClientBackground(platform::ui::Canvas& canvas);
     void PaintMDIClientBackground(platform::ui::Canvas& canvas);
     // MDI: every child fits the client area, minimized ones line up again.
@@ -344,8 +344,6 @@ private:
     Form& form_;
     platform::ui::WindowProcChain::HookId hook_ = 0;
     bool skinned_ = false;
-    // The frame picture was asked for while the form was hidden.
-    bool framePending_ = false;
     std::vector<std::unique_ptr<TskActiveSkinObject>> frameObjects_;
     // Objects dropped while one of them was handling an event.
     std::vector<std::unique_ptr<TskActiveSkinObject>> discarded_;

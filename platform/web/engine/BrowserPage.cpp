@@ -1,8 +1,8 @@
 #include "BrowserPage_p.h"
 
-#include "platform/web/BrowserEngine.h"
 #include "NavigationPolicy_p.h"
 #include "platform/qt/QtText_p.h"
+#include "platform/web/BrowserEngine.h"
 
 #include <QInputDialog>
 #include <QRandomGenerator>
@@ -79,8 +79,8 @@ QWebEngineScript frameScript(const QString& frameLoadedMessage) {
 
 } // namespace
 
-BrowserPage::BrowserPage(PageEvents events, QString programFolder, QObject* parent)
-    : QWebEnginePage(parent), events_(std::move(events)), programFolder_(std::move(programFolder)),
+BrowserPage::BrowserPage(const EngineEvents& events, QString programFolder, QObject* parent)
+    : QWebEnginePage(parent), events_(events), programFolder_(std::move(programFolder)),
       frameLoadedMessage_("frame-loaded " + randomSecret()) {
     installCommandSchemeHandler(profile());
     scripts().insert(frameScript(frameLoadedMessage_));
@@ -106,9 +106,9 @@ bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool 
 void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                            int line, const QString& source) {
     if (message == frameLoadedMessage_) {
-        events_.frameLoaded();
+        events_.loaded(false);
     } else if (level == ErrorMessageLevel && message.startsWith(QLatin1String("Uncaught"))) {
-        events_.scriptError(qt::fromQString(message), qt::fromQString(source), line);
+        events_.scriptError({qt::fromQString(message), qt::fromQString(source), line});
     }
 }
 

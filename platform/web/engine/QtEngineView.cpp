@@ -80,14 +80,8 @@ public:
         view_->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(view_, &QWidget::customContextMenuRequested, view_,
                          [this](const QPoint& position) { showContextMenu(position); });
-        PageEvents pageEvents{
-            events_.allow, [this] { events_.loaded(false); },
-            [this](std::string message, std::string source, int line) {
-                events_.scriptError({std::move(message), std::move(source), line});
-            },
-            events_.openExternally};
         // The default profile, whose user-agent string UserAgentTokens keeps.
-        page_ = new BrowserPage(std::move(pageEvents), programFolder_, view_);
+        page_ = new BrowserPage(events_, programFolder_, view_);
         view_->setPage(page_);
         QObject::connect(page_, &QWebEnginePage::windowCloseRequested, view_,
                          [this] { events_.closeRequested(); });
@@ -152,7 +146,8 @@ public:
         page_->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, options.images);
         page_->setDialogCaption(qt::toQString(options.dialogCaption));
         if (options.userAgentToken != userAgentToken_) {
-            UserAgentTokens::replace(page_->profile(), userAgentToken_, options.userAgentToken);
+            UserAgentTokens::replace(QWebEngineProfile::defaultProfile(), userAgentToken_,
+                                     options.userAgentToken);
             userAgentToken_ = options.userAgentToken;
         }
     }
