@@ -137,8 +137,11 @@ public:
     std::string out;
 
     void nodes(const std::vector<Node>& nodes) {
-        for (const auto& node : nodes)
+        for (const auto& node : nodes) {
+            // Past the budget the result is dropped: writing on is wasted.
+            if (out.size() > kMaxSanitizedBytes) return;
             write(node);
+        }
     }
 
 private:
@@ -210,6 +213,7 @@ std::string SanitizeMessageHtml(std::string_view html) {
     if (!nodes) return EscapeHtml(html);
     Writer writer;
     writer.nodes(*nodes);
+    if (writer.out.size() > kMaxSanitizedBytes) return EscapeHtml(html);
     return writer.out;
 }
 

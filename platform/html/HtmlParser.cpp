@@ -1,8 +1,11 @@
 #include "HtmlParser.h"
 
+#include "ParseArena.h"
+
 #include "platform/text/Gbk.h"
 
 #include <algorithm>
+#include <csetjmp>
 #include <gumbo.h>
 #include <memory>
 #include <utility>
@@ -55,18 +58,34 @@ void appendText(const char* utf8, std::vector<Node>& to) {
     if (!rest.empty()) to.push_back(textNode(std::move(rest)));
 }
 
-void appendChildren(const GumboVector& from, std::vector<Node>& to);
+// Gumbo's tree into ours, counting elements against the budget.
+class Converter {
+public:
+    // False once the tree holds more than kMaxElements elements.
+    bool children(const GumboVector& from, std::vector<Node>& to) {
+        for (unsigned i = 0; i < from.length; ++i)
+            if (!node(*static_cast<const GumboNode*>(from.data[i]), to)) return false;
+        return true;
+    }
 
-void appendNode(const GumboNode& node, std::vector<Node>& to) {
-    switch (node.type) {
-    case GUMBO_NODE_TEXT:
-    case GUMBO_NODE_CDATA:
-    case GUMBO_NODE_WHITESPACE:
-        appendText(node.v.text.text, to);
-        break;
-    case GUMBO_NODE_ELEMENT:
-    case GUMBO_NODE_TEMPLATE: {
-        const GumboElement& element = node.v.element;
+private:
+    bool node(const GumboNode& node, std::vector<Node>& to) {
+        switch (node.type) {
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_CDATA:
+        case GUMBO_NODE_WHITESPACE:
+            appendText(node.v.text.text, to);
+            return true;
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE:
+            return element(node.v.element, to);
+        default: // comments, and the document node that a fragment never holds
+            return true;
+        }
+    }
+
+    bool element(const GumboElement& element, std::vector<Node>& to) {
+        if (++elements_ > kMaxElements) return false;
         Node out;
         out.kind = Node::Kind::Element;
         out.tag = tagNameOf(element);
@@ -75,18 +94,19 @@ void appendNode(const GumboNode& node, std::vector<Node>& to) {
             const auto* a = static_cast<const GumboAttribute*>(element.attributes.data[i]);
             out.attributes.push_back({text::asciiLower(a->name), utf8ToGbk(a->value)});
         }
-        appendChildren(element.children, out.children);
+        if (!children(element.children, out.children)) return false;
         to.push_back(std::move(out));
-        break;
+        return true;
     }
-    default: // comments, and the document node that a fragment never holds
-        break;
-    }
-}
 
-void appendChildren(const GumboVector& from, std::vector<Node>& to) {
-    for (unsigned i = 0; i < from.length; ++i)
-        appendNode(*static_cast<const GumboNode*>(from.data[i]), to);
+    std::size_t elements_ = 0;
+};
+
+// Null when the arena ran out. Only plain values live in this frame, as the
+// arena's jump back here requires.
+GumboOutput* parseIn(ParseArena& arena, const GumboOptions& options, const std::string& utf8) {
+    if (setjmp(arena.exhausted) != 0) return nullptr;
+    return gumbo_parse_with_options(&options, utf8.data(), utf8.size());
 }
 
 } // namespace
@@ -95,17 +115,21 @@ std::optional<std::vector<Node>> parseFragment(std::string_view gbkHtml) {
     if (static_cast<std::size_t>(std::count(gbkHtml.begin(), gbkHtml.end(), '<')) > kMaxTags)
         return std::nullopt;
     const std::string utf8 = gbkToUtf8(gbkHtml);
+    ParseArena arena(kMaxParserBytes);
     GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &ParseArena::allocate;
+    options.deallocator = &ParseArena::deallocate;
+    options.userdata = &arena;
     options.fragment_context = GUMBO_TAG_BODY;
     // Each recorded error copies the stack of open elements: on hostile
     // nesting that alone costs memory by the square of the length.
     options.max_errors = 0;
     auto destroy = [&options](GumboOutput* output) { gumbo_destroy_output(&options, output); };
-    std::unique_ptr<GumboOutput, decltype(destroy)> output(
-        gumbo_parse_with_options(&options, utf8.data(), utf8.size()), destroy);
+    std::unique_ptr<GumboOutput, decltype(destroy)> output(parseIn(arena, options, utf8), destroy);
+    if (!output) return std::nullopt;
     std::vector<Node> nodes;
     // A fragment's nodes are the children of the html element the parser puts around them.
-    appendChildren(output->root->v.element.children, nodes);
+    if (!Converter().children(output->root->v.element.children, nodes)) return std::nullopt;
     return nodes;
 }
 

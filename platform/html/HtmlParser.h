@@ -37,9 +37,19 @@ struct Node {
 // More tags than any message needs; beyond it the parser's time and its
 // nesting, which it walks recursively, grow without a useful bound.
 constexpr std::size_t kMaxTags = 4096;
+// A few tags can stand for very many elements: formatting left open is
+// opened again in every paragraph that follows. Room for a message's own
+// elements with that reopening, far from what a small piece can blow up to.
+constexpr std::size_t kMaxElements = 2 * kMaxTags;
+// The memory the parser may take for its own tree while it reads, where the
+// reopening happens: about twice what a message of a thousand links takes.
+// Checked at each allocation, so the parse stops there.
+constexpr std::size_t kMaxParserBytes = 2u << 20;
 
 // The top-level nodes of the piece, in order; comments are left out.
-// Nothing when the piece holds more than kMaxTags "<" signs.
+// Nothing when the piece holds more than kMaxTags "<" signs, or when it
+// reads as more than kMaxElements elements or needs more than
+// kMaxParserBytes to read.
 std::optional<std::vector<Node>> parseFragment(std::string_view gbkHtml);
 
 } // namespace platform::html
