@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include "platform/text/Gbk.h"
+#include "platform/ui/WinControl.h"
 
 #include <algorithm>
 
@@ -42,30 +43,56 @@ namespace {
 
 // Greedy breaking: a line ends at its last blank when one is there, else
 // before the character that does not fit; every line keeps one character.
+// The longest part that fits is found by doubling and halving its length,
+// not by measuring character after character: texts from the network can
+// be very long.
 void wrapParagraph(std::string_view text, const gfx::Font& font, int width, std::vector<std::string>& lines) {
-    std::string line;
+    std::vector<std::size_t> ends; // where each character ends
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t step = text::charWidthAt(text, pos);
-        const std::string_view character = text.substr(pos, step);
-        pos += step;
-        if (!line.empty() && captionSize(line + std::string(character), font).width > width) {
+        pos += text::charWidthAt(text, pos);
+        ends.push_back(pos);
+    }
+    if (ends.empty()) lines.emplace_back();
+    for (std::size_t first = 0; first < ends.size();) {
+        const std::size_t start = first ? ends[first - 1] : 0;
+        const std::size_t rest = ends.size() - first;
+        auto fits = [&](std::size_t count) {
+            return captionSize(text.substr(start, ends[first + count - 1] - start), font).width <= width;
+        };
+        std::size_t good = 1, bad = rest + 1;
+        for (std::size_t count = 2; bad > rest && good < rest; count = std::min(count * 2, rest))
+            (fits(count) ? good : bad) = count;
+        while (bad - good > 1) {
+            const std::size_t middle = (good + bad) / 2;
+            (fits(middle) ? good : bad) = middle;
+        }
+        std::string_view line = text.substr(start, ends[first + good - 1] - start);
+        std::size_t taken = good;
+        if (good < rest) {
             const std::size_t blank = line.rfind(' ');
-            if (blank != std::string::npos && blank > 0) {
-                lines.push_back(line.substr(0, blank));
-                line.erase(0, blank + 1);
-            } else {
-                lines.push_back(line);
-                line.clear();
+            if (blank != std::string_view::npos && blank > 0) {
+                line = line.substr(0, blank);
+                taken = static_cast<std::size_t>(
+                            std::lower_bound(ends.begin(), ends.end(), start + blank + 1) - ends.begin()) -
+                        first + 1;
             }
         }
-        line += character;
+        lines.emplace_back(line);
+        first += taken;
     }
-    lines.push_back(line);
 }
 
 } // namespace
 
 std::vector<std::string> Label::lines() const {
+    const gfx::Font font = textFont();
+    if (wrapped_.width != width() || wrapped_.wordWrap != wordWrap_ || !(wrapped_.font == font) ||
+        wrapped_.caption != caption())
+        wrapped_ = {caption(), font, width(), wordWrap_, wrapLines(font)};
+    return wrapped_.lines;
+}
+
+std::vector<std::string> Label::wrapLines(const gfx::Font& font) const {
     std::vector<std::string> lines;
     std::string_view text = caption();
     for (std::size_t start = 0;;) {
@@ -73,7 +100,7 @@ std::vector<std::string> Label::lines() const {
         std::string_view paragraph = text.substr(start, end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         if (wordWrap_) {
-            wrapParagraph(paragraph, textFont(), width(), lines);
+            wrapParagraph(paragraph, font, width(), lines);
         } else {
             lines.emplace_back(paragraph);
         }
@@ -109,23 +136,32 @@ void Label::drawTextLine(gfx::Bitmap& picture, const Rect& line, std::string_vie
 }
 
 void Label::paint(Canvas& canvas) {
-    if (clientRect().isEmpty()) return;
-    gfx::Bitmap picture(width(), height());
+    // Only the part inside the parent is drawn: a label sized to a long text
+    // may be far larger than what shows of it.
+    Rect shown = clientRect();
+    if (const WinControl* owner = parent())
+        shown = shown.intersected(
+            {-left(), -top(), owner->clientWidth() - left(), owner->clientHeight() - top()});
+    if (shown.isEmpty()) return;
+    gfx::Bitmap picture(shown.width(), shown.height());
     picture.fill(color());
-    const std::vector<std::string> shown = lines();
+    const std::vector<std::string> all = lines();
     const int lineHeight = captionSize(" ", textFont()).height;
-    const int textHeight = static_cast<int>(shown.size()) * lineHeight;
+    const int textHeight = static_cast<int>(all.size()) * lineHeight;
     int y = layout_ == TextLayout::Top      ? 0
             : layout_ == TextLayout::Center ? (height() - textHeight) / 2
                                             : height() - textHeight;
-    for (const auto& line : shown) {
-        drawTextLine(picture, {0, y, width(), y + lineHeight}, line);
+    for (const auto& line : all) {
+        if (y + lineHeight > shown.top && y < shown.bottom)
+            drawTextLine(picture,
+                         {-shown.left, y - shown.top, width() - shown.left, y - shown.top + lineHeight},
+                         line);
         y += lineHeight;
     }
     if (transparent_) {
-        drawMasked(canvas, 0, 0, picture, color());
+        drawMasked(canvas, shown.left, shown.top, picture, color());
     } else {
-        canvas.draw(0, 0, picture);
+        canvas.draw(shown.left, shown.top, picture);
     }
 }
 

@@ -47,6 +47,18 @@ protected:
 
 private:
     void adjustSize();
+    std::vector<std::string> wrapLines(const gfx::Font& font) const;
+
+    // The lines of the last caption, font and width: wrapping measures every
+    // character, and a label paints far more often than its text changes.
+    struct Wrapped {
+        std::string caption;
+        gfx::Font font;
+        int width = -1;
+        bool wordWrap = false;
+        std::vector<std::string> lines;
+    };
+    mutable Wrapped wrapped_;
 
     bool autoSize_ = true;
     TextAlign alignment_ = TextAlign::Left;

@@ -125,6 +125,16 @@ TEST_F(ContainersTest, WrappedLabelBreaksAtBlanksOrBetweenCharacters) {
         again += line;
     }
     EXPECT_EQ(again, label->caption());
+
+    // Narrower, or in a bigger font, the same text takes more lines.
+    const std::size_t wide = label->lines().size();
+    label->setBounds(10, 10, 30, 10);
+    const std::size_t narrow = label->lines().size();
+    EXPECT_GT(narrow, wide);
+    platform::gfx::Font big = label->font();
+    big.height *= 2;
+    label->setFont(big);
+    EXPECT_GT(label->lines().size(), narrow);
 }
 
 // A label with a text look of its own: a bigger font, and each line
