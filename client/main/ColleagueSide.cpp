@@ -177,10 +177,12 @@ TreeNode* ColleagueSide::everybodyNode() {
 void ColleagueSide::WMUserList(const TUserList& users) {
     tvUserList->beginUpdate();
     tvUserList->clear();
+    listed_.clear();
     TreeNode* root = everybodyNode();
     for (const auto& user : users) {
         if (!user) continue;
         index_[IndexKey(user->UserID)] = user;
+        listed_.push_back(user);
         TreeNode* node = tvUserList->addChild(root, user->NickName + " (" + user->UserID + ")", user.get());
         const int image = user->Online == 1 ? kOnlineImage : kOfflineImage;
         node->setImageIndex(image);
@@ -204,6 +206,7 @@ void ColleagueSide::WMUserOnline(const std::string& userId, const std::string& u
     entry->NickName = userName;
     entry->Online = 1;
     index_[IndexKey(userId)] = entry;
+    listed_.push_back(entry);
     TreeNode* root = everybodyNode();
     TreeNode* node = tvUserList->addChild(root, userName, entry.get());
     node->setImageIndex(kOnlineImage);

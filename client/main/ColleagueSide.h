@@ -118,6 +118,10 @@ private:
     MainWindowServices services_;
     // UserID, letters folded, to the colleague; entries live as long as the window.
     std::map<std::string, std::shared_ptr<TUserInfo>> index_;
+    // The entry of each colleague node, which the node points at: a later
+    // entry of the same ID takes the index from it, not its node. They go
+    // together when a new list clears the tree.
+    std::vector<std::shared_ptr<TUserInfo>> listed_;
     bool documentReady_ = false;
     std::vector<std::string> pending_;
     platform::gfx::Font sendFont_;

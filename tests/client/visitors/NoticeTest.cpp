@@ -1,10 +1,7 @@
+#include "NoticeClicks.h"
 #include "VisitorFixture.h"
 
 #include "client/visitors/NoticeText.h"
-#include "client/visitors/TMSNPopUp.h"
-#include "client/visitors/TfrmMSNPopUp.h"
-#include "platform/controls/Label.h"
-#include "platform/ui/WinControl_p.h"
 
 #include <gtest/gtest.h>
 
@@ -102,19 +99,9 @@ protected:
         VisitorFixture::TearDown();
     }
     void onDesk(const Desk& d) { desktop->setMonitors({{kScreen, d.work, true}}); }
-    std::vector<TfrmMSNPopUp*> notices() const {
-        std::vector<TfrmMSNPopUp*> all;
-        for (auto* c : popup->components())
-            if (auto* n = dynamic_cast<TfrmMSNPopUp*>(c)) all.push_back(n);
-        return all;
-    }
-    // Clicks the middle of a label of the one notice shown.
+    std::vector<TfrmMSNPopUp*> notices() const { return noticesOf(*popup); }
     void clickOn(platform::controls::Label& label, Qt::MouseButton button = Qt::LeftButton) {
-        const QPoint at(label.left() + label.width() / 2, label.top() + label.height() / 2);
-        QWidget* panel = platform::ui::widgetOf(*label.parent());
-        platform::ui::testing::sendMouse(panel, QEvent::MouseButtonPress, at, button, button);
-        platform::ui::testing::sendMouse(panel, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-        app->processMessages();
+        clickNoticeLabel(*app, label, button);
     }
 
     TMSNPopUp* popup = nullptr;
