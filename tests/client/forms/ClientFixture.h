@@ -70,7 +70,7 @@ protected:
             dm = std::make_unique<client::TDM>(*app, errors, quickApiSettings);
             dmCom = std::make_unique<client::TDMCom>(nullptr);
             context_ = std::make_unique<client::ClientContext>(
-                client::ClientContext{*app, *dm, *dmCom, boxes, autostart});
+                client::ClientContext{*app, *dm, *dmCom, *formBoxes, autostart});
         }
         return *context_;
     }
@@ -93,6 +93,8 @@ protected:
     fixture::FakeMessageServer server;
     RecordingErrors errors;
     platform::dialogs::ScriptedMessageBoxes boxes;
+    // The boxes the forms show: the scripted ones, unless a test sets others before context().
+    platform::dialogs::MessageBoxes* formBoxes = &boxes;
     platform::autostart::RecordingStartWithLogin autostart;
     std::unique_ptr<client::TDM> dm;
     std::unique_ptr<client::TDMCom> dmCom;
