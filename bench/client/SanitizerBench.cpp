@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -26,9 +27,11 @@ long statusKb(const std::string& field) {
     return -1;
 }
 
-// The peak resident memory that sanitising `html` adds, in MB: the kernel's
-// high-water mark is set back to the current size first.
+// The peak resident memory that sanitising `html` adds, in MB: freed memory
+// goes back to the system and the kernel's high-water mark is set back to
+// the current size first.
 double peakMbAbove(const std::string& html) {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = statusKb("VmRSS");
     benchmark::DoNotOptimize(client::SanitizeMessageHtml(html));
