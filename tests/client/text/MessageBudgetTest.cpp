@@ -88,7 +88,8 @@ TEST(MessageBudgetTest, OrdinaryMessagesLargeOnesTooAreUnchangedByteForByte) {
         repeated("<span style=\"color:red\">", 200) + "deep" + repeated("</span>", 200),
         repeated("<br>", 4000),
         repeated("<a href=\"http://shop.example/goods/item.htm?id=12345&amp;from=chat\" target=\"_blank\" "
-                 "rel=\"noopener noreferrer\">" + hello + " goods</a> ",
+                 "rel=\"noopener noreferrer\">" +
+                     hello + " goods</a> ",
                  1000),
         repeated(hello + " &lt;plain&gt; text &amp; ", 8000),
         repeated("<font color=\"blue\" face=\"Arial\"><i>x</i></font>", 1000),
