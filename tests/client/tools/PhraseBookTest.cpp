@@ -5,6 +5,9 @@
 
 #include "tests/support/temp_dir/TempDirTest.h"
 
+#include <chrono>
+#include <thread>
+
 using client::PhraseBook;
 
 namespace {
@@ -53,6 +56,27 @@ TEST_F(PhraseBookTest, GroupsAndPhrasesAreAddedListedAndDeleted) {
 
     book.DeletePhrase(book.Phrases(groups[0].id)[0].id);
     EXPECT_EQ(contents(0), (Texts{kHello, "Bye"}));
+}
+
+// The group's check reads before it writes; it still waits for another
+// connection's write instead of failing at once.
+TEST_F(PhraseBookTest, AGroupAddedWhileAnotherConnectionWritesWaitsForIt) {
+    auto other = client::OpenCommonDatabase(file);
+    std::thread holder;
+    {
+        auto held = std::make_unique<platform::db::DbTransaction>(*other);
+        other->execute("insert into phraseGroup (groupName) values (?)", {"Held"});
+        holder = std::thread([held = std::move(held)]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held->commit();
+        });
+    }
+    PhraseBook book(db.get());
+    bool added = false;
+    EXPECT_NO_THROW(added = book.AddGroup("Support"));
+    holder.join();
+    EXPECT_TRUE(added);
+    EXPECT_EQ(book.Groups().size(), 2u);
 }
 
 TEST_F(PhraseBookTest, ExportThenImportKeepsApostrophesAndChinese) {
