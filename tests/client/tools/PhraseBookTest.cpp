@@ -96,6 +96,16 @@ TEST_F(PhraseBookTest, ExportThenImportKeepsApostrophesAndChinese) {
     EXPECT_EQ(imported, phrases);
 }
 
+TEST_F(PhraseBookTest, AnExportThroughALinkWritesTheFileItLeadsTo) {
+    PhraseBook book(db.get());
+    book.AddPhrase("op1", kHello, 0);
+    std::ofstream(dir_ / "phrases.txt") << "old";
+    std::filesystem::create_symlink("phrases.txt", dir_ / "link.txt");
+    book.Export(dir_ / "link.txt");
+    EXPECT_EQ(slurp(dir_ / "phrases.txt"), kHello + "\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.txt"));
+}
+
 TEST_F(PhraseBookTest, ImportTakesEveryLineEmptyOnesTooIntoGroupZero) {
     struct Case {
         const char* name;
