@@ -2,6 +2,7 @@
 
 #include "CallTexts.h"
 #include "ChatNotes.h"
+#include "ChatPageTexts.h"
 #include "PageView.h"
 
 #include "client/core/ServiceEndpoints.h"
@@ -10,6 +11,7 @@
 #include "client/core/TDMCom.h"
 #include "client/core/UrlCoding.h"
 #include "client/forms/Skinned.h"
+#include "client/visitors/ChatHtml.h"
 
 #include "platform/ui/Application.h"
 #include "platform/web/BrowserControl.h"
@@ -62,9 +64,11 @@ void TfrmCall::StartCall(const std::string& visitorId) {
 
 void TfrmCall::EndCall() {
     if (!visitorId_.empty()) {
-        context_.dm.Api().sendMsg(SessionUser.EprID, SessionUser.UserID, visitorId_, texts::call::kCallEnded,
-                                  kCallEndedMessage);
-        transcript_.AppendChat(visitorId_, texts::call::kCallEnded, kOwnLine);
+        if (context_.dm.Api().sendMsg(SessionUser.EprID, SessionUser.UserID, visitorId_,
+                                      texts::call::kCallEnded, kCallEndedMessage))
+            transcript_.AppendChat(visitorId_, texts::chatpage::kNotSent, ckWarning);
+        else
+            transcript_.AppendChat(visitorId_, texts::call::kCallEnded, kOwnLine);
     }
     wb->view().navigate("about:blank");
     busy_ = false;

@@ -5,6 +5,7 @@
 #include "api/core/IVortaApi.h"
 #include "client/core/Session.h"
 #include "client/text/HtmlEscape.h"
+#include "client/visitors/ChatHtml.h"
 
 namespace client {
 
@@ -37,15 +38,21 @@ void PostUploadResult(const TUploadResult& result, api::IVortaApi& api, IChatTra
             colleagues.AppendEprInfo(texts::upload::kColleagueFileFailed + (" " + EscapeHtml(result.Error)));
         return;
     }
+    // The file is sent once its link is.
     if (toVisitor) {
-        transcript.AppendChat(result.VisitorID,
-                              texts::upload::kFileSentPrefix + EscapeHtml(result.FileName) + texts::upload::kFileSentSuffix,
-                              kOwnLine);
-        api.sendMsg(SessionUser.EprID, SessionUser.UserID, result.VisitorID, UploadLinkMessage(result),
-                    kFileToVisitor);
+        if (api.sendMsg(SessionUser.EprID, SessionUser.UserID, result.VisitorID, UploadLinkMessage(result),
+                        kFileToVisitor))
+            transcript.AppendChat(result.VisitorID, FailureNote(result), ckWarning);
+        else
+            transcript.AppendChat(result.VisitorID,
+                                  texts::upload::kFileSentPrefix + EscapeHtml(result.FileName) +
+                                      texts::upload::kFileSentSuffix,
+                                  kOwnLine);
     } else {
-        colleagues.AppendEprInfo(texts::upload::kColleagueFileSent);
-        api.sendMsg(SessionUser.EprID, SessionUser.UserID, {}, UploadLinkMessage(result), kFileToColleagues);
+        const bool failed = api.sendMsg(SessionUser.EprID, SessionUser.UserID, {}, UploadLinkMessage(result),
+                                        kFileToColleagues);
+        colleagues.AppendEprInfo(failed ? WarningHtml(texts::upload::kColleagueFileFailed)
+                                        : std::string(texts::upload::kColleagueFileSent));
     }
 }
 

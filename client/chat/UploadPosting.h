@@ -21,7 +21,8 @@ std::string UploadLinkMessage(const TUploadResult& result);
 
 // Sends the link with the signed-in operator's ids (SessionUser) and notes
 // the outcome: to result.VisitorID in `transcript`, or, without a visitor,
-// to all colleagues and in `colleagues`.
+// to all colleagues and in `colleagues`. The file is sent once its link is;
+// a link that could not go out is noted as a failure, in red.
 void PostUploadResult(const TUploadResult& result, api::IVortaApi& api, IChatTranscript& transcript,
                       IColleagueNotes& colleagues);
 

@@ -9,12 +9,14 @@ namespace client {
 
 namespace {
 
-// The files hold a remembered password.
+// The files hold a remembered password: owner only after every write, also
+// when the file was readable by others before.
 constexpr mode_t kOwnerOnly = 0600;
 
 } // namespace
 
-TCfgObj::TCfgObj(std::string_view fileName) : fileName_(fileName), ini_(DataDir / fileName, kOwnerOnly) {
+TCfgObj::TCfgObj(std::string_view fileName)
+    : fileName_(fileName), ini_(DataDir / fileName, kOwnerOnly, platform::files::ModeRule::Always) {
     ini_.createIfMissing();
 }
 

@@ -107,6 +107,8 @@ ColleagueSide::ColleagueSide(ui::WinControl& sheet, const ClientContext& context
     placeSendBox(*sendArea, skin);
     auto* viewArea = PlaceAligned<skin::TskSkinPanel>(*right, skin, ui::Align::Client, 0);
     wbRecvMsg = &services_.browserView(*viewArea);
+    // The view shows what colleagues wrote: none of it runs.
+    wbRecvMsg->setPageScriptsEnabled(false);
     wbRecvMsg->onLoaded = [this](bool mainFrame) { wbRecvMsgLoaded(mainFrame); };
     wbRecvMsg->navigate("about:blank");
 }

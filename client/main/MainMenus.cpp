@@ -6,6 +6,7 @@
 #include "client/core/ServiceEndpoints.h"
 #include "client/core/Session.h"
 #include "client/core/TDMCom.h"
+#include "client/core/UrlCoding.h"
 #include "client/forms/Skinned.h"
 
 #include "platform/launch/UrlOpener.h"
@@ -86,7 +87,8 @@ MainMenus::MainMenus(ui::Form& form, ui::WinControl& pnTop, int left, const Clie
     MenuItem* about = item(root, texts::menu::kMenuAbout, {});
     item(about, texts::menu::kMenuContact, [this] {
         openPage({ServicePageKind::Url,
-                  ServiceURL(ServiceHost::Chat, std::string(endpoint::Contact) + SessionUser.EprID),
+                  ServiceURL(ServiceHost::Chat,
+                             std::string(endpoint::Contact) + URLEncode(SessionUser.EprID, false)),
                   0,
                   {}});
     });

@@ -5,6 +5,7 @@
 #include "MainTexts.h"
 #include "VisitorTexts.h"
 
+#include "client/chat/ChatPageTexts.h"
 #include "client/core/CfgObj.h"
 #include "client/core/Session.h"
 #include "client/core/TDM.h"
@@ -174,8 +175,10 @@ void VisitorSide::RecvMessage(const TMsg& msg, const std::string& preview) {
 
 void VisitorSide::sendAutoReply(const std::string& visitorID) {
     const std::string reply = FilterScript(ReadConfigured(cfg::AutoReplyMsg));
-    context_.dm.Api().sendMsg(SessionUser.EprID, SessionUser.UserID, visitorID, reply, kVisitorChatType);
-    Visitors->AppendChat(visitorID, reply, ckOwn);
+    if (context_.dm.Api().sendMsg(SessionUser.EprID, SessionUser.UserID, visitorID, reply, kVisitorChatType))
+        Visitors->AppendChat(visitorID, texts::chatpage::kNotSent, ckWarning);
+    else
+        Visitors->AppendChat(visitorID, reply, ckOwn);
 }
 
 void VisitorSide::WMVisitorStatus(const TStatus& status) {

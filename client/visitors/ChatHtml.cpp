@@ -20,6 +20,10 @@ std::string image(const std::string& url) {
 
 } // namespace
 
+std::string WarningHtml(std::string_view text) {
+    return "<font color=\"#FF1F1F\">" + std::string(text) + "</font>";
+}
+
 ChatPictures ChatPictures::in(const std::filesystem::path& programFolder) {
     return {picture(programFolder, "cus.gif"), picture(programFolder, "me.gif"),
             picture(programFolder, "info.jpg")};
@@ -38,7 +42,7 @@ std::string ChatEntry(const ChatPictures& pictures, int kind, std::string_view t
     case ckInfo:
         return image(pictures.info) + "<font color=\"#3F3F3F\">" + std::string(text) + "</font><br/><br/>";
     case ckWarning:
-        return "<font color=\"#FF1F1F\">" + std::string(text) + "</font><br/><br/>";
+        return WarningHtml(text) + "<br/><br/>";
     default:
         return std::string(text) + "<br/><br/>";
     }

@@ -25,6 +25,9 @@ struct ChatPictures {
     static ChatPictures in(const std::filesystem::path& programFolder);
 };
 
+// A warning the client made, in the warning colour.
+std::string WarningHtml(std::string_view text);
+
 // One transcript entry; `time` is "yy-mm-dd hh:mm:ss". Kinds out of range are raw.
 std::string ChatEntry(const ChatPictures& pictures, int kind, std::string_view text, std::string_view time);
 

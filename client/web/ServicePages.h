@@ -1,12 +1,10 @@
 #pragma once
 
 // The addresses of the service's own pages: the two loader pages that sign
-// the operator in with a session code and open the wanted page, and the
-// table of pages the client opens through them.
+// the operator in with a session code and open the wanted page.
 
 #include "client/core/Records.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,15 +20,5 @@ enum class PageLoader { SubPage, SubPageBh, LeftPage };
 // `number` is bh for SubPageBh, lw for LeftPage and unused for SubPage.
 std::string LoaderPathAndQuery(PageLoader loader, const TUserInfo& user, std::string_view path,
                                int number = 0);
-
-struct ServicePage {
-    std::string_view path;
-    PageLoader loader;
-    int number;
-    std::string_view title; // the window's caption
-};
-
-// The pages the main window opens.
-extern const std::array<ServicePage, 16> kServicePages;
 
 } // namespace client

@@ -1,9 +1,11 @@
 #include "Clipboard.h"
+#include "ClipboardData_p.h"
 
 #include "platform/qt/QtText_p.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <stdexcept>
 
@@ -25,6 +27,11 @@ void QtClipboard::setText(std::string_view text) {
 
 std::string QtClipboard::text() const {
     return qt::fromQString(desktopClipboard().text());
+}
+
+bool holdsData() {
+    const QMimeData* data = desktopClipboard().mimeData();
+    return data && !data->formats().isEmpty();
 }
 
 bool QtClipboard::textIsGbk() const {

@@ -5,6 +5,7 @@
 #include "ScrollingControl_p.h"
 #include "TextRules_p.h"
 #include "TextSync_p.h"
+#include "platform/clipboard/ClipboardData_p.h"
 #include "platform/gfx/QtFont_p.h"
 #include "platform/ui/Input_p.h"
 #include "platform/ui/QtConvert_p.h"
@@ -258,7 +259,7 @@ void Memo::editCommand(unsigned msg) {
         d_->edit->copy();
         break;
     case WM_PASTE:
-        d_->edit->paste();
+        if (platform::clipboard::holdsData()) d_->edit->paste();
         break;
     case WM_CLEAR:
         d_->edit->textCursor().removeSelectedText();

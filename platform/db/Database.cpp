@@ -65,7 +65,9 @@ std::int64_t Database::lastInsertId() const {
 }
 
 DbTransaction::DbTransaction(Database& db) : db_(db) {
-    db_.execute("BEGIN");
+    // Takes the write lock at once: a transaction that read first could not
+    // wait for another writer, whose lock it would deadlock with.
+    db_.execute("BEGIN IMMEDIATE");
 }
 
 DbTransaction::~DbTransaction() {

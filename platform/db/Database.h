@@ -44,8 +44,10 @@ private:
     std::unique_ptr<Handle> handle_;
 };
 
-// Everything run between its creation and commit() becomes permanent at
-// once; without commit() it is undone when the transaction ends.
+// A write transaction: everything run between its creation and commit()
+// becomes permanent at once; without commit() it is undone when the
+// transaction ends. It starts by waiting, up to the busy time-out, for any
+// other connection's write to end.
 class DbTransaction {
 public:
     explicit DbTransaction(Database& db);

@@ -110,6 +110,22 @@ int createLocked(const fs::path& file, std::string& temp) {
     fail(EAGAIN, file);
 }
 
+// The file that writing to `file` reaches: the end of its chain of links.
+// A link that leads nowhere leads to the file it names, which is made.
+fs::path throughLinks(const fs::path& file) {
+    constexpr int kMaxLinks = 40; // as the kernel's own limit
+    fs::path reached = file;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(reached, ec);
+        if (ec || !fs::is_symlink(status)) return reached;
+        const fs::path target = fs::read_symlink(reached, ec);
+        if (ec) fail(ec.value(), file);
+        reached = target.is_absolute() ? target : folderOf(reached) / target;
+    }
+    fail(ELOOP, file);
+}
+
 // Makes the rename itself durable; a folder that cannot be flushed leaves it
 // to the system, as the file is in place either way.
 void flushFolder(const fs::path& file) {
@@ -123,18 +139,20 @@ void setReplaceStepHook(std::function<void(ReplaceStep)> hook) {
     stepHook() = std::move(hook);
 }
 
-struct stat replaceFile(const fs::path& file, std::string_view content, mode_t newFileMode) {
+struct stat replaceFile(const fs::path& named, std::string_view content, mode_t mode, ModeRule rule) {
+    // Renaming over a link would put a plain file in its place and leave the
+    // file it leads to as it was.
+    const fs::path file = throughLinks(named);
     removeLeftovers(file);
-    mode_t mode = newFileMode;
     struct stat st;
-    if (::stat(file.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    if (rule == ModeRule::KeepExisting && ::stat(file.c_str(), &st) == 0) mode = st.st_mode & 07777;
 
     std::string temp;
     Descriptor fd(createLocked(file, temp));
     reached(ReplaceStep::Created);
     auto failRemoving = [&](int error) {
         ::unlink(temp.c_str());
-        fail(error, file);
+        fail(error, named);
     };
     if (::fchmod(fd.get(), mode) != 0) failRemoving(errno);
     for (std::size_t done = 0; done < content.size();) {

@@ -16,11 +16,17 @@
 
 namespace platform::files {
 
-// An existing file keeps its permission bits; a new one gets `newFileMode`.
-// Returns the status of the new file. std::system_error when it cannot be
-// written; the old file is then untouched.
-struct stat replaceFile(const std::filesystem::path& file, std::string_view content,
-                        mode_t newFileMode = 0644);
+// The permission bits of the new file.
+enum class ModeRule {
+    KeepExisting, // an existing file's own; the mode given for a new file
+    Always,       // the mode given, whatever the old file had (a file that holds a secret)
+};
+
+// A symbolic link is written through: the file it leads to is replaced and
+// the link stays as it is. Returns the status of the new file.
+// std::system_error when it cannot be written; the old file is then untouched.
+struct stat replaceFile(const std::filesystem::path& file, std::string_view content, mode_t mode = 0644,
+                        ModeRule rule = ModeRule::KeepExisting);
 
 // For tests: called after each step of every replacement. A hook that throws
 // leaves the files as a kill at that point would.

@@ -1,7 +1,6 @@
 #include "IniFile.h"
 
 #include "IniSyntax.h"
-#include "platform/files/ReplaceFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -53,8 +52,8 @@ std::optional<int> parseIniInteger(std::string_view text) {
     return static_cast<int>(value);
 }
 
-IniFile::IniFile(std::filesystem::path path, mode_t newFileMode)
-    : path_(std::move(path)), newFileMode_(newFileMode) {}
+IniFile::IniFile(std::filesystem::path path, mode_t newFileMode, files::ModeRule rule)
+    : path_(std::move(path)), newFileMode_(newFileMode), modeRule_(rule) {}
 
 const IniText& IniFile::current() const {
     Stamp now;
@@ -162,7 +161,7 @@ void IniFile::createIfMissing() {
 IniFile::Stamp IniFile::store(const IniText& changed) const {
     try {
         // The new file's status: the next read need not parse it again.
-        return stampOf(files::replaceFile(path_, changed.text(newline_), newFileMode_));
+        return stampOf(files::replaceFile(path_, changed.text(newline_), newFileMode_, modeRule_));
     } catch (const std::system_error& e) {
         throw IniError(e.code().value(), "cannot write " + path_.string());
     }

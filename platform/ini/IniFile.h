@@ -6,6 +6,7 @@
 // the file as it is now. Text is GBK bytes, untouched.
 
 #include "IniText.h"
+#include "platform/files/ReplaceFile.h"
 
 #include <filesystem>
 #include <mutex>
@@ -28,9 +29,10 @@ public:
 
 class IniFile {
 public:
-    // `newFileMode` applies when a write creates the file; an existing
-    // file keeps its own permission bits.
-    explicit IniFile(std::filesystem::path path, mode_t newFileMode = 0644);
+    // `newFileMode` applies when a write creates the file; an existing file
+    // keeps its own permission bits unless `rule` gives it that mode on every write.
+    explicit IniFile(std::filesystem::path path, mode_t newFileMode = 0644,
+                     files::ModeRule rule = files::ModeRule::KeepExisting);
 
     const std::filesystem::path& path() const { return path_; }
     // Creates the file empty, with the new-file mode, unless it exists; IniError when it cannot.
@@ -73,6 +75,7 @@ private:
 
     std::filesystem::path path_;
     mode_t newFileMode_;
+    files::ModeRule modeRule_;
     mutable std::mutex mutex_;
     mutable IniText text_;
     mutable std::optional<Stamp> stamp_;

@@ -1,6 +1,7 @@
 // Text input into Qt text widgets through the window procedure: committed
 // input-method text as WM_CHAR bytes, editing keys as WM_CUT, WM_COPY,
-// WM_PASTE and WM_UNDO, and drops refused unless the control allows them.
+// WM_PASTE and WM_UNDO (a paste only of a clipboard that holds something),
+// and drops refused unless the control allows them.
 
 #include "Application.h"
 #include "Input_p.h"
@@ -8,6 +9,7 @@
 #include "QtKeys_p.h"
 #include "WinControl.h"
 #include "WindowBridge_p.h"
+#include "platform/clipboard/ClipboardData_p.h"
 #include "platform/qt/QtText_p.h"
 
 #include <QApplication>
@@ -92,7 +94,8 @@ bool WindowBridge::editingKey(QKeyEvent* e, const KeyInput& input) {
     // The key itself first, then its command: a handler of either may refuse it.
     if (!routeKey(control_, input) || token.expired()) return true;
     Message m{command};
-    if (dispatchInput(control_, m) && !token.expired()) QMetaObject::invokeMethod(widget, slotOf(command));
+    if (!dispatchInput(control_, m) || token.expired()) return true;
+    if (command != WM_PASTE || clipboard::holdsData()) QMetaObject::invokeMethod(widget, slotOf(command));
     return true;
 }
 

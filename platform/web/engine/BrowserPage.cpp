@@ -85,6 +85,9 @@ BrowserPage::BrowserPage(const EngineEvents& events, QString programFolder, QObj
     installCommandSchemeHandler(profile());
     scripts().insert(frameScript(frameLoadedMessage_));
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        // Only what the user asked for goes to the desktop: a page's own
+        // scripts start no program there.
+        if (!request.isUserInitiated()) return;
         events_.openExternally(qt::fromQString(request.requestedUrl().toString(QUrl::FullyEncoded)));
     });
     // Nothing is saved from inside the client; the default browser may fetch it.

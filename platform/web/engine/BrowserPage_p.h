@@ -3,8 +3,8 @@
 // The engine page of the module's view: reports navigations, including
 // command links that the URL type cannot hold, finished documents of frames
 // and uncaught script errors; loads only what the navigation rules allow;
-// hands pages opened with a target and downloads to the default browser;
-// and shows the page's script dialogs under the host's caption.
+// hands pages the user opened with a target, and downloads, to the default
+// browser; and shows the page's script dialogs under the host's caption.
 
 #include "platform/web/EngineView_p.h"
 

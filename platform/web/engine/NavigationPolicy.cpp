@@ -28,6 +28,11 @@ Destination destinationOf(const QUrl& url, bool isMainFrame, const QString& prog
     return Destination::Refused;
 }
 
+bool navigable(const QUrl& url) {
+    const QString scheme = url.scheme();
+    return scheme != QLatin1String("javascript") && scheme != QLatin1String("data");
+}
+
 QString reportedUrl(const QUrl& url, bool isMainFrame) {
     if (isMainFrame && url.scheme() == QLatin1String("data")) return QStringLiteral("about:blank");
     if (url.scheme() == QLatin1String(kCommandScheme)) {

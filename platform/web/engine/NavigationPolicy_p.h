@@ -19,6 +19,11 @@ enum class Destination {
 // data into the main frame; a frame's data URL is refused.
 Destination destinationOf(const QUrl& url, bool isMainFrame, const QString& programFolder);
 
+// Whether navigate() asks the engine for `url` at all: a script address
+// would run in the page and load nothing, and a data address would pass for
+// the blank document, the only one that comes from data.
+bool navigable(const QUrl& url);
+
 // The address the before-navigate event gets: the blank document as
 // "about:blank", a caught command link as the link itself.
 QString reportedUrl(const QUrl& url, bool isMainFrame);

@@ -1,6 +1,7 @@
 #include "QtEngineView_p.h"
 
 #include "BrowserPage_p.h"
+#include "NavigationPolicy_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/text/Gbk.h"
 #include "platform/web/BrowserEngine.h"
@@ -99,11 +100,13 @@ public:
     QWidget* widget() const override { return view_; }
 
     void navigate(std::string_view url) override {
+        const QUrl target = url == "about:blank" ? QUrl() : toUrl(url);
+        if (!target.isEmpty() && !navigable(target)) return;
         busy_ = true;
-        if (url == "about:blank")
+        if (target.isEmpty())
             page_->setHtml(QString::fromUtf8(kBlankDocument), QUrl::fromLocalFile(programFolder_ + '/'));
         else
-            page_->load(toUrl(url));
+            page_->load(target);
     }
 
     bool waitForDocument(std::chrono::milliseconds limit) override {

@@ -115,8 +115,14 @@ TEST(ChatPageChecksTest, LargeFilesAndServerScriptsAreNotSent) {
     } cases[] = {
         {"a.txt", limit + 1023, ""},
         {"a.txt", limit + 1024, texts::chatpage::kFileTooLarge},
-        {"page.JSP", 10, std::string(texts::chatpage::kCannotSendBefore) + ".jsp" + texts::chatpage::kCannotSendAfter},
-        {"run.sh", 10, std::string(texts::chatpage::kCannotSendBefore) + ".sh" + texts::chatpage::kCannotSendAfter},
+        {"page.JSP", 10,
+         std::string(texts::chatpage::kCannotSendBefore) + ".jsp" + texts::chatpage::kCannotSendAfter},
+        {"run.sh", 10,
+         std::string(texts::chatpage::kCannotSendBefore) + ".sh" + texts::chatpage::kCannotSendAfter},
+        {".jsp", 10,
+         std::string(texts::chatpage::kCannotSendBefore) + ".jsp" + texts::chatpage::kCannotSendAfter},
+        {"/tmp/.SH", 10,
+         std::string(texts::chatpage::kCannotSendBefore) + ".sh" + texts::chatpage::kCannotSendAfter},
         {"run.shx", 10, ""},
         {"noextension", 0, ""},
     };

@@ -17,6 +17,7 @@
 #include "skin/controls/TskSkinGauge.h"
 #include "skin/controls/TskSkinRichEdit.h"
 #include "skin/controls/TskSkinSpeedButton.h"
+#include "tests/support/ui_test/WebClick.h"
 
 #include <gtest/gtest.h>
 
@@ -252,12 +253,14 @@ TEST_F(ChatPageTest, HostileVisitorsRunNothingAndNavigateNowhere) {
     panel->edtFromURLClick();
     const std::string blank = evaluate("location.href").toString().toStdString();
     evaluate("document.querySelectorAll('a, button').forEach(function (e) { e.click(); }); 1");
+    // A web link opens outside on the user's click only.
+    ASSERT_TRUE(platform::ui::testing::clickElement(*webView(), "a[href=\"http://visitor.example/page\"]"));
     // Whatever a click or the content would do, it does by then.
     waitUntil([] { return false; }, 1500);
 
     EXPECT_TRUE(http.requests().empty()) << http.requests().front().target;
     EXPECT_EQ(opener.opened,
-              (std::vector<std::string>{"http://visitor.example/page", "http://client.example/"}));
+              (std::vector<std::string>{"http://client.example/", "http://visitor.example/page"}));
     EXPECT_TRUE(tools.pages.empty());
     EXPECT_TRUE(tools.calls.empty());
     EXPECT_EQ(evaluate("location.href").toString().toStdString(), blank);

@@ -33,7 +33,7 @@ struct ChatPanelStandIn : client::IHTTPUploadReport,
     }
     void AppendChat(const std::string& visitorId, const std::string& html, std::int32_t msgType) override {
         transcript.emplace_back(visitorId, html);
-        EXPECT_EQ(msgType, 2);
+        kinds.push_back(msgType);
     }
     void AppendEprInfo(const std::string& html) override { colleagueNotes.push_back(html); }
     void TranslationDone(const std::string& text) override { sendBox = text; }
@@ -42,6 +42,7 @@ struct ChatPanelStandIn : client::IHTTPUploadReport,
     api::IVortaApi& api;
     std::string shownVisitor;
     std::vector<std::pair<std::string, std::string>> transcript;
+    std::vector<std::int32_t> kinds; // of each transcript line
     std::vector<std::string> colleagueNotes;
     std::string sendBox = "unsent text";
     std::vector<std::string> failures;

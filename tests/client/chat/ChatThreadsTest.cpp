@@ -6,6 +6,7 @@
 #include "client/chat/HTTPFileThread.h"
 #include "client/chat/UploadTexts.h"
 #include "client/core/ServiceEndpoints.h"
+#include "client/visitors/ChatHtml.h"
 
 #include "tests/client/forms/ClientFixture.h"
 #include "tests/support/http_fixture/HttpFixture.h"
@@ -88,6 +89,7 @@ TEST_F(ChatThreadsTest, EachUploadsLinkGoesToTheVisitorItWasStartedFor) {
         EXPECT_EQ(note->second, std::string(texts::upload::kFileSentPrefix) + (isA ? "a&lt;1&gt;.txt" : "b.txt") +
                                     texts::upload::kFileSentSuffix);
     }
+    EXPECT_EQ(panel->kinds, (std::vector<std::int32_t>{2, 2}));
     EXPECT_NE(sent[0].destId, sent[1].destId);
 }
 
@@ -104,6 +106,21 @@ TEST_F(ChatThreadsTest, AFailedUploadIsNotedForItsVisitorWithTheReason) {
     ASSERT_EQ(panel->colleagueNotes.size(), 1u);
     EXPECT_EQ(panel->colleagueNotes[0], std::string(texts::upload::kColleagueFileFailed) + " " + texts::upload::kFileMissing);
     EXPECT_TRUE(server.framesOf(kMessage).empty());
+}
+
+// The file is sent only once its link went out: a link that did not is a
+// failure, said in red.
+TEST_F(ChatThreadsTest, AnUploadWhoseLinkCouldNotBeSentIsShownAsFailed) {
+    context().dm.Api().disconnect();
+    panel->WMUploadDone(
+        {.OK = true, .URL = "http://files.example/a", .FileName = "a<1>.txt", .VisitorID = "visitor-A"});
+    panel->WMUploadDone({.OK = true, .URL = "http://files.example/c", .FileName = "c.txt"});
+    ASSERT_EQ(panel->transcript.size(), 1u);
+    EXPECT_EQ(panel->transcript[0].second, std::string(texts::upload::kFileFailedPrefix) + "a&lt;1&gt;.txt" +
+                                               texts::upload::kFileFailedSuffix);
+    EXPECT_EQ(panel->kinds, std::vector<std::int32_t>{client::ckWarning});
+    EXPECT_EQ(panel->colleagueNotes,
+              std::vector<std::string>{client::WarningHtml(texts::upload::kColleagueFileFailed)});
 }
 
 TEST_F(ChatThreadsTest, AColleaguePageUploadGoesToAllColleagues) {

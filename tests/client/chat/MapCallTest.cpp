@@ -5,7 +5,9 @@
 
 #include "client/chat/Call.h"
 #include "client/chat/CallTexts.h"
+#include "client/chat/ChatPageTexts.h"
 #include "client/chat/Map.h"
+#include "client/visitors/ChatHtml.h"
 
 #include "platform/controls/Edit.h"
 #include "platform/text/Gbk.h"
@@ -136,6 +138,16 @@ TEST_F(MapCallTest, ACallOpensTheCallPageAndClosingItEndsTheCall) {
     EXPECT_EQ(sent.destId, "visitor-7");
     EXPECT_EQ(sent.msg, texts::call::kCallEnded);
     EXPECT_EQ(sent.type, 3);
+    EXPECT_EQ(panel->kinds, std::vector<std::int32_t>{2});
+
+    // A call whose end could not be told says so, in red.
+    call->StartCall("visitor-8");
+    context().dm.Api().disconnect();
+    call->close();
+    ASSERT_EQ(panel->transcript.size(), 2u);
+    EXPECT_EQ(panel->transcript[1],
+              std::make_pair(std::string("visitor-8"), std::string(texts::chatpage::kNotSent)));
+    EXPECT_EQ(panel->kinds[1], client::ckWarning);
 }
 
 } // namespace

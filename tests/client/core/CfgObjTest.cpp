@@ -49,6 +49,16 @@ TEST_F(CfgObjTest, TheOwnerOnlyModeHoldsUnderAnyUmask) {
     EXPECT_EQ(info.st_mode & 0777, 0600);
 }
 
+TEST_F(CfgObjTest, AFileReadableByOthersIsTheOwnersOnlyOnceThePasswordIsWritten) {
+    write("LoginCfg.ini", "[Login]\nEprID=acme\n");
+    std::filesystem::permissions(dir_ / "LoginCfg.ini", std::filesystem::perms(0644));
+    TCfgObj(cfg::LoginCfgFile).WriteString(cfg::LoginUserPs.section, cfg::LoginUserPs.name, "scrambled");
+    struct stat info {};
+    ASSERT_EQ(::stat((dir_ / "LoginCfg.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+    EXPECT_EQ(read("LoginCfg.ini"), "[Login]\nEprID=acme\nUserPs=scrambled\n");
+}
+
 TEST_F(CfgObjTest, ExistingValuesAreReadRegardlessOfCase) {
     write("ServerCfg.ini", "[net]\r\nproxyport=abc\r\nPROXYTYPE=Socks 5\r\n[SERVER]\r\nserverport=9100\r\n");
     write("LoginCfg.ini", "[Login]\nAutoLogin=2\n");

@@ -148,9 +148,12 @@ TEST_F(ColleaguePageTest, MessagesBeforeTheDocumentAllShowInOrderAndTheViewScrol
     ASSERT_NE(third, std::string::npos) << fakes.view.body;
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
-    ASSERT_GE(fakes.view.calls.size(), 3u);
-    EXPECT_EQ(fakes.view.calls[0].operation, "navigate");
-    EXPECT_EQ(fakes.view.calls[1], (platform::web::RecordingBrowserView::Call{"setBodyFontSize", {"12"}}));
+    ASSERT_GE(fakes.view.calls.size(), 4u);
+    EXPECT_EQ(fakes.view.calls[0],
+              (platform::web::RecordingBrowserView::Call{"setPageScriptsEnabled", {"false"}}))
+        << "what colleagues write never runs";
+    EXPECT_EQ(fakes.view.calls[1].operation, "navigate");
+    EXPECT_EQ(fakes.view.calls[2], (platform::web::RecordingBrowserView::Call{"setBodyFontSize", {"12"}}));
     EXPECT_EQ(fakes.view.calls.back().operation, "scrollToEnd");
 }
 

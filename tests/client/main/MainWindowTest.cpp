@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "client/core/CfgObj.h"
+#include "client/core/ServiceEndpoints.h"
 #include "client/main/MainTexts.h"
 #include "client/main/MenuTexts.h"
 #include "client/text/ChatText.h"
@@ -21,6 +22,7 @@
 #include "skin/popups/TskTrayIcon.h"
 
 #include <fstream>
+#include <functional>
 
 using platform::menus::MenuItem;
 
@@ -85,19 +87,63 @@ TEST_F(MainWindowTest, RightsFollowTheUserType) {
 
 TEST_F(MainWindowTest, MenusAndButtonsOpenTheServicePagesAndDialogs) {
     set(client::cfg::ChatHost, "chat.test");
-    client::SessionUser.EprID = "acme";
+    client::SessionUser.EprID = "acme&co#1";
     using Kind = client::ServicePageKind;
-    find(menu(), client::texts::menu::kMenuManage, client::texts::menu::kMenuChatList)->click();
-    main().menus->btnChatMsg->ButtonClick();
-    find(menu(), client::texts::menu::kMenuManage, client::texts::menu::kMenuUserManage)->click();
-    find(menu(), client::texts::menu::kMenuAbout, client::texts::menu::kMenuContact)->click();
-    const std::vector<client::ServicePage> expected = {
-        {Kind::LeftPage, "visitorAction.do?action=chatList", 400, client::texts::menu::kPageChatList},
-        {Kind::LeftPage, "visitorAction.do?action=chatList", 400, client::texts::menu::kPageChatList},
-        {Kind::SubPageBh, "eprUserAction.do?action=list", 0, client::texts::menu::kPageUserManage},
-        {Kind::Url, "http://chat.test/chat/contact.jsp?eprId=acme", 0, ""},
+    namespace menus = client::texts::menu;
+    client::MainMenus& bar = *main().menus;
+    const auto item = [&](const char* top, const char* caption) {
+        MenuItem* found = find(menu(), top, caption);
+        EXPECT_TRUE(found) << caption;
+        return [found] {
+            if (found) found->click();
+        };
     };
-    EXPECT_EQ(fakes.dialogs.pages, expected);
+    const auto button = [](skin::TskSkinSpeedButton* b) { return [b] { b->ButtonClick(); }; };
+    const struct {
+        std::function<void()> click;
+        client::ServicePage page;
+    } cases[] = {
+        {item(menus::kMenuManage, menus::kMenuUserManage),
+         {Kind::SubPageBh, "eprUserAction.do?action=list", 0, menus::kPageUserManage}},
+        {item(menus::kMenuManage, menus::kMenuGroupManage),
+         {Kind::SubPageBh, "eprGroupList.jsp", 0, menus::kPageGroupManage}},
+        {item(menus::kMenuManage, menus::kMenuLinkManage),
+         {Kind::SubPageBh, "eprLinkAction.do?action=list", 0, menus::kPageLinkManage}},
+        {item(menus::kMenuManage, menus::kMenuChatList),
+         {Kind::LeftPage, "visitorAction.do?action=chatList", 400, menus::kPageChatList}},
+        {item(menus::kMenuManage, menus::kMenuLeaveMsg),
+         {Kind::SubPage, "leaveMsgAction.do?action=list", 0, menus::kPageLeaveMsg}},
+        {item(menus::kMenuManage, menus::kMenuBlackList),
+         {Kind::SubPageBh, "visitorAction.do?action=blackList", 0, menus::kPageBlackList}},
+        {item(menus::kMenuAnalysis, menus::kMenuStat),
+         {Kind::SubPageBh, "urlStatAction.do?action=index", 0, menus::kPageStat}},
+        {item(menus::kMenuAnalysis, menus::kMenuUserPoint),
+         {Kind::SubPageBh, "eprUserPointList.jsp", 0, menus::kPageUserPoint}},
+        {item(menus::kMenuSettings, menus::kMenuStyle),
+         {Kind::SubPageBh, "eprStyleAction.do?action=show", 0, menus::kPageStyle}},
+        {item(menus::kMenuSettings, menus::kMenuPersonal),
+         {Kind::SubPageBh, "eprUserCfgAction.do?action=show", 0, menus::kPagePersonal}},
+        {item(menus::kMenuTools, menus::kMenuCards),
+         {Kind::SubPage, "visitorCardList.jsp", 0, menus::kPageCards}},
+        {item(menus::kMenuAbout, menus::kMenuContact),
+         {Kind::Url, "http://chat.test/chat/contact.jsp?eprId=acme%26co%231", 0, ""}},
+        {item(menus::kMenuAbout, menus::kMenuHelp),
+         {Kind::Url, client::ServiceURL(client::ServiceHost::Web, client::endpoint::Manual), 0, ""}},
+        {button(bar.btnLeaveMsg), {Kind::SubPage, "leaveMsgAction.do?action=list", 0, menus::kPageLeaveMsg}},
+        {button(bar.btnChatMsg),
+         {Kind::LeftPage, "visitorAction.do?action=chatList", 400, menus::kPageChatList}},
+        {button(bar.btnTranslate), {Kind::SubPage, "visitorCardList.jsp", 0, menus::kPageCards}},
+        {button(bar.btnEprUserManage),
+         {Kind::SubPageBh, "eprUserAction.do?action=list", 0, menus::kPageUserManage}},
+        {button(bar.btnBlackList),
+         {Kind::SubPageBh, "visitorAction.do?action=blackList", 0, menus::kPageBlackList}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page.path);
+        fakes.dialogs.pages.clear();
+        c.click();
+        EXPECT_EQ(fakes.dialogs.pages, std::vector<client::ServicePage>{c.page});
+    }
 
     find(menu(), client::texts::menu::kMenuSettings, client::texts::menu::kMenuPassword)->click();
     find(menu(), client::texts::menu::kMenuSettings, client::texts::menu::kMenuPageFilter)->click();

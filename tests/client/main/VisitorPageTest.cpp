@@ -4,12 +4,14 @@
 
 #include "MainWindowFixture.h"
 
+#include "client/chat/ChatPageTexts.h"
 #include "client/chat/TfrmChatPage.h"
 #include "client/core/Session.h"
 #include "client/main/MainTexts.h"
 #include "client/main/VisitorTexts.h"
 #include "client/text/ChatText.h"
 #include "client/text/TextCut.h"
+#include "client/visitors/ChatHtml.h"
 #include "client/visitors/TIconFlash.h"
 #include "client/visitors/TMSNPopUp.h"
 #include "client/visitors/TVisitorManager.h"
@@ -169,6 +171,20 @@ TEST_F(VisitorPageTest, AVisitorMessageIsKeptNoticedAndBlinksAndIsAnsweredWhileA
         }
     }
     EXPECT_EQ(server.framesOf(kMsgCommand).size(), 1u) << "only the away message was answered";
+}
+
+TEST_F(VisitorPageTest, AnAutomaticReplyThatCouldNotGoOutIsShownAsNotSent) {
+    signIn();
+    set(client::cfg::AutoReplyMsg, "back soon");
+    main().WMNewVisitor(visitor("v1"));
+    client::CurrentStatus = client::STATUS_LEAVE;
+    context().dm.Api().disconnect();
+    main().WMRecvMessage({"v1", kUserId, "hello", 1});
+    const TVisitor* v = manager().FindVisitor("v1");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->ChatHTML.find("back soon"), std::string::npos) << "not recorded as sent";
+    EXPECT_NE(v->ChatHTML.find(client::WarningHtml(texts::chatpage::kNotSent)), std::string::npos)
+        << v->ChatHTML;
 }
 
 TEST_F(VisitorPageTest, OnlyTheOperatorsOwnOpenedChatRaisesANotice) {

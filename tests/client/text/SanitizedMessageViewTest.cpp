@@ -10,6 +10,7 @@
 #include "tests/support/fake_launch/RecordingUrlOpener.h"
 #include "tests/support/http_fixture/HttpFixture.h"
 #include "tests/support/ui_test/UiTest.h"
+#include "tests/support/ui_test/WebClick.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -137,9 +138,14 @@ protected:
 
 TEST_F(SanitizedMessageViewTest, OnlyTheKeptPictureLoadsAndNothingRuns) {
     showMessages([](const std::string& html) { return client::SanitizeMessageHtml(html); });
-    // A link the allow-list keeps opens outside; the others have nothing left to follow.
+    // The links have nothing left to follow, and a script's click opens nothing.
     evaluate("document.querySelectorAll('a').forEach(function (a) { a.click(); })");
     ASSERT_TRUE(waitUntil([&] { return wasRequested("/kept.png"); }, 15000));
+    settle();
+    EXPECT_EQ(opener.opened, std::vector<std::string>{});
+    // The user's click on a link the allow-list keeps opens it outside.
+    ASSERT_TRUE(platform::ui::testing::clickElement(*webView(), "a[href$=\"/link\"]"));
+    ASSERT_TRUE(waitUntil([&] { return !opener.opened.empty(); }, 15000));
     settle();
 
     EXPECT_EQ(requested(), std::vector<std::string>{"/kept.png"});

@@ -65,6 +65,17 @@ TEST_F(EmbedTest, TheSnippetIsAppendedOnceAsALastLineInThePagesLineBreaks) {
     }
 }
 
+TEST_F(EmbedTest, APageReachedThroughALinkGetsTheSnippetAndTheLinkStays) {
+    std::filesystem::create_directory(dir_ / "site");
+    const auto page = dir_ / "site" / "index.htm";
+    std::ofstream(page, std::ios::binary) << "<html></html>\n";
+    const auto link = dir_ / "index.htm";
+    std::filesystem::create_symlink("site/index.htm", link);
+    EXPECT_EQ(client::EmbedSnippet(link, "<script/>"), EmbedResult::Embedded);
+    EXPECT_EQ(slurp(page), "<html></html>\n<script/>\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(EmbedTest, AMissingOrReadOnlyPageIsLeftAlone) {
     EXPECT_EQ(client::EmbedSnippet(dir_ / "missing.htm", "x"), EmbedResult::Missing);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "missing.htm"));

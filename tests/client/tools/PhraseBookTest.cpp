@@ -5,6 +5,9 @@
 
 #include "tests/support/temp_dir/TempDirTest.h"
 
+#include <chrono>
+#include <thread>
+
 using client::PhraseBook;
 
 namespace {
@@ -55,6 +58,27 @@ TEST_F(PhraseBookTest, GroupsAndPhrasesAreAddedListedAndDeleted) {
     EXPECT_EQ(contents(0), (Texts{kHello, "Bye"}));
 }
 
+// The group's check reads before it writes; it still waits for another
+// connection's write instead of failing at once.
+TEST_F(PhraseBookTest, AGroupAddedWhileAnotherConnectionWritesWaitsForIt) {
+    auto other = client::OpenCommonDatabase(file);
+    std::thread holder;
+    {
+        auto held = std::make_unique<platform::db::DbTransaction>(*other);
+        other->execute("insert into phraseGroup (groupName) values (?)", {"Held"});
+        holder = std::thread([held = std::move(held)]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held->commit();
+        });
+    }
+    PhraseBook book(db.get());
+    bool added = false;
+    EXPECT_NO_THROW(added = book.AddGroup("Support"));
+    holder.join();
+    EXPECT_TRUE(added);
+    EXPECT_EQ(book.Groups().size(), 2u);
+}
+
 TEST_F(PhraseBookTest, ExportThenImportKeepsApostrophesAndChinese) {
     PhraseBook book(db.get());
     const Texts phrases = {"It's 'quoted'", kHello + " " + kSales, "a;b\"c"};
@@ -70,6 +94,16 @@ TEST_F(PhraseBookTest, ExportThenImportKeepsApostrophesAndChinese) {
     for (const auto& phrase : PhraseBook(other.get()).Phrases(0))
         imported.push_back(phrase.content);
     EXPECT_EQ(imported, phrases);
+}
+
+TEST_F(PhraseBookTest, AnExportThroughALinkWritesTheFileItLeadsTo) {
+    PhraseBook book(db.get());
+    book.AddPhrase("op1", kHello, 0);
+    std::ofstream(dir_ / "phrases.txt") << "old";
+    std::filesystem::create_symlink("phrases.txt", dir_ / "link.txt");
+    book.Export(dir_ / "link.txt");
+    EXPECT_EQ(slurp(dir_ / "phrases.txt"), kHello + "\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.txt"));
 }
 
 TEST_F(PhraseBookTest, ImportTakesEveryLineEmptyOnesTooIntoGroupZero) {

@@ -1,11 +1,8 @@
 #include "client/web/ServicePages.h"
 
 #include "client/core/UrlCoding.h"
-#include "platform/text/Gbk.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 using namespace client;
 
@@ -44,42 +41,6 @@ TEST(ServicePages, LoaderURLsCarryEveryValuePercentEncoded) {
               "/v2/kvAdmin/subPageLoader.jsp?bh=0&" + query);
     EXPECT_EQ(LoaderPathAndQuery(PageLoader::LeftPage, user, path, 400),
               "/v2/kvAdmin/leftPageLoader.jsp?lw=400&" + query);
-}
-
-TEST(ServicePages, TheTableOfPages) {
-    using enum PageLoader;
-    const struct {
-        const char* path;
-        PageLoader loader;
-        int number;
-        const char* title; // UTF-8
-    } expected[] = {
-        {"leaveMsgAction.do?action=list", SubPage, 0, "查看留言"},
-        {"visitorAction.do?action=chatList", LeftPage, 400, "聊天记录"},
-        {"visitorCardList.jsp", SubPage, 0, "名片管理"},
-        {"eprUserAction.do?action=list", SubPageBh, 0, "客服管理"},
-        {"eprGroupList.jsp", SubPageBh, 0, "客服分组管理"},
-        {"eprLinkAction.do?action=list", SubPageBh, 0, "链接管理"},
-        {"eprStyleAction.do?action=show", SubPageBh, 0, "网站面板风格设置"},
-        {"eprUserCfgAction.do?action=show", SubPageBh, 0, "个人设置"},
-        {"urlStatAction.do?type=3", SubPageBh, 0, "网站页面访问量分析"},
-        {"urlStatAction.do?type=2", SubPageBh, 0, "搜索关键字分析"},
-        {"urlStatAction.do?type=1", SubPageBh, 0, "搜索引擎分析"},
-        {"urlStatAction.do?type=4", SubPageBh, 0, "访客所在地区分析"},
-        {"urlStatAction.do?type=5", SubPageBh, 0, "来源网站分析"},
-        {"urlStatAction.do?action=index", SubPageBh, 0, "网站统计分析"},
-        {"eprUserPointList.jsp", SubPageBh, 0, "客服评分"},
-        {"visitorAction.do?action=blackList", SubPageBh, 0, "黑名单管理"},
-    };
-    ASSERT_EQ(std::size(expected), kServicePages.size());
-    for (std::size_t i = 0; i < kServicePages.size(); ++i) {
-        const ServicePage& page = kServicePages[i];
-        SCOPED_TRACE(expected[i].path);
-        EXPECT_EQ(page.path, expected[i].path);
-        EXPECT_EQ(page.loader, expected[i].loader);
-        EXPECT_EQ(page.number, expected[i].number);
-        EXPECT_EQ(platform::text::gbkToUtf8(page.title), expected[i].title);
-    }
 }
 
 } // namespace

@@ -93,9 +93,21 @@ protected:
     std::vector<bool> loaded;
 };
 
-TEST_F(ServicePagesWindowTest, EveryPageOfTheTableOpensSignedThroughItsLoader) {
+TEST_F(ServicePagesWindowTest, EachLoaderOpensItsPageSigned) {
     const std::string sid = client::SessionCode(client::SessionUser);
-    for (const client::ServicePage& page : client::kServicePages) {
+    const struct {
+        const char* path;
+        client::PageLoader loader;
+        int number;
+        const char* title;
+    } pages[] = {
+        {"leaveMsgAction.do?action=list", client::PageLoader::SubPage, 0, "\xB2\xE9\xBF\xB4\xC1\xF4\xD1\xD4"},
+        {"eprUserAction.do?action=list", client::PageLoader::SubPageBh, 0,
+         "\xBF\xCD\xB7\xFE\xB9\xDC\xC0\xED"},
+        {"visitorAction.do?action=chatList", client::PageLoader::LeftPage, 400,
+         "\xC1\xC4\xCC\xEC\xBC\xC7\xC2\xBC"},
+    };
+    for (const auto& page : pages) {
         SCOPED_TRACE(std::string(page.path));
         openAndWait([&] {
             switch (page.loader) {

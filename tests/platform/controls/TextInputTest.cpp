@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QTextEdit>
 
+#include <functional>
+
 using namespace platform::ui;
 using namespace platform::ui::testing;
 using platform::controls::Edit;
@@ -98,6 +100,32 @@ TEST_P(TextInputTest, EditingKeysReachTheHookAsCommandsAndCanBeRefused) {
             EXPECT_EQ(commands, std::vector<unsigned>{k.command}) << k.name;
             EXPECT_EQ(seen, refuse ? k.refused : k.allowed) << k.name << (refuse ? " refused" : " allowed");
         }
+    }
+}
+
+// With no owner of the clipboard on X this Qt hands back data of no format,
+// whose paste would end the program; the text stays as it was.
+TEST_P(TextInputTest, APasteWithNoClipboardOwnerChangesNothing) {
+    WinControl* editor = placeEditor();
+    const struct {
+        const char* name;
+        std::function<void()> paste;
+    } pastes[] = {
+        {"Ctrl+V", [] { sendKey(QApplication::focusWidget(), Qt::Key_V, QString(), Qt::ControlModifier); }},
+        {"Shift+Insert",
+         [] { sendKey(QApplication::focusWidget(), Qt::Key_Insert, QString(), Qt::ShiftModifier); }},
+        {"the command",
+         [&] {
+             if (GetParam()) static_cast<Memo*>(editor)->editCommand(WM_PASTE);
+         }},
+    };
+    for (const auto& p : pastes) {
+        setText(*editor, "hello");
+        QGuiApplication::clipboard()->setText("X");
+        QGuiApplication::clipboard()->clear(); // gives the clipboard up: nobody owns it
+        selectAllOrTypeAtTheEnd(true);
+        p.paste();
+        EXPECT_EQ(text(*editor), "hello") << p.name;
     }
 }
 

@@ -33,6 +33,55 @@ TEST_F(ReplaceFileTest, ReplacesWholeAndKeepsTheModeOfAnExistingFile) {
     EXPECT_EQ(fixture::partialFiles(dir_), std::vector<std::string>{});
 }
 
+TEST_F(ReplaceFileTest, AFileThatHoldsASecretGetsItsModeOnEveryWrite) {
+    fs::path secret = write("LoginCfg.ini", "old");
+    fs::permissions(secret, fs::perms(0644));
+    replaceFile(secret, "[Login]\nUserPs=x\n", 0600, platform::files::ModeRule::Always);
+    EXPECT_EQ(fs::status(secret).permissions(), fs::perms(0600));
+    EXPECT_EQ(slurp(secret), "[Login]\nUserPs=x\n");
+}
+
+// The file a link leads to is written, with its own mode; the links stay.
+TEST_F(ReplaceFileTest, ALinkIsWrittenThroughAndStaysALink) {
+    fs::create_directory(dir_ / "site");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<fs::path, fs::path>> links; // link, what it holds
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"relative", {{"page.htm", "site/index.htm"}}, "site/index.htm"},
+        {"absolute", {{"page.htm", dir_ / "site/index.htm"}}, "site/index.htm"},
+        {"a chain", {{"page.htm", "hop.htm"}, {"hop.htm", "site/index.htm"}}, "site/index.htm"},
+        {"from a folder up", {{"site/page.htm", "../real.htm"}}, "real.htm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path target = write(c.target.string(), "old");
+        fs::permissions(target, fs::perms(0640));
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(to, dir_ / link);
+        const fs::path named = dir_ / c.links.front().first;
+
+        replaceFile(named, "new", 0600, platform::files::ModeRule::KeepExisting);
+        EXPECT_EQ(slurp(target), "new");
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+        for (const auto& [link, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
+            EXPECT_EQ(fs::read_symlink(dir_ / link), to) << link;
+        }
+        EXPECT_EQ(fixture::partialFiles(dir_), std::vector<std::string>{});
+        EXPECT_EQ(fixture::partialFiles(dir_ / "site"), std::vector<std::string>{});
+        for (const auto& [link, to] : c.links)
+            fs::remove(dir_ / link);
+        fs::remove(target);
+    }
+
+    fs::create_symlink("loop.htm", dir_ / "loop.htm");
+    EXPECT_THROW(replaceFile(dir_ / "loop.htm", "new"), std::system_error);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop.htm"));
+}
+
 // Left-overs of killed replacements of the same file go; a temporary file
 // whose writer is still at work, and files that are not ours, stay.
 TEST_F(ReplaceFileTest, TheNextReplacementRemovesOnlyLeftOversOfTheSameFile) {

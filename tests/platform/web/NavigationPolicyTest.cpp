@@ -40,4 +40,13 @@ TEST(NavigationPolicy, OnlyTheWebTheBlankDocumentAndTheProgramFolderLoad) {
     }
 }
 
+TEST(NavigationPolicy, ScriptAndDataAddressesAreNeverNavigatedTo) {
+    for (const char* url :
+         {"javascript:alert(1)", "JavaScript:void(0)", "data:text/html,<p>x</p>", "DATA:,x"})
+        EXPECT_FALSE(navigable(QUrl(QString::fromLatin1(url)))) << url;
+    for (const char* url :
+         {"http://host.example/", "file:///opt/prog/map.htm", "palumo://history/", "about:blank"})
+        EXPECT_TRUE(navigable(QUrl(QString::fromLatin1(url)))) << url;
+}
+
 } // namespace

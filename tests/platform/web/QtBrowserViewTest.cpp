@@ -285,6 +285,42 @@ TEST_F(QtBrowserViewTest, LinksWithATargetGoToTheDefaultBrowser) {
     EXPECT_EQ(loaded, 1);
 }
 
+// A page's scripts may ask for any number of new windows: none goes to the
+// desktop unless the user started it, and one user action opens at most one.
+TEST_F(QtBrowserViewTest, NewWindowsThatTheUserDidNotAskForOpenNothing) {
+    const QByteArray openFifty = "for (var i = 0; i < 50; ++i) window.open('http://example.invalid/' + i);";
+    writeFile("popups.html", "<html><body><button id='b' style='width:100px;height:40px'>b</button><script>" +
+                                 openFifty + "document.getElementById('b').onclick = function () {" +
+                                 openFifty + "};</script></body></html>");
+    open(pathOf("popups.html"));
+    settle(500);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{}) << "at load";
+    click("b");
+    ASSERT_TRUE(waitFor([&] { return !opener.opened.empty(); }));
+    settle(500);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"http://example.invalid/0"}) << "one click";
+}
+
+// A script address would run in the page and leave the view busy; a data
+// address would pass for the blank document. Both are refused before the
+// engine sees them, as other refused schemes are, and the blank document
+// still loads.
+TEST_F(QtBrowserViewTest, ScriptAndDataAddressesAreRefusedBeforeNavigating) {
+    open("about:blank");
+    const int before = loaded;
+    for (const char* url :
+         {"javascript:document.title='ran'", "JavaScript:void(0)", "data:text/html,<title>data</title>"}) {
+        view->navigate(url);
+        EXPECT_FALSE(view->busy()) << url;
+        EXPECT_TRUE(view->waitForDocument(std::chrono::milliseconds(0))) << url;
+    }
+    settle(300);
+    EXPECT_EQ(loaded, before);
+    EXPECT_EQ(urlsOf(navigations), std::vector<std::string>{"about:blank"});
+    EXPECT_EQ(evaluate("document.title").toString(), "");
+    open("about:blank");
+}
+
 TEST_F(QtBrowserViewTest, BackAndForwardWalkTheHistory) {
     writeFile("one.html", "<html><body>one</body></html>");
     writeFile("two.html", "<html><body>two</body></html>");
