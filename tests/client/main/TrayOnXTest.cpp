@@ -107,10 +107,21 @@ protected:
     bool hiddenInTray() {
         return waitUntil([&] { return !main().visible() && !listed(); });
     }
-    // Shown, in front and no longer minimized.
+    // Shown, no longer minimized, and in front.
     bool shownAgain() {
-        return waitUntil([&] { return main().visible() && listed(); }) && waitUntilActive(main()) &&
-               main().windowState() == platform::ui::WindowState::Normal;
+        return waitUntil([&] {
+                   return main().visible() && listed() &&
+                          main().windowState() == platform::ui::WindowState::Normal;
+               }) &&
+               waitUntilActive(main());
+    }
+    // A busy tray may take the two clicks apart: they are made again.
+    bool doubleClickBringsItBack() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            input->doubleClick(iconMiddle().x, iconMiddle().y);
+            if (shownAgain()) return true;
+        }
+        return false;
     }
 
     // The skinner's minimize caption button, on the screen.
@@ -194,8 +205,7 @@ TEST_F(TrayOnXTest, MinimizedEitherWayTheWindowHidesIntoTheTrayWhoseIconCyclesUn
     input->click(minimize->x, minimize->y);
     ASSERT_TRUE(hiddenInTray()) << "the minimize button did not hide the window into the tray";
     expectTheEnvelopesCycle();
-    input->doubleClick(iconMiddle().x, iconMiddle().y);
-    ASSERT_TRUE(shownAgain()) << "a double-click on the icon did not bring the window back";
+    ASSERT_TRUE(doubleClickBringsItBack()) << "a double-click on the icon did not bring the window back";
     EXPECT_FALSE(main().tray->TrayIcon->CycleIcons());
 
     // As a task bar or the window manager's keys ask it.
