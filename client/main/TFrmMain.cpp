@@ -114,7 +114,8 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     chatPage->SetVisitorManager(visitors->Visitors.get());
     PopUp->OnClick = [this](TMSNPopUp&, TVisitor* visitor) { PopUpClick(visitor); };
 
-    skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {});
+    // Its minimize button hides it into the tray.
+    skinForm = SkinTheForm(*this, skin, kClientWidth, kClientHeight, {skin::kDefaultBorderIcons});
     skinForm->SetMainMenuBar(MainMenuBar);
     MainMenuBar->SetSkinForm(skinForm);
     skinForm->SetTrayIcon(tray->TrayIcon);

@@ -13,26 +13,9 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
-namespace {
-
-// The picture with its transparent colour (gfx::clNone: none) left out.
-QImage maskedImage(const gfx::Bitmap& image, gfx::Color transparent) {
-    QImage argb = gfx::qtImageView(image).convertToFormat(QImage::Format_ARGB32);
-    if (transparent == gfx::clNone) return argb;
-    const QRgb key = toQColor(transparent).rgb() & 0xFFFFFF;
-    for (int y = 0; y < argb.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if ((row[x] & 0xFFFFFF) == key) row[x] = 0;
-    }
-    return argb;
-}
-
-} // namespace
-
 QIcon iconOf(const ImageList* list, int index) {
     if (!list || index < 0 || index >= list->count()) return {};
-    return QIcon(QPixmap::fromImage(maskedImage(list->image(index), list->transparentColor(index))));
+    return QIcon(QPixmap::fromImage(gfx::maskedImage(list->image(index), list->transparentColor(index))));
 }
 
 QIcon iconPairOf(const ImageList* first, int firstIndex, const ImageList* second, int secondIndex) {
@@ -43,10 +26,11 @@ QIcon iconPairOf(const ImageList* first, int firstIndex, const ImageList* second
                 QImage::Format_ARGB32);
     pair.fill(Qt::transparent);
     QPainter painter(&pair);
-    painter.drawImage(0, 0, maskedImage(first->image(firstIndex), first->transparentColor(firstIndex)));
+    painter.drawImage(0, 0, gfx::maskedImage(first->image(firstIndex), first->transparentColor(firstIndex)));
     if (second && secondIndex >= 0 && secondIndex < second->count())
-        painter.drawImage(first->width(), 0,
-                          maskedImage(second->image(secondIndex), second->transparentColor(secondIndex)));
+        painter.drawImage(
+            first->width(), 0,
+            gfx::maskedImage(second->image(secondIndex), second->transparentColor(secondIndex)));
     painter.end();
     return QIcon(QPixmap::fromImage(pair));
 }

@@ -1,5 +1,7 @@
 #include "QtBitmap_p.h"
 
+#include "Color.h"
+
 #include <cstring>
 
 namespace platform::gfx {
@@ -31,6 +33,19 @@ Bitmap bitmapFromQtImage(const QImage& image) {
     for (int y = 0; y < rgb.height(); ++y)
         std::memcpy(bitmap.row(y), rgb.constScanLine(y), static_cast<std::size_t>(bytesPerRow(bitmap)));
     return bitmap;
+}
+
+QImage maskedImage(const Bitmap& image, Color transparent) {
+    QImage argb = qtImageView(image).convertToFormat(QImage::Format_ARGB32);
+    if (transparent == clNone) return argb;
+    const Color key = colorToRGB(transparent);
+    const QRgb keyRgb = qRgb(redOf(key), greenOf(key), blueOf(key)) & 0xFFFFFF;
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == keyRgb) row[x] = 0;
+    }
+    return argb;
 }
 
 } // namespace platform::gfx

@@ -18,4 +18,7 @@ QImage qtImageView(const Bitmap& bitmap);
 // A copy of the image's pixels, converted to opaque 32-bit colour.
 Bitmap bitmapFromQtImage(const QImage& image);
 
+// The picture with its transparent colour (clNone: none) left out.
+QImage maskedImage(const Bitmap& image, Color transparent);
+
 } // namespace platform::gfx

@@ -101,15 +101,15 @@ bool QtTrayHost::available() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-bool QtTrayHost::add(const gfx::Bitmap& icon, const std::string& tip) {
-    modify(icon, tip);
+bool QtTrayHost::add(const gfx::Bitmap& icon, gfx::Color transparent, const std::string& tip) {
+    modify(icon, transparent, tip);
     // Qt keeps the icon and docks it should a tray appear later.
     icon_->tray.show();
     return available() && icon_->tray.isVisible();
 }
 
-bool QtTrayHost::modify(const gfx::Bitmap& icon, const std::string& tip) {
-    icon_->tray.setIcon(QIcon(QPixmap::fromImage(gfx::qtImageView(icon))));
+bool QtTrayHost::modify(const gfx::Bitmap& icon, gfx::Color transparent, const std::string& tip) {
+    icon_->tray.setIcon(QIcon(QPixmap::fromImage(gfx::maskedImage(icon, transparent))));
     icon_->tray.setToolTip(qt::toQString(tip));
     return available() && icon_->tray.isVisible();
 }

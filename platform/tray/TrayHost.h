@@ -21,9 +21,10 @@ public:
 
     // False when the desktop has no tray to show the icon in.
     virtual bool available() const = 0;
-    // Tip text is GBK. Each answers whether the icon is shown now.
-    virtual bool add(const gfx::Bitmap& icon, const std::string& tip) = 0;
-    virtual bool modify(const gfx::Bitmap& icon, const std::string& tip) = 0;
+    // Pixels of the icon's transparent colour (gfx::clNone: none) are left
+    // out. Tip text is GBK. Each answers whether the icon is shown now.
+    virtual bool add(const gfx::Bitmap& icon, gfx::Color transparent, const std::string& tip) = 0;
+    virtual bool modify(const gfx::Bitmap& icon, gfx::Color transparent, const std::string& tip) = 0;
     virtual void remove() = 0;
 
     std::function<void(unsigned mouseMessage)> onMouse;
@@ -51,8 +52,8 @@ public:
     ~QtTrayHost() override;
 
     bool available() const override;
-    bool add(const gfx::Bitmap& icon, const std::string& tip) override;
-    bool modify(const gfx::Bitmap& icon, const std::string& tip) override;
+    bool add(const gfx::Bitmap& icon, gfx::Color transparent, const std::string& tip) override;
+    bool modify(const gfx::Bitmap& icon, gfx::Color transparent, const std::string& tip) override;
     void remove() override;
 
 private:

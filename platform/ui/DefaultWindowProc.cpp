@@ -91,7 +91,13 @@ void systemCommand(WinControl& w, Message& m) {
         w.perform(WM_CLOSE);
         break;
     case SC_MINIMIZE:
-        if (form) form->setWindowState(WindowState::Minimized);
+        // The main form stands for the application: minimizing it, by the
+        // program or by the window manager, minimizes the application, whose
+        // hooks (the tray icon's) hear of it.
+        if (form && form == Application::instance().mainForm())
+            Application::instance().minimize();
+        else if (form)
+            form->setWindowState(WindowState::Minimized);
         break;
     case SC_MAXIMIZE:
         if (form) form->setWindowState(WindowState::Maximized);

@@ -88,9 +88,18 @@ void WindowBridge::setGeometry(const Rect& bounds, Point clientOffset, Size clie
 }
 
 void WindowBridge::setVisible(bool visible) {
+    if (visible && !host_->isVisible() && control_.isPopup() && !control_.parent()) belongToModalWindow();
     // A child of a hidden window is not visible, yet it must be hidden all
     // the same, or it shows with its parent.
     if (visible ? !host_->isVisible() : !host_->isHidden()) host_->setVisible(visible);
+}
+
+// A pop-up opened while a modal window runs (a drop-down list or a menu of a
+// dialog) belongs to that window: outside it, Qt would keep the pointer from
+// it as from every other window the modal one blocks.
+void WindowBridge::belongToModalWindow() {
+    if (!host_->windowHandle()) host_->winId();
+    host_->windowHandle()->setTransientParent(QGuiApplication::modalWindow());
 }
 
 void WindowBridge::setPopup(bool popup) {

@@ -97,6 +97,7 @@ private:
     bool keyEvent(QEvent* event);
     void topLevelGeometryChanged();
     void windowStateChanged(Form& form);
+    void belongToModalWindow();
 
     // The window that gets the keys and presses meant for this one.
     WinControl& inputTarget() const;

@@ -22,6 +22,8 @@ enum TskBorderIcon : unsigned {
     biMinimizeToTray = 1u << 4
 };
 using TskBorderIcons = unsigned;
+// A skinner's caption buttons until it is told otherwise.
+constexpr TskBorderIcons kDefaultBorderIcons = biSystemMenu | biMinimize | biMaximize | biRollUp;
 
 enum class TskPositionInMonitor { skpDefault, skpScreenCenter, skpDesktopCenter };
 

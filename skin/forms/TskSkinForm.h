@@ -378,7 +378,7 @@ private:
     platform::menus::PopupMenu* systemMenu_ = nullptr;
     platform::menus::PopupMenu* defaultSystemMenu_ = nullptr;
     TskSkinMainMenuBar* mainMenuBar_ = nullptr;
-    TskBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize | biRollUp;
+    TskBorderIcons borderIcons_ = kDefaultBorderIcons;
 
     TskSkinMenu* skinMenu_;
     platform::controls::Timer* hoverTimer_;

@@ -106,7 +106,7 @@ std::string TskTrayIcon::TipText() const {
 
 void TskTrayIcon::ShowIcon() {
     iconVisible_ = true;
-    host_.add(icon_, TipText());
+    host_.add(icon_, iconTransparent_, TipText());
 }
 
 void TskTrayIcon::HideIcon() {
@@ -115,7 +115,7 @@ void TskTrayIcon::HideIcon() {
 }
 
 void TskTrayIcon::ModifyIcon() {
-    if (iconVisible_) host_.modify(icon_, TipText());
+    if (iconVisible_) host_.modify(icon_, iconTransparent_, TipText());
 }
 
 void TskTrayIcon::SetIconVisible(bool visible) {
@@ -127,6 +127,7 @@ void TskTrayIcon::SetIconVisible(bool visible) {
 
 void TskTrayIcon::SetIcon(const platform::gfx::Bitmap& icon) {
     icon_ = icon;
+    iconTransparent_ = platform::gfx::clNone;
     ModifyIcon();
 }
 
@@ -161,7 +162,7 @@ void TskTrayIcon::SetIconIndex(int index) {
     // An empty list keeps the icon there is.
     if (iconList_ && iconList_->count() > 0) {
         iconIndex_ = std::clamp(index, 0, iconList_->count() - 1);
-        icon_ = iconList_->image(iconIndex_);
+        takeListImage(iconIndex_);
     } else {
         iconIndex_ = 0;
     }
@@ -181,6 +182,11 @@ void TskTrayIcon::SetAnimateTimerInterval(int ms) {
     if (cycleIcons_) SetCycleIcons(true);
 }
 
+void TskTrayIcon::takeListImage(int index) {
+    icon_ = iconList_->image(index);
+    iconTransparent_ = iconList_->transparentColor(index);
+}
+
 int TskTrayIcon::nextCycleIndex() const {
     if (!iconList_ || iconIndex_ >= iconList_->count() - 1) return 0;
     return iconIndex_ + 1;
@@ -188,7 +194,7 @@ int TskTrayIcon::nextCycleIndex() const {
 
 void TskTrayIcon::CycleIcon() {
     if (!iconList_ || iconList_->count() == 0) return;
-    icon_ = iconList_->image(std::min(iconIndex_, iconList_->count() - 1));
+    takeListImage(std::min(iconIndex_, iconList_->count() - 1));
     int next = nextCycleIndex();
     DoCycle(next);
     ModifyIcon();

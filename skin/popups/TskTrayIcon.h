@@ -102,11 +102,15 @@ private:
     void ownerMessage(const platform::ui::Message& message);
     void dblClickTimerTick();
     void stopTimer(platform::ui::Clock::TimerId& timer);
+    // The list's picture as the icon, with its transparent colour.
+    void takeListImage(int index);
     int nextCycleIndex() const;
 
     platform::tray::TrayHost& host_;
     platform::ui::WinControl* iconWindow_ = nullptr;
     platform::gfx::Bitmap icon_;
+    // Left out of the icon: its list picture's transparent colour, or none.
+    platform::gfx::Color iconTransparent_ = platform::gfx::clNone;
     bool iconVisible_ = true;
     std::string hint_;
     bool showHint_ = true;

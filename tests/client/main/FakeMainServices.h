@@ -67,6 +67,8 @@ struct FakeMainServices {
     platform::launch::RecordingProgramLauncher launcher;
     platform::launch::RecordingUrlOpener urls;
     platform::tray::FakeTrayHost tray;
+    // The desktop's own tray in place of the fake, for the tests on X.
+    platform::tray::TrayHost* desktopTray = nullptr;
     platform::sound::FakeSoundPlayer sound;
     platform::dialogs::ScriptedFontDialog fonts;
     platform::dialogs::ScriptedFileDialogs files;
@@ -81,7 +83,7 @@ struct FakeMainServices {
     client::MainWindowServices services(platform::launch::ProgramLauncher& with) {
         return {with,
                 urls,
-                tray,
+                desktopTray ? *desktopTray : tray,
                 sound,
                 fonts,
                 files,

@@ -43,6 +43,20 @@ TEST(QtBitmapView, BitmapFromAnImageIsOpaque) {
     EXPECT_TRUE(bitmapFromQtImage(QImage()).isEmpty());
 }
 
+TEST(QtBitmapView, AMaskedImageLeavesOutItsTransparentColourOnly) {
+    Bitmap bitmap(3, 1);
+    bitmap.setPixel(0, 0, clFuchsia);
+    bitmap.setPixel(1, 0, rgb(255, 0, 254));
+    bitmap.setPixel(2, 0, rgb(212, 208, 200));
+    QImage masked = maskedImage(bitmap, clFuchsia);
+    ASSERT_EQ(masked.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(masked.pixel(0, 0), 0u);
+    EXPECT_EQ(masked.pixel(1, 0), qRgba(255, 0, 254, 255));
+    // A system colour stands for its value.
+    EXPECT_EQ(maskedImage(bitmap, clBtnFace).pixel(2, 0), 0u);
+    EXPECT_EQ(maskedImage(bitmap, clNone).pixel(0, 0), qRgba(255, 0, 255, 255));
+}
+
 TEST(QtRegion, TheShapeIsTheQtRegion) {
     const Rect a{0, 0, 4, 2}, b{2, 1, 6, 5};
     Region region = Region(a).united(Region(b));

@@ -30,8 +30,8 @@ TEST_F(QtTrayHostTest, WithoutATrayTheProgramGoesOnWithoutAnIcon) {
     std::vector<unsigned> seen;
     tray.onMouse = [&](unsigned message) { seen.push_back(message); };
     EXPECT_FALSE(tray.available());
-    EXPECT_FALSE(tray.add(platform::gfx::Bitmap(16, 16), "Quorvant"));
-    EXPECT_FALSE(tray.modify(platform::gfx::Bitmap(8, 8), "Quorvant"));
+    EXPECT_FALSE(tray.add(platform::gfx::Bitmap(16, 16), platform::gfx::clNone, "Quorvant"));
+    EXPECT_FALSE(tray.modify(platform::gfx::Bitmap(8, 8), platform::gfx::clNone, "Quorvant"));
     tray.remove();
     EXPECT_TRUE(seen.empty());
 }
@@ -56,13 +56,13 @@ TEST(FakeTrayHost, ShowsTheIconOnlyWhereThereIsATray) {
     FakeTrayHost tray;
     std::vector<unsigned> seen;
     tray.onMouse = [&](unsigned message) { seen.push_back(message); };
-    EXPECT_TRUE(tray.add(platform::gfx::Bitmap(16, 16), "tip"));
+    EXPECT_TRUE(tray.add(platform::gfx::Bitmap(16, 16), platform::gfx::clNone, "tip"));
     EXPECT_TRUE(tray.shown);
     tray.mouse(WM_LBUTTONDBLCLK);
     EXPECT_EQ(seen, std::vector<unsigned>{WM_LBUTTONDBLCLK});
     tray.remove();
     tray.desktopHasTray = false;
-    EXPECT_FALSE(tray.add(platform::gfx::Bitmap(16, 16), "tip"));
+    EXPECT_FALSE(tray.add(platform::gfx::Bitmap(16, 16), platform::gfx::clNone, "tip"));
     EXPECT_EQ(tray.tip, "tip");
 }
 
@@ -73,7 +73,7 @@ using TrayCreatedTest = UiTest;
 TEST_F(TrayCreatedTest, TheTrayComingBackIsTaskbarCreatedForTheApplication) {
     const unsigned taskbarCreated = registerWindowMessage("TaskbarCreated");
     FakeTrayHost host;
-    host.add({}, "tip");
+    host.add({}, platform::gfx::clNone, "tip");
     int heard = 0;
     auto hook = app->hookMainWindow([&](Message& m) {
         heard += m.msg == taskbarCreated;

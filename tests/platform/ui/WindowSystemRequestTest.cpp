@@ -44,6 +44,28 @@ TEST_F(WindowSystemRequestTest, StateChangesOfTheWindowSystemArriveAsSystemComma
     }
 }
 
+// As the main form's own minimize button does: the tray icon, among the
+// application's hooks, hears it, and the other windows go with it.
+TEST_F(WindowSystemRequestTest, TheMainFormMinimizedByTheWindowSystemMinimizesTheApplication) {
+    Form main(nullptr), other(nullptr);
+    app->setMainForm(&main);
+    for (Form* form : {&main, &other}) {
+        form->setBounds(50, 50, 200, 100);
+        form->show();
+        ASSERT_TRUE(waitUntilExposed(*form));
+    }
+    std::vector<WPARAM> sizes;
+    const auto hook = app->hookMainWindow([&sizes](Message& m) {
+        if (m.msg == WM_SIZE) sizes.push_back(m.wParam);
+        return false;
+    });
+    EXPECT_TRUE(windowManagerSets(main, Qt::WindowMinimized, [&] { return !sizes.empty(); }));
+    EXPECT_EQ(sizes, std::vector<WPARAM>{SIZE_MINIMIZED});
+    EXPECT_TRUE(waitUntil([&] { return other.windowState() == WindowState::Minimized; }));
+    app->unhookMainWindow(hook);
+    app->setMainForm(nullptr);
+}
+
 TEST_F(WindowSystemRequestTest, AFormThatKeepsItsOwnStateRefusesAndTheWindowStaysNormal) {
     Form form(nullptr);
     form.show();

@@ -102,14 +102,19 @@ TEST_F(TrayIconTest, TheIndexStaysInTheListAndAnEmptyListKeepsTheIcon) {
     tray->SetIconList(&list);
     tray->SetIcon(red);
     EXPECT_EQ(tray->Icon().pixel(0, 0), platform::gfx::clRed);
-    for (const auto* image : {&red, &green, &blue})
-        list.add(*image);
+    EXPECT_EQ(host.transparent, platform::gfx::clNone);
+    list.add(red);
+    list.add(green);
+    list.add(blue, platform::gfx::clFuchsia);
     tray->SetIconIndex(9);
     EXPECT_EQ(tray->IconIndex(), 2);
     EXPECT_EQ(host.icon.pixel(0, 0), platform::gfx::clBlue);
+    EXPECT_EQ(host.transparent, platform::gfx::clFuchsia)
+        << "the list's transparent colour goes with its picture";
     std::vector<int> next;
     tray->OnCycle = [&](skin::TskTrayIcon&, int index) { next.push_back(index); };
     tray->CycleIcon();
+    EXPECT_EQ(host.transparent, platform::gfx::clNone);
     tray->CycleIcon();
     EXPECT_EQ(next, (std::vector<int>{0, 1}));
     tray->SetIconList(nullptr);

@@ -2,13 +2,14 @@
 
 namespace platform::tray {
 
-bool FakeTrayHost::add(const gfx::Bitmap& image, const std::string& text) {
+bool FakeTrayHost::add(const gfx::Bitmap& image, gfx::Color mask, const std::string& text) {
     shown = desktopHasTray;
-    return modify(image, text);
+    return modify(image, mask, text);
 }
 
-bool FakeTrayHost::modify(const gfx::Bitmap& image, const std::string& text) {
+bool FakeTrayHost::modify(const gfx::Bitmap& image, gfx::Color mask, const std::string& text) {
     icon = image;
+    transparent = mask;
     tip = text;
     return shown;
 }

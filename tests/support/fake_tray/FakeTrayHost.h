@@ -14,11 +14,12 @@ public:
     bool desktopHasTray = true;
     bool shown = false;
     gfx::Bitmap icon;
+    gfx::Color transparent = gfx::clNone;
     std::string tip;
 
     bool available() const override { return desktopHasTray; }
-    bool add(const gfx::Bitmap& image, const std::string& text) override;
-    bool modify(const gfx::Bitmap& image, const std::string& text) override;
+    bool add(const gfx::Bitmap& image, gfx::Color mask, const std::string& text) override;
+    bool modify(const gfx::Bitmap& image, gfx::Color mask, const std::string& text) override;
     void remove() override { shown = false; }
     // The operator's mouse on the icon.
     void mouse(unsigned mouseMessage) { report(mouseMessage); }

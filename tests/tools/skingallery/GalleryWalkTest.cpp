@@ -1,13 +1,15 @@
 // The gallery used by hand on a desktop: every family's form opened, its
 // skinned controls clicked, typed into and their drop-downs and menus closed
 // again, the form rolled up and down and closed, then the gallery closed.
-// The open dialog goes through folders and back; an MDI child is maximized,
-// restored and closed by its caption buttons and the menu bar's. It passes
+// The open dialog goes through folders and back, and its file-type combo
+// takes a pick by mouse; an MDI child is maximized, restored and closed by
+// its caption buttons and the menu bar's. It passes
 // when the program ends well, every window it showed lay on the screen and
 // the MDI children inside their form; a child that became a window of its
 // own shows up as one more window and fails it.
 
 #include "tests/support/temp_dir/TempDirTest.h"
+#include "tests/support/x_desktop/XDesk.h"
 #include "tests/support/x_input/XInput.h"
 #include "tests/support/x_input/XWindows.h"
 
@@ -48,6 +50,9 @@ constexpr int kPanelWidth = 300, kPanelHeight = 170;
 constexpr int kFirstItemX = 40, kFirstItemY = 66, kItemStep = 19;
 constexpr int kBackX = 337, kUpX = 362, kToolY = 42, kCancelX = 410, kCancelY = 297;
 constexpr int kFolderViewX = 64, kFolderViewY = 32, kFolderViewWidth = 220, kFolderViewHeight = 20;
+// Its file-type combo, of two types, and the text it shows left of its button.
+constexpr int kFilterX = 219, kFilterY = 295;
+constexpr int kFilterTextX = 80, kFilterTextY = 288, kFilterTextWidth = 200, kFilterTextHeight = 14;
 
 // The MDI form: its menu bar's height and, while a child is maximized, the
 // child's minimize, restore and close buttons on it, from the form's right.
@@ -65,6 +70,7 @@ protected:
         if (!input) return;
         windows = testing_x::XWindows::open();
         ASSERT_TRUE(windows) << "no X server";
+        desk = std::make_unique<testing_x::XDesk>();
     }
     void TearDown() override {
         if (pid > 0) {
@@ -151,6 +157,45 @@ protected:
         return false;
     }
 
+    // The pop-up that opens on a click at the screen point, once painted.
+    std::optional<ManagedWindow> popupOpenedBy(int x, int y) {
+        const std::vector<unsigned long> before = desk->popupIds();
+        input->click(x, y);
+        for (int i = 0; i < 60; ++i) {
+            if (const auto added = desk->popupsSince(before); !added.empty()) {
+                pause(300ms);
+                return added.back();
+            }
+            pause(50ms);
+        }
+        return std::nullopt;
+    }
+    bool popupGone(unsigned long id) {
+        for (int i = 0; i < 60 && desk->showsPopup(id); ++i)
+            pause(50ms);
+        return !desk->showsPopup(id);
+    }
+
+    // The dialog is modal: its file-type list, a window of its own, still
+    // takes a pick by mouse, a click to open and a click on the second type.
+    void pickSecondFileType(const ManagedWindow& dialog) {
+        auto text = [&] {
+            return image(dialog, kFilterTextX, kFilterTextY, kFilterTextWidth, kFilterTextHeight);
+        };
+        const std::optional<ManagedWindow> list = popupOpenedBy(dialog.x + kFilterX, dialog.y + kFilterY);
+        ASSERT_TRUE(list) << "the file-type combo did not drop its list";
+        const Image first = text();
+        input->click(list->x + list->width / 2, list->y + list->height * 3 / 4);
+        if (!popupGone(list->id)) {
+            ADD_FAILURE() << "a click on the second file type left the list open";
+            input->key("Escape");
+            return;
+        }
+        EXPECT_TRUE(shows(dialog, kFilterTextX, kFilterTextY, kFilterTextWidth, kFilterTextHeight,
+                          [&](const Image& now) { return now != first; }))
+            << "the combo does not show the file type picked";
+    }
+
     // Into a folder by a double-click, into the next by Enter, up by
     // Backspace and the up button, back by the back button; then cancelled.
     void walkOpenDialog(const ManagedWindow& dialog) {
@@ -181,6 +226,7 @@ protected:
         input->click(dialog.x + kBackX, dialog.y + kToolY);
         rest();
         EXPECT_TRUE(showsFolder(one, true)) << "the back button did not go back";
+        pickSecondFileType(dialog);
         input->click(dialog.x + kCancelX, dialog.y + kCancelY);
         EXPECT_TRUE(gone(dialog.id)) << "Cancel did not close the dialog";
     }
@@ -278,6 +324,7 @@ protected:
 
     std::unique_ptr<testing_x::XInput> input;
     std::unique_ptr<testing_x::XWindows> windows;
+    std::unique_ptr<testing_x::XDesk> desk;
     pid_t pid = 0;
 };
 
