@@ -47,6 +47,20 @@ TEST_F(FormPropertiesTest, TheCaptionIsTheWindowTitleAsItStands) {
     EXPECT_EQ(widgetOf(form)->windowHandle()->title().toStdString(), "[*]visitor [*][*] [*]");
 }
 
+TEST_F(FormPropertiesTest, AStayOnTopFormKeepsTheHintThroughFrameChanges) {
+    Form form(nullptr);
+    form.setFormStyle(FormStyle::StayOnTop);
+    form.show();
+    const auto onTop = [&] { return widgetOf(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+    EXPECT_TRUE(onTop());
+    form.setOwnerDrawnFrame(true);
+    form.setBorderStyle(BorderStyle::Dialog);
+    EXPECT_TRUE(onTop());
+    EXPECT_TRUE(widgetOf(form)->isVisible());
+    form.setFormStyle(FormStyle::Normal);
+    EXPECT_FALSE(onTop());
+}
+
 TEST_F(FormPropertiesTest, APositionPlacesTheFormWhenFirstShownOnly) {
     Form main(nullptr);
     main.setBounds(100, 100, 400, 300);
