@@ -42,6 +42,8 @@ namespace {
 // "登陆 Quorvo" in UTF-8, as X shows the login dialog's title.
 const std::string kLoginTitle = "\xE7\x99\xBB\xE9\x99\x86 Quorvo";
 const std::string kMainTitle = "Quorvant6.0 - operator";
+// "确认", the caption of the closing question.
+const std::string kConfirmTitle = "\xE7\xA1\xAE\xE8\xAE\xA4";
 // The chat's tool windows, in UTF-8: 常用对话, 插入表情图片, 选择用户, 语音聊天,
 // 屏幕截图, 区域抓图窗口, 地图定位.
 const std::string kPhraseTitle = "\xE5\xB8\xB8\xE7\x94\xA8\xE5\xAF\xB9\xE8\xAF\x9D";
@@ -313,8 +315,7 @@ protected:
         std::optional<testing_x::ManagedWindow> box;
         waitFor([&] {
             for (const auto& w : windows->list())
-                if (w.id != main.id && w.title.find(kMainTitle) != std::string::npos && desk->hasFocus(w))
-                    box = w;
+                if (w.id != main.id && w.title == kConfirmTitle && desk->hasFocus(w)) box = w;
             return box.has_value();
         });
         return box;
@@ -389,7 +390,7 @@ TEST_F(SceneTest, SignsInWatchesTheSceneAndQuitsAfterTheQuestion) {
     std::this_thread::sleep_for(500ms);
     shootScreen("close-question");
     input->key("Escape");
-    ASSERT_TRUE(waitFor([&] { return count(kMainTitle) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return count(kConfirmTitle) == 0; }));
     EXPECT_EQ(exitStatus(1s), -1) << "the program ended although the question was refused";
     quit(main);
 }
@@ -498,7 +499,7 @@ TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
     bool asked = false;
     for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
         asked = chooseFromTrayMenu(kExit, kTrayItems, "", 5s) &&
-                waitFor([&] { return count(kMainTitle) == 2; }, 5s);
+                waitFor([&] { return count(kConfirmTitle) == 1; }, 5s);
     }
     ASSERT_TRUE(asked) << "no closing question";
     std::this_thread::sleep_for(300ms);
