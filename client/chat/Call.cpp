@@ -41,6 +41,7 @@ TfrmCall::TfrmCall(platform::ui::Component* owner, const ClientContext& context,
     setCaption(texts::call::kCallCaption);
     setBorderStyle(ui::BorderStyle::Single);
     setBorderIcons(ui::biSystemMenu);
+    setFormStyle(ui::FormStyle::StayOnTop);
     setClientSize(kWidth, kHeight);
 
     wb = PlacePageView(*this, 0, opener);

@@ -16,6 +16,7 @@
 #include "platform/menus/MenuItem.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScrollBox.h"
 #include "skin/controls/TskSkinPanel.h"
 #include "skin/controls/TskSkinSpeedButton.h"
 #include "skin/forms/TskSkinForm.h"
@@ -61,7 +62,7 @@ TCatchScreenForm::TCatchScreenForm(platform::ui::Component* owner, const ClientC
     ExitSpeedBtn = button(2, texts::capture::kClose, &TCatchScreenForm::ExitSpeedBtnClick);
     btnSendImg = button(3, texts::capture::kSendCapture, &TCatchScreenForm::btnSendImgClick);
 
-    ScrollBox = PlaceSkinned<skin::TskSkinPanel>(*this, skin, 0, kToolHeight, kWidth, kHeight - kToolHeight);
+    ScrollBox = Place<ui::ScrollBox>(*this, 0, kToolHeight, kWidth, kHeight - kToolHeight);
     ScrollBox->setAlign(ui::Align::Client);
     ShowImage = Place<controls::Image>(*ScrollBox, 0, 0, 0, 0);
 
@@ -110,6 +111,7 @@ void TCatchScreenForm::SreenSpeedBtnClick() {
 
 void TCatchScreenForm::PictureSelected(const platform::gfx::Bitmap& picture) {
     ShowImage->setPicture(picture);
+    ScrollBox->scrollTo({0, 0});
     ShowImage->setBounds(0, 0, picture.width(), picture.height());
     SetPictureActions(true);
     show();

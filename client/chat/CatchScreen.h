@@ -23,6 +23,9 @@ class MenuItem;
 namespace platform::screen {
 class ScreenGrabber;
 }
+namespace platform::ui {
+class ScrollBox;
+}
 namespace skin {
 class TskSkinForm;
 class TskSkinPanel;
@@ -48,7 +51,7 @@ public:
 
     skin::TskSkinForm* skinForm = nullptr;
     skin::TskSkinPanel* pnTool = nullptr;
-    skin::TskSkinPanel* ScrollBox = nullptr;
+    platform::ui::ScrollBox* ScrollBox = nullptr;
     platform::controls::Image* ShowImage = nullptr;
     skin::TskSkinPopupMenu* pmImage = nullptr;
     platform::menus::MenuItem* miStart = nullptr;

@@ -40,6 +40,7 @@ TfrmMap::TfrmMap(platform::ui::Component* owner, const ClientContext& context,
     setCaption(kMapCaption);
     setBorderStyle(ui::BorderStyle::Dialog);
     setBorderIcons(ui::biSystemMenu);
+    setFormStyle(ui::FormStyle::StayOnTop);
     setPosition(ui::FormPosition::ScreenCenter);
     setClientSize(kWidth, kHeight);
     skin::TskSkinData& skin = context.dmCom.SkinData;

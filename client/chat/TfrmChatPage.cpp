@@ -173,14 +173,16 @@ void TfrmChatPage::placeTools(skin::TskSkinData& skin) {
         return button;
     };
     btnQuickPhrase = tool(64, texts::chatpage::kQuickPhrase, nullptr, &TfrmChatPage::btnQuickPhraseClick);
-    btnCleanScreen =
-        tool(44, texts::chatpage::kCleanScreen, texts::chatpage::kCleanScreenHint, &TfrmChatPage::btnCleanScreenClick);
+    btnCleanScreen = tool(44, texts::chatpage::kCleanScreen, texts::chatpage::kCleanScreenHint,
+                          &TfrmChatPage::btnCleanScreenClick);
     btnSendFile = tool(64, texts::chatpage::kSendFile, nullptr, &TfrmChatPage::btnSendFileClick);
     btnFace = tool(44, texts::chatpage::kFace, texts::chatpage::kFaceHint, &TfrmChatPage::btnFaceClick);
-    btnAskForChat = tool(64, texts::chatpage::kAskForChat, texts::chatpage::kAskForChatHint, &TfrmChatPage::btnAskForChatClick);
-    btnSendScreenImg =
-        tool(44, texts::chatpage::kScreenImg, texts::chatpage::kScreenImgHint, &TfrmChatPage::btnSendScreenImgClick);
-    btnSwitchChat = tool(44, texts::chatpage::kSwitchChat, texts::chatpage::kSwitchChatHint, &TfrmChatPage::btnSwitchChatClick);
+    btnAskForChat = tool(64, texts::chatpage::kAskForChat, texts::chatpage::kAskForChatHint,
+                         &TfrmChatPage::btnAskForChatClick);
+    btnSendScreenImg = tool(44, texts::chatpage::kScreenImg, texts::chatpage::kScreenImgHint,
+                            &TfrmChatPage::btnSendScreenImgClick);
+    btnSwitchChat = tool(44, texts::chatpage::kSwitchChat, texts::chatpage::kSwitchChatHint,
+                         &TfrmChatPage::btnSwitchChatClick);
 
     pmTranslate = new skin::TskSkinPopupMenu(this);
     pmTranslate->SetSkinData(&skin);
@@ -213,13 +215,8 @@ void TfrmChatPage::placeSendArea(skin::TskSkinData& skin) {
 
     auto* keys = PlaceAligned<skin::TskSkinPanel>(*area, skin, ui::Align::Bottom, kKeysHeight);
     lbInfo = PlaceSkinned<skin::TskSkinStdLabel>(*keys, skin, 4, 5, 160, 16);
-    rbHotKey1 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 170, 4, 100, 18, texts::chatpage::kEnterSends);
-    rbHotKey2 =
-        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 274, 4, 130, 18, texts::chatpage::kCtrlEnterSends);
-    for (auto* box : {rbHotKey1, rbHotKey2}) {
-        box->SetRadio(true);
-        box->GroupIndex = 1;
-    }
+    rbHotKey1 = PlaceRadio(*keys, skin, 170, 4, 100, 18, texts::chatpage::kEnterSends, 1);
+    rbHotKey2 = PlaceRadio(*keys, skin, 274, 4, 130, 18, texts::chatpage::kCtrlEnterSends, 1);
     rbHotKey1->SetChecked(true);
     // At the right edge; the skinned panel's own client area is too low for aligned controls.
     btnSend = PlaceButton(*keys, skin, keys->width() - 74, 2, 70, kKeysHeight - 4, texts::chatpage::kSend,
@@ -458,8 +455,9 @@ void TfrmChatPage::renameNodes(const std::string& visitorID, const std::string& 
 
 void TfrmChatPage::btnCardClick() {
     if (!CurrentVisitor || !services_.tools) return;
-    services_.tools->OpenServicePage(
-        "visitorCard.jsp?visitorId=" + URLEncode(CurrentVisitor->VisitorID, false), 0, texts::chatpage::kCardTitle);
+    services_.tools->OpenServicePage("visitorCard.jsp?visitorId=" +
+                                         URLEncode(CurrentVisitor->VisitorID, false),
+                                     0, texts::chatpage::kCardTitle);
 }
 
 void TfrmChatPage::edtFromURLClick() {

@@ -4,6 +4,7 @@
 // at its place, drawing from the client's one skin.
 
 #include "skin/controls/TskSkinButton.h"
+#include "skin/controls/TskSkinCheckRadioBox.h"
 #include "skin/data/TskSkinData.h"
 #include "skin/forms/TskSkinForm.h"
 
@@ -49,6 +50,19 @@ inline skin::TskSkinButton* PlaceButton(platform::ui::WinControl& parent, skin::
     auto* button = PlaceSkinned<skin::TskSkinButton>(parent, skin, left, top, width, height, caption);
     button->onClick = [click = std::move(click)](platform::ui::Component&) { click(); };
     return button;
+}
+
+// A radio box of the group, drawn from the skin's radio box picture as a
+// designed one is (the constructor names the check box's).
+inline skin::TskSkinCheckRadioBox* PlaceRadio(platform::ui::WinControl& parent, skin::TskSkinData& skin,
+                                              int left, int top, int width, int height,
+                                              const std::string& caption, int group) {
+    auto* box = Place<skin::TskSkinCheckRadioBox>(parent, left, top, width, height, caption);
+    box->SetSkinDataName("radiobox");
+    box->SetRadio(true);
+    box->GroupIndex = group;
+    box->SetSkinData(&skin);
+    return box;
 }
 
 // The skinner that draws the form's frame from the client's skin, keeping

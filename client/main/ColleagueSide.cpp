@@ -144,14 +144,8 @@ void ColleagueSide::placeSendBox(ui::WinControl& area, skin::TskSkinData& skin) 
     auto* tools = PlaceAligned<skin::TskSkinPanel>(area, skin, ui::Align::Top, kToolsHeight);
     placeTools(*tools, skin);
     auto* keys = PlaceAligned<skin::TskSkinPanel>(area, skin, ui::Align::Bottom, kKeysHeight);
-    rbHotKey1 =
-        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 4, 4, 110, 18, texts::mainwin::kEnterSends);
-    rbHotKey2 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 120, 4, 140, 18,
-                                                         texts::mainwin::kCtrlEnterSends);
-    for (auto* box : {rbHotKey1, rbHotKey2}) {
-        box->SetRadio(true);
-        box->GroupIndex = 1;
-    }
+    rbHotKey1 = PlaceRadio(*keys, skin, 4, 4, 110, 18, texts::mainwin::kEnterSends, 1);
+    rbHotKey2 = PlaceRadio(*keys, skin, 120, 4, 140, 18, texts::mainwin::kCtrlEnterSends, 1);
     rbHotKey1->SetChecked(true);
     btnSend = PlaceButton(*keys, skin, 0, 2, 70, kKeysHeight - 4, texts::mainwin::kSend,
                           [this] { btnSendClick(); });

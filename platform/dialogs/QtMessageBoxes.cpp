@@ -66,8 +66,9 @@ MessageAnswer closedAnswer(MessageButtons buttons) {
 } // namespace
 
 MessageAnswer QtMessageBoxes::show(const MessageBox& box) {
-    QMessageBox dialog(qtIcon(box.icon), qt::toQString(box.title), qt::toQString(box.text),
+    QMessageBox dialog(qtIcon(box.icon), qt::toWindowTitle(box.title), qt::toQString(box.text),
                        qtButtons(box.buttons), QApplication::activeWindow());
+    dialog.setTextFormat(Qt::PlainText); // the texts carry names and IDs from the network
     for (const auto& button : kButtons) {
         if (QAbstractButton* shown = dialog.button(button.button))
             shown->setText(QString::fromUtf8(button.caption));

@@ -14,4 +14,15 @@ std::string fromQString(const QString& text) {
     return text::utf8ToGbk(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
+QString toLiteralRichText(std::string_view gbk) {
+    if (gbk.empty()) return {};
+    return QStringLiteral("<p style='white-space:pre'>") + toQString(gbk).toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+QString toWindowTitle(std::string_view gbk) {
+    // Qt shows a doubled mark as one.
+    return toQString(gbk).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 } // namespace platform::qt

@@ -38,8 +38,8 @@ Application& Application::instance() {
 }
 
 void Application::setTitle(std::string title) {
+    // Not Qt's display name: Qt would append it to every window's title.
     title_ = std::move(title);
-    loop_->setDisplayName(title_);
 }
 
 Control* Application::activeControl() const {

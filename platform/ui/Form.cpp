@@ -57,7 +57,8 @@ void Form::applyWindowFlags() {
     // A form on a control stays a child window: the window manager neither
     // frames nor places it, whatever frame the form draws itself.
     if (parent()) return;
-    bridge().setFrame(borderStyle_, borderIcons_, ownerDrawnFrame_ || borderStyle_ == BorderStyle::None);
+    bridge().setFrame(borderStyle_, borderIcons_, ownerDrawnFrame_ || borderStyle_ == BorderStyle::None,
+                      formStyle_ == FormStyle::StayOnTop);
     // The window manager's frame offers no sizing for a fixed border.
     bridge().setFixedSize(!isSizeable() && !ownerDrawnFrame_ && borderStyle_ != BorderStyle::None);
 }
@@ -218,7 +219,7 @@ void Form::applyWindowState() {
 
 void Form::setFormStyle(FormStyle style) {
     if (style == formStyle_) return;
-    if (formStyle_ != FormStyle::Normal)
+    if (formStyle_ == FormStyle::MDIForm || formStyle_ == FormStyle::MDIChild)
         throw std::logic_error("setFormStyle: an MDI form or child keeps its style");
     if (style == FormStyle::MDIChild) {
         Form* main = Application::instance().mainForm();
@@ -229,7 +230,8 @@ void Form::setFormStyle(FormStyle style) {
         return;
     }
     formStyle_ = style;
-    mdiClient_ = new MdiClient(*this);
+    if (style == FormStyle::MDIForm) mdiClient_ = new MdiClient(*this);
+    applyWindowFlags();
 }
 
 void Form::setIcon(const gfx::Bitmap& icon) {

@@ -14,8 +14,9 @@ enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, b
 using BorderIcons = unsigned;
 enum class WindowState { Normal, Minimized, Maximized };
 enum class CloseAction { None, Hide, Free, Minimize };
-// An MDI form (the application's main form) holds MDI children in its client window.
-enum class FormStyle { Normal, MDIForm, MDIChild };
+// An MDI form (the application's main form) holds MDI children in its client
+// window; a stay-on-top form stays above the other windows of the desktop.
+enum class FormStyle { Normal, MDIForm, MDIChild, StayOnTop };
 // Where a form goes when first shown: where its bounds say, the centre of its
 // monitor, or the centre of the application's main form.
 enum class FormPosition { Default, ScreenCenter, MainFormCenter };
@@ -77,8 +78,8 @@ public:
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState state);
 
-    // Set once: an MDI form gets its client window, an MDI child goes into
-    // the application's main form, which must be an MDI form.
+    // An MDI style is set once: an MDI form gets its client window, an MDI
+    // child goes into the application's main form, which must be an MDI form.
     FormStyle formStyle() const { return formStyle_; }
     void setFormStyle(FormStyle style);
     // The window's icon; an empty bitmap leaves the application's.

@@ -1,6 +1,6 @@
 #include "QtEventLoop_p.h"
 
-#include "platform/qt/QtText_p.h"
+#include "QtChinese_p.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -9,6 +9,7 @@ namespace platform::ui {
 
 QtEventLoop::QtEventLoop(int& argc, char** argv) {
     if (!QApplication::instance()) ownQt_ = std::make_unique<QApplication>(argc, argv);
+    chinese_ = std::make_unique<QtChinese>();
     dispatcher_ = std::make_unique<QObject>();
 }
 
@@ -24,10 +25,6 @@ void QtEventLoop::processEvents() {
 
 void QtEventLoop::waitForEvents() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
-}
-
-void QtEventLoop::setDisplayName(std::string_view gbkTitle) {
-    QApplication::setApplicationDisplayName(qt::toQString(gbkTitle));
 }
 
 } // namespace platform::ui

@@ -1,16 +1,17 @@
 #pragma once
 
-// The application's Qt side: the QApplication (made unless one exists),
-// posted work and the event loop.
+// The application's Qt side: the QApplication (made unless one exists) in
+// Chinese, posted work and the event loop.
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
 class QApplication;
 class QObject;
 
 namespace platform::ui {
+
+class QtChinese;
 
 class QtEventLoop {
 public:
@@ -25,10 +26,10 @@ public:
     void processEvents();
     // Waits for events and handles them.
     void waitForEvents();
-    void setDisplayName(std::string_view gbkTitle);
 
 private:
     std::unique_ptr<QApplication> ownQt_;
+    std::unique_ptr<QtChinese> chinese_; // goes before the application
     std::unique_ptr<QObject> dispatcher_;
 };
 

@@ -7,7 +7,7 @@
 namespace platform::ui {
 
 void QtHintDisplay::show(const std::string& text, Point cursor) {
-    QToolTip::showText(QPoint(cursor.x, cursor.y), qt::toQString(text));
+    QToolTip::showText(QPoint(cursor.x, cursor.y), qt::toLiteralRichText(text));
 }
 
 void QtHintDisplay::hide() {

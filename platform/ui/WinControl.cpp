@@ -469,7 +469,7 @@ void WinControl::wndProc(Message& m) {
 void WinControl::defaultHandler(Message& m) {
     if (m.msg == WM_SETTEXT) {
         storeCaption(fromParam<const char>(m.lParam));
-        if (isTopLevelWindow()) bridge_->host()->setWindowTitle(qt::toQString(caption()));
+        if (isTopLevelWindow()) bridge_->host()->setWindowTitle(qt::toWindowTitle(caption()));
         m.result = 1;
         return;
     }

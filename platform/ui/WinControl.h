@@ -93,7 +93,7 @@ public:
     gfx::Bitmap grabImage();
 
     // Lays out the aligned and anchored children in the client area.
-    void alignControls();
+    virtual void alignControls();
     // The part of the client area the aligned children fill: all of it here;
     // containers with a frame, caption or scrolled content of their own
     // change it.

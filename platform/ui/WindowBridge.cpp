@@ -113,7 +113,7 @@ void WindowBridge::setEnabled(bool enabled) {
     host_->setEnabled(enabled);
 }
 
-void WindowBridge::setFrame(BorderStyle style, BorderIcons icons, bool frameless) {
+void WindowBridge::setFrame(BorderStyle style, BorderIcons icons, bool frameless, bool onTop) {
     Qt::WindowFlags flags = Qt::Window;
     if (frameless) {
         flags |= Qt::FramelessWindowHint;
@@ -128,6 +128,7 @@ void WindowBridge::setFrame(BorderStyle style, BorderIcons icons, bool frameless
         if (!tool && !dialog && (icons & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
         if (!tool && !dialog && (icons & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
     }
+    if (onTop) flags |= Qt::WindowStaysOnTopHint;
     bool shown = host_->isVisible();
     host_->setWindowFlags(flags);
     if (shown) host_->show();

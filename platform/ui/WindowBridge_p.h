@@ -56,8 +56,9 @@ public:
     void setFixedSize(bool fixed);
     void setEnabled(bool enabled);
     // A top-level window's frame: none, or the window manager's for the
-    // border style with the border icons it allows.
-    void setFrame(BorderStyle style, BorderIcons icons, bool frameless);
+    // border style with the border icons it allows; kept above other windows
+    // when on top.
+    void setFrame(BorderStyle style, BorderIcons icons, bool frameless, bool onTop);
     // Blocks input to the other windows while shown.
     void setModal(bool modal);
     // The program's own state changes; a change the window system makes on

@@ -277,7 +277,7 @@ void TskSkinForm::HandleMoving(Message& m) {
 void TskSkinForm::HandleNcActivate(Message& m, const WindowProc& next) {
     if (skinMenu_->IsOpen()) skinMenu_->CloseAll();
     formActive_ = m.wParam != 0;
-    if (form_.formStyle() != FormStyle::Normal) {
+    if (form_.formStyle() == FormStyle::MDIForm || form_.formStyle() == FormStyle::MDIChild) {
         auto token = lifeToken();
         next(m);
         if (token.expired()) return;

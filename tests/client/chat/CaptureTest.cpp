@@ -11,9 +11,12 @@
 #include "platform/gfx/Bmp.h"
 #include "platform/screen/ScreenGrabber.h"
 #include "platform/text/Gbk.h"
+#include "platform/ui/ScrollBox.h"
 #include "skin/controls/TskSkinSpeedButton.h"
 #include "tests/client/forms/ClientFixture.h"
 #include "tests/support/scripted_dialogs/ScriptedFileDialogs.h"
+#include "tests/support/x_input/XInput.h"
+#include "tests/support/x_input/XWindows.h"
 
 #include <QGuiApplication>
 
@@ -240,6 +243,46 @@ TEST_F(CaptureTest, TheRealScreenIsTakenCutAndSent) {
     };
     EXPECT_TRUE(near(jpeg.picture.pixel(20, 20), rgb(200, 30, 30)));
     EXPECT_TRUE(near(jpeg.picture.pixel(100, 80), rgb(230, 230, 40)));
+}
+
+// Under an X server: the operator pages through a capture larger than the
+// picture area with the scroll bars until its bottom-right corner shows.
+TEST_F(CaptureTest, ALargerCaptureScrollsToItsBottomRightCorner) {
+    auto input = testing_x::XInput::openForTest();
+    if (!input) return;
+    auto windows = testing_x::XWindows::open();
+    ASSERT_TRUE(windows);
+    const platform::gfx::Color corner = rgb(250, 20, 160);
+    Bitmap screen(1000, 800);
+    screen.fill(rgb(40, 40, 40));
+    for (int y = 770; y < 800; ++y)
+        for (int x = 970; x < 1000; ++x)
+            screen.setPixel(x, y, corner);
+    platform::screen::FixedScreenGrabber grabber(screen);
+    capture(grabber);
+    startCapture();
+    select({0, 0}, {1000, 800});
+    ASSERT_TRUE(platform::ui::testing::waitUntilActive(*form));
+
+    platform::ui::ScrollBox& box = *form->ScrollBox;
+    ASSERT_TRUE(box.horizontalBarShown() && box.verticalBarShown());
+    const platform::ui::Point origin = box.clientToScreen({0, 0});
+    const int width = box.clientRect().width(), height = box.clientRect().height();
+    const int extent = box.width() - width;
+    // In each bar's trough, just before its end arrow.
+    const platform::ui::Point down{origin.x + width + extent / 2, origin.y + height - extent - 3};
+    const platform::ui::Point right{origin.x + width - extent - 3, origin.y + height + extent / 2};
+    const platform::ui::Point end{1000 - width, 800 - height};
+    for (int page = 0; page < 8 && box.scrollPosition() != end; ++page) {
+        input->click(down.x, down.y);
+        input->click(right.x, right.y);
+        platform::ui::testing::waitUntil([] { return false; }, 100);
+    }
+    EXPECT_EQ(box.scrollPosition(), end);
+    EXPECT_TRUE(platform::ui::testing::waitUntil([&] {
+        const auto shown = windows->image(origin.x + width - 3, origin.y + height - 3, 1, 1);
+        return shown.size() == 1 && shown[0] == 0xFA14A0;
+    })) << "the corner is on the screen";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and what the panel refuses.
 
 #include "ChatPageFixture.h"
+#include "tests/client/forms/RadioBoxLook.h"
 
 #include "client/chat/ChatPageTexts.h"
 #include "client/text/ChatText.h"
@@ -137,6 +138,12 @@ TEST_F(ChatPageTest, WithCtrlEnterChosenEnterIsANewLine) {
     EXPECT_EQ(nextFrame(api::CMD_MSG, "ssssi")[3], "x");
 }
 
+TEST_F(ChatPageTest, TheSendKeysAreRadioBoxes) {
+    show("v1");
+    for (auto* box : {panel->rbHotKey1, panel->rbHotKey2})
+        ExpectRadioBoxLook(*box);
+}
+
 TEST_F(ChatPageTest, InvitationTransferAndNameGoOutOnlyWhenTheyMay) {
     client::TVisitor& visitor = show("v1");
     visitor.RequestUserID = "bob";
@@ -174,8 +181,9 @@ TEST_F(ChatPageTest, InvitationTransferAndNameGoOutOnlyWhenTheyMay) {
     EXPECT_EQ(node->child(1)->text(), texts::chatpage::kNameLine + repeat(kChinese, 5));
 
     EXPECT_EQ(tipsShown(boxes),
-              (std::vector<std::string>{std::string("Bob") + texts::chatpage::kAlreadyAskedSuffix, texts::chatpage::kNotChatting,
-                                        texts::chatpage::kAlreadyChatting, texts::chatpage::kNotYourChat, texts::chatpage::kSwitchFailed,
+              (std::vector<std::string>{std::string("Bob") + texts::chatpage::kAlreadyAskedSuffix,
+                                        texts::chatpage::kNotChatting, texts::chatpage::kAlreadyChatting,
+                                        texts::chatpage::kNotYourChat, texts::chatpage::kSwitchFailed,
                                         texts::chatpage::kInfoSaved}));
     EXPECT_EQ(server.framesOf(api::CMD_ASK_FOR_CHAT).size(), 1u);
     EXPECT_EQ(server.framesOf(api::CMD_SWITCH_CHAT).size(), 1u);
@@ -221,9 +229,9 @@ TEST_F(ChatPageTest, TheHistoryLinkOpensTheHistoryOfTheVisitorShown) {
     manager->AppendChat("v1", "<a href=\"palumo://1&other\">[history]</a>", client::ckRaw);
     evaluate("document.querySelector('a').click()");
     ASSERT_TRUE(waitUntil([&] { return !tools.pages.empty(); }, 10000));
-    EXPECT_EQ(tools.pages,
-              (std::vector<RecordingChatTools::Page>{{"visitorMsgAction.do?action=list&visitorId=v1", 0,
-                                                      "v1" + std::string(texts::chatpage::kHistoryTitleSuffix)}}));
+    EXPECT_EQ(tools.pages, (std::vector<RecordingChatTools::Page>{
+                               {"visitorMsgAction.do?action=list&visitorId=v1", 0,
+                                "v1" + std::string(texts::chatpage::kHistoryTitleSuffix)}}));
 }
 
 // Visitors' text and fields that try to run script, navigate or fetch: with
@@ -314,8 +322,8 @@ TEST_F(ChatPageTest, AnUploadEndsForTheVisitorItWasStartedFor) {
     EXPECT_TRUE(panel->UploadProgress->visible());
     client::TVisitor& second = show("v2");
     panel->btnSendFileClick();
-    EXPECT_EQ(tipsShown(boxes), (std::vector<std::string>{std::string(texts::chatpage::kCannotSendBefore) + ".jsp" +
-                                                          texts::chatpage::kCannotSendAfter}));
+    EXPECT_EQ(tipsShown(boxes), (std::vector<std::string>{std::string(texts::chatpage::kCannotSendBefore) +
+                                                          ".jsp" + texts::chatpage::kCannotSendAfter}));
 
     ASSERT_TRUE(waitUntil([&] { return !panel->UploadProgress->visible(); }, 10000));
     const auto link = nextFrame(api::CMD_MSG, "ssssi");

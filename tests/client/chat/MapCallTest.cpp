@@ -16,11 +16,14 @@
 #include "tests/client/forms/ClientFixture.h"
 #include "tests/support/fake_launch/RecordingUrlOpener.h"
 #include "tests/support/screenshots/Screenshots.h"
+#include "tests/support/x_input/XInput.h"
+#include "tests/support/x_input/XWindows.h"
 
 #include <QDeadlineTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+#include <QWidget>
 
 using platform::ui::testing::waitUntil;
 namespace texts = client::texts;
@@ -131,7 +134,8 @@ TEST_F(MapCallTest, ACallOpensTheCallPageAndClosingItEndsTheCall) {
     EXPECT_FALSE(call->IsBusy());
     EXPECT_EQ(call->CallVisitorID(), "");
     ASSERT_EQ(panel->transcript.size(), 1u);
-    EXPECT_EQ(panel->transcript[0], std::make_pair(std::string("visitor-7"), std::string(texts::call::kCallEnded)));
+    EXPECT_EQ(panel->transcript[0],
+              std::make_pair(std::string("visitor-7"), std::string(texts::call::kCallEnded)));
     auto frame = server.waitForFrame(kMessage);
     ASSERT_TRUE(frame);
     const SentMessage sent = ReadMessageFrame(*frame);
@@ -148,6 +152,43 @@ TEST_F(MapCallTest, ACallOpensTheCallPageAndClosingItEndsTheCall) {
     EXPECT_EQ(panel->transcript[1],
               std::make_pair(std::string("visitor-8"), std::string(texts::chatpage::kNotSent)));
     EXPECT_EQ(panel->kinds[1], client::ckWarning);
+}
+
+// Under an X server: a click on the main window leaves the map and call
+// windows above it, where the window manager keeps stay-on-top windows.
+TEST_F(MapCallTest, TheMapAndCallWindowsStayAboveTheMainWindow) {
+    auto input = testing_x::XInput::openForTest();
+    if (!input) return;
+    auto windows = testing_x::XWindows::open();
+    ASSERT_TRUE(windows);
+    platform::ui::Form main(nullptr);
+    main.setBounds(0, 0, 900, 900);
+    main.show();
+    panel = std::make_unique<ChatPanelStandIn>(*app, context().dm.Api());
+    call = std::make_unique<client::TfrmCall>(app, context(), *panel, opener);
+    map = &client::GetMapForm(context(), opener);
+    call->setBounds(700, 0, call->width(), call->height());
+    const std::vector<platform::ui::Form*> onTop{map, call.get()};
+    for (platform::ui::Form* form : onTop) {
+        form->show();
+        ASSERT_TRUE(platform::ui::testing::waitUntilExposed(*form));
+    }
+
+    const platform::ui::Point free = main.clientToScreen({20, 20});
+    input->click(free.x, free.y);
+    ASSERT_TRUE(platform::ui::testing::waitUntilActive(main));
+    const auto idOf = [](platform::ui::Form& form) { return platform::ui::widgetOf(form)->winId(); };
+    const auto level = [&](platform::ui::Form& form) {
+        const auto stack = windows->stacking();
+        return std::find(stack.begin(), stack.end(), idOf(form)) - stack.begin();
+    };
+    EXPECT_TRUE(waitUntil([&] { return level(*map) > level(main) && level(*call) > level(main); }))
+        << "the main window came above";
+    for (platform::ui::Form* form : onTop) {
+        const auto states = windows->states(idOf(*form));
+        EXPECT_NE(std::find(states.begin(), states.end(), "_NET_WM_STATE_ABOVE"), states.end())
+            << form->name();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // against the fake message server.
 
 #include "MainWindowFixture.h"
+#include "tests/client/forms/RadioBoxLook.h"
 
 #include "client/chat/CatchScreen.h"
 #include "client/chat/CatchScreenShow.h"
@@ -257,6 +258,11 @@ TEST_F(ColleaguePageTest, SendsToTheChosenColleagueOrToEverybody) {
     enter = '\r';
     page().memSendMsg->onKeyPress(*page().memSendMsg, enter);
     EXPECT_EQ(enter, '\r') << "with Ctrl+Enter chosen, Enter is a new line";
+}
+
+TEST_F(ColleaguePageTest, TheSendKeysAreRadioBoxes) {
+    for (auto* box : {page().rbHotKey1, page().rbHotKey2})
+        ExpectRadioBoxLook(*box);
 }
 
 TEST_F(ColleaguePageTest, AFailedSendKeepsTheTextAndSaysSo) {

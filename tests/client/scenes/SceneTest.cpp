@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 using testing_x::Area;
 using testing_x::dark;
 using testing_x::kLoginTitle;
+using testing_x::kConfirmTitle;
 using testing_x::kMainTitle;
 using testing_x::ManagedWindow;
 using testing_x::Point;
@@ -144,7 +145,7 @@ TEST_F(SceneTest, SignsInWatchesTheSceneAndQuitsAfterTheQuestion) {
     std::this_thread::sleep_for(500ms);
     client->shootScreen("close-question");
     client->input().key("Escape");
-    ASSERT_TRUE(waitFor([&] { return client->count(kMainTitle) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return client->count(kConfirmTitle) == 0; }));
     EXPECT_EQ(client->exitStatus(1s), -1) << "the program ended although the question was refused";
     EXPECT_TRUE(client->quit(main));
 }
@@ -247,7 +248,7 @@ TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
     bool asked = false;
     for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
         asked = client->chooseFromTrayMenu(kExit, kTrayItems, "", 5s) &&
-                waitFor([&] { return client->count(kMainTitle) == 2; }, 5s);
+                waitFor([&] { return client->count(kConfirmTitle) == 1; }, 5s);
     }
     ASSERT_TRUE(asked) << "no closing question";
     std::this_thread::sleep_for(300ms);

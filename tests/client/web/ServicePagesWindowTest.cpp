@@ -9,8 +9,13 @@
 #include "client/web/TfrmBrowser.h"
 
 #include "platform/controls/Panel.h"
+#include "platform/ui/WinControl_p.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 using client::TfrmBrowser;
@@ -199,6 +204,18 @@ TEST_F(ServicePagesWindowTest, ANeverFinishingPageTimesOutAndStoppingHidesTheNot
     browser().StopIfBusy();
     ASSERT_TRUE(waitFor([&] { return !browser().pnTips->visible(); }));
     EXPECT_FALSE(browser().WB->view().busy());
+}
+
+TEST_F(ServicePagesWindowTest, AnUnreachableAddressShowsTheEnginesErrorPageInChinese) {
+    browser().OpenURL("http://127.0.0.1:1/");
+    auto* engine = platform::ui::widgetOf(*browser().WB)->findChild<QWebEngineView*>();
+    ASSERT_NE(engine, nullptr);
+    // The page's text arrives later; the test may have ended by then.
+    auto shown = std::make_shared<QString>();
+    EXPECT_TRUE(waitFor([&] {
+        engine->page()->toPlainText([shown](const QString& text) { *shown = text; });
+        return shown->contains(QString::fromUtf8("无法访问此网站"));
+    })) << shown->toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ModalHelper.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,24 @@ TEST(QtMessageBoxes, ShowsTheBoxAndReportsTheButtonPressed) {
     whenModalShows(
         [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
     EXPECT_EQ(boxes.show({"t", "x", MessageIcon::Error, MessageButtons::YesNo}), MessageAnswer::Yes);
+}
+
+// A colleague's ID in a box's text is shown as it stands, markup and all.
+TEST(QtMessageBoxes, ShowMarkupAsPlainText) {
+    const std::string markup = "<b><font color=red size=7>BIG</font></b>";
+    QtMessageBoxes boxes;
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    whenModalShows([&](QWidget* modal) {
+        if (auto* label = modal->findChild<QLabel*>("qt_msgbox_label")) {
+            format = label->textFormat();
+            shown = label->text();
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
+    boxes.tip(markup);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown.toStdString(), markup);
 }
 
 TEST(QtMessageBoxes, ClosingWithoutAButtonIsTheSafeAnswer) {

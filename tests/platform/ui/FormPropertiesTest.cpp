@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <QWindow>
 
 using namespace platform::ui;
 using namespace platform::ui::testing;
@@ -35,6 +36,29 @@ TEST_F(FormPropertiesTest, TheIconBecomesTheWindowsAndTheMenuReferenceIsClearedW
     EXPECT_EQ(form.menu(), menu);
     delete menu;
     EXPECT_EQ(form.menu(), nullptr);
+}
+
+// Qt takes "[*]" in a window title for its modified mark; a visitor's name may hold it.
+TEST_F(FormPropertiesTest, TheCaptionIsTheWindowTitleAsItStands) {
+    Form form(nullptr);
+    form.setCaption("[*]visitor [*][*] [*]");
+    form.show();
+    ASSERT_TRUE(widgetOf(form)->windowHandle());
+    EXPECT_EQ(widgetOf(form)->windowHandle()->title().toStdString(), "[*]visitor [*][*] [*]");
+}
+
+TEST_F(FormPropertiesTest, AStayOnTopFormKeepsTheHintThroughFrameChanges) {
+    Form form(nullptr);
+    form.setFormStyle(FormStyle::StayOnTop);
+    form.show();
+    const auto onTop = [&] { return widgetOf(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+    EXPECT_TRUE(onTop());
+    form.setOwnerDrawnFrame(true);
+    form.setBorderStyle(BorderStyle::Dialog);
+    EXPECT_TRUE(onTop());
+    EXPECT_TRUE(widgetOf(form)->isVisible());
+    form.setFormStyle(FormStyle::Normal);
+    EXPECT_FALSE(onTop());
 }
 
 TEST_F(FormPropertiesTest, APositionPlacesTheFormWhenFirstShownOnly) {

@@ -6,6 +6,10 @@
 #include "platform/ui/HintDisplay.h"
 #include "platform/ui/WinControl_p.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QTextDocumentFragment>
+
 using namespace platform::ui;
 using namespace platform::ui::testing;
 
@@ -113,4 +117,24 @@ TEST_F(HintTest, TheShowHintEventRewritesOrKeepsBackAHintAndTheShortPauseIsASett
     app->setHintShortPause(50);
     EXPECT_EQ(log, (std::vector<std::string>{"show \xB7\xA2\xCB\xCD! at 115,115", "hide",
                                              "show close! at 165,115", "hide"}));
+}
+
+using QtHintDisplayTest = UiTest;
+
+// A colleague's ID in a hint is shown as it stands, markup and all.
+TEST_F(QtHintDisplayTest, ShowsMarkupAsPlainText) {
+    const std::string markup = "<b><font color=red size=7>BIG</font></b> & co";
+    QtHintDisplay hints;
+    hints.show(markup, {100, 100});
+    QLabel* tip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "qtooltip_label" && w->isVisible()) tip = qobject_cast<QLabel*>(w);
+        return tip != nullptr;
+    }));
+    const bool rich = tip->textFormat() == Qt::RichText ||
+                      (tip->textFormat() == Qt::AutoText && Qt::mightBeRichText(tip->text()));
+    const QString shown = rich ? QTextDocumentFragment::fromHtml(tip->text()).toPlainText() : tip->text();
+    EXPECT_EQ(shown.toStdString(), markup);
+    hints.hide();
 }

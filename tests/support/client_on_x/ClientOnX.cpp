@@ -281,8 +281,7 @@ std::optional<ManagedWindow> ClientOnX::question(const ManagedWindow& main) {
     std::optional<ManagedWindow> box;
     waitFor([&] {
         for (const auto& w : windows_->list())
-            if (w.id != main.id && w.title.find(kMainTitle) != std::string::npos && desk_->hasFocus(w))
-                box = w;
+            if (w.id != main.id && w.title == kConfirmTitle && desk_->hasFocus(w)) box = w;
         return box.has_value();
     });
     return box;

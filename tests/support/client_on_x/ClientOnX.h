@@ -30,6 +30,8 @@ using namespace std::chrono_literals;
 // "登陆 Quorvo" in UTF-8, as X shows the login dialog's title.
 inline const std::string kLoginTitle = "\xE7\x99\xBB\xE9\x99\x86 Quorvo";
 inline const std::string kMainTitle = "Quorvant6.0 - operator";
+// "确认", the caption of the closing question.
+inline const std::string kConfirmTitle = "\xE7\xA1\xAE\xE8\xAE\xA4";
 
 // Points and areas inside a window, from its top-left corner (the skin's
 // frame included), as its pictures show them.

@@ -84,6 +84,25 @@ std::vector<ManagedWindow> XWindows::list() {
     return windows;
 }
 
+std::vector<unsigned long> XWindows::stacking() {
+    Display* d = asDisplay(display_);
+    XSync(d, False);
+    return longs(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+std::vector<std::string> XWindows::states(unsigned long id) {
+    Display* d = asDisplay(display_);
+    XSync(d, False);
+    std::vector<std::string> names;
+    for (unsigned long atom : longs(d, id, "_NET_WM_STATE", XA_ATOM)) {
+        if (char* name = XGetAtomName(d, atom)) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
 void XWindows::close(unsigned long id) {
     Display* d = asDisplay(display_);
     XEvent e{};

@@ -25,6 +25,10 @@ public:
     ~XWindows();
 
     std::vector<ManagedWindow> list();
+    // The managed windows' ids from the bottom of the stack to its top.
+    std::vector<unsigned long> stacking();
+    // The names of the window's states, such as "_NET_WM_STATE_ABOVE".
+    std::vector<std::string> states(unsigned long id);
     // Asks the window manager to close the window, as its title bar's close button does.
     void close(unsigned long id);
     // What the screen shows in the rectangle, row by row, one pixel value each.
