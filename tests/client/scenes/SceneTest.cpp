@@ -335,7 +335,7 @@ protected:
 
     testsupport::HttpFixture web;
     fixture::FakeMessageServer server;
-    fixture::DemoScene scene{server, "operator", 300ms, 60s};
+    fixture::DemoScene scene{server, "operator", "127.0.0.1:" + std::to_string(web.port()), 300ms, 60s};
     std::unique_ptr<testing_x::XInput> input;
     std::unique_ptr<testing_x::XWindows> windows;
     std::unique_ptr<scenes::XDesk> desk;
