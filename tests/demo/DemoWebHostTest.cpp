@@ -150,6 +150,12 @@ TEST_F(DemoWebHostTest, AskedOtherwiseThanTheClientAsksThereIsNoPage) {
         EXPECT_EQ(status(replaced(target, "{sid}", sid)), 404) << target;
 }
 
+TEST_F(DemoWebHostTest, APathComesAsItStandsOrEncoded) {
+    for (const std::string path : {"visitorMsgAction.do?action=list&visitorId=100002",
+                                   "visitorMsgAction.do%3Faction%3Dlist%26visitorId%3D100002"})
+        EXPECT_EQ(between(get(subPage(path, sid)), "<title>", "</title>"), "访客聊天记录") << path;
+}
+
 TEST_F(DemoWebHostTest, ParametersAreShownAsText) {
     const std::string page =
         get("/chat/clientCall.htm?eId=demo&fUser=operator&tUser=%3Cscript%3Ealert(1)%3C/script%3E");
@@ -290,6 +296,7 @@ TEST_F(DemoWebHostTest, TranslatesTheDemosLinesAndGivesOtherTextsBack) {
         {"zh-CN|en", "你好，我想了解一下你们的产品价格。",
          "Hello, I would like to know the prices of your products."},
         {"en|zh-CN", "OK, thank you!", "好的，谢谢！"},
+        {"en|zh-CN", "thank you", "谢谢"},
         {"zh-CN|en", "您好,请问有什么可以帮到您?", "Hello, how can I help you?"},
         {"en|zh-CN", "Something else", "Something else"},
         {"zh-CN|zh-TW", "你好", "你好"},

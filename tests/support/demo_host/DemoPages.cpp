@@ -30,8 +30,9 @@ DemoPage loaderPage(std::string_view key, std::string_view title, Loader loader,
 }
 
 DemoPage plainPage(std::string_view key, std::string_view title, std::string_view path,
-                   std::vector<std::string_view> keys, std::vector<std::string_view> links) {
-    return {key, title, Loader::None, path, std::move(keys), "", std::move(links)};
+                   std::vector<std::string_view> keys, std::vector<std::string_view> links,
+                   std::string_view subject = {}) {
+    return {key, title, Loader::None, path, std::move(keys), "", std::move(links), subject};
 }
 
 std::vector<DemoPage> makePages() {
@@ -61,8 +62,9 @@ std::vector<DemoPage> makePages() {
         plainPage("home", "首页", "/index.html", {"eprId"}, {"manual", "contact"}),
         plainPage("contact", "联系我们", "/chat/contact.jsp", {"eprId"}, {"home"}),
         plainPage("sms", "短信平台登录", "/client/login.jsp", {}, {"home"}),
-        plainPage("call", "语音聊天", "/chat/clientCall.htm", {"eId", "fUser", "tUser"}, {"hangUp"}),
-        plainPage("hangUp", "通话已结束", "/chat/clientCall.htm", {"eId", "fUser", "tUser", "hangup"}, {}),
+        plainPage("call", "语音聊天", "/chat/clientCall.htm", {"eId", "fUser", "tUser"}, {"hangUp"}, "tUser"),
+        plainPage("hangUp", "通话已结束", "/chat/clientCall.htm", {"eId", "fUser", "tUser", "hangup"}, {},
+                  "tUser"),
     };
 }
 
@@ -123,7 +125,7 @@ Params queryOf(std::string_view target) {
         const std::size_t equals = piece.find('=');
         const std::string key = client::URLDecode(piece.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? "" : piece.substr(equals + 1);
-        params.emplace_back(key, isPath ? std::string(value) : client::URLDecode(value));
+        params.emplace_back(key, client::URLDecode(value));
         query = end == std::string_view::npos ? "" : query.substr(end + 1);
     }
     return params;
@@ -165,26 +167,27 @@ std::string pageUrl(const DemoPage& page, const std::function<std::string(std::s
     return url;
 }
 
-std::string pageHtml(std::string_view title, std::string_view key, const Params& params,
-                     const std::vector<PageLink>& links) {
+std::string pageHtml(std::string_view title, std::string_view key, std::string_view subject,
+                     const Params& params, const std::vector<PageLink>& links) {
     const std::string name = client::EscapeHtml(title);
     std::string html =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + name +
         "</title></head>\n<body style=\"font-family:sans-serif;font-size:14px\">\n<h3><img src=\"" +
-        picturePath(key) + "\" width=\"32\" height=\"32\" alt=\"\"> " + name +
-        "</h3>\n<p>演示服务器上的页面。调用参数：</p>\n"
-        "<table border=\"1\" cellpadding=\"3\" style=\"border-collapse:collapse\">\n";
-    for (const auto& [k, v] : params)
-        html += "<tr><td>" + client::EscapeHtml(k) + "</td><td>" + client::EscapeHtml(v) + "</td></tr>\n";
-    html += "</table>\n";
+        picturePath(key) + "\" width=\"32\" height=\"32\" alt=\"\"> " + name;
+    if (!subject.empty()) html += "：" + client::EscapeHtml(subject);
+    html += "</h3>\n";
     if (!links.empty()) {
-        html += "<p>相关页面：";
+        html += "<p>";
         for (const PageLink& link : links)
-            html += " <a href=\"" + client::EscapeHtml(link.url) + "\">" + client::EscapeHtml(link.title) +
-                    "</a>";
+            html += "<a href=\"" + client::EscapeHtml(link.url) + "\">" + client::EscapeHtml(link.title) +
+                    "</a> ";
         html += "</p>\n";
     }
-    return html + "</body></html>\n";
+    html += "<p>演示服务器上的页面。调用参数：</p>\n"
+            "<table border=\"1\" cellpadding=\"3\" style=\"border-collapse:collapse\">\n";
+    for (const auto& [k, v] : params)
+        html += "<tr><td>" + client::EscapeHtml(k) + "</td><td>" + client::EscapeHtml(v) + "</td></tr>\n";
+    return html + "</table>\n</body></html>\n";
 }
 
 } // namespace fixture

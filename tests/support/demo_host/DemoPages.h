@@ -29,6 +29,8 @@ struct DemoPage {
     // The value of "bh" or "lw".
     std::string_view number;
     std::vector<std::string_view> links; // keys of related pages
+    // The parameter that names whom or what the page is about, shown with its title.
+    std::string_view subject = {};
 };
 
 inline constexpr std::string_view kSubPageLoader = "/v2/kvAdmin/subPageLoader.jsp";
@@ -41,7 +43,8 @@ std::vector<std::string_view> pagePaths();
 // "/demo/img/KEY.gif".
 std::string picturePath(std::string_view key);
 
-// The decoded query of `target`; "path" takes the rest of the query as it stands.
+// The decoded query of `target`; "path" takes the rest of the query, which
+// holds the page's own query when it comes unencoded.
 Params queryOf(std::string_view target);
 std::string paramOf(const Params& params, std::string_view key);
 
@@ -57,9 +60,9 @@ struct PageLink {
     std::string_view title;
 };
 
-// A UTF-8 page titled `title` with the picture of `key`, `params` as a
-// table (every text HTML-escaped) and `links`.
-std::string pageHtml(std::string_view title, std::string_view key, const Params& params,
-                     const std::vector<PageLink>& links);
+// A UTF-8 page titled `title` with the picture of `key`, `subject` beside
+// the title, `links`, and `params` as a table; every text HTML-escaped.
+std::string pageHtml(std::string_view title, std::string_view key, std::string_view subject,
+                     const Params& params, const std::vector<PageLink>& links);
 
 } // namespace fixture

@@ -1,5 +1,7 @@
 #include "tests/support/demo_host/DemoTranslation.h"
 
+#include "platform/text/Gbk.h"
+
 #include <array>
 #include <utility>
 
@@ -24,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kPhrases{
 std::string_view translated(std::string_view pair, std::string_view text) {
     for (const auto& [chinese, english] : kPhrases) {
         if (pair == "zh-CN|en" && text == chinese) return english;
-        if (pair == "en|zh-CN" && text == english) return chinese;
+        if (pair == "en|zh-CN" && platform::text::equalsNoCase(text, english)) return chinese;
     }
     return text;
 }

@@ -123,10 +123,10 @@ Reply DemoWebHost::page(const RecordedRequest& request) const {
     const std::string_view target = request.target;
     const Params params = queryOf(target);
     const DemoPage* page = pageFor(target.substr(0, target.find('?')), params);
-    if (!page) return {404, pageHtml(kNoSuchPage, "missing", params, {})};
+    if (!page) return {404, pageHtml(kNoSuchPage, "missing", {}, params, {})};
     const LoginCredentials account = account_().value_or(LoginCredentials{});
     if (page->loader != Loader::None && (account.digest.empty() || !signedIn(params, account)))
-        return {200, pageHtml(kInvalidSession, "invalid", params, {})};
+        return {200, pageHtml(kInvalidSession, "invalid", {}, params, {})};
     // A related page takes the values this one came with, or the account's.
     const auto value = [&](std::string_view key) {
         if (std::string given = paramOf(params, key); !given.empty()) return given;
@@ -138,7 +138,8 @@ Reply DemoWebHost::page(const RecordedRequest& request) const {
     std::vector<PageLink> links;
     for (const std::string_view key : page->links)
         if (const DemoPage* other = pageByKey(key)) links.push_back({pageUrl(*other, value), other->title});
-    return {200, pageHtml(page->title, page->key, params, links)};
+    const std::string subject = page->subject.empty() ? "" : paramOf(params, page->subject);
+    return {200, pageHtml(page->title, page->key, subject, params, links)};
 }
 
 Reply DemoWebHost::upload(const RecordedRequest& request) {
