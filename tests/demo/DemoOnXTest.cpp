@@ -108,6 +108,21 @@ protected:
         EXPECT_TRUE(x->closeWindow(window, page.title)) << page.title;
     }
 
+    // A point on the lowest, or highest, link the transcript shows.
+    std::optional<Point> linkInTranscript(const ManagedWindow& main, bool lowest) {
+        std::optional<Point> link;
+        waitFor([&] {
+            const platform::gfx::Bitmap shot = x->windows().picture(main);
+            for (int row = 0; row < kTranscript.bottom - kTranscript.top && !link; ++row) {
+                const int y = lowest ? kTranscript.bottom - 1 - row : kTranscript.top + row;
+                for (int left = kTranscript.left; left < kTranscript.right && !link; ++left)
+                    if (linkBlue(shot.pixel(left, y))) link = Point{left + 8, lowest ? y - 4 : y + 4};
+            }
+            return link.has_value();
+        });
+        return link;
+    }
+
     // The text of the newest message the client sent that holds `part`.
     std::optional<std::string> sentText(const std::string& part) {
         std::optional<std::string> found;
@@ -164,15 +179,9 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
                     "visitorCard"});
     x->shoot(main, "visitor");
 
-    // His voice call request: the transcript's first link below his address accepts it.
-    std::optional<Point> accept;
-    ASSERT_TRUE(waitFor([&] {
-        const platform::gfx::Bitmap shot = x->windows().picture(main);
-        for (int y = kTranscript.bottom; y-- > kTranscript.top && !accept;)
-            for (int left = kTranscript.left; left < kTranscript.right && !accept; ++left)
-                if (linkBlue(shot.pixel(left, y))) accept = Point{left + 8, y - 4};
-        return accept.has_value();
-    })) << "no link in the transcript";
+    // His voice call request: the transcript's lowest link accepts it.
+    const std::optional<Point> accept = linkInTranscript(main, true);
+    ASSERT_TRUE(accept) << "no link in the transcript";
     x->clickIn(main, *accept);
     const ManagedWindow call = x->waitForWindow("语音聊天");
     ASSERT_NE(call.id, 0u) << "no call window";
@@ -186,6 +195,15 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
     std::this_thread::sleep_for(500ms);
     x->shoot(call, "call");
     EXPECT_TRUE(x->closeWindow(call, "语音聊天"));
+
+    // His chat history, from the note of his last chat at the top of the transcript.
+    for (int turn = 0; turn < 10; ++turn)
+        x->clickIn(main, {kTranscript.left + 100, kTranscript.top + 50}, 4);
+    const std::optional<Point> history = linkInTranscript(main, false);
+    ASSERT_TRUE(history) << "no link in the transcript";
+    x->shoot(main, "last-chat");
+    openPage(main, {*history, "100002的聊天记录", kSubPageLoader,
+                    loader("0", "visitorMsgAction.do?action=list&visitorId=100002"), "visitorChat"});
 
     // A face, sent with Enter.
     const ManagedWindow picker = x->openWindow(main, kFaceButton, "插入表情图片", "face-picker");

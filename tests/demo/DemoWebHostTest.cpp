@@ -161,8 +161,8 @@ TEST_F(DemoWebHostTest, ParametersAreShownAsText) {
         get("/chat/clientCall.htm?eId=demo&fUser=operator&tUser=%3Cscript%3Ealert(1)%3C/script%3E");
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_NE(page.find("<td>&lt;script&gt;alert(1)&lt;/script&gt;</td>"), std::string::npos);
-    // The hang-up link carries it too, as an attribute's text.
-    EXPECT_NE(page.find("tUser=&lt;script&gt;"), std::string::npos);
+    // The hang-up link carries it too, encoded.
+    EXPECT_NE(page.find("tUser=%3Cscript%3Ealert%281%29%3C%2Fscript%3E&amp;hangup=1"), std::string::npos);
 }
 
 TEST_F(DemoWebHostTest, OnlyTheAccountsSessionCodeOpensTheServicePages) {

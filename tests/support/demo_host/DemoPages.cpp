@@ -161,7 +161,7 @@ std::string pageUrl(const DemoPage& page, const std::function<std::string(std::s
         const std::string v = !own            ? value(key)
                               : key == "path" ? std::string(page.path)
                                               : std::string(page.number);
-        url += separator + std::string(key) + "=" + v;
+        url += separator + std::string(key) + "=" + client::URLEncode(v, false);
         separator = '&';
     }
     return url;

@@ -52,7 +52,7 @@ std::string paramOf(const Params& params, std::string_view key);
 const DemoPage* pageFor(std::string_view urlPath, const Params& params);
 
 // The path and query of `page`, each key's value given by `value` (a loader
-// page's own path and number aside), inserted as it stands.
+// page's own path and number aside), percent-encoded.
 std::string pageUrl(const DemoPage& page, const std::function<std::string(std::string_view key)>& value);
 
 struct PageLink {

@@ -11,8 +11,9 @@ namespace {
 // Commands as the scene writes and reads them.
 constexpr std::int32_t kLogin = 0x0001, kBeginChat = 0x0002, kAskForChat = 0x0003, kMsg = 0x0005,
                        kVisitorLogin = 0x0009, kVisitorOffChat = 0x0011, kVisitorOffLine = 0x0012,
-                       kTyping = 0x0013, kLoadUser = 0x0015, kUserLogin = 0x0016, kUserLogout = 0x0017,
-                       kAddBlackVisitor = 0x0019, kCloseVisitorSession = 0x0020, kAskForCall = 0x0021;
+                       kTyping = 0x0013, kVisitorLastChat = 0x0014, kLoadUser = 0x0015, kUserLogin = 0x0016,
+                       kUserLogout = 0x0017, kAddBlackVisitor = 0x0019, kCloseVisitorSession = 0x0020,
+                       kAskForCall = 0x0021;
 constexpr std::int32_t kVisitorChat = 1, kToOne = 1001, kToAll = 2001;
 constexpr const char* kEnterprise = "demo";
 constexpr const char* kWang = "wangfang";
@@ -213,6 +214,11 @@ void DemoScene::playRound(int round) {
                             .bytes());
     });
     at(step(1), [this, a] { push(kVisitorLogin, visitorLogin(a)); });
+    // The visitor of three visits chatted with a colleague before.
+    at(step(1), [this, a] {
+        push(kVisitorLastChat,
+             BodyBuilder().str(a.id).str(kWang).str("2026-12-10 15:20:00").str(kMessageA1).bytes());
+    });
     at(step(2), [this, b] { push(kVisitorLogin, visitorLogin(b)); });
     at(step(3),
        [this, a] { push(kTyping, BodyBuilder().str("").str(a.id).str(userId_).str(kTypingA).bytes()); });

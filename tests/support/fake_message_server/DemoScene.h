@@ -2,7 +2,8 @@
 
 // A short scene the fake message server plays for a person watching the
 // client: after each login, colleagues and visitors come and go at a human
-// pace, a visitor writes, types and asks for a voice call, a colleague
+// pace, a returning visitor (with a note of his last chat) writes, types
+// and asks for a voice call, a colleague
 // comes online and writes;
 // then it starts again with new visitor IDs. Visitors write as their chat
 // page sends it: addresses as links, faces as pictures of the chat host. It
