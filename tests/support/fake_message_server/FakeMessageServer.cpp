@@ -114,7 +114,7 @@ void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
 
 std::int32_t FakeMessageServer::changePassword(const Bytes& body) {
     constexpr std::int32_t kChanged = 0, kWrongOldPassword = 2;
-    if (!acceptedLogin_ || *passwordReply_ != kChanged) return *passwordReply_;
+    if (!acceptedLogin_ || passwordReplySet_) return *passwordReply_;
     try {
         std::size_t at = 0;
         const std::string oldDigest = stringAt(body, at);
@@ -167,6 +167,7 @@ std::optional<LoginCredentials> FakeMessageServer::acceptedLogin() const {
 void FakeMessageServer::setPasswordReply(std::optional<std::int32_t> result) {
     std::lock_guard lock(mutex_);
     passwordReply_ = result;
+    passwordReplySet_ = true;
 }
 
 void FakeMessageServer::setActiveTestReply(std::optional<std::int32_t> value) {

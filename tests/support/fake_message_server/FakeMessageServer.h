@@ -66,11 +66,12 @@ public:
     // Empty: no answer at all.
     void setLoginReply(std::optional<LoginReply> reply);
     // When set, a login with other credentials (or a body that holds none)
-    // is answered with result 0, and a password change whose old digest is
-    // not the accepted one with 2; one answered 0 makes its new digest the
-    // accepted one.
+    // is answered with result 0; and, unless a password reply is set, a
+    // password change whose old digest is not the accepted one with 2, and
+    // any other with 0, its new digest becoming the accepted one.
     void setAcceptedLogin(std::optional<LoginCredentials> accepted);
     std::optional<LoginCredentials> acceptedLogin() const;
+    // Every password change gets this answer; empty: no answer at all.
     void setPasswordReply(std::optional<std::int32_t> result);
     void setActiveTestReply(std::optional<std::int32_t> value);
     void setAnswer2001(bool answer);
@@ -117,6 +118,7 @@ private:
     std::optional<LoginReply> loginReply_ = LoginReply{};
     std::optional<LoginCredentials> acceptedLogin_;
     std::optional<std::int32_t> passwordReply_ = 0;
+    bool passwordReplySet_ = false;
     std::optional<std::int32_t> activeTestReply_ = 0;
     bool answer2001_ = true;
     Delivery replyDelivery_;
