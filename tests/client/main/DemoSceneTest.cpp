@@ -48,7 +48,7 @@ protected:
 TEST_F(DemoSceneTest, PlaysItsLinesAndAnswersAnAwayOperatorOnlyAFewTimes) {
     loadColleagueView();
     client::CurrentStatus = client::STATUS_LEAVE;
-    fixture::DemoScene scene(server, kUserId, 20ms, 1h);
+    fixture::DemoScene scene(server, kUserId, "chat.example.com", 20ms, 1h);
     signIn();
 
     // The colleague who came online and wrote has gone again at the end of the round.

@@ -27,6 +27,13 @@ constexpr Point kPasswordEdit{200, 173};
 // Inside the empty password edit, where its caret shows once it has the focus.
 constexpr Area kPasswordCaret{119, 166, 160, 181};
 
+// Where the scene's face pictures are: the chat host the client is given.
+std::string chatHostOf(const ClientOnX::Options& options) {
+    for (const auto& [key, value] : options.hosts)
+        if (key == "ChatHost") return value;
+    return {};
+}
+
 std::filesystem::path newFolder() {
     static std::atomic<int> made{0};
     return std::filesystem::temp_directory_path() /
@@ -71,7 +78,8 @@ std::unique_ptr<ClientOnX> ClientOnX::open(Options options) {
 }
 
 ClientOnX::ClientOnX(Options options)
-    : options_(std::move(options)), scene_(server_, "operator", options_.sceneStep, options_.sceneRound),
+    : options_(std::move(options)),
+      scene_(server_, "operator", chatHostOf(options_), options_.sceneStep, options_.sceneRound),
       folder_(newFolder()) {
     // A new start the program makes of itself becomes this process's child when its parent ends.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);

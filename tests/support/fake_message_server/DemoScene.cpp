@@ -11,8 +11,9 @@ namespace {
 // Commands as the scene writes and reads them.
 constexpr std::int32_t kLogin = 0x0001, kBeginChat = 0x0002, kAskForChat = 0x0003, kMsg = 0x0005,
                        kVisitorLogin = 0x0009, kVisitorOffChat = 0x0011, kVisitorOffLine = 0x0012,
-                       kTyping = 0x0013, kLoadUser = 0x0015, kUserLogin = 0x0016, kUserLogout = 0x0017,
-                       kAddBlackVisitor = 0x0019, kCloseVisitorSession = 0x0020, kAskForCall = 0x0021;
+                       kTyping = 0x0013, kVisitorLastChat = 0x0014, kLoadUser = 0x0015, kUserLogin = 0x0016,
+                       kUserLogout = 0x0017, kAddBlackVisitor = 0x0019, kCloseVisitorSession = 0x0020,
+                       kAskForCall = 0x0021;
 constexpr std::int32_t kVisitorChat = 1, kToOne = 1001, kToAll = 2001;
 constexpr const char* kEnterprise = "demo";
 constexpr const char* kWang = "wangfang";
@@ -38,11 +39,13 @@ constexpr const char* kTypingA = "\xC4\xE3\xBA\xC3\xA3\xAC\xC7\xEB\xCE\xCA";
 // 你好，我想了解一下你们的产品价格。
 constexpr const char* kMessageA1 = "\xC4\xE3\xBA\xC3\xA3\xAC\xCE\xD2\xCF\xEB\xC1\xCB\xBD\xE2\xD2\xBB\xCF\xC2"
                                    "\xC4\xE3\xC3\xC7\xB5\xC4\xB2\xFA\xC6\xB7\xBC\xDB\xB8\xF1\xA1\xA3";
-// 这个页面上的型号还有货吗？ http://demo.example.com/item/42
+// 这个页面上的型号还有货吗？, then a link to the page
 constexpr const char* kMessageA2 = "\xD5\xE2\xB8\xF6\xD2\xB3\xC3\xE6\xC9\xCF\xB5\xC4\xD0\xCD\xBA\xC5\xBB\xB9"
-                                   "\xD3\xD0\xBB\xF5\xC2\xF0\xA3\xBF http://demo.example.com/item/42";
-// 好的，谢谢！[:3]
-constexpr const char* kMessageA3 = "\xBA\xC3\xB5\xC4\xA3\xAC\xD0\xBB\xD0\xBB\xA3\xA1[:3]";
+                                   "\xD3\xD0\xBB\xF5\xC2\xF0\xA3\xBF ";
+constexpr const char* kItemPage = "http://demo.example.com/item/42";
+// 好的，谢谢！, then the face of code [:3]
+constexpr const char* kMessageA3 = "\xBA\xC3\xB5\xC4\xA3\xAC\xD0\xBB\xD0\xBB\xA3\xA1";
+constexpr int kFaceA3 = 3;
 // 下午三点开会，别忘了。
 constexpr const char* kColleagueToMe =
     "\xCF\xC2\xCE\xE7\xC8\xFD\xB5\xE3\xBF\xAA\xBB\xE1\xA3\xAC\xB1\xF0\xCD\xFC\xC1\xCB\xA1\xA3";
@@ -78,6 +81,11 @@ Bytes message(const std::string& src, const std::string& dest, const std::string
     return BodyBuilder().str(kEnterprise).str(src).str(dest).str(text).i32(type).bytes();
 }
 
+// A visitor's chat page sends addresses as links that open a window of their own.
+std::string link(const std::string& url) {
+    return "<a href=\"" + url + "\" target=\"_blank\">" + url + "</a>";
+}
+
 // Visitor IDs end in four digits of their own, as the client shows them.
 std::string visitorId(int round, int which) {
     return std::to_string(100000 + 2 * round + which);
@@ -85,9 +93,10 @@ std::string visitorId(int round, int which) {
 
 } // namespace
 
-DemoScene::DemoScene(FakeMessageServer& server, std::string userId, std::chrono::milliseconds step,
-                     std::chrono::milliseconds round)
-    : server_(server), userId_(std::move(userId)), step_(step), round_(round), thread_([this] { run(); }) {}
+DemoScene::DemoScene(FakeMessageServer& server, std::string userId, std::string chatHost,
+                     std::chrono::milliseconds step, std::chrono::milliseconds round)
+    : server_(server), userId_(std::move(userId)), chatHost_(std::move(chatHost)), step_(step), round_(round),
+      thread_([this] { run(); }) {}
 
 DemoScene::~DemoScene() {
     {
@@ -109,6 +118,28 @@ void DemoScene::push(std::int32_t command, const Bytes& body) {
     } catch (const std::exception&) {
         // No client connected now: this line of the scene is missed.
     }
+}
+
+std::string DemoScene::face(int code) const {
+    // As the client turns face codes into pictures: code n is picture n + 1.
+    return "<img src=\"http://" + chatHost_ + "/chat/face/" + std::to_string(code + 1) + ".gif\">";
+}
+
+void DemoScene::leaveWhenQuiet(const std::string& visitorId) {
+    Clock::time_point stayUntil{};
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto written = lastWritten_.find(visitorId); written != lastWritten_.end())
+            stayUntil = written->second + round_;
+    }
+    if (const auto now = Clock::now(); stayUntil > now) {
+        at(stayUntil - now, [this, visitorId] { leaveWhenQuiet(visitorId); });
+        return;
+    }
+    push(kVisitorOffLine, BodyBuilder().str(visitorId).bytes());
+    std::lock_guard lock(mutex_);
+    visitors_.erase(visitorId);
+    lastWritten_.erase(visitorId);
 }
 
 void DemoScene::run() {
@@ -162,13 +193,9 @@ void DemoScene::playRound(int round) {
                     "2026-12-13 10:00:05",
                     kTitleB,
                     1};
-    if (round > 1) {
-        // The last round's first visitor goes before the new ones come.
-        const std::string last = visitorId(round - 1, 0);
-        push(kVisitorOffLine, BodyBuilder().str(last).bytes());
-        std::lock_guard lock(mutex_);
-        visitors_.erase(last);
-    }
+    // The last round's first visitor goes before the new ones come, unless
+    // the operator is writing to him.
+    if (round > 1) leaveWhenQuiet(visitorId(round - 1, 0));
     {
         std::lock_guard lock(mutex_);
         visitors_[a.id] = 0;
@@ -187,21 +214,23 @@ void DemoScene::playRound(int round) {
                             .bytes());
     });
     at(step(1), [this, a] { push(kVisitorLogin, visitorLogin(a)); });
+    // The visitor of three visits chatted with a colleague before.
+    at(step(1), [this, a] {
+        push(kVisitorLastChat,
+             BodyBuilder().str(a.id).str(kWang).str("2026-12-10 15:20:00").str(kMessageA1).bytes());
+    });
     at(step(2), [this, b] { push(kVisitorLogin, visitorLogin(b)); });
     at(step(3),
        [this, a] { push(kTyping, BodyBuilder().str("").str(a.id).str(userId_).str(kTypingA).bytes()); });
     at(step(4), [this, a] { push(kMsg, message(a.id, userId_, kMessageA1, kVisitorChat)); });
-    at(step(6), [this, a] { push(kMsg, message(a.id, userId_, kMessageA2, kVisitorChat)); });
-    at(step(7), [this, a] { push(kMsg, message(a.id, userId_, kMessageA3, kVisitorChat)); });
+    at(step(6),
+       [this, a] { push(kMsg, message(a.id, userId_, kMessageA2 + link(kItemPage), kVisitorChat)); });
+    at(step(7), [this, a] { push(kMsg, message(a.id, userId_, kMessageA3 + face(kFaceA3), kVisitorChat)); });
     at(step(8), [this, a] { push(kAskForCall, BodyBuilder().str("").str(a.id).str(userId_).bytes()); });
     at(step(9), [this] { push(kUserLogin, BodyBuilder().str(kLi).str(kColleagueLi).bytes()); });
     at(step(10), [this] { push(kMsg, message(kLi, userId_, kColleagueToMe, kToOne)); });
     at(step(12), [this] { push(kMsg, message(kWang, "", kColleagueToAll, kToAll)); });
-    at(step(14), [this, b] {
-        push(kVisitorOffLine, BodyBuilder().str(b.id).bytes());
-        std::lock_guard lock(mutex_);
-        visitors_.erase(b.id);
-    });
+    at(step(14), [this, b] { leaveWhenQuiet(b.id); });
     at(step(17), [this] { push(kUserLogout, BodyBuilder().str(kLi).str(kColleagueLi).bytes()); });
     at(round_, [this, round] { playRound(round + 1); });
 }
@@ -227,7 +256,13 @@ void DemoScene::react(const ClientFrame& frame) {
         const std::string dest = stringAt(frame.body, offset);
         stringAt(frame.body, offset);
         const std::int32_t type = int32At(frame.body, offset);
-        if (type == kVisitorChat) answerVisitor(dest);
+        if (type == kVisitorChat) {
+            {
+                std::lock_guard lock(mutex_);
+                lastWritten_[dest] = Clock::now();
+            }
+            answerVisitor(dest);
+        }
         if (type == kToOne && (dest == kWang || dest == kLi))
             at(step_ * 2, [this, dest] { push(kMsg, message(dest, userId_, kColleagueReply, kToOne)); });
         return;

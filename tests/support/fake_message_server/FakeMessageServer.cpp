@@ -102,7 +102,7 @@ void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
             if (loginReply_->withTexts) body.str(loginReply_->text1).str(loginReply_->text2);
             reply = serverFrame(kLoginResp, body.bytes());
         } else if (frame.command == kChangePassword && passwordReply_) {
-            reply = serverFrame(kChangePasswordResp, BodyBuilder().i32(*passwordReply_).bytes());
+            reply = serverFrame(kChangePasswordResp, BodyBuilder().i32(changePassword(frame.body)).bytes());
         } else if (frame.command == kActiveTest && activeTestReply_) {
             reply = serverFrame(kActiveTestResp, BodyBuilder().i32(*activeTestReply_).bytes());
         } else if (frame.command == k2001 && answer2001_) {
@@ -110,6 +110,21 @@ void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
         }
     }
     if (reply) deliver(client, *reply, delivery);
+}
+
+std::int32_t FakeMessageServer::changePassword(const Bytes& body) {
+    constexpr std::int32_t kChanged = 0, kWrongOldPassword = 2;
+    if (!acceptedLogin_ || passwordReplySet_) return *passwordReply_;
+    try {
+        std::size_t at = 0;
+        const std::string oldDigest = stringAt(body, at);
+        const std::string newDigest = stringAt(body, at);
+        if (oldDigest != acceptedLogin_->digest) return kWrongOldPassword;
+        acceptedLogin_->digest = newDigest;
+        return kChanged;
+    } catch (const std::out_of_range&) {
+        return kWrongOldPassword;
+    }
 }
 
 void FakeMessageServer::deliver(Client& client, const Bytes& bytes, const Delivery& delivery) {
@@ -144,9 +159,15 @@ void FakeMessageServer::setAcceptedLogin(std::optional<LoginCredentials> accepte
     acceptedLogin_ = std::move(accepted);
 }
 
+std::optional<LoginCredentials> FakeMessageServer::acceptedLogin() const {
+    std::lock_guard lock(mutex_);
+    return acceptedLogin_;
+}
+
 void FakeMessageServer::setPasswordReply(std::optional<std::int32_t> result) {
     std::lock_guard lock(mutex_);
     passwordReply_ = result;
+    passwordReplySet_ = true;
 }
 
 void FakeMessageServer::setActiveTestReply(std::optional<std::int32_t> value) {

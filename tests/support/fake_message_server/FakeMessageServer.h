@@ -66,8 +66,12 @@ public:
     // Empty: no answer at all.
     void setLoginReply(std::optional<LoginReply> reply);
     // When set, a login with other credentials (or a body that holds none)
-    // is answered with result 0.
+    // is answered with result 0; and, unless a password reply is set, a
+    // password change whose old digest is not the accepted one with 2, and
+    // any other with 0, its new digest becoming the accepted one.
     void setAcceptedLogin(std::optional<LoginCredentials> accepted);
+    std::optional<LoginCredentials> acceptedLogin() const;
+    // Every password change gets this answer; empty: no answer at all.
     void setPasswordReply(std::optional<std::int32_t> result);
     void setActiveTestReply(std::optional<std::int32_t> value);
     void setAnswer2001(bool answer);
@@ -104,6 +108,8 @@ private:
     // False once the server stops; waits while the client is not to be read.
     bool mayRead(const Client& client);
     void answer(Client& client, const ClientFrame& frame);
+    // The answer to a password change; under the mutex.
+    std::int32_t changePassword(const Bytes& body);
     void deliver(Client& client, const Bytes& bytes, const Delivery& delivery);
     std::shared_ptr<Client> newestClient() const;
 
@@ -112,6 +118,7 @@ private:
     std::optional<LoginReply> loginReply_ = LoginReply{};
     std::optional<LoginCredentials> acceptedLogin_;
     std::optional<std::int32_t> passwordReply_ = 0;
+    bool passwordReplySet_ = false;
     std::optional<std::int32_t> activeTestReply_ = 0;
     bool answer2001_ = true;
     Delivery replyDelivery_;

@@ -5,8 +5,12 @@
 //   fake_message_server --demo     accepts one known login, printed on the
 //                                  console, refuses others, plays the demo
 //                                  scene after each login, and serves until
-//                                  it is interrupted or terminated
+//                                  it is interrupted or terminated; its web
+//                                  host, started first, serves the pages,
+//                                  faces, uploads and translations of the
+//                                  same account, and logs each request
 
+#include "tests/support/demo_host/DemoWebHost.h"
 #include "tests/support/fake_message_server/DemoScene.h"
 #include "tests/support/fake_message_server/FakeMessageServer.h"
 
@@ -66,7 +70,14 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (demo) {
         using namespace std::chrono_literals;
-        fixture::DemoScene scene(server, kDemoUser, 3s, 60s);
+        fixture::DemoWebHost web([&server] { return server.acceptedLogin(); },
+                                 [](const std::string& request) {
+                                     std::printf("web host: %s\n", request.c_str());
+                                     std::fflush(stdout);
+                                 });
+        std::printf("web host on %s\n", web.address().c_str());
+        std::fflush(stdout);
+        fixture::DemoScene scene(server, kDemoUser, web.address(), 3s, 60s);
         waitForTermination();
     } else {
         waitForStdinEnd();

@@ -202,6 +202,15 @@ void HttpFixture::trickle(const std::string& path, std::chrono::milliseconds int
     addRoute(path, {.kind = Kind::Trickle, .body = "x", .declaredLength = 1024 * 1024, .interval = interval});
 }
 
+void HttpFixture::respond(const std::string& path, Responder responder) {
+    addRoute(path, {.kind = Kind::Computed, .responder = std::move(responder)});
+}
+
+void HttpFixture::onRequest(std::function<void(const RecordedRequest&)> observer) {
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
+}
+
 std::vector<RecordedRequest> HttpFixture::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -237,10 +246,13 @@ void HttpFixture::handle(Peer& peer) {
             if (length > kMaxBodyBytes) return;
             if (data.size() - headEnd - 4 >= length) {
                 request->body = data.substr(headEnd + 4, length);
+                std::function<void(const RecordedRequest&)> observer;
                 {
                     std::lock_guard lock(mutex_);
                     requests_.push_back(*request);
+                    observer = observer_;
                 }
+                if (observer) observer(*request);
                 answer(peer, *request);
                 return;
             }
@@ -286,6 +298,11 @@ void HttpFixture::answer(Peer& peer, const RecordedRequest& request) {
     case Kind::Trickle:
         if (peer.sendAll(head(200, route->declaredLength))) sendUntilGone(peer, route->body, route->interval);
         break;
+    case Kind::Computed: {
+        const Reply reply = route->responder(request);
+        peer.sendAll(head(reply.status, reply.body.size(), {}, reply.contentType) + reply.body);
+        break;
+    }
     }
 }
 

@@ -2,13 +2,14 @@
 
 // A loopback HTTP server for tests: answers each configured path with a page,
 // a redirect, a body cut short, a stall, a body without end or a trickle,
-// answers every other path with 404, and records every request it reads (POST
-// bodies included). Given a TLS identity it speaks HTTPS instead. The port is
-// chosen by the kernel; one request per connection.
+// or with what a responder makes of the request, answers every other path
+// with 404, and records every request it reads (POST bodies included). Given a TLS identity it speaks HTTPS
+// instead. The port is chosen by the kernel; one request per connection.
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,6 +34,13 @@ class TlsIdentity;
 
 inline const std::string kOctetStream = "application/octet-stream";
 inline const std::string kHtmlPage = "text/html; charset=utf-8";
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = kHtmlPage;
+};
+using Responder = std::function<Reply(const RecordedRequest&)>;
 
 class HttpFixture {
 public:
@@ -61,11 +69,15 @@ public:
     void endless(const std::string& path);
     // 200 announcing a megabyte, then one byte every `interval`.
     void trickle(const std::string& path, std::chrono::milliseconds interval);
+    // What `responder` makes of each request, on the connection's thread.
+    void respond(const std::string& path, Responder responder);
 
     std::vector<RecordedRequest> requests() const;
+    // Told of each request once it is recorded, on the connection's thread.
+    void onRequest(std::function<void(const RecordedRequest&)> observer);
 
 private:
-    enum class Kind { Page, Refused, Redirect, Truncated, Stall, Endless, Trickle };
+    enum class Kind { Page, Refused, Redirect, Truncated, Stall, Endless, Trickle, Computed };
     struct Route {
         Kind kind;
         std::string body{};
@@ -74,6 +86,7 @@ private:
         std::chrono::milliseconds interval{0};
         std::string contentType = kOctetStream;
         int status = 0;
+        Responder responder{};
     };
     class Peer;
 
@@ -93,6 +106,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Route> routes_;
     std::vector<RecordedRequest> requests_;
+    std::function<void(const RecordedRequest&)> observer_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;
 };
