@@ -51,7 +51,10 @@ public:
         std::int32_t count = readInt();
         if (count < 0) throwNegativeLength(count);
         auto size = static_cast<std::size_t>(count);
-        text.assign(reinterpret_cast<const char*>(buffer_->take(size)), size);
+        const char* bytes = reinterpret_cast<const char*>(buffer_->take(size));
+        // Emptied and appended to: the library's short path, where assign takes its general replace.
+        text.clear();
+        text.append(bytes, size);
     }
 
     void writeInt(std::int32_t value);

@@ -1,13 +1,13 @@
 // The receive path beside the least any reader must do, on one loopback: the
 // API reads, frames, decodes and hands every chat frame to a receiver that
-// only counts; the bare loop reads the same byte stream and only splits it
-// into frames. Each batch is written by a thread of its own, so the two
-// differ only in the reader. Reported: frames per second of both and their
-// ratio.
+// only counts; the plain loop reads the same byte stream with blocking recv
+// and only splits it into frames. One long-lived writer feeds them in turn,
+// each reader on the same core, so the two differ only in the reader.
+//
+//   build/bench/api_bench --benchmark_filter=ReceivePath
 
 #include "api/core/TVortaApi.h"
 #include "api/wire/ServerFrameReader.h"
-#include "platform/net/TcpConnect.h"
 #include "tests/support/counting_receiver/CountingReceiver.h"
 #include "tests/support/fake_message_server/FakeMessageServer.h"
 
@@ -16,15 +16,27 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double secondsOf(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 fixture::Bytes messageBatch(long frames) {
     fixture::Bytes body = fixture::BodyBuilder()
@@ -41,110 +53,31 @@ fixture::Bytes messageBatch(long frames) {
     return batch;
 }
 
-// The bare loop: reads whatever is there and steps from length field to
-// length field until `frames` frames have gone by.
-void readAndSplit(platform::net::TcpConnection& connection, std::vector<std::uint8_t>& buffer, long frames) {
-    std::size_t pending = 0; // the start of an unfinished frame, moved to the buffer's front
-    for (long counted = 0; counted < frames;) {
-        std::size_t end = pending + connection.readSome(buffer.data() + pending, buffer.size() - pending);
-        if (end == pending) throw std::runtime_error("connection closed");
-        std::size_t at = 0;
-        while (end - at >= api::kServerHeaderSize) {
-            auto total = static_cast<std::size_t>(api::bigEndianInt32(buffer.data() + at));
-            if (end - at < total) break;
-            at += total;
-            ++counted;
-        }
-        pending = end - at;
-        std::memmove(buffer.data(), buffer.data() + at, pending);
-    }
-}
-
-// 8.5 MB a batch: long against the start of the writer thread and the waiter's 100 µs look.
-constexpr long kBatch = 100000;
-
-double secondsOf(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-void BM_ReceivePathBesideBareReads(benchmark::State& state) {
-    fixture::FakeMessageServer apiServer, bareServer;
-    api::RefPtr<fixture::CountingReceiver> receiver(new fixture::CountingReceiver);
-    auto vorta = api::NewVortaApi();
-    vorta->setClientReceive(receiver.get());
-    vorta->setServer("127.0.0.1", apiServer.port());
-    auto bare =
-        platform::net::connectTcp("127.0.0.1", bareServer.port(), std::nullopt, std::chrono::seconds(5));
-    if (vorta->connect() != 0 || !apiServer.waitForConnections(1) || !bareServer.waitForConnections(1)) {
-        state.SkipWithError("cannot connect to the fake servers");
-        return;
-    }
-    const fixture::Bytes batch = messageBatch(kBatch);
-    std::vector<std::uint8_t> buffer(64 * 1024);
-    Clock::duration apiTime{}, bareTime{};
-    long expected = 0;
-    for (auto _ : state) {
-        expected += kBatch;
-        auto start = Clock::now();
-        std::thread apiWriter([&] { apiServer.pushRaw(batch); });
-        bool arrived = receiver->waitForCallbacks(expected, std::chrono::seconds(30));
-        apiWriter.join();
-        auto middle = Clock::now();
-        std::thread bareWriter([&] { bareServer.pushRaw(batch); });
-        readAndSplit(*bare, buffer, kBatch);
-        bareWriter.join();
-        auto end = Clock::now();
-        if (!arrived) {
-            state.SkipWithError("frames went missing");
-            return;
-        }
-        apiTime += middle - start;
-        bareTime += end - middle;
-    }
-    double frames = static_cast<double>(state.iterations() * kBatch);
-    state.counters["receive_frames_per_s"] = frames / secondsOf(apiTime);
-    state.counters["bare_frames_per_s"] = frames / secondsOf(bareTime);
-    state.counters["ratio"] = secondsOf(bareTime) / secondsOf(apiTime);
-}
-BENCHMARK(BM_ReceivePathBesideBareReads)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-// A plain client socket: blocking, nothing between recv and the caller.
-class PlainSocket {
-public:
-    explicit PlainSocket(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd_ < 0 || ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect the plain socket");
-    }
-    ~PlainSocket() { ::close(fd_); }
-    PlainSocket(const PlainSocket&) = delete;
-    PlainSocket& operator=(const PlainSocket&) = delete;
-
-    // Receives and splits into frames until `frames` have gone by.
-    void receiveFrames(std::vector<std::uint8_t>& buffer, long frames) {
-        std::size_t pending = 0;
-        for (long counted = 0; counted < frames;) {
-            const ssize_t got = ::recv(fd_, buffer.data() + pending, buffer.size() - pending, 0);
-            if (got <= 0) throw std::runtime_error("connection closed");
-            const std::size_t end = pending + static_cast<std::size_t>(got);
-            std::size_t at = 0;
-            while (end - at >= api::kServerHeaderSize) {
-                const auto total = static_cast<std::size_t>(api::bigEndianInt32(buffer.data() + at));
-                if (end - at < total) break;
-                at += total;
-                ++counted;
-            }
-            pending = end - at;
-            std::memmove(buffer.data(), buffer.data() + at, pending);
-        }
-    }
-
-private:
-    int fd_;
+// The cores of the run: the writer on one, both readers on another, the
+// thread that watches the clock on a third; none pinned when fewer are allowed.
+struct Cores {
+    int writer = -1, reader = -1, watcher = -1;
 };
+
+Cores pickCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return {};
+    std::vector<int> cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE && cores.size() < 3; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) cores.push_back(cpu);
+    if (cores.size() < 3) return {};
+    return {cores[0], cores[1], cores[2]};
+}
+
+// The calling thread on `core`; threads it starts later inherit it.
+void pinTo(int core) {
+    if (core < 0) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(core, &set);
+    pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+}
 
 // The round's bytes in the writes a peer makes: 64 KiB each, frames cut anywhere.
 std::vector<fixture::Bytes> peerWrites(const fixture::Bytes& stream) {
@@ -157,60 +90,195 @@ std::vector<fixture::Bytes> peerWrites(const fixture::Bytes& stream) {
     return writes;
 }
 
-// The receive path beside a plain blocking recv loop, each fed the same
-// frames by one steady writer on the server side, rounds in alternation.
-// Reported: frames per second of both (medians) and their ratio.
+// One writer for the whole run, on its own core: writes cycles of whole
+// frames to the server whose turn it is, without a pause, until the turn ends.
+class SteadyWriter {
+public:
+    static constexpr long kCycleFrames = 10000;
+
+    SteadyWriter(std::array<fixture::FakeMessageServer*, 2> servers, int core)
+        : servers_(servers), cycle_(peerWrites(messageBatch(kCycleFrames))), thread_([this, core] {
+              pinTo(core);
+              run();
+          }) {}
+    ~SteadyWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    void start(int side) {
+        std::lock_guard lock(mutex_);
+        turn_ = side;
+        changed_.notify_all();
+    }
+    // Ends the turn once the cycle under way is written; the frames written to the side.
+    long stop(int side) {
+        std::unique_lock lock(mutex_);
+        turn_ = -1;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return idle_; });
+        return written_[side];
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            idle_ = turn_ < 0;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return stopping_ || turn_ >= 0; });
+            if (stopping_) return;
+            const int side = turn_;
+            idle_ = false;
+            lock.unlock();
+            long cycles = 0;
+            do {
+                for (const fixture::Bytes& w : cycle_)
+                    servers_[side]->pushRaw(w);
+                ++cycles;
+            } while (turnGoesOn());
+            lock.lock();
+            written_[side] += cycles * kCycleFrames;
+        }
+    }
+    bool turnGoesOn() {
+        std::lock_guard lock(mutex_);
+        return turn_ >= 0 && !stopping_;
+    }
+
+    std::array<fixture::FakeMessageServer*, 2> servers_;
+    const std::vector<fixture::Bytes> cycle_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int turn_ = -1;
+    bool idle_ = true;
+    bool stopping_ = false;
+    std::array<long, 2> written_{};
+    std::thread thread_;
+};
+
+// A plain client socket read by a thread of its own: blocking recv, the
+// stream split into frames and counted, nothing else, until the peer closes.
+class PlainRecvLoop {
+public:
+    explicit PlainRecvLoop(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd_ < 0 || ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect the plain socket");
+        thread_ = std::thread([this] { run(); });
+    }
+    ~PlainRecvLoop() {
+        ::shutdown(fd_, SHUT_RDWR);
+        thread_.join();
+        ::close(fd_);
+    }
+    PlainRecvLoop(const PlainRecvLoop&) = delete;
+    PlainRecvLoop& operator=(const PlainRecvLoop&) = delete;
+
+    long frames() const { return frames_.load(std::memory_order_acquire); }
+
+private:
+    void run() {
+        std::vector<std::uint8_t> buffer(64 * 1024);
+        std::size_t pending = 0; // the start of an unfinished frame, moved to the buffer's front
+        for (;;) {
+            const ssize_t got = ::recv(fd_, buffer.data() + pending, buffer.size() - pending, 0);
+            if (got <= 0) return;
+            const std::size_t end = pending + static_cast<std::size_t>(got);
+            std::size_t at = 0;
+            long counted = 0;
+            while (end - at >= api::kServerHeaderSize) {
+                const auto total = static_cast<std::size_t>(api::bigEndianInt32(buffer.data() + at));
+                if (end - at < total) break;
+                at += total;
+                ++counted;
+            }
+            frames_.store(frames_.load(std::memory_order_relaxed) + counted, std::memory_order_release);
+            pending = end - at;
+            std::memmove(buffer.data(), buffer.data() + at, pending);
+        }
+    }
+
+    int fd_;
+    std::atomic<long> frames_{0};
+    std::thread thread_;
+};
+
+constexpr auto kWarmUp = std::chrono::milliseconds(200);
+constexpr auto kSpan = std::chrono::seconds(1);
+
+// Frames per second one side reads in a steady stream: counted over a second
+// after the stream is under way; then the side reads what is left of it.
+template <class Count> double steadyRate(SteadyWriter& writer, int side, Count&& count) {
+    writer.start(side);
+    std::this_thread::sleep_for(kWarmUp);
+    const long before = count();
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(kSpan);
+    const long after = count();
+    const double seconds = secondsOf(Clock::now() - start);
+    const long written = writer.stop(side);
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (count() < written)
+        if (Clock::now() > deadline)
+            throw std::runtime_error("frames went missing");
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return static_cast<double>(after - before) / seconds;
+}
+
+// The receive path (read, framed, decoded, handed to a receiver that only
+// counts) beside a plain blocking recv loop that only splits the same stream
+// into frames: one writer thread feeds both in turn, a second each, five
+// turns each; the API's receive thread and the plain loop's thread share one
+// core, the writer has another. Reported: frames per second of both (medians)
+// and our rate over the plain loop's.
 void BM_ReceivePathBesidePlainRecvLoop(benchmark::State& state) {
-    constexpr long kFrames = 400000;
-    constexpr int kRounds = 7;
+    constexpr int kRounds = 5;
+    enum Side { Api = 0, Plain = 1 };
+    const Cores cores = pickCores();
     fixture::FakeMessageServer apiServer, plainServer;
     api::RefPtr<fixture::CountingReceiver> receiver(new fixture::CountingReceiver);
     auto vorta = api::NewVortaApi();
     vorta->setClientReceive(receiver.get());
     vorta->setServer("127.0.0.1", apiServer.port());
-    PlainSocket plain(plainServer.port());
-    if (vorta->connect() != 0 || !apiServer.waitForConnections(1) || !plainServer.waitForConnections(1)) {
+    // Both readers start on the reader's core: the receive thread inherits it from the connect.
+    pinTo(cores.reader);
+    std::optional<PlainRecvLoop> plain;
+    const int connected = vorta->connect();
+    plain.emplace(plainServer.port());
+    pinTo(cores.watcher);
+    if (connected != 0 || !apiServer.waitForConnections(1) || !plainServer.waitForConnections(1)) {
         state.SkipWithError("cannot connect to the fake servers");
         return;
     }
-    const std::vector<fixture::Bytes> writes = peerWrites(messageBatch(kFrames));
-    const auto steadyWriter = [&writes](fixture::FakeMessageServer& server) {
-        return std::thread([&server, &writes] {
-            for (const fixture::Bytes& w : writes)
-                server.pushRaw(w);
-        });
-    };
-    std::vector<std::uint8_t> buffer(64 * 1024);
-    bench::PairedTiming timing;
-    long expected = 0;
-    bool arrived = true;
-    for (auto _ : state) {
-        for (int round = 0; round < kRounds && arrived; ++round) {
-            timing.round(
-                [&] {
-                    expected += kFrames;
-                    std::thread writer = steadyWriter(apiServer);
-                    arrived = receiver->waitForCallbacks(expected, std::chrono::seconds(30));
-                    writer.join();
-                },
-                [&] {
-                    std::thread writer = steadyWriter(plainServer);
-                    plain.receiveFrames(buffer, kFrames);
-                    writer.join();
-                });
-        }
-    }
-    if (!arrived) {
-        state.SkipWithError("frames went missing");
+    std::vector<double> ours, theirs;
+    try {
+        SteadyWriter writer({&apiServer, &plainServer}, cores.writer);
+        for (auto _ : state)
+            for (int round = 0; round < kRounds; ++round) {
+                ours.push_back(steadyRate(writer, Api, [&] { return receiver->callbacks(); }));
+                theirs.push_back(steadyRate(writer, Plain, [&] { return plain->frames(); }));
+            }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
         return;
     }
-    timing.report(state, "plain_recv");
-    state.counters["receive_frames_per_s"] = kFrames / (state.counters["ms"] / 1000);
-    state.counters["plain_frames_per_s"] = kFrames / (state.counters["plain_recv_ms"] / 1000);
-    // Speed against speed: the plain loop's time over ours.
-    state.counters["speed_ratio"] = 1 / state.counters["ratio"];
+    const double receive = bench::PairedTiming::median(ours);
+    const double baseline = bench::PairedTiming::median(theirs);
+    state.counters["receive_frames_per_s"] = receive;
+    state.counters["plain_frames_per_s"] = baseline;
+    state.counters["speed_ratio"] = baseline > 0 ? receive / baseline : 0;
+    state.counters["pinned"] = cores.reader >= 0;
 }
-BENCHMARK(BM_ReceivePathBesidePlainRecvLoop)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReceivePathBesidePlainRecvLoop)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // The same frames without the socket: framing is left out, decoding and dispatch stay.
 void BM_DispatchOnly(benchmark::State& state) {

@@ -9,6 +9,7 @@
 // from, such as a copy of an earlier build.
 
 #include "bench/PairedTiming.h"
+#include "bench/client/ClientProcess.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,19 +17,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -116,18 +111,6 @@ bool painted(::Display* x, Window window) {
     return false;
 }
 
-// CPU time of all the threads of a process so far, in milliseconds.
-double cpuMilliseconds(pid_t pid) {
-    double total = 0;
-    std::error_code gone;
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", gone)) {
-        std::ifstream stat(task.path() / "schedstat");
-        unsigned long long runNanoseconds = 0;
-        if (stat >> runNanoseconds) total += static_cast<double>(runNanoseconds) / 1e6;
-    }
-    return total;
-}
-
 fs::path clientFolder() {
     const char* chosen = std::getenv("START_BENCH_CLIENT_FOLDER");
     return chosen && *chosen ? fs::path(chosen) : fs::path(QUORVO_CLIENT_FOLDER);
@@ -138,71 +121,29 @@ struct Figures {
     double idleMsPerSecond = 0;
 };
 
-class Program {
-public:
-    Program(const fs::path& file, const fs::path& home) {
-        const std::string homeVariable = "HOME=" + home.string();
-        const std::string configVariable = "XDG_CONFIG_HOME=" + (home / "config").string();
-        std::vector<std::string> variables = {homeVariable, configVariable};
-        for (char** v = environ; *v; ++v)
-            if (std::string_view(*v).rfind("HOME=", 0) != 0 &&
-                std::string_view(*v).rfind("XDG_CONFIG_HOME=", 0) != 0)
-                variables.emplace_back(*v);
-        std::vector<char*> environment;
-        for (auto& v : variables)
-            environment.push_back(v.data());
-        environment.push_back(nullptr);
-        std::string name = file.string();
-        char* argv[] = {name.data(), nullptr};
-        if (posix_spawn(&pid_, name.c_str(), nullptr, nullptr, argv, environment.data()) != 0) pid_ = 0;
-    }
-    ~Program() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    pid_t pid() const { return pid_; }
-
-private:
-    pid_t pid_ = 0;
-};
-
 // Starts the program and waits for its window to be painted; then measures its idle CPU.
 Figures run(::Display* x, const fs::path& program, const std::string& title) {
     Figures figures;
     const fs::path home = program.parent_path() / "home";
     fs::create_directories(home);
     const auto start = Clock::now();
-    Program process(program, home);
-    if (process.pid() <= 0) throw std::runtime_error("cannot start " + program.string());
+    bench::Program process(program, home);
     for (;;) {
         if (Clock::now() - start > kGiveUp)
             throw std::runtime_error(program.string() + " showed no painted window");
-        if (::waitpid(process.pid(), nullptr, WNOHANG) != 0)
-            throw std::runtime_error(program.string() + " ended");
+        if (process.ended()) throw std::runtime_error(program.string() + " ended");
         const Window window = windowOf(x, process.pid(), title);
         if (window != None && painted(x, window)) break;
         std::this_thread::sleep_for(1ms);
     }
     figures.startMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::this_thread::sleep_for(kSettle);
-    const double before = cpuMilliseconds(process.pid());
+    const double before = bench::cpuMilliseconds(process.pid());
     std::this_thread::sleep_for(kIdleSpan);
     figures.idleMsPerSecond =
-        (cpuMilliseconds(process.pid()) - before) / std::chrono::duration<double>(kIdleSpan).count();
+        (bench::cpuMilliseconds(process.pid()) - before) / std::chrono::duration<double>(kIdleSpan).count();
     return figures;
 }
-
-// A copy of the program folder, as a first start after installing it finds it.
-struct FreshFolder {
-    fs::path root;
-    FreshFolder() {
-        std::string made = (fs::temp_directory_path() / "quorvo-start-XXXXXX").string();
-        if (!::mkdtemp(made.data())) throw std::runtime_error("no temporary folder");
-        root = made;
-    }
-    ~FreshFolder() { fs::remove_all(root); }
-};
 
 void StartToPaintedWindow(benchmark::State& state) {
     Display display;
@@ -217,7 +158,7 @@ void StartToPaintedWindow(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kRounds; ++i)
             try {
-                FreshFolder client, minimal;
+                bench::FreshFolder client, minimal;
                 fs::copy(clientFolder(), client.root / "bin", fs::copy_options::recursive);
                 fs::create_directories(minimal.root / "bin");
                 fs::copy(QUORVO_MINIMAL_DIALOG, minimal.root / "bin");

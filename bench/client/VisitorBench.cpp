@@ -1,17 +1,18 @@
 // The visitor manager with both skinned trees shown on a form, the way the
-// main window holds them: visitors added one by one up to 1,000 and 10,000
-// (the last 1,000 timed), then 1,000 status changes and 1,000 removals among
-// them. Each reports the time per operation, with the window system's work
-// (layout and painting of the trees) done after each operation (second
-// argument 1) or once after all of them (0); the adding one also the
-// resident memory of the whole program once all are listed.
+// main window holds them (with the main window's status pictures): visitors added one by one up to 1,000 and
+// 10,000 (the last 1,000 timed), then 1,000 status changes and 1,000 removals among them. Each reports the
+// time per operation, with the window system's work (layout and painting of the trees) done after each
+// operation (second argument 1) or once after all of them (0); the adding one also the resident memory of the
+// whole program once all are listed.
 
 #include "bench/skin/BenchScene.h"
 
 #include "client/core/Session.h"
+#include "client/main/MainImages.h"
 #include "client/visitors/TVisitorManager.h"
 #include "skin/controls/TskSkinTreeView.h"
 
+#include "platform/controls/ImageList.h"
 #include "platform/ui/Form.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +69,8 @@ public:
         client::SessionUser.UserID = "alice";
         form_ = new platform::ui::Form(nullptr);
         form_->setBounds(0, 0, 300, 800);
+        images_ = new platform::controls::ImageList(form_);
+        client::FillVisitorStatusImages(*images_);
         visitors_ = tree(0, 0, 500);
         chating_ = tree(0, 500, 300);
         manager_ = std::make_unique<client::TVisitorManager>(*visitors_, panel_, *chating_, names_);
@@ -119,6 +122,7 @@ private:
         t->setParent(form_);
         t->setBounds(left, top, 300, height);
         t->SetSkinData(&skin_);
+        t->setImages(images_);
         return t;
     }
 
@@ -126,6 +130,7 @@ private:
     skin::TskCompressedStoredSkin stored_{nullptr};
     skin::TskSkinData skin_{nullptr};
     platform::ui::Form* form_ = nullptr;
+    platform::controls::ImageList* images_ = nullptr;
     skin::TskSkinTreeView* visitors_ = nullptr;
     skin::TskSkinTreeView* chating_ = nullptr;
     NoPanel panel_;

@@ -1,14 +1,19 @@
-// The memo and the rich edit beside a plain QTextEdit, and the tree view
-// beside a plain QTreeWidget, at 1,000 and 10,000 lines or rows: one append,
-// one scroll step and one typed key, each with the event loop run after it.
-// The memo's scroll state is read after every change, as its skinned bar does.
+// The skinned memo and rich edit as the client places them (default skin),
+// each with a skinned bar linked to it, beside a plain QTextEdit with its own
+// bar; and the tree view beside a plain QTreeWidget; at 1,000 and 10,000
+// lines or rows: one append, one scroll step and one typed key, each with the
+// event loop run after it, so that both sides paint their text and their bar.
+//
+//   build/bench/editor_bench
 
 #include "bench/PairedTiming.h"
+#include "bench/skin/BenchScene.h"
 
-#include "platform/controls/Memo.h"
 #include "platform/controls/TreeView.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "skin/controls/TskSkinMemo.h"
+#include "skin/controls/TskSkinRichEdit.h"
+#include "skin/controls/TskSkinScrollBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,12 +34,19 @@ using namespace platform::controls;
 constexpr int kRounds = 40;
 
 Application& application() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "editor_bench";
-    static char* argv[] = {name, nullptr};
-    static Application* app = new Application(argc, argv); // lives until the process ends
-    return *app;
+    return bench::offscreenApplication();
+}
+
+// The default skin, loaded once.
+skin::TskSkinData& defaultSkin() {
+    static skin::TskCompressedStoredSkin* stored = new skin::TskCompressedStoredSkin(nullptr);
+    static skin::TskSkinData* skin = [] {
+        application();
+        auto* data = new skin::TskSkinData(nullptr);
+        bench::loadDefaultSkin(*stored, *data);
+        return data;
+    }();
+    return *skin;
 }
 
 std::string lineOf(int i) {
@@ -48,6 +60,15 @@ std::string windowsText(int lines) {
     return text;
 }
 
+// What a bench of the editor compares, in one line.
+template <class Editor> struct Compared;
+template <> struct Compared<skin::TskSkinMemo> {
+    inline static const std::string kText = "skinned memo and its skinned bar / QTextEdit and its bar";
+};
+template <> struct Compared<skin::TskSkinRichEdit> {
+    inline static const std::string kText = "skinned rich edit and its skinned bar / QTextEdit and its bar";
+};
+
 void typeInto(QWidget* widget) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
@@ -55,25 +76,27 @@ void typeInto(QWidget* widget) {
     QApplication::sendEvent(widget, &release);
 }
 
-// Our editor and a plain QTextEdit of the same size and text, side by side on one form.
+// Our skinned editor with its skinned bar and a plain QTextEdit with its own,
+// of the same size and text, side by side on one form.
 template <class Editor> struct EditorPair {
     std::unique_ptr<Form> form;
     Editor* ours;
     QTextEdit* plain;
     QTextEdit* oursWidget;
-    ScrollInfo lastInfo;
 
-    explicit EditorPair(int lines) : form((application(), std::make_unique<Form>(nullptr))) {
+    explicit EditorPair(int lines) : form((defaultSkin(), std::make_unique<Form>(nullptr))) {
         form->setBounds(0, 0, 820, 420);
         ours = new Editor(form.get());
         ours->setParent(form.get());
-        ours->setBounds(0, 0, 400, 400);
-        ours->setNativeBarsVisible(false);
+        ours->setBounds(0, 0, 381, 400);
+        ours->SetSkinData(&defaultSkin());
+        auto* bar = new skin::TskSkinScrollBar(form.get());
+        bar->setParent(form.get());
+        bar->SetKind(skin::sbVertical);
+        bar->setBounds(381, 0, 19, 400);
+        bar->SetSkinData(&defaultSkin());
+        ours->SetVScrollBar(bar);
         ours->setText(windowsText(lines));
-        // What a linked skinned bar does after every change.
-        ours->onScrollStateChange = [this](ScrollingControl& c, ScrollBarKind bar) {
-            lastInfo = c.scrollInfo(bar);
-        };
         form->show();
         application().processMessages();
         oursWidget = nullptr;
@@ -109,6 +132,7 @@ template <class Editor> void Append(benchmark::State& state) {
         }
     }
     timing.report(state, "qtextedit");
+    state.SetLabel(Compared<Editor>::kText + ", one line appended");
 }
 
 template <class Editor> void ScrollStep(benchmark::State& state) {
@@ -131,6 +155,7 @@ template <class Editor> void ScrollStep(benchmark::State& state) {
         }
     }
     timing.report(state, "qtextedit");
+    state.SetLabel(Compared<Editor>::kText + ", one line scrolled");
 }
 
 template <class Editor> void TypedKey(benchmark::State& state) {
@@ -155,14 +180,19 @@ template <class Editor> void TypedKey(benchmark::State& state) {
     if (pair.ours->text().size() != before + static_cast<std::size_t>(typed))
         state.SkipWithError("the keys did not reach the editor");
     timing.report(state, "qtextedit");
+    state.SetLabel(Compared<Editor>::kText + ", one key typed at the end");
 }
 
-BENCHMARK(Append<Memo>)->Name("MemoAppend")->Arg(1000)->Arg(10000)->Iterations(1);
-BENCHMARK(ScrollStep<Memo>)->Name("MemoScrollStep")->Arg(1000)->Arg(10000)->Iterations(1);
-BENCHMARK(TypedKey<Memo>)->Name("MemoTypedKey")->Arg(1000)->Arg(10000)->Iterations(1);
-BENCHMARK(Append<RichEdit>)->Name("RichEditAppend")->Arg(1000)->Arg(10000)->Iterations(1);
-BENCHMARK(ScrollStep<RichEdit>)->Name("RichEditScrollStep")->Arg(1000)->Arg(10000)->Iterations(1);
-BENCHMARK(TypedKey<RichEdit>)->Name("RichEditTypedKey")->Arg(1000)->Arg(10000)->Iterations(1);
+BENCHMARK(Append<skin::TskSkinMemo>)->Name("MemoAppend")->Arg(1000)->Arg(10000)->Iterations(1);
+BENCHMARK(ScrollStep<skin::TskSkinMemo>)->Name("MemoScrollStep")->Arg(1000)->Arg(10000)->Iterations(1);
+BENCHMARK(TypedKey<skin::TskSkinMemo>)->Name("MemoTypedKey")->Arg(1000)->Arg(10000)->Iterations(1);
+BENCHMARK(Append<skin::TskSkinRichEdit>)->Name("RichEditAppend")->Arg(1000)->Arg(10000)->Iterations(1);
+BENCHMARK(ScrollStep<skin::TskSkinRichEdit>)
+    ->Name("RichEditScrollStep")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1);
+BENCHMARK(TypedKey<skin::TskSkinRichEdit>)->Name("RichEditTypedKey")->Arg(1000)->Arg(10000)->Iterations(1);
 
 // One top-level node added to a tree of `rows`, then the event loop run.
 void TreeAdd(benchmark::State& state) {
@@ -208,6 +238,7 @@ void TreeAdd(benchmark::State& state) {
         }
     }
     timing.report(state, "qtreewidget");
+    state.SetLabel("tree view / QTreeWidget, one top-level node added");
 }
 BENCHMARK(TreeAdd)->Arg(1000)->Arg(10000)->Iterations(1);
 

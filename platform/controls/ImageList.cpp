@@ -4,6 +4,7 @@
 
 #include "platform/ui/Canvas.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -11,16 +12,27 @@ using namespace platform::ui;
 
 namespace platform::controls {
 
+namespace {
+
+std::uint64_t newStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+} // namespace
+
 ImageList::ImageList(Component* owner, int width, int height)
-    : Component(owner), width_(width), height_(height) {}
+    : Component(owner), width_(width), height_(height), stamp_(newStamp()) {}
 
 int ImageList::add(const gfx::Bitmap& image, gfx::Color transparent) {
     images_.push_back({image, transparent});
+    stamp_ = newStamp();
     return count() - 1;
 }
 
 void ImageList::clear() {
     images_.clear();
+    stamp_ = newStamp();
 }
 
 const gfx::Bitmap& ImageList::image(int index) const {

@@ -6,6 +6,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform::ui {
@@ -32,6 +33,9 @@ public:
     // Disabled, the picture's shape shows greyed: in the shadow colour over
     // the highlight colour one pixel lower right.
     void draw(ui::Canvas& canvas, int x, int y, int index, bool enabled = true) const;
+    // Changes whenever the pictures do, and no two lists ever share one: what
+    // a picture made from the list is kept under.
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
     // The picture's shape in one colour, its other pixels of a colour it does not use.
@@ -48,6 +52,7 @@ private:
     int width_;
     int height_;
     std::vector<Entry> images_;
+    std::uint64_t stamp_;
 };
 
 } // namespace platform::controls

@@ -89,7 +89,13 @@ void TreeNode::setStateIndex(int index) {
 
 void TreeNode::updateIcon() {
     const int shown = selected() && selectedIndex_ >= 0 ? selectedIndex_ : imageIndex_;
-    item_->setIcon(0, iconPairOf(tree_.stateImages_, stateIndex_, tree_.images_, shown));
+    const QIcon icon = iconPairOf(tree_.stateImages_, stateIndex_, tree_.images_, shown);
+    // The picture shown already (icons of the same pictures are one): no change for the view to look up.
+    if (icon.cacheKey() != imageId()) item_->setIcon(0, icon);
+}
+
+std::int64_t TreeNode::imageId() const {
+    return item_->icon(0).cacheKey(); // 0 for the null icon
 }
 
 bool TreeNode::expanded() const {

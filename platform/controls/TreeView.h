@@ -5,6 +5,7 @@
 
 #include "ScrollingControl.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // The picture of the tree's state images before the node's own; -1: none.
     int stateIndex() const { return stateIndex_; }
     void setStateIndex(int index);
+    // The picture the node shows (state and own picture together); nodes that
+    // show the same pictures share one image and one ID. 0 without a picture.
+    std::int64_t imageId() const;
     void* data() const { return data_; }
     void setData(void* data) { data_ = data; }
 

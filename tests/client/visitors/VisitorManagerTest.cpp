@@ -1,6 +1,7 @@
 #include "VisitorFixture.h"
 
 #include "client/visitors/ChatHtml.h"
+#include "platform/controls/ImageList.h"
 #include "platform/controls/TreeView.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ namespace {
 
 using client::TVisitor;
 using platform::controls::TreeNode;
+using platform::controls::TreeView;
 
 const std::string kEnter = " \xBD\xF8\xC8\xEB\xD2\xB3\xC3\xE6 "; // 进入页面
 const std::string kFrom = "\xB4\xD3 ";                           // 从
@@ -204,6 +206,35 @@ TEST_F(VisitorManagerTest, TheChattingTreeHoldsTheSameVisitorWithFiveLines) {
     EXPECT_EQ(chatingTree->topCount(), 0);
     EXPECT_FALSE(manager->IsChating("v1"));
     EXPECT_TRUE(manager->IsVisitorKnown("v1"));
+}
+
+TEST_F(VisitorManagerTest, VisitorNodesWithTheSamePictureShareOneImage) {
+    platform::controls::ImageList images(nullptr);
+    for (int i = 0; i < 10; ++i) {
+        platform::gfx::Bitmap picture(16, 16);
+        picture.fill(platform::gfx::rgb(20 * i, 0, 0));
+        images.add(picture, platform::gfx::clFuchsia);
+    }
+    visitorTree->setImages(&images);
+    chatingTree->setImages(&images);
+    add("v1", "Ann");
+    add("v2", "Bob");
+    for (const char* id : {"v1", "v2"})
+        manager->SetVisitorStatus(id, kOwnUser, {}, client::vsChatting);
+    for (TreeView* tree : {visitorTree, chatingTree}) {
+        const TreeNode* first = tree->topNode(0);
+        const TreeNode* second = tree->topNode(1);
+        EXPECT_NE(first->imageId(), 0);
+        EXPECT_EQ(first->imageId(), second->imageId());
+        for (int line = 0; line < first->count(); ++line) {
+            EXPECT_EQ(first->child(line)->imageId(), second->child(line)->imageId()) << line;
+            EXPECT_NE(first->child(line)->imageId(), first->imageId()) << line;
+        }
+    }
+    // The same picture in both trees is one image too.
+    EXPECT_EQ(visitorTree->topNode(0)->imageId(), chatingTree->topNode(0)->imageId());
+    for (TreeView* tree : {visitorTree, chatingTree})
+        tree->setImages(nullptr);
 }
 
 TEST_F(VisitorManagerTest, AppendingReachesThePanelOnlyForTheVisitorShown) {

@@ -330,6 +330,38 @@ TEST_F(TreeMembersTest, StatePictureStandsBeforeTheNodesPicture) {
     EXPECT_EQ(qt()->topLevelItem(0)->icon(0).pixmap(8, 8).toImage().pixel(4, 4) & 0xFFFFFF, 0xFF0000u);
 }
 
+TEST_F(TreeMembersTest, NodesShowingTheSamePicturesShareOneImage) {
+    auto* images = new ImageList(form.get(), 8, 8);
+    auto* states = new ImageList(form.get(), 8, 8);
+    platform::gfx::Bitmap red(8, 8), blue(8, 8), green(8, 8);
+    red.fill(platform::gfx::clRed);
+    blue.fill(platform::gfx::clBlue);
+    green.fill(platform::gfx::clLime);
+    images->add(red);
+    images->add(blue);
+    states->add(blue);
+    tree->setImages(images);
+    tree->setStateImages(states);
+    const std::vector<TreeNode*> nodes = addNodes(4);
+    EXPECT_EQ(nodes[0]->imageId(), 0);
+    for (TreeNode* node : nodes)
+        node->setImageIndex(0);
+    nodes[2]->setImageIndex(1);
+    nodes[3]->setStateIndex(0);
+    EXPECT_NE(nodes[0]->imageId(), 0);
+    EXPECT_EQ(nodes[0]->imageId(), nodes[1]->imageId());
+    EXPECT_NE(nodes[0]->imageId(), nodes[2]->imageId());
+    EXPECT_NE(nodes[0]->imageId(), nodes[3]->imageId());
+    EXPECT_EQ(qt()->topLevelItem(0)->icon(0).cacheKey(), qt()->topLevelItem(1)->icon(0).cacheKey());
+
+    // A list that changes makes new pictures, never the old ones again.
+    images->clear();
+    images->add(green);
+    nodes[1]->setImageIndex(0);
+    EXPECT_NE(nodes[1]->imageId(), nodes[0]->imageId());
+    EXPECT_EQ(qt()->topLevelItem(1)->icon(0).pixmap(8, 8).toImage().pixel(4, 4) & 0xFFFFFF, 0x00FF00u);
+}
+
 TEST_F(TreeMembersTest, ButtonsAndLinesAreDrawnInTheIndentation) {
     TreeNode* parent = tree->addChild(nullptr, "parent");
     tree->addChild(parent, "child");
