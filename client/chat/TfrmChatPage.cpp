@@ -126,6 +126,8 @@ TfrmChatPage::~TfrmChatPage() {
 void TfrmChatPage::placeBaseInfo(skin::TskSkinData& skin) {
     gbBaseInfo = PlaceAligned<skin::TskSkinExPanel>(*this, skin, ui::Align::Top, kBaseInfoHeight);
     gbBaseInfo->setCaption(texts::chatpage::kBaseInfo);
+    // Nothing would bring the panel back.
+    gbBaseInfo->SetShowCloseButton(false);
     const auto field = [&](int column, int row, const char* label) {
         const int left = 4 + column * kColumnWidth, top = 22 + row * kRowHeight;
         PlaceSkinned<skin::TskSkinStdLabel>(*gbBaseInfo, skin, left, top + 3, kLabelWidth, 16, label);
@@ -173,14 +175,16 @@ void TfrmChatPage::placeTools(skin::TskSkinData& skin) {
         return button;
     };
     btnQuickPhrase = tool(64, texts::chatpage::kQuickPhrase, nullptr, &TfrmChatPage::btnQuickPhraseClick);
-    btnCleanScreen =
-        tool(44, texts::chatpage::kCleanScreen, texts::chatpage::kCleanScreenHint, &TfrmChatPage::btnCleanScreenClick);
+    btnCleanScreen = tool(44, texts::chatpage::kCleanScreen, texts::chatpage::kCleanScreenHint,
+                          &TfrmChatPage::btnCleanScreenClick);
     btnSendFile = tool(64, texts::chatpage::kSendFile, nullptr, &TfrmChatPage::btnSendFileClick);
     btnFace = tool(44, texts::chatpage::kFace, texts::chatpage::kFaceHint, &TfrmChatPage::btnFaceClick);
-    btnAskForChat = tool(64, texts::chatpage::kAskForChat, texts::chatpage::kAskForChatHint, &TfrmChatPage::btnAskForChatClick);
-    btnSendScreenImg =
-        tool(44, texts::chatpage::kScreenImg, texts::chatpage::kScreenImgHint, &TfrmChatPage::btnSendScreenImgClick);
-    btnSwitchChat = tool(44, texts::chatpage::kSwitchChat, texts::chatpage::kSwitchChatHint, &TfrmChatPage::btnSwitchChatClick);
+    btnAskForChat = tool(64, texts::chatpage::kAskForChat, texts::chatpage::kAskForChatHint,
+                         &TfrmChatPage::btnAskForChatClick);
+    btnSendScreenImg = tool(44, texts::chatpage::kScreenImg, texts::chatpage::kScreenImgHint,
+                            &TfrmChatPage::btnSendScreenImgClick);
+    btnSwitchChat = tool(44, texts::chatpage::kSwitchChat, texts::chatpage::kSwitchChatHint,
+                         &TfrmChatPage::btnSwitchChatClick);
 
     pmTranslate = new skin::TskSkinPopupMenu(this);
     pmTranslate->SetSkinData(&skin);
@@ -213,9 +217,10 @@ void TfrmChatPage::placeSendArea(skin::TskSkinData& skin) {
 
     auto* keys = PlaceAligned<skin::TskSkinPanel>(*area, skin, ui::Align::Bottom, kKeysHeight);
     lbInfo = PlaceSkinned<skin::TskSkinStdLabel>(*keys, skin, 4, 5, 160, 16);
-    rbHotKey1 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 170, 4, 100, 18, texts::chatpage::kEnterSends);
-    rbHotKey2 =
-        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 274, 4, 130, 18, texts::chatpage::kCtrlEnterSends);
+    rbHotKey1 =
+        PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 170, 4, 100, 18, texts::chatpage::kEnterSends);
+    rbHotKey2 = PlaceSkinned<skin::TskSkinCheckRadioBox>(*keys, skin, 274, 4, 130, 18,
+                                                         texts::chatpage::kCtrlEnterSends);
     for (auto* box : {rbHotKey1, rbHotKey2}) {
         box->SetRadio(true);
         box->GroupIndex = 1;
@@ -253,8 +258,11 @@ void TfrmChatPage::ShowVisitor(TVisitor* visitor) {
     edtFromURL->setHint(visitor->FromURL);
     edtToURL->setText(visitor->ToURL);
     edtToURL->setHint(visitor->ToURL);
-    for (auto* edit : {edtFromURL, edtToURL})
+    for (auto* edit : {edtFromURL, edtToURL}) {
         edit->setShowHint(true);
+        // A long address shows its start: its host and path, not its query.
+        edit->setCaretPosition(0);
+    }
     edtRemark->setText(visitor->Remark);
     typingSent_ = false;
     lbInfo->setCaption({});
@@ -458,8 +466,9 @@ void TfrmChatPage::renameNodes(const std::string& visitorID, const std::string& 
 
 void TfrmChatPage::btnCardClick() {
     if (!CurrentVisitor || !services_.tools) return;
-    services_.tools->OpenServicePage(
-        "visitorCard.jsp?visitorId=" + URLEncode(CurrentVisitor->VisitorID, false), 0, texts::chatpage::kCardTitle);
+    services_.tools->OpenServicePage("visitorCard.jsp?visitorId=" +
+                                         URLEncode(CurrentVisitor->VisitorID, false),
+                                     0, texts::chatpage::kCardTitle);
 }
 
 void TfrmChatPage::edtFromURLClick() {
@@ -559,7 +568,9 @@ void TfrmChatPage::btnFaceClick() {
 
 void TfrmChatPage::btnQuickPhraseClick() {
     if (!services_.tools) return;
-    memSendMsg->setText(services_.tools->ChoosePhrase());
+    // Closed without a choice, the book leaves the operator's text alone.
+    if (const std::optional<std::string> phrase = services_.tools->ChoosePhrase())
+        memSendMsg->setText(*phrase);
 }
 
 void TfrmChatPage::miTranslateClick(const std::string& langPair) {

@@ -14,12 +14,18 @@
 #include "skin/controls/TskSkinButton.h"
 #include "skin/controls/TskSkinCheckRadioBox.h"
 #include "skin/controls/TskSkinEdit.h"
+#include "skin/controls/TskSkinExPanel.h"
 #include "skin/controls/TskSkinGauge.h"
 #include "skin/controls/TskSkinRichEdit.h"
 #include "skin/controls/TskSkinSpeedButton.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -63,6 +69,72 @@ TEST_F(ChatPageTest, AReplyGoesOutAsTheWireHtmlAndShowsInTheTranscript) {
     EXPECT_EQ(count("img[src$=\"/chat/face/4.gif\"]"), 1);
     EXPECT_EQ(count("script"), 0);
     EXPECT_TRUE(evaluate("document.body.textContent.indexOf('alert(1)') >= 0").toBool());
+}
+
+// A picture of one colour, as PNG bytes.
+std::string pngOf(int width, int height, QColor colour) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png.toStdString();
+}
+
+// Pixels of exactly that colour in the panel's picture.
+int pixelsOf(const platform::gfx::Bitmap& shot, platform::gfx::Color colour) {
+    int found = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            found += shot.pixel(x, y) == colour;
+    return found;
+}
+
+// A face sent and a visitor's web picture are fetched and drawn; pictures
+// hidden in a script, a frame or a style are never fetched.
+TEST_F(ChatPageTest, FacesAndVisitorsPicturesShowHiddenOnesAreNotFetched) {
+    http.serve("/chat/face/3.gif", pngOf(24, 24, QColor(0x12, 0xC4, 0x56)), "image/png");
+    http.serve("/visitor.png", pngOf(30, 20, QColor(0xC4, 0x12, 0x9A)), "image/png");
+    client::TVisitor& visitor = show("v1", client::vsChatting);
+    panel->memSendMsg->setText("[:2]");
+    panel->btnSendClick();
+    const std::string server = http.url("");
+    for (const std::string& message :
+         {"<img src=\"" + server + "/visitor.png\">",
+          "<script>document.write('<img src=\"" + server + "/in-script.png\">')</script>",
+          "<iframe srcdoc=\"<img src='" + server + "/in-frame.png'>\"></iframe>",
+          "<style>body { background: url(" + server + "/in-style.png) }</style>"})
+        manager->AppendChat("v1", message, client::ckVisitor);
+    panel->ShowVisitor(&visitor);
+
+    for (const char* picture : {"/chat/face/3.gif", "/visitor.png"}) {
+        const std::string loaded = "Array.from(document.images).some(function (i) { return i.src.endsWith('" +
+                                   std::string(picture) + "') && i.naturalWidth > 0; })";
+        EXPECT_TRUE(waitUntil([&] { return evaluate(loaded).toBool(); }, 10000)) << picture;
+    }
+    waitUntil([] { return false; }, 800); // let the page paint
+    const platform::gfx::Bitmap shot = form->grabImage();
+    EXPECT_GE(pixelsOf(shot, platform::gfx::rgb(0x12, 0xC4, 0x56)), 24 * 24);
+    EXPECT_GE(pixelsOf(shot, platform::gfx::rgb(0xC4, 0x12, 0x9A)), 30 * 20);
+    std::vector<std::string> targets;
+    for (const auto& request : http.requests())
+        targets.push_back(request.target);
+    std::sort(targets.begin(), targets.end());
+    EXPECT_EQ(targets, (std::vector<std::string>{"/chat/face/3.gif", "/visitor.png"}));
+}
+
+// A phrase chosen replaces the send box's text; the book closed without a
+// choice leaves what the operator typed.
+TEST_F(ChatPageTest, TheQuickPhraseReplacesTheTextOnlyWhenOneWasChosen) {
+    show("v1");
+    panel->memSendMsg->setText("typed by hand");
+    tools.phrase = std::nullopt;
+    panel->btnQuickPhraseClick();
+    EXPECT_EQ(panel->memSendMsg->text(), "typed by hand");
+    tools.phrase = "price list";
+    panel->btnQuickPhraseClick();
+    EXPECT_EQ(panel->memSendMsg->text(), "price list");
 }
 
 TEST_F(ChatPageTest, EmptyAndOverlongTextsStayInTheSendBox) {
@@ -173,8 +245,9 @@ TEST_F(ChatPageTest, InvitationTransferAndNameGoOutOnlyWhenTheyMay) {
     EXPECT_EQ(node->child(1)->text(), texts::chatpage::kNameLine + repeat(kChinese, 5));
 
     EXPECT_EQ(tipsShown(boxes),
-              (std::vector<std::string>{std::string("Bob") + texts::chatpage::kAlreadyAskedSuffix, texts::chatpage::kNotChatting,
-                                        texts::chatpage::kAlreadyChatting, texts::chatpage::kNotYourChat, texts::chatpage::kSwitchFailed,
+              (std::vector<std::string>{std::string("Bob") + texts::chatpage::kAlreadyAskedSuffix,
+                                        texts::chatpage::kNotChatting, texts::chatpage::kAlreadyChatting,
+                                        texts::chatpage::kNotYourChat, texts::chatpage::kSwitchFailed,
                                         texts::chatpage::kInfoSaved}));
     EXPECT_EQ(server.framesOf(api::CMD_ASK_FOR_CHAT).size(), 1u);
     EXPECT_EQ(server.framesOf(api::CMD_SWITCH_CHAT).size(), 1u);
@@ -220,9 +293,9 @@ TEST_F(ChatPageTest, TheHistoryLinkOpensTheHistoryOfTheVisitorShown) {
     manager->AppendChat("v1", "<a href=\"palumo://1&other\">[history]</a>", client::ckRaw);
     evaluate("document.querySelector('a').click()");
     ASSERT_TRUE(waitUntil([&] { return !tools.pages.empty(); }, 10000));
-    EXPECT_EQ(tools.pages,
-              (std::vector<RecordingChatTools::Page>{{"visitorMsgAction.do?action=list&visitorId=v1", 0,
-                                                      "v1" + std::string(texts::chatpage::kHistoryTitleSuffix)}}));
+    EXPECT_EQ(tools.pages, (std::vector<RecordingChatTools::Page>{
+                               {"visitorMsgAction.do?action=list&visitorId=v1", 0,
+                                "v1" + std::string(texts::chatpage::kHistoryTitleSuffix)}}));
 }
 
 // Visitors' text and fields that try to run script, navigate or fetch: with
@@ -271,9 +344,27 @@ TEST_F(ChatPageTest, HostileVisitorsRunNothingAndNavigateNowhere) {
     EXPECT_EQ(opener.opened.back(), "http://referrer.example/");
 }
 
+// A click at the right end of the caption, where the close button sits on
+// a panel that has one, never hides the visitor's details for good.
+TEST_F(ChatPageTest, TheBaseInfoPanelHasNoCloseButton) {
+    show("v1");
+    skin::TskSkinExPanel& info = *panel->gbBaseInfo;
+    info.grabImage(); // places the caption's buttons
+    EXPECT_TRUE(info.Button(skin::TskSkinExPanel::kCloseButton).rect.isEmpty());
+    platform::ui::testing::click(platform::ui::clientWidgetOf(info), QPoint(info.width() - 6, 8));
+    app->processMessages();
+    EXPECT_TRUE(info.visible());
+}
+
 TEST_F(ChatPageTest, TheSheetAndTheControlsFollowTheVisitorShown) {
     client::TVisitor& visitor = show("visitor-1234");
     visitor.Name = "";
+    // Long addresses show from their start.
+    visitor.FromURL = "http://search.example.org/q?" + std::string(300, 'w');
+    visitor.ToURL = "http://shop.example.com/item/" + std::string(300, 'p');
+    panel->ShowVisitor(&visitor);
+    EXPECT_EQ(panel->edtFromURL->caretPosition(), 0);
+    EXPECT_EQ(panel->edtToURL->caretPosition(), 0);
     EXPECT_EQ(panel->edtVisitorID->text(), "visitor-1234");
     EXPECT_EQ(panel->edtTimes->text(), "3");
     EXPECT_EQ(sheet->caption(), client::VisitorDisplayName("visitor-1234"));
@@ -311,8 +402,8 @@ TEST_F(ChatPageTest, AnUploadEndsForTheVisitorItWasStartedFor) {
     EXPECT_TRUE(panel->UploadProgress->visible());
     client::TVisitor& second = show("v2");
     panel->btnSendFileClick();
-    EXPECT_EQ(tipsShown(boxes), (std::vector<std::string>{std::string(texts::chatpage::kCannotSendBefore) + ".jsp" +
-                                                          texts::chatpage::kCannotSendAfter}));
+    EXPECT_EQ(tipsShown(boxes), (std::vector<std::string>{std::string(texts::chatpage::kCannotSendBefore) +
+                                                          ".jsp" + texts::chatpage::kCannotSendAfter}));
 
     ASSERT_TRUE(waitUntil([&] { return !panel->UploadProgress->visible(); }, 10000));
     const auto link = nextFrame(api::CMD_MSG, "ssssi");
