@@ -40,7 +40,6 @@ TfrmMap::TfrmMap(platform::ui::Component* owner, const ClientContext& context,
     setCaption(kMapCaption);
     setBorderStyle(ui::BorderStyle::Dialog);
     setBorderIcons(ui::biSystemMenu);
-    setPosition(ui::FormPosition::ScreenCenter);
     setClientSize(kWidth, kHeight);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
