@@ -4,10 +4,13 @@
 // owns the tray selection, takes the icon windows programs dock into it and
 // shows them side by side in a strip at the screen's top-right corner.
 
+#include "tests/support/x_input/XWindows.h"
+
 #include <atomic>
+#include <optional>
 #include <thread>
 
-namespace scenes {
+namespace testing_x {
 
 class XTray {
 public:
@@ -17,8 +20,8 @@ public:
     XTray(const XTray&) = delete;
     XTray& operator=(const XTray&) = delete;
 
-    // The screen point in the middle of the icon docked last; false while none is docked.
-    bool newestIcon(int& x, int& y) const;
+    // Where the icon docked last lies on the screen; nothing while none is docked.
+    std::optional<ManagedWindow> newestIcon() const;
     int docked() const { return icons_; }
 
 private:
@@ -26,9 +29,10 @@ private:
 
     void* display_;
     unsigned long strip_ = 0;
+    std::atomic<unsigned long> newest_{0};
     std::atomic<int> icons_{0};
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
 
-} // namespace scenes
+} // namespace testing_x

@@ -1,12 +1,13 @@
-#include "tests/client/scenes/XDesk.h"
+#include "tests/support/x_desktop/XDesk.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
-namespace scenes {
+namespace testing_x {
 
 namespace {
 
@@ -47,12 +48,12 @@ XDesk::~XDesk() {
     XCloseDisplay(asDisplay(display_));
 }
 
-std::vector<testing_x::ManagedWindow> XDesk::popups() {
+std::vector<ManagedWindow> XDesk::popups() {
     Display* d = asDisplay(display_);
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return {};
-    std::vector<testing_x::ManagedWindow> found;
+    std::vector<ManagedWindow> found;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable || !a.override_redirect)
@@ -63,7 +64,26 @@ std::vector<testing_x::ManagedWindow> XDesk::popups() {
     return found;
 }
 
-bool XDesk::hasFocus(const testing_x::ManagedWindow& window) {
+std::vector<unsigned long> XDesk::popupIds() {
+    std::vector<unsigned long> ids;
+    for (const ManagedWindow& popup : popups())
+        ids.push_back(popup.id);
+    return ids;
+}
+
+std::vector<ManagedWindow> XDesk::popupsSince(const std::vector<unsigned long>& before) {
+    std::vector<ManagedWindow> added;
+    for (const ManagedWindow& popup : popups())
+        if (std::find(before.begin(), before.end(), popup.id) == before.end()) added.push_back(popup);
+    return added;
+}
+
+bool XDesk::showsPopup(unsigned long id) {
+    const std::vector<unsigned long> ids = popupIds();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool XDesk::hasFocus(const ManagedWindow& window) {
     Display* d = asDisplay(display_);
     Window focus = 0;
     int revert = 0;
@@ -80,10 +100,10 @@ bool XDesk::hasFocus(const testing_x::ManagedWindow& window) {
     return false;
 }
 
-int XDesk::processOf(const testing_x::ManagedWindow& window) {
+int XDesk::processOf(const ManagedWindow& window) {
     Display* d = asDisplay(display_);
     const Property pid = readProperty(d, window.id, "_NET_WM_PID", XA_CARDINAL);
     return pid.items == 1 ? static_cast<int>(*reinterpret_cast<const unsigned long*>(pid.bytes.data())) : 0;
 }
 
-} // namespace scenes
+} // namespace testing_x

@@ -1,4 +1,4 @@
-#include "tests/client/scenes/XTray.h"
+#include "tests/support/x_desktop/XTray.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace scenes {
+namespace testing_x {
 
 namespace {
 
@@ -60,13 +60,12 @@ XTray::~XTray() {
     XCloseDisplay(asDisplay(display_));
 }
 
-bool XTray::newestIcon(int& x, int& y) const {
+std::optional<ManagedWindow> XTray::newestIcon() const {
     const int icons = icons_;
-    if (icons == 0) return false;
+    if (icons == 0) return std::nullopt;
     Display* d = asDisplay(display_);
-    x = DisplayWidth(d, DefaultScreen(d)) - kStripWidth + (icons - 1) * kIconSize + kIconSize / 2;
-    y = kIconSize / 2;
-    return true;
+    const int left = DisplayWidth(d, DefaultScreen(d)) - kStripWidth + (icons - 1) * kIconSize;
+    return ManagedWindow{newest_, "", left, 0, kIconSize, kIconSize};
 }
 
 void XTray::serve() {
@@ -85,10 +84,11 @@ void XTray::serve() {
             XResizeWindow(d, icon, kIconSize, kIconSize);
             XMapWindow(d, icon);
             XSync(d, False);
+            newest_ = icon;
             ++icons_;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-} // namespace scenes
+} // namespace testing_x

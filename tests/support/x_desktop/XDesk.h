@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace scenes {
+namespace testing_x {
 
 class XDesk {
 public:
@@ -21,14 +21,18 @@ public:
 
     // The pop-ups on the screen (menus, notices and the tray's strip, not
     // managed by the window manager), bottom first.
-    std::vector<testing_x::ManagedWindow> popups();
+    std::vector<ManagedWindow> popups();
+    std::vector<unsigned long> popupIds();
+    // The pop-ups on the screen that are not among `before` (ids), bottom first.
+    std::vector<ManagedWindow> popupsSince(const std::vector<unsigned long>& before);
+    bool showsPopup(unsigned long id);
     // Whether the window, or one inside it, has the keyboard.
-    bool hasFocus(const testing_x::ManagedWindow& window);
+    bool hasFocus(const ManagedWindow& window);
     // The process that owns the window, as it says itself; 0 when it does not say.
-    int processOf(const testing_x::ManagedWindow& window);
+    int processOf(const ManagedWindow& window);
 
 private:
     void* display_;
 };
 
-} // namespace scenes
+} // namespace testing_x
