@@ -19,8 +19,6 @@ using namespace std::chrono_literals;
 using platform::gfx::Color;
 using testing_x::Area;
 using testing_x::dark;
-using testing_x::kLoginTitle;
-using testing_x::kMainTitle;
 using testing_x::ManagedWindow;
 using testing_x::Point;
 using testing_x::waitFor;
@@ -117,19 +115,22 @@ protected:
         EXPECT_TRUE(client->menuCloses(*menu)) << picture;
     }
 
+    // Item `index` of the menu of the scene's first visitor; the window titled `title` it opens.
+    ManagedWindow fromVisitorMenu(const ManagedWindow& main, int index, const std::string& title) {
+        const auto menu = client->openMenu(main.x + kVisitorTree.x, main.y + kVisitorTree.y, 3);
+        if (!menu) return {};
+        client->choose(*menu, index, kVisitorMenuItems);
+        return client->waitForWindow(title);
+    }
+
     testsupport::HttpFixture web;
     std::unique_ptr<testing_x::ClientOnX> client;
 };
 
 TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
-    client->start();
-    const ManagedWindow login = client->waitForWindow(kLoginTitle);
-    ASSERT_NE(login.id, 0u);
-    client->shoot(login, "login");
-    ASSERT_TRUE(client->signIn(login)) << "the password edit never got the keyboard";
-    const ManagedWindow main = client->waitForWindow(kMainTitle);
+    // The password typed into the login dialog.
+    const ManagedWindow main = client->startSignedIn();
     ASSERT_NE(main.id, 0u);
-    EXPECT_TRUE(waitFor([&] { return !client->find(kLoginTitle); })) << "the login dialog stayed";
     ASSERT_TRUE(client->waitToShow(main, kSecondVisitorText, dark)) << "the second visitor never came";
     ASSERT_TRUE(client->waitToShow(main, kChattingPicture, envelope)) << "the writing visitor does not blink";
     client->shoot(main, "main");
@@ -154,17 +155,13 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     std::this_thread::sleep_for(500ms);
     client->shoot(main, "visitor-page");
 
-    // Both trees' menus; the visitor's shows the visitor in the chat panel
-    // and opens the map where the main window places it.
-    // The chatting entry shown first: its menu then opens at once.
+    // Both trees' menus, the chatting entry shown first so that its menu
+    // opens at once; the visitor's opens the map where the main window places it.
     client->clickIn(main, kChattingTree);
     std::this_thread::sleep_for(1s);
     pictureMenu(main, kChattingTree, "menu-chatting");
     pictureMenu(main, kVisitorTree, "menu-visitors");
-    const auto menu = client->openMenu(main.x + kVisitorTree.x, main.y + kVisitorTree.y, 3);
-    ASSERT_TRUE(menu) << "no visitor menu";
-    client->choose(*menu, kMapItem, kVisitorMenuItems);
-    const ManagedWindow map = client->waitForWindow(kMapTitle);
+    const ManagedWindow map = fromVisitorMenu(main, kMapItem, kMapTitle);
     ASSERT_NE(map.id, 0u) << "no map window";
     client->shoot(map, "map");
     EXPECT_NEAR(map.x, main.x + kMapLeft, 2) << "the map stands at the main window's left + 200";
@@ -181,10 +178,7 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     openAndClose(main, kCaptureButton, kCaptureTitle, "capture");
 
     // The black list by keys: the reason typed and confirmed by Return, the tip closed by Return.
-    const auto blackMenu = client->openMenu(main.x + kVisitorTree.x, main.y + kVisitorTree.y, 3);
-    ASSERT_TRUE(blackMenu) << "no visitor menu";
-    client->choose(*blackMenu, kBlackListItem, kVisitorMenuItems);
-    const ManagedWindow prompt = client->waitForWindow(kBlackReasonTitle);
+    const ManagedWindow prompt = fromVisitorMenu(main, kBlackListItem, kBlackReasonTitle);
     ASSERT_NE(prompt.id, 0u) << "no black-list prompt";
     ASSERT_TRUE(waitFor([&] { return client->desk().hasFocus(prompt); })) << "the prompt has no keyboard";
     client->type("spam");
@@ -204,12 +198,7 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     client->input().key("Escape");
     EXPECT_TRUE(client->menuCloses(*systemMenu));
 
-    client->windows().close(main.id);
-    ASSERT_TRUE(client->question(main)) << "no closing question";
-    std::this_thread::sleep_for(300ms);
-    client->shootScreen("close-question");
-    client->input().key("Return");
-    EXPECT_EQ(client->exitStatus(), 0);
+    EXPECT_TRUE(client->quit(main)) << "the program did not end well after the closing question";
 }
 
 } // namespace
