@@ -4,6 +4,7 @@
 
 #include "platform/controls/Timer.h"
 #include "platform/screen/ScreenGrabber.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ void TCatchScreenShowForm::ChildTimerTimer() {
     ChildImage->ClearMarks();
     setBounds(0, 0, screen.width(), screen.height());
     show();
+    platform::ui::Application::instance().desktop().beep();
     crossHair_ = true;
     selecting_ = false;
 }

@@ -26,8 +26,8 @@ public:
 
     // A page of the service in the service page window, modal; `bh` chooses its tool buttons.
     virtual void OpenServicePage(const std::string& path, int bh, const std::string& title) = 0;
-    // The phrase book at the cursor, modal; the chosen phrase, empty when none was.
-    virtual std::string ChoosePhrase() = 0;
+    // The phrase book at the cursor, modal; the chosen phrase, nothing when none was.
+    virtual std::optional<std::string> ChoosePhrase() = 0;
     // The face picker at the cursor, modal; the chosen face's image index or nothing.
     virtual std::optional<int> ChooseFace() = 0;
     // The colleague picker, modal.

@@ -41,7 +41,6 @@ TfrmMap::TfrmMap(platform::ui::Component* owner, const ClientContext& context,
     setBorderStyle(ui::BorderStyle::Dialog);
     setBorderIcons(ui::biSystemMenu);
     setFormStyle(ui::FormStyle::StayOnTop);
-    setPosition(ui::FormPosition::ScreenCenter);
     setClientSize(kWidth, kHeight);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 

@@ -126,6 +126,8 @@ TfrmChatPage::~TfrmChatPage() {
 void TfrmChatPage::placeBaseInfo(skin::TskSkinData& skin) {
     gbBaseInfo = PlaceAligned<skin::TskSkinExPanel>(*this, skin, ui::Align::Top, kBaseInfoHeight);
     gbBaseInfo->setCaption(texts::chatpage::kBaseInfo);
+    // Nothing would bring the panel back.
+    gbBaseInfo->SetShowCloseButton(false);
     const auto field = [&](int column, int row, const char* label) {
         const int left = 4 + column * kColumnWidth, top = 22 + row * kRowHeight;
         PlaceSkinned<skin::TskSkinStdLabel>(*gbBaseInfo, skin, left, top + 3, kLabelWidth, 16, label);
@@ -250,8 +252,11 @@ void TfrmChatPage::ShowVisitor(TVisitor* visitor) {
     edtFromURL->setHint(visitor->FromURL);
     edtToURL->setText(visitor->ToURL);
     edtToURL->setHint(visitor->ToURL);
-    for (auto* edit : {edtFromURL, edtToURL})
+    for (auto* edit : {edtFromURL, edtToURL}) {
         edit->setShowHint(true);
+        // A long address shows its start: its host and path, not its query.
+        edit->setCaretPosition(0);
+    }
     edtRemark->setText(visitor->Remark);
     typingSent_ = false;
     lbInfo->setCaption({});
@@ -557,7 +562,9 @@ void TfrmChatPage::btnFaceClick() {
 
 void TfrmChatPage::btnQuickPhraseClick() {
     if (!services_.tools) return;
-    memSendMsg->setText(services_.tools->ChoosePhrase());
+    // Closed without a choice, the book leaves the operator's text alone.
+    if (const std::optional<std::string> phrase = services_.tools->ChoosePhrase())
+        memSendMsg->setText(*phrase);
 }
 
 void TfrmChatPage::miTranslateClick(const std::string& langPair) {

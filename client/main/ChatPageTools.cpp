@@ -42,9 +42,9 @@ void ChatPageTools::OpenServicePage(const std::string& path, int bh, const std::
     if (services_.dialogs) services_.dialogs->OpenServicePage({ServicePageKind::SubPageBh, path, bh, title});
 }
 
-std::string ChatPageTools::ChoosePhrase() {
-    if (!services_.dialogs) return {};
-    return services_.dialogs->ChoosePhrase(DialogPlace::AtCursor).value_or(std::string());
+std::optional<std::string> ChatPageTools::ChoosePhrase() {
+    if (!services_.dialogs) return std::nullopt;
+    return services_.dialogs->ChoosePhrase(DialogPlace::AtCursor);
 }
 
 std::optional<int> ChatPageTools::ChooseFace() {

@@ -36,7 +36,7 @@ public:
                   const MainWindowServices& services, ColleagueSide& colleagues, IChatTranscript& transcript);
 
     void OpenServicePage(const std::string& path, int bh, const std::string& title) override;
-    std::string ChoosePhrase() override;
+    std::optional<std::string> ChoosePhrase() override;
     std::optional<int> ChooseFace() override;
     ColleagueChoice ChooseColleague() override;
     bool CallBusy() override;

@@ -46,6 +46,25 @@ void drawEnvelope(Canvas& canvas, int top) {
     canvas.line({11, top + 4}, {16, top - 1}, gfx::rgb(150, 100, 0));
 }
 
+// A red cross over the lower right quarter.
+void drawCross(Canvas& canvas) {
+    const gfx::Color red = gfx::rgb(210, 30, 30);
+    for (int shift : {0, 1}) {
+        canvas.line({8 + shift, 8}, {15 + shift, 15}, red);
+        canvas.line({15 + shift, 8}, {8 + shift, 15}, red);
+    }
+}
+
+// A plus or minus sign in a box, as on a tree's fold button.
+gfx::Bitmap foldSign(bool plus) {
+    return painted(blank(), [plus](Canvas& canvas) {
+        canvas.fillRect({2, 2, 14, 14}, gfx::rgb(255, 255, 255));
+        canvas.frameRect({2, 2, 14, 14}, gfx::rgb(90, 110, 140));
+        canvas.fillRect({5, 7, 11, 9}, gfx::rgb(20, 60, 130));
+        if (plus) canvas.fillRect({7, 5, 9, 11}, gfx::rgb(20, 60, 130));
+    });
+}
+
 // A head and shoulders in `color`.
 gfx::Bitmap person(gfx::Color color) {
     return painted(blank(), [&](Canvas& canvas) {
@@ -55,6 +74,22 @@ gfx::Bitmap person(gfx::Color color) {
 }
 
 } // namespace
+
+std::array<gfx::Bitmap, 5> VisitorToolGlyphs() {
+    const gfx::Bitmap gone = painted(person(gfx::rgb(170, 170, 170)), drawCross);
+    const gfx::Bitmap closeChat = painted(blank(), [](Canvas& canvas) {
+        drawMark(canvas);
+        drawCross(canvas);
+    });
+    const gfx::Bitmap pin = painted(blank(), [](Canvas& canvas) {
+        canvas.fillRect({1, 10, 15, 15}, gfx::rgb(200, 230, 180));
+        canvas.frameRect({1, 10, 15, 15}, gfx::rgb(90, 130, 80));
+        canvas.polygon({{4, 6}, {12, 6}, {8, 14}}, gfx::rgb(220, 40, 40), gfx::rgb(130, 0, 0));
+        canvas.roundRect({3, 1, 13, 11}, 10, 10, gfx::rgb(220, 40, 40), gfx::rgb(130, 0, 0));
+        canvas.roundRect({6, 4, 10, 8}, 4, 4, gfx::rgb(255, 255, 255), gfx::rgb(255, 255, 255));
+    });
+    return {gone, closeChat, foldSign(true), foldSign(false), pin};
+}
 
 void FillTrayImages(platform::controls::ImageList& list) {
     list.clear();

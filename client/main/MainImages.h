@@ -5,6 +5,8 @@
 
 #include "platform/gfx/Bitmap.h"
 
+#include <array>
+
 namespace platform::controls {
 class ImageList;
 }
@@ -21,5 +23,10 @@ void FillTrayLeaveImages(platform::controls::ImageList& list);
 // group of everybody), 3 a number badge, 4 a card, 5 "IP", 6 a house, 7 a
 // clock, 8 a list, 9 a group, 10 an "i" sign, 11 an envelope (blinking).
 void FillVisitorStatusImages(platform::controls::ImageList& list);
+// The glyphs of the visitor tree's tool strip, in its order: a grey person
+// crossed out (clear who left), a speech bubble crossed out (close the
+// chat), a plus (expand), a minus (shrink), a map pin (locate). Their
+// bottom left pixel is the transparent colour.
+std::array<platform::gfx::Bitmap, 5> VisitorToolGlyphs();
 
 } // namespace client

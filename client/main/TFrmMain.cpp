@@ -12,8 +12,7 @@
 #include "client/core/TDMCom.h"
 #include "client/core/TipSound.h"
 #include "client/forms/Skinned.h"
-#include "client/text/ChatText.h"
-#include "client/text/TextCut.h"
+#include "client/visitors/NoticeText.h"
 #include "client/visitors/TMSNPopUp.h"
 #include "client/visitors/TVisitorManager.h"
 
@@ -47,6 +46,8 @@ constexpr int kStatusBarHeight = 19, kStatusPanelWidth = 120;
 constexpr int kVisitorListWidth = 200, kVisitorListHeight = 280;
 constexpr std::size_t kPreviewBytes = 20;
 constexpr int kNoticeWidth = 200, kNoticeHeight = 110, kNoticeScrollSpeed = 9;
+constexpr const char* kNoticeFontName = "MS Sans Serif";
+constexpr platform::gfx::Color kNoticeTextColor = 2105376, kNoticeTitleColor = 8470049;
 constexpr std::int32_t kFirstColleagueType = 1000;
 constexpr const char* kNotAutoLogin = "NOT_AUTO_LOGIN";
 
@@ -110,6 +111,16 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
     PopUp->Height = kNoticeHeight;
     PopUp->ScrollSpeed = kNoticeScrollSpeed;
     PopUp->CascadePopups = PopUp->AllowScroll = true;
+    PopUp->Font = {.name = kNoticeFontName, .height = -11, .color = kNoticeTextColor};
+    PopUp->HoverFont = {.name = kNoticeFontName,
+                        .height = -11,
+                        .style = platform::gfx::fsUnderline,
+                        .color = platform::gfx::clBlue};
+    PopUp->TitleFont = {.name = kNoticeFontName,
+                        .height = -11,
+                        .style = platform::gfx::fsUnderline,
+                        .color = kNoticeTitleColor};
+    PopUp->DefaultMonitor = this;
     PopUp->Visitors = visitors->Visitors.get();
     chatPage->SetVisitorManager(visitors->Visitors.get());
     PopUp->OnClick = [this](TMSNPopUp&, TVisitor* visitor) { PopUpClick(visitor); };
@@ -270,7 +281,7 @@ void TFrmMain::WMKickedOff(const std::string& text) {
 }
 
 void TFrmMain::WMRecvMessage(const TMsg& msg) {
-    const std::string preview = StripHTMLTags(LeftString(msg.Msg, kPreviewBytes) + "...");
+    const std::string preview = MessagePreview(msg.Msg, kPreviewBytes);
     PlayTipSound(TipNewMsg, services_.sound);
     if (msg.MsgType < kFirstColleagueType) {
         visitors->RecvMessage(msg, preview);

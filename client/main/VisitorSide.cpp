@@ -2,6 +2,7 @@
 
 #include "IMainDialogs.h"
 #include "MainControls.h"
+#include "MainImages.h"
 #include "MainTexts.h"
 #include "VisitorTexts.h"
 
@@ -59,12 +60,12 @@ std::string NameOrDisplayID(const TVisitor& visitor) {
 } // namespace
 
 std::string NewVisitorNoticeText(const TVisitor& visitor) {
-    std::string text =
-        Trim(visitor.Name).empty() ? texts::visitor::kNoticeId + visitor.VisitorID : texts::visitor::kNoticeName + visitor.Name;
+    std::string text = Trim(visitor.Name).empty() ? texts::visitor::kNoticeId + visitor.VisitorID
+                                                  : texts::visitor::kNoticeName + visitor.Name;
     text += std::string("\r\n") + texts::visitor::kNoticeIp + visitor.IP;
     text += std::string("\r\n") + texts::visitor::kNoticeAddress + visitor.Address;
-    text +=
-        std::string("\r\n") + texts::visitor::kNoticeTitle + LeftString(visitor.PageTitle, kNoticeTitleBytes) + "...";
+    text += std::string("\r\n") + texts::visitor::kNoticeTitle +
+            LeftString(visitor.PageTitle, kNoticeTitleBytes) + "...";
     return text;
 }
 
@@ -99,9 +100,12 @@ void VisitorSide::placeTools(ui::WinControl& listPanel) {
     skin::TskSkinData& skin = context_.dmCom.SkinData;
     auto* strip = PlaceAligned<skin::TskSkinPanel>(listPanel, skin, ui::Align::Top, kToolHeight + 2);
     int left = 2;
+    const auto glyphs = VisitorToolGlyphs();
+    auto glyph = glyphs.begin();
     auto tool = [&](const char* hint, void (VisitorSide::*click)()) {
         auto* button = PlaceToolButton(*strip, skin, left, 1, kToolWidth, kToolHeight, {},
                                        [this, click] { (this->*click)(); });
+        button->SetGlyph(*glyph++);
         button->setHint(hint);
         button->setShowHint(true);
         left += kToolWidth + 2;
@@ -186,7 +190,8 @@ void VisitorSide::WMVisitorStatus(const TStatus& status) {
     if (status.Status != vsChatting || status.UserID != SessionUser.UserID) return;
     const TVisitor* visitor = Visitors->FindVisitor(status.VisitorID);
     if (!visitor) return;
-    notice_(texts::visitor::kNewChatTitle, "[" + NameOrDisplayID(*visitor) + texts::visitor::kChatOpened, visitor->VisitorID);
+    notice_(texts::visitor::kNewChatTitle, "[" + NameOrDisplayID(*visitor) + texts::visitor::kChatOpened,
+            visitor->VisitorID);
 }
 
 void VisitorSide::WMLastChat(const TLastChat& lastChat) {
@@ -194,9 +199,10 @@ void VisitorSide::WMLastChat(const TLastChat& lastChat) {
     if (!visitor || visitor->LastChatShown) return;
     visitor->LastChatShown = true;
     const std::string line = "<img src=\"" + platform::paths::fileUrl(AppDir / "img" / "info.jpg") + "\"/>" +
-                             texts::visitor::kLastChatBefore + EscapeHtml(lastChat.ChatDate) + texts::visitor::kLastChatWith +
-                             EscapeHtml(colleagueName_(lastChat.UserID)) + texts::visitor::kLastChatAfter +
-                             EscapeHtml(lastChat.VisitorID) + texts::visitor::kLastChatLink;
+                             texts::visitor::kLastChatBefore + EscapeHtml(lastChat.ChatDate) +
+                             texts::visitor::kLastChatWith + EscapeHtml(colleagueName_(lastChat.UserID)) +
+                             texts::visitor::kLastChatAfter + EscapeHtml(lastChat.VisitorID) +
+                             texts::visitor::kLastChatLink;
     Visitors->AppendChat(lastChat.VisitorID, line, ckRaw);
 }
 
@@ -223,7 +229,8 @@ void VisitorSide::WMVoiceRequest(const std::string& visitorID) {
 }
 
 void VisitorSide::WMVoiceAnswer(bool accepted, const std::string& visitorID) {
-    Visitors->AppendChat(visitorID, accepted ? texts::visitor::kVoiceAccepted : texts::visitor::kVoiceRefused, ckInfo);
+    Visitors->AppendChat(visitorID, accepted ? texts::visitor::kVoiceAccepted : texts::visitor::kVoiceRefused,
+                         ckInfo);
 }
 
 void VisitorSide::FlashVisitor(const std::string& visitorID) {
@@ -344,10 +351,10 @@ void VisitorSide::btnGetAddressClick() {
         services_.dialogs->ShowMap(form_.left() + kMapLeft, form_.top() + kMapTop, {}, {});
         return;
     }
-    const std::string info = texts::visitor::kMapId + EscapeHtml(VisitorDisplayName(visitor->VisitorID)) + "<br/>" +
-                             texts::visitor::kMapName + EscapeHtml(visitor->Name) + "<br/>" + texts::visitor::kMapIp +
-                             EscapeHtml(visitor->IP) + "<br/>" + texts::visitor::kMapAddress +
-                             EscapeHtml(visitor->Address);
+    const std::string info = texts::visitor::kMapId + EscapeHtml(VisitorDisplayName(visitor->VisitorID)) +
+                             "<br/>" + texts::visitor::kMapName + EscapeHtml(visitor->Name) + "<br/>" +
+                             texts::visitor::kMapIp + EscapeHtml(visitor->IP) + "<br/>" +
+                             texts::visitor::kMapAddress + EscapeHtml(visitor->Address);
     services_.dialogs->ShowMap(form_.left() + kMapLeft, form_.top() + kMapTop, MapAddress(visitor->Address),
                                info);
 }

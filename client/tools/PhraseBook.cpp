@@ -5,6 +5,7 @@
 #include "client/text/TextCut.h"
 
 #include "platform/files/ReplaceFile.h"
+#include "platform/text/Gbk.h"
 
 #include <cerrno>
 #include <fstream>
@@ -23,6 +24,15 @@ std::string readWhole(const std::filesystem::path& file) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw std::system_error(EIO, std::generic_category(), "cannot read " + file.string());
     return text;
+}
+
+// A UTF-8 file, the usual text file on Linux, with or without a byte-order
+// mark, becomes GBK; any other file is GBK already.
+std::string gbkTextOf(const std::string& bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark))
+        return platform::text::utf8ToGbk(std::string_view(bytes).substr(kByteOrderMark.size()));
+    return platform::text::isUtf8(bytes) ? platform::text::utf8ToGbk(bytes) : bytes;
 }
 
 // Lines split at LF, CR LF or CR; a break at the very end ends the last line
@@ -104,7 +114,7 @@ void PhraseBook::Export(const std::filesystem::path& file) const {
 }
 
 int PhraseBook::Import(const std::filesystem::path& file, std::string_view uid) {
-    const std::vector<std::string> lines = linesOf(readWhole(file));
+    const std::vector<std::string> lines = linesOf(gbkTextOf(readWhole(file)));
     auto& db = RequireDatabase(db_);
     platform::db::DbTransaction transaction(db);
     for (const std::string& line : lines)

@@ -46,7 +46,8 @@ public:
     // Every phrase, one a line (CR LF), replacing the file whole.
     void Export(const std::filesystem::path& file) const;
     // Every line of the file, empty ones too, as a phrase of group 0; all of
-    // them or none. Returns how many.
+    // them or none. Returns how many. A UTF-8 file (with or without a
+    // byte-order mark) is read as UTF-8, any other as GBK.
     int Import(const std::filesystem::path& file, std::string_view uid);
 
 private:

@@ -29,6 +29,8 @@ TfrmInputText::TfrmInputText(platform::ui::Component* owner, const ClientContext
     PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 16, 23, 40, 16, tx::kInputLabel);
     edtMsg = PlaceSkinned<skin::TskSkinEdit>(*this, skin, 56, 20, kWidth - 72, 21);
     btnOK = PlaceButton(*this, skin, kWidth - 91, 58, 75, 25, tx::kOK, [this] { btnOKClick(); });
+    // Enter in the edit confirms, as in any prompt.
+    btnOK->SetDefault(true);
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
 }

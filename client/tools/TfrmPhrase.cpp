@@ -104,6 +104,11 @@ void TfrmPhrase::LoadPhrases(std::int64_t group) {
     }
 }
 
+void TfrmPhrase::ListAllPhrases() {
+    tvGroup->setSelected(tvGroup->topNode(0));
+    LoadPhrases(0);
+}
+
 void TfrmPhrase::tvGroupChange() {
     const platform::controls::TreeNode* node = tvGroup->selected();
     if (!node) return;
@@ -141,7 +146,7 @@ void TfrmPhrase::btnDeleteClick() {
     }
     guarded([this, index] {
         book_.DeletePhrase(phraseIds_.at(static_cast<std::size_t>(index)));
-        LoadPhrases(0);
+        ListAllPhrases();
     });
 }
 
@@ -151,7 +156,7 @@ void TfrmPhrase::btnAddClick() {
     editor->release();
     guarded([this] {
         LoadGroups();
-        LoadPhrases(0);
+        ListAllPhrases();
     });
 }
 
@@ -169,7 +174,7 @@ void TfrmPhrase::btnImportClick() {
     if (!file) return;
     guarded([this, &file] {
         book_.Import(*file, SessionUser.UserID);
-        LoadPhrases(0);
+        ListAllPhrases();
         context_.boxes.tip(tx::kImported);
     });
 }

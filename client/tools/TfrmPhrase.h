@@ -50,6 +50,10 @@ public:
     void LoadGroups();
     // Group 0 or less: every phrase.
     void LoadPhrases(std::int64_t group);
+    // Every phrase, with the root highlighted: a group left highlighted over
+    // all phrases would not list its own when clicked, the selection being
+    // unchanged.
+    void ListAllPhrases();
 
     void btnUseClick();
     void btnCloseClick();

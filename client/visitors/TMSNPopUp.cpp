@@ -4,12 +4,11 @@
 #include "TfrmMSNPopUp.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/WinControl.h"
 
 namespace client {
 
-TMSNPopUp::TMSNPopUp(platform::ui::Component* owner) : Component(owner) {
-    TitleFont.style = platform::gfx::fsBold;
-}
+TMSNPopUp::TMSNPopUp(platform::ui::Component* owner) : Component(owner) {}
 
 TMSNPopUp::~TMSNPopUp() {
     destroying();
@@ -19,8 +18,14 @@ TMSNPopUp::~TMSNPopUp() {
 bool TMSNPopUp::ShowPopUp(const std::string& visitorID) {
     const platform::ui::Screen& screen = platform::ui::Application::instance().screen();
     NoticeLayout layout;
-    layout.work = screen.desktopArea(true);
-    layout.edge = PanelEdge(screen.desktopArea(false), layout.work);
+    if (DefaultMonitor) {
+        const platform::ui::Monitor monitor = screen.monitorFromRect(DefaultMonitor->windowRect());
+        layout.work = monitor.workArea;
+        layout.edge = PanelEdge(monitor.bounds, monitor.workArea);
+    } else {
+        layout.work = screen.desktopArea(true);
+        layout.edge = PanelEdge(screen.desktopArea(false), layout.work);
+    }
     layout.width = Width;
     layout.height = Height;
     layout.startX = PopupStartX;

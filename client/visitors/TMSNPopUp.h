@@ -5,22 +5,26 @@
 // several stack away from the panel. A notice carries a visitor's ID and
 // looks the visitor up when clicked.
 
+#include "NoticeBackground.h"
 #include "NoticeGeometry.h"
 
 #include "platform/controls/Bevels.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
 #include "platform/ui/Component.h"
 
 #include <functional>
 #include <string>
 
+namespace platform::ui {
+class WinControl;
+}
+
 namespace client {
 
 class TfrmMSNPopUp;
 class TVisitorManager;
 struct TVisitor;
-
-enum class GradientOrientation { Horizontal, Vertical };
 
 class TMSNPopUp : public platform::ui::Component {
 public:
@@ -37,13 +41,20 @@ public:
     platform::gfx::Color GradientColor2 = platform::gfx::clWhite;
     GradientOrientation Orientation = GradientOrientation::Vertical;
     platform::gfx::Font Font;
-    platform::gfx::Font TitleFont;
+    // The text's font while the pointer is over it.
+    platform::gfx::Font HoverFont{.style = platform::gfx::fsUnderline, .color = platform::gfx::clBlue};
+    platform::gfx::Font TitleFont{.style = platform::gfx::fsBold};
     bool CascadePopups = true;
     bool AllowScroll = true;
     platform::controls::TextAlign TextAlignment = platform::controls::TextAlign::Center;
     int PopupMarge = 2;
     int PopupStartX = 16;
     int PopupStartY = 2;
+    // Drawn instead of the gradient when not empty.
+    platform::gfx::Bitmap BackgroundImage;
+    client::BackgroundDrawMethod BackgroundDrawMethod = client::BackgroundDrawMethod::ActualSize;
+    // Notices open on the monitor of this window; none: on the primary one.
+    const platform::ui::WinControl* DefaultMonitor = nullptr;
     // Where a clicked notice looks its visitor up.
     TVisitorManager* Visitors = nullptr;
     // A clicked notice: its visitor, or null for a notice without one. A

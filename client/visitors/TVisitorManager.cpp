@@ -123,9 +123,15 @@ void TVisitorManager::removeEntry(TVisitorEntry& entry) {
     const std::string id = entry.Visitor->VisitorID;
     RemoveChating(id);
     visitors_.remove(id);
-    if (shown(id)) chatPanel_.ClearVisitor();
+    const bool wasShown = shown(id);
+    if (wasShown) chatPanel_.ClearVisitor();
     visitorTree_.deleteNode(entry.Node);
     entries_.erase(entry.Self);
+    // The trees move the highlight on to a neighbour, whom the panel does not show.
+    if (wasShown) {
+        visitorTree_.setSelected(nullptr);
+        chatingTree_.setSelected(nullptr);
+    }
 }
 
 bool TVisitorManager::RemoveVisitor(std::string_view visitorID) {

@@ -1,5 +1,6 @@
 #include "TfrmMSNPopUp.h"
 
+#include "NoticeText.h"
 #include "TMSNPopUp.h"
 
 #include "platform/controls/Image.h"
@@ -21,6 +22,8 @@ namespace {
 // The panel's two bevels.
 constexpr int kBorder = 2;
 constexpr int kScrollMs = 25;
+// Between the title and the text.
+constexpr int kTitleGap = 4;
 
 } // namespace
 
@@ -51,6 +54,8 @@ TfrmMSNPopUp::TfrmMSNPopUp(TMSNPopUp& component, std::string visitorID, const No
     lblText_->onMouseUp = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
         if (button == ui::MouseButton::Left) click();
     };
+    lblText_->onMouseEnter = [this](ui::Component&) { lblText_->setFont(component_.HoverFont); };
+    lblText_->onMouseLeave = [this](ui::Component&) { lblText_->setFont(component_.Font); };
 
     const auto timer = [this](int interval, void (TfrmMSNPopUp::*tick)()) {
         auto* t = new controls::Timer(this);
@@ -71,19 +76,34 @@ TfrmMSNPopUp::~TfrmMSNPopUp() {
     destroyComponents();
 }
 
-void TfrmMSNPopUp::paintGradient() {
+void TfrmMSNPopUp::paintBackground() {
     const int w = full_.width() - 2 * kBorder, h = full_.height() - 2 * kBorder;
     imgGradient_->setBounds(kBorder, kBorder, w, h);
     if (w <= 0 || h <= 0) return;
-    platform::gfx::Bitmap picture(w, h);
-    const bool vertical = component_.Orientation == GradientOrientation::Vertical;
-    const int lines = vertical ? h : w;
-    for (int i = 0; i < lines; ++i) {
-        const auto color = GradientLine(component_.GradientColor1, component_.GradientColor2, i, lines - 1);
-        for (int j = 0; j < (vertical ? w : h); ++j)
-            vertical ? picture.setPixel(j, i, color) : picture.setPixel(i, j, color);
+    imgGradient_->setPicture(component_.BackgroundImage.isEmpty()
+                                 ? NoticeGradient(component_.GradientColor1, component_.GradientColor2,
+                                                  component_.Orientation, w, h)
+                                 : NoticePicture(component_.BackgroundImage, component_.BackgroundDrawMethod,
+                                                 w, h, pnlBorder_->color()));
+}
+
+// Below the title and inside the border, each line cut to the label's
+// width: centred on the whole notice, long fields would cover the title.
+void TfrmMSNPopUp::placeText() {
+    const int width = full_.width() - 15;
+    const int top = lblTitle_->top() + lblTitle_->height() + kTitleGap;
+    const int bottom = full_.height() - kBorder - 1;
+    lblText_->setFont(component_.Font);
+    lblText_->setAlignment(component_.TextAlignment);
+    lblText_->setAutoSize(true);
+    lblText_->setBounds(platform::gfx::mulDiv(full_.width() - width, 1, 2), top, width, lblText_->height());
+    // A little room, so that the label never wraps what was cut to fit.
+    lblText_->setCaption(NoticeLines(component_.Text, component_.Font, component_.HoverFont, width - 2));
+    if (lblText_->height() > bottom - top) {
+        lblText_->setAutoSize(false);
+        lblText_->setHeight(bottom - top);
     }
-    imgGradient_->setPicture(picture);
+    lblText_->setTop(top + std::max(0, platform::gfx::mulDiv(bottom - top - lblText_->height(), 1, 2)));
 }
 
 void TfrmMSNPopUp::PopUp() {
@@ -92,16 +112,9 @@ void TfrmMSNPopUp::PopUp() {
     lblTitle_->setFont(component_.TitleFont);
     lblTitle_->setCaption(component_.Title);
     lblTitle_->setBounds(8, 8, lblTitle_->width(), lblTitle_->height());
-    paintGradient();
+    paintBackground();
     tmrExit_->setInterval(component_.TimeOut * 1000);
-
-    lblText_->setFont(component_.Font);
-    lblText_->setAlignment(component_.TextAlignment);
-    lblText_->setAutoSize(true);
-    const int width = full_.width() - 15;
-    lblText_->setBounds(platform::gfx::mulDiv(full_.width() - width, 1, 2), 0, width, lblText_->height());
-    lblText_->setCaption(component_.Text);
-    lblText_->setTop(platform::gfx::mulDiv(full_.height() - lblText_->height(), 1, 2));
+    placeText();
 
     if (component_.AllowScroll) {
         const Rect start = NoticeLayout::slideStart(layout_.edge, full_);

@@ -1,7 +1,8 @@
 #pragma once
 
-// One notice window: a gradient under a title and a centred text, on top of
-// the other windows and never taking the activation.
+// One notice window: a gradient or the component's picture under a title
+// and a text below it, on top of the other windows and never taking the
+// activation.
 
 #include "NoticeGeometry.h"
 
@@ -32,7 +33,8 @@ public:
     platform::controls::Label& titleLabel() const { return *lblTitle_; }
 
 private:
-    void paintGradient();
+    void paintBackground();
+    void placeText();
     void scrollIn();
     void timedOut();
     void scrollOut();

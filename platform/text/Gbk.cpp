@@ -174,6 +174,27 @@ char32_t utf8CodePoint(std::string_view s, std::size_t length) {
 
 } // namespace
 
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The shortest each length may encode.
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || utf8SequenceLength(s.substr(i)) != length) return false;
+        static constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        const char32_t c = utf8CodePoint(s.substr(i), length);
+        if (c < kShortest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string gbkToUtf8(std::string_view gbk) {
     thread_local Converter converter("UTF-8", "CP936");
     return converter.run(gbk, [](std::string& out, std::string_view) -> std::size_t {

@@ -44,6 +44,10 @@ std::size_t findNoCase(std::string_view haystack, std::string_view needle, std::
 // Every non-overlapping match of `from` replaced by `to`, left to right.
 std::string replaceAllNoCase(std::string_view s, std::string_view from, std::string_view to);
 
+// Well-formed UTF-8 throughout: no broken or overlong sequence, no surrogate
+// and nothing above U+10FFFF. Plain ASCII is UTF-8 too.
+bool isUtf8(std::string_view s);
+
 // Conversions that never throw: bytes GBK cannot decode, and characters GBK
 // cannot hold, become "?".
 std::string gbkToUtf8(std::string_view gbk);

@@ -37,6 +37,8 @@ public:
     virtual CursorShape cursorShape() const = 0;
     // Whether the window system shows windows partly transparent.
     virtual bool supportsWindowOpacity() const = 0;
+    // The desktop's short warning sound.
+    virtual void beep() = 0;
 
     // The monitor holding the point, else the nearest one.
     Monitor monitorFromPoint(Point p) const;

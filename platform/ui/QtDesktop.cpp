@@ -71,4 +71,8 @@ CursorShape cursorShapeOf(const QCursor& cursor) {
     return shape;
 }
 
+void QtDesktop::beep() {
+    QApplication::beep();
+}
+
 } // namespace platform::ui

@@ -17,6 +17,7 @@ public:
     CursorShape cursorShape() const override;
     // One rule: the platforms that apply a window's opacity, X11 and Wayland.
     bool supportsWindowOpacity() const override;
+    void beep() override;
 };
 
 // A cursor's shape; the standard shapes are drawn by the window system and

@@ -2,6 +2,7 @@
 
 #include "BrowserPage_p.h"
 #include "NavigationPolicy_p.h"
+#include "LocalDocumentRequests_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/text/Gbk.h"
 #include "platform/web/BrowserEngine.h"
@@ -38,7 +39,8 @@ const char* const kBlankDocument = "<html><head><meta charset=\"utf-8\"></head><
 void prepareEngine() {
     // Without it the engine reads a shared context that was never made.
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
-        throw std::logic_error("the web engine needs prepareBrowserEngine before the application object exists");
+        throw std::logic_error(
+            "the web engine needs prepareBrowserEngine before the application object exists");
     static std::once_flag once;
     std::call_once(once, [] {
         // Path syntax keeps command links exactly as written ("2&" is no host name).
@@ -84,6 +86,7 @@ public:
         // The default profile, whose user-agent string UserAgentTokens keeps.
         page_ = new BrowserPage(events_, programFolder_, view_);
         view_->setPage(page_);
+        page_->setUrlRequestInterceptor(new LocalDocumentRequests(page_));
         QObject::connect(page_, &QWebEnginePage::windowCloseRequested, view_,
                          [this] { events_.closeRequested(); });
         QObject::connect(page_, &QWebEnginePage::loadingChanged, view_,
@@ -103,7 +106,11 @@ public:
         const QUrl target = url == "about:blank" ? QUrl() : toUrl(url);
         if (!target.isEmpty() && !navigable(target)) return;
         busy_ = true;
-        if (target.isEmpty())
+        // The blank document shows messages whose pictures are on the web;
+        // LocalDocumentRequests keeps it to pictures.
+        const bool blank = target.isEmpty();
+        page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, blank);
+        if (blank)
             page_->setHtml(QString::fromUtf8(kBlankDocument), QUrl::fromLocalFile(programFolder_ + '/'));
         else
             page_->load(target);
@@ -130,10 +137,14 @@ public:
 
     void trigger(EngineAction action) override {
         switch (action) {
-        case EngineAction::Back: return page_->triggerAction(QWebEnginePage::Back);
-        case EngineAction::Forward: return page_->triggerAction(QWebEnginePage::Forward);
-        case EngineAction::Reload: return page_->triggerAction(QWebEnginePage::Reload);
-        case EngineAction::Stop: return page_->triggerAction(QWebEnginePage::Stop);
+        case EngineAction::Back:
+            return page_->triggerAction(QWebEnginePage::Back);
+        case EngineAction::Forward:
+            return page_->triggerAction(QWebEnginePage::Forward);
+        case EngineAction::Reload:
+            return page_->triggerAction(QWebEnginePage::Reload);
+        case EngineAction::Stop:
+            return page_->triggerAction(QWebEnginePage::Stop);
         }
     }
 
@@ -193,7 +204,8 @@ private:
 
 } // namespace
 
-EngineView* newQtEngineView(const std::filesystem::path& programFolder, EngineEvents events, QWidget* parent) {
+EngineView* newQtEngineView(const std::filesystem::path& programFolder, EngineEvents events,
+                            QWidget* parent) {
     prepareEngine();
     return new QtEngineView(programFolder, std::move(events), parent);
 }

@@ -126,6 +126,7 @@ TEST_F(CaptureTest, EitherDragGivesTheSamePictureAndSendingWritesTheJpeg) {
     EXPECT_FALSE(form->btnSaveImg->enabled());
 
     startCapture();
+    EXPECT_EQ(desktop->beeps(), 1) << "the selector beeps as it shows";
     select({150, 120}, {50, 40});
     EXPECT_FALSE(form->Selector->visible());
     EXPECT_TRUE(form->visible());
@@ -170,6 +171,7 @@ TEST_F(CaptureTest, FailuresAreToldAndNothingIsSent) {
     startCapture();
     EXPECT_FALSE(form->Selector->visible());
     EXPECT_TRUE(form->visible()) << "the capture window comes back";
+    EXPECT_EQ(desktop->beeps(), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, texts::capture::kScreenUnreadable);
     EXPECT_FALSE(form->btnSendImg->enabled());

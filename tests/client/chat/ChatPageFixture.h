@@ -37,7 +37,7 @@ struct RecordingChatTools : client::IChatPageTools {
         bool operator==(const Page&) const = default;
     };
     std::vector<Page> pages;
-    std::string phrase;
+    std::optional<std::string> phrase;
     std::optional<int> face;
     client::ColleagueChoice colleague;
     bool busy = false;
@@ -46,7 +46,7 @@ struct RecordingChatTools : client::IChatPageTools {
     void OpenServicePage(const std::string& path, int bh, const std::string& title) override {
         pages.push_back({path, bh, title});
     }
-    std::string ChoosePhrase() override { return phrase; }
+    std::optional<std::string> ChoosePhrase() override { return phrase; }
     std::optional<int> ChooseFace() override { return face; }
     client::ColleagueChoice ChooseColleague() override { return colleague; }
     bool CallBusy() override { return busy; }

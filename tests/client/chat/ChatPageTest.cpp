@@ -15,6 +15,7 @@
 #include "skin/controls/TskSkinButton.h"
 #include "skin/controls/TskSkinCheckRadioBox.h"
 #include "skin/controls/TskSkinEdit.h"
+#include "skin/controls/TskSkinExPanel.h"
 #include "skin/controls/TskSkinGauge.h"
 #include "skin/controls/TskSkinRichEdit.h"
 #include "skin/controls/TskSkinSpeedButton.h"
@@ -22,6 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -65,6 +71,72 @@ TEST_F(ChatPageTest, AReplyGoesOutAsTheWireHtmlAndShowsInTheTranscript) {
     EXPECT_EQ(count("img[src$=\"/chat/face/4.gif\"]"), 1);
     EXPECT_EQ(count("script"), 0);
     EXPECT_TRUE(evaluate("document.body.textContent.indexOf('alert(1)') >= 0").toBool());
+}
+
+// A picture of one colour, as PNG bytes.
+std::string pngOf(int width, int height, QColor colour) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png.toStdString();
+}
+
+// Pixels of exactly that colour in the panel's picture.
+int pixelsOf(const platform::gfx::Bitmap& shot, platform::gfx::Color colour) {
+    int found = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            found += shot.pixel(x, y) == colour;
+    return found;
+}
+
+// A face sent and a visitor's web picture are fetched and drawn; pictures
+// hidden in a script, a frame or a style are never fetched.
+TEST_F(ChatPageTest, FacesAndVisitorsPicturesShowHiddenOnesAreNotFetched) {
+    http.serve("/chat/face/3.gif", pngOf(24, 24, QColor(0x12, 0xC4, 0x56)), "image/png");
+    http.serve("/visitor.png", pngOf(30, 20, QColor(0xC4, 0x12, 0x9A)), "image/png");
+    client::TVisitor& visitor = show("v1", client::vsChatting);
+    panel->memSendMsg->setText("[:2]");
+    panel->btnSendClick();
+    const std::string server = http.url("");
+    for (const std::string& message :
+         {"<img src=\"" + server + "/visitor.png\">",
+          "<script>document.write('<img src=\"" + server + "/in-script.png\">')</script>",
+          "<iframe srcdoc=\"<img src='" + server + "/in-frame.png'>\"></iframe>",
+          "<style>body { background: url(" + server + "/in-style.png) }</style>"})
+        manager->AppendChat("v1", message, client::ckVisitor);
+    panel->ShowVisitor(&visitor);
+
+    for (const char* picture : {"/chat/face/3.gif", "/visitor.png"}) {
+        const std::string loaded = "Array.from(document.images).some(function (i) { return i.src.endsWith('" +
+                                   std::string(picture) + "') && i.naturalWidth > 0; })";
+        EXPECT_TRUE(waitUntil([&] { return evaluate(loaded).toBool(); }, 10000)) << picture;
+    }
+    waitUntil([] { return false; }, 800); // let the page paint
+    const platform::gfx::Bitmap shot = form->grabImage();
+    EXPECT_GE(pixelsOf(shot, platform::gfx::rgb(0x12, 0xC4, 0x56)), 24 * 24);
+    EXPECT_GE(pixelsOf(shot, platform::gfx::rgb(0xC4, 0x12, 0x9A)), 30 * 20);
+    std::vector<std::string> targets;
+    for (const auto& request : http.requests())
+        targets.push_back(request.target);
+    std::sort(targets.begin(), targets.end());
+    EXPECT_EQ(targets, (std::vector<std::string>{"/chat/face/3.gif", "/visitor.png"}));
+}
+
+// A phrase chosen replaces the send box's text; the book closed without a
+// choice leaves what the operator typed.
+TEST_F(ChatPageTest, TheQuickPhraseReplacesTheTextOnlyWhenOneWasChosen) {
+    show("v1");
+    panel->memSendMsg->setText("typed by hand");
+    tools.phrase = std::nullopt;
+    panel->btnQuickPhraseClick();
+    EXPECT_EQ(panel->memSendMsg->text(), "typed by hand");
+    tools.phrase = "price list";
+    panel->btnQuickPhraseClick();
+    EXPECT_EQ(panel->memSendMsg->text(), "price list");
 }
 
 TEST_F(ChatPageTest, EmptyAndOverlongTextsStayInTheSendBox) {
@@ -282,9 +354,27 @@ TEST_F(ChatPageTest, HostileVisitorsRunNothingAndNavigateNowhere) {
     EXPECT_EQ(opener.opened.back(), "http://referrer.example/");
 }
 
+// A click at the right end of the caption, where the close button sits on
+// a panel that has one, never hides the visitor's details for good.
+TEST_F(ChatPageTest, TheBaseInfoPanelHasNoCloseButton) {
+    show("v1");
+    skin::TskSkinExPanel& info = *panel->gbBaseInfo;
+    info.grabImage(); // places the caption's buttons
+    EXPECT_TRUE(info.Button(skin::TskSkinExPanel::kCloseButton).rect.isEmpty());
+    platform::ui::testing::click(platform::ui::clientWidgetOf(info), QPoint(info.width() - 6, 8));
+    app->processMessages();
+    EXPECT_TRUE(info.visible());
+}
+
 TEST_F(ChatPageTest, TheSheetAndTheControlsFollowTheVisitorShown) {
     client::TVisitor& visitor = show("visitor-1234");
     visitor.Name = "";
+    // Long addresses show from their start.
+    visitor.FromURL = "http://search.example.org/q?" + std::string(300, 'w');
+    visitor.ToURL = "http://shop.example.com/item/" + std::string(300, 'p');
+    panel->ShowVisitor(&visitor);
+    EXPECT_EQ(panel->edtFromURL->caretPosition(), 0);
+    EXPECT_EQ(panel->edtToURL->caretPosition(), 0);
     EXPECT_EQ(panel->edtVisitorID->text(), "visitor-1234");
     EXPECT_EQ(panel->edtTimes->text(), "3");
     EXPECT_EQ(sheet->caption(), client::VisitorDisplayName("visitor-1234"));

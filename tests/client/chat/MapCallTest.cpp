@@ -79,6 +79,18 @@ protected:
 const std::string kAddress =
     "\xB1\xB1\xBE\xA9 \"\xBA\xA3\xB5\xED\" </script><script>document.title='x'</script>";
 
+// The main window places the map before its first showing; the window
+// opens right there, not where the map would choose.
+TEST_F(MapCallTest, TheMapOpensWhereItWasPlaced) {
+    map = &client::GetMapForm(context(), opener);
+    map->setBounds(260, 130, map->width(), map->height());
+    map->show();
+    app->processMessages();
+    EXPECT_EQ(platform::ui::widgetOf(*map)->geometry().topLeft(), QPoint(260, 130));
+    EXPECT_EQ(map->left(), 260);
+    EXPECT_EQ(map->top(), 130);
+}
+
 TEST_F(MapCallTest, TheMapPageGetsAddressAndInfoAsData) {
     map = &client::GetMapForm(context(), opener);
     EXPECT_EQ(&client::GetMapForm(context(), opener), map) << "one map window for the run";

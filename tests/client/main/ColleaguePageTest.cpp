@@ -15,7 +15,6 @@
 #include "client/text/HtmlEscape.h"
 #include "client/text/MessageSanitizer.h"
 #include "client/text/OutgoingText.h"
-#include "client/text/TextCut.h"
 
 #include "client/visitors/TMSNPopUp.h"
 #include "platform/controls/TreeView.h"
@@ -130,7 +129,7 @@ TEST_F(ColleaguePageTest, ColleagueMessagesOfEachTypeGoToTheViewWithANotice) {
         EXPECT_NE(fakes.view.body.find("26-12-13 09:05:07<br/>"), std::string::npos);
         EXPECT_EQ(main().PopUp->openCount(), noticesBefore + 1);
         EXPECT_EQ(main().PopUp->Title, "<i>Bob</i>" + std::string(client::texts::mainwin::kSaysNotice) + " ");
-        EXPECT_EQ(main().PopUp->Text, client::StripHTMLTags(client::LeftString(html, 20) + "..."));
+        EXPECT_EQ(main().PopUp->Text, "hello everybody, a l...") << "tags out before the cut";
         EXPECT_EQ(fakes.sound.played, (std::vector<std::filesystem::path>{dir / "Sound/msg.wav"}));
     }
 

@@ -6,11 +6,16 @@
 
 #include "client/core/CfgObj.h"
 #include "client/core/ServiceEndpoints.h"
+#include "client/core/Records.h"
+#include "client/core/Session.h"
 #include "client/main/MainTexts.h"
 #include "client/main/MenuTexts.h"
 #include "client/text/ChatText.h"
+#include "client/visitors/TMSNPopUp.h"
+#include "client/visitors/TfrmMSNPopUp.h"
 
 #include "platform/controls/ImageList.h"
+#include "platform/controls/Label.h"
 #include "platform/menus/Menu.h"
 #include "platform/proc/ProgramFile.h"
 #include "platform/ui/Application.h"
@@ -216,6 +221,43 @@ TEST_F(MainWindowTest, AClickedNoticeBringsTheWindowBackAtItsPage) {
     EXPECT_EQ(main().pcMain->activePage(), main().TabSheetVisitor);
     EXPECT_TRUE(main().btnShowVisitorPage->Down());
     app->setMainForm(nullptr);
+}
+
+// The window's notices: a small grey text under an underlined green title,
+// blue and underlined under the pointer; a new visitor's long fields stay
+// below the title.
+TEST_F(MainWindowTest, NoticesTakeTheWindowsFontsAndKeepTheTextBelowTheTitle) {
+    client::TextTipsOn = true;
+    auto visitor = std::make_unique<client::TVisitor>();
+    visitor->VisitorID = "v1";
+    visitor->Name = std::string(80, 'N');
+    visitor->IP = "1.2.3.4";
+    visitor->Address = std::string(80, 'A');
+    visitor->PageTitle = "Goods";
+    main().WMNewVisitor(std::move(visitor));
+    client::TfrmMSNPopUp* notice = nullptr;
+    for (auto* c : main().PopUp->components())
+        if (auto* n = dynamic_cast<client::TfrmMSNPopUp*>(c)) notice = n;
+    ASSERT_TRUE(notice);
+
+    using platform::gfx::Font;
+    const Font text{.name = "MS Sans Serif", .height = -11, .color = 2105376};
+    EXPECT_EQ(notice->textLabel().font(), text);
+    EXPECT_EQ(
+        notice->titleLabel().font(),
+        (Font{
+            .name = "MS Sans Serif", .height = -11, .style = platform::gfx::fsUnderline, .color = 8470049}));
+    EXPECT_EQ(main().PopUp->HoverFont, (Font{.name = "MS Sans Serif",
+                                             .height = -11,
+                                             .style = platform::gfx::fsUnderline,
+                                             .color = platform::gfx::clBlue}));
+    EXPECT_EQ(main().PopUp->DefaultMonitor, &main());
+
+    const platform::controls::Label& title = notice->titleLabel();
+    const platform::controls::Label& lines = notice->textLabel();
+    EXPECT_GE(lines.top(), title.top() + title.height());
+    EXPECT_LE(lines.top() + lines.height(), main().PopUp->Height);
+    EXPECT_EQ(lines.lines().size(), 4u);
 }
 
 TEST_F(MainWindowTest, TheWindowIsHiddenInTheTrayOnlyWhileTheIconShows) {

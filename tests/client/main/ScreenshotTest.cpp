@@ -72,10 +72,10 @@ TEST_F(ScreenshotTest, TheMainWindowsTwoPages) {
         return std::make_shared<client::TUserInfo>(client::TUserInfo{"", id, name, "", online});
     };
     main.WMUserList({colleague("bob", "Bob", 1), colleague("carol", "Carol", 0)});
-    const auto visitors = shootForm(main, "main-visitors");
+    const auto visitors = shootForm(main, "main-window-visitors");
     EXPECT_GT(visitors.width(), main.clientWidth()) << "the skin draws a frame around the window";
     main.btnShowEprPageClick();
-    shootForm(main, "main-colleagues");
+    shootForm(main, "main-window-colleagues");
     main.hide();
 }
 

@@ -86,14 +86,16 @@ TEST_F(VisitorPageTest, NewVisitorNoticeCutsThePageTitleByBytes) {
              Case{"", "abcdefghijklmnopqrstuvwxyz0123", texts::visitor::kNoticeId + std::string("v1"),
                   "abcdefghijklmn..."},
              Case{"  ", "0123456789", texts::visitor::kNoticeId + std::string("v1"), "0123456789..."},
-             Case{"Ann", gbkTitle, texts::visitor::kNoticeName + std::string("Ann"), gbkTitle.substr(0, 14) + "..."},
+             Case{"Ann", gbkTitle, texts::visitor::kNoticeName + std::string("Ann"),
+                  gbkTitle.substr(0, 14) + "..."},
          }) {
         SCOPED_TRACE(c.title);
         auto v = visitor("v1", c.name);
         v->PageTitle = c.title;
-        EXPECT_EQ(client::NewVisitorNoticeText(*v), c.firstLine + "\r\n" + texts::visitor::kNoticeIp + "1.2.3.4\r\n" +
-                                                        texts::visitor::kNoticeAddress + "Region Provider\r\n" +
-                                                        texts::visitor::kNoticeTitle + c.titleLine);
+        EXPECT_EQ(client::NewVisitorNoticeText(*v), c.firstLine + "\r\n" + texts::visitor::kNoticeIp +
+                                                        "1.2.3.4\r\n" + texts::visitor::kNoticeAddress +
+                                                        "Region Provider\r\n" + texts::visitor::kNoticeTitle +
+                                                        c.titleLine);
     }
 }
 
@@ -142,7 +144,10 @@ TEST_F(VisitorPageTest, AVisitorMessageIsKeptNoticedAndBlinksAndIsAnsweredWhileA
         client::CurrentStatus = c.away ? client::STATUS_LEAVE : client::STATUS_ONLINE;
         fakes.sound.played.clear();
 
-        const std::string text = "hello there, a long <b>first</b> message";
+        // As this client writes every message: a style tag longer than the preview.
+        const std::string text =
+            "<font style=\"font-size:9pt;color:#000000\">hello there, a long <b>first</b> "
+            "message</font>";
         main().WMRecvMessage({c.id, kUserId, text, 1});
 
         const TVisitor* v = manager().FindVisitor(c.id);
@@ -154,7 +159,7 @@ TEST_F(VisitorPageTest, AVisitorMessageIsKeptNoticedAndBlinksAndIsAnsweredWhileA
         EXPECT_NE(v->ChatHTML.find("hello there"), std::string::npos);
         EXPECT_EQ(side().Flash->IsFlashing(c.id), !c.shown) << "the shown visitor does not blink";
         EXPECT_EQ(noticeTitle(), client::VisitorDisplayName(c.id) + texts::mainwin::kSaysNotice + " ");
-        EXPECT_EQ(main().PopUp->Text, client::StripHTMLTags(client::LeftString(text, 20) + "..."));
+        EXPECT_EQ(main().PopUp->Text, "hello there, a long ...");
         // An unlisted visitor is announced, with its sound, after the message's sound.
         std::vector<std::filesystem::path> sounds{dir / "Sound/msg.wav"};
         if (!c.listed) sounds.push_back(dir / "Sound/online.wav");
@@ -207,7 +212,8 @@ TEST_F(VisitorPageTest, OnlyTheOperatorsOwnOpenedChatRaisesANotice) {
         main().PopUp->Title = main().PopUp->Text = "";
         main().WMVisitorStatus({c.visitor, c.user, c.status, ""});
         if (const TVisitor* v = manager().FindVisitor(c.visitor)) EXPECT_EQ(v->Status, c.status);
-        EXPECT_EQ(main().PopUp->Title, c.notice.empty() ? "" : texts::visitor::kNewChatTitle + std::string(" "));
+        EXPECT_EQ(main().PopUp->Title,
+                  c.notice.empty() ? "" : texts::visitor::kNewChatTitle + std::string(" "));
         EXPECT_EQ(main().PopUp->Text, c.notice);
     }
 }
@@ -305,6 +311,26 @@ TEST_F(VisitorPageTest, RemovingAsksAndClosesOnlyForAVisitorStillOnTheSite) {
     EXPECT_TRUE(manager().IsVisitorKnown("v2"));
 }
 
+// The chat shown closed from the menu: the panel shows nobody, and neither
+// tree highlights the neighbour that took the closed visitor's place.
+TEST_F(VisitorPageTest, ClosingTheShownChatLeavesNobodyHighlighted) {
+    signIn();
+    for (const char* id : {"v1", "v2", "v3"}) {
+        list(id, client::vsChatting);
+        manager().AddChating(id);
+    }
+    click(*main().tvVisitorList, manager().FindVisitorNode("v2"));
+    click(*main().tvChatingVistorList, manager().FindChatingNode("v2"));
+    ASSERT_EQ(main().chatPage->CurrentVisitorID(), "v2");
+    main().tvVisitorList->setSelected(manager().FindVisitorNode("v2"));
+    boxes.answers.push_back(platform::dialogs::MessageAnswer::Ok);
+    side().miCloseChatClick();
+    EXPECT_FALSE(manager().IsVisitorKnown("v2"));
+    EXPECT_EQ(main().chatPage->CurrentVisitorID(), "");
+    EXPECT_EQ(main().tvVisitorList->selected(), nullptr);
+    EXPECT_EQ(main().tvChatingVistorList->selected(), nullptr);
+}
+
 TEST_F(VisitorPageTest, AClickShowsTheVisitorAndStopsItsBlinking) {
     main().WMNewVisitor(visitor("v1"));
     main().WMRecvMessage({"v1", kUserId, "hi", 1});
@@ -353,9 +379,10 @@ TEST_F(VisitorPageTest, TheMapLocatesTheRegionBeforeTheFirstBlank) {
     EXPECT_EQ(first.left, main().left() + 200);
     EXPECT_EQ(first.top, main().top() + 30);
     EXPECT_EQ(first.address, "Region");
-    EXPECT_EQ(first.info, texts::visitor::kMapId + client::VisitorDisplayName("v1") + "<br/>" + texts::visitor::kMapName +
-                              "&lt;b&gt;Ann&lt;/b&gt;<br/>" + texts::visitor::kMapIp + "1.2.3.4<br/>" +
-                              texts::visitor::kMapAddress + "Region Provider");
+    EXPECT_EQ(first.info, texts::visitor::kMapId + client::VisitorDisplayName("v1") + "<br/>" +
+                              texts::visitor::kMapName + "&lt;b&gt;Ann&lt;/b&gt;<br/>" +
+                              texts::visitor::kMapIp + "1.2.3.4<br/>" + texts::visitor::kMapAddress +
+                              "Region Provider");
 }
 
 TEST_F(VisitorPageTest, TheToolStripClearsLeftVisitorsAndFoldsTheTree) {
@@ -368,6 +395,26 @@ TEST_F(VisitorPageTest, TheToolStripClearsLeftVisitorsAndFoldsTheTree) {
     side().btnClearAll->ButtonClick();
     EXPECT_FALSE(manager().IsVisitorKnown("gone"));
     EXPECT_TRUE(manager().IsVisitorKnown("here"));
+}
+
+// Each tool button draws a glyph over the strip: its place differs from the
+// bare strip, grabbed with the button hidden.
+TEST_F(VisitorPageTest, EachToolButtonDrawsAGlyph) {
+    for (skin::TskSkinSpeedButton* button : {side().btnClearAll, side().btnClearSelect, side().btnExpand,
+                                             side().btnShrink, side().btnGetAddress}) {
+        SCOPED_TRACE(button->hint());
+        platform::ui::WinControl& strip = *button->parent();
+        const platform::ui::Rect place = button->boundsRect();
+        const platform::gfx::Bitmap shown = strip.grabImage();
+        button->hide();
+        const platform::gfx::Bitmap bare = strip.grabImage();
+        button->show();
+        int drawn = 0;
+        for (int y = place.top; y < place.bottom; ++y)
+            for (int x = place.left; x < place.right; ++x)
+                drawn += shown.pixel(x, y) != bare.pixel(x, y);
+        EXPECT_GE(drawn, 40);
+    }
 }
 
 TEST_F(VisitorPageTest, BlackListingAsksForAReasonAndSendsIt) {

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QWebEngineScript>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -81,9 +80,6 @@ protected:
         bool loaded = false;
         browser->view().onLoaded = [&loaded](bool mainFrame) { loaded = loaded || mainFrame; };
         form->show();
-        // The chat page is a local document; let it reach remote servers, so
-        // that anything in it that tries gets through to ours.
-        webView()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
         browser->view().navigate("about:blank");
         ASSERT_TRUE(waitUntil([&] { return loaded; }, 15000));
         browser->view().onLoaded = nullptr;

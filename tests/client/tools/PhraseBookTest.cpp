@@ -116,6 +116,10 @@ TEST_F(PhraseBookTest, ImportTakesEveryLineEmptyOnesTooIntoGroupZero) {
         {"CR LF", "one\r\n\r\nthree\r\n", {"one", "", "three"}},
         {"LF, no break at the end", "one\n\nthree", {"one", "", "three"}},
         {"empty file", "", {}},
+        // 您好 and 销售 as the usual text file on Linux writes them.
+        {"UTF-8", "\xE6\x82\xA8\xE5\xA5\xBD\r\n\xE9\x94\x80\xE5\x94\xAE", {kHello, kSales}},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF\xE6\x82\xA8\xE5\xA5\xBD\nok", {kHello, "ok"}},
+        {"GBK", kHello + "\r\n" + kSales + "\r\n", {kHello, kSales}},
     };
     PhraseBook book(db.get());
     book.AddGroup("Other");

@@ -11,6 +11,10 @@
 #include "skin/controls/TskSkinListView.h"
 #include "skin/controls/TskSkinTreeView.h"
 
+#include "platform/ui/WinControl_p.h"
+
+#include <QTreeWidget>
+
 using client::TfrmAddPhrase;
 using client::TfrmPhrase;
 namespace texts = client::texts::phrase;
@@ -93,6 +97,14 @@ TEST_F(PhraseDialogTest, DeletingListsAllPhrasesAgainWhicheverGroupWasShown) {
     dialog.btnDeleteClick();
     EXPECT_EQ(shownTexts(), Texts{});
     EXPECT_EQ(listed(dialog), (Texts{"help", kHello}));
+
+    // A click on the group still under the pointer lists its phrases.
+    db().execute("insert into phrase (uid, content, groupId) values ('e', 'discount', 1)");
+    QTreeWidget* tree = platform::ui::clientWidgetOf(*dialog.tvGroup)->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    const QRect sales = tree->visualItemRect(tree->topLevelItem(0)->child(0));
+    platform::ui::testing::click(tree->viewport(), sales.center());
+    EXPECT_EQ(listed(dialog), Texts{"discount"});
 }
 
 TEST_F(PhraseDialogTest, ExportAndImportGoThroughTheChosenTextFiles) {

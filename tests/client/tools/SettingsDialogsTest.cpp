@@ -216,6 +216,15 @@ TEST_F(SettingsDialogsTest, ThePromptGivesItsTextTrimmedOnlyOnOK) {
     form.btnOKClick();
     EXPECT_EQ(form.GetText(), "spam");
     EXPECT_EQ(form.modalResult(), platform::ui::mrOk);
+
+    // Enter in the edit confirms too.
+    auto& typed = open<client::TfrmInputText>("Why?");
+    typed.edtMsg->setText(" ads ");
+    ASSERT_TRUE(platform::ui::testing::waitUntilActive(typed));
+    typed.edtMsg->setFocus();
+    platform::ui::testing::typeKey(Qt::Key_Return, "\r");
+    EXPECT_EQ(typed.modalResult(), platform::ui::mrOk);
+    EXPECT_EQ(typed.GetText(), "ads");
 }
 
 TEST_F(SettingsDialogsTest, TheAboutLinkOpensTheEnterprisesHomePage) {

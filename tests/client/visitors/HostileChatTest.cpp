@@ -14,7 +14,6 @@
 
 #include <QWebEnginePage>
 #include <QWebEngineScript>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -42,10 +41,6 @@ protected:
         browser->setParent(form);
         browser->setAlign(platform::ui::Align::Client);
         browser->view().onLoaded = [this](bool mainFrame) { loaded = loaded || mainFrame; };
-        // The blank document is local: let it reach the network, so that
-        // whatever the transcript could fetch would arrive.
-        webView()->page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls,
-                                                    true);
         form->show();
         browser->view().navigate("about:blank");
         ASSERT_TRUE(waitUntil([&] { return loaded; }));

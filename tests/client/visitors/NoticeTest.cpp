@@ -1,7 +1,13 @@
 #include "NoticeClicks.h"
 #include "VisitorFixture.h"
 
+#include "client/visitors/NoticeBackground.h"
 #include "client/visitors/NoticeText.h"
+#include "client/visitors/TMSNPopUp.h"
+#include "client/visitors/TfrmMSNPopUp.h"
+#include "platform/controls/Label.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/WinControl_p.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +223,106 @@ TEST_F(NoticeTest, AClickOpensTheVisitorTheNoticeCarriesWhileItIsListed) {
         EXPECT_EQ(notices().empty(), c.closed);
         for (auto* left : notices())
             delete left;
+    }
+}
+
+// A notice opens on the monitor of its component's window when it has one.
+TEST_F(NoticeTest, ANoticeOpensOnTheMonitorOfItsWindow) {
+    desktop->setMonitors({{kScreen, {0, 0, 1024, 728}, true}, {{1024, 0, 2048, 768}, {1024, 30, 2048, 768}}});
+    platform::ui::Form window(nullptr);
+    window.setBounds(1200, 200, 300, 200);
+    for (const auto& [monitorOf, first] :
+         {std::pair<const platform::ui::WinControl*, Rect>{nullptr, {808, 616, 1008, 726}},
+          std::pair<const platform::ui::WinControl*, Rect>{&window, {1832, 32, 2032, 142}}}) {
+        popup->DefaultMonitor = monitorOf;
+        ASSERT_TRUE(popup->ShowPopUp());
+        clock->advance(13 * kStepMs);
+        EXPECT_EQ(notices().back()->boundsRect(), first);
+        delete notices().back();
+    }
+}
+
+// Long fields stay below the title and inside the notice, each cut to its
+// width; the text takes the hover font while the pointer is over it.
+TEST_F(NoticeTest, TheTextStandsBelowTheTitleInItsFontsAndLongLinesAreCut) {
+    onDesk(kDesks[0]);
+    popup->Font.color = platform::gfx::rgb(32, 32, 32);
+    popup->HoverFont.name = popup->Font.name;
+    popup->Text = "name: " + std::string(60, 'W') + "\r\nip: 1.2.3.4\r\narea: " + std::string(40, 'x') +
+                  "\r\ntitle: short";
+    ASSERT_TRUE(popup->ShowPopUp());
+    TfrmMSNPopUp* n = notices().back();
+    clock->advance(13 * kStepMs);
+    platform::controls::Label& text = n->textLabel();
+    const platform::controls::Label& title = n->titleLabel();
+    EXPECT_GE(text.top(), title.top() + title.height());
+    EXPECT_LE(text.top() + text.height(), 110);
+    EXPECT_LE(text.left() + text.width(), 200);
+    const std::vector<std::string> lines = text.lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].starts_with("name: WW") && lines[0].ends_with("...")) << lines[0];
+    EXPECT_EQ(lines[1], "ip: 1.2.3.4");
+    EXPECT_TRUE(lines[2].ends_with("...")) << lines[2];
+    EXPECT_EQ(lines[3], "title: short");
+    EXPECT_EQ(text.font(), popup->Font);
+    EXPECT_EQ(title.font(), popup->TitleFont);
+
+    QWidget* panel = platform::ui::widgetOf(*text.parent());
+    const QPoint over(text.left() + 4, text.top() + 4), away(2, n->height() - 4);
+    platform::ui::testing::sendMouse(panel, QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton);
+    app->processMessages();
+    EXPECT_EQ(text.font(), popup->HoverFont);
+    platform::ui::testing::sendMouse(panel, QEvent::MouseMove, away, Qt::NoButton, Qt::NoButton);
+    app->processMessages();
+    EXPECT_EQ(text.font(), popup->Font);
+    delete n;
+}
+
+// A background picture takes the gradient's place.
+TEST_F(NoticeTest, ABackgroundPictureReplacesTheGradient) {
+    onDesk(kDesks[0]);
+    popup->Text = "";
+    popup->Title = "";
+    for (const bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture);
+        popup->BackgroundImage = withPicture ? platform::gfx::Bitmap(8, 8) : platform::gfx::Bitmap();
+        popup->BackgroundImage.fill(platform::gfx::rgb(10, 200, 30));
+        // The bottom left pixel names the transparent colour.
+        if (withPicture) popup->BackgroundImage.setPixel(0, 7, platform::gfx::clFuchsia);
+        popup->BackgroundDrawMethod = client::BackgroundDrawMethod::Tile;
+        ASSERT_TRUE(popup->ShowPopUp());
+        TfrmMSNPopUp* n = notices().back();
+        clock->advance(13 * kStepMs);
+        const platform::gfx::Bitmap shot = n->grabImage();
+        const platform::gfx::Color middle = shot.pixel(100, 55);
+        EXPECT_EQ(middle == platform::gfx::rgb(10, 200, 30), withPicture);
+        delete n;
+    }
+}
+
+TEST(NoticePicture, LaysThePictureOutOverTheFaceByItsMethod) {
+    using platform::gfx::rgb;
+    const auto red = rgb(255, 0, 0), blue = rgb(0, 0, 255), key = rgb(255, 0, 255), face = rgb(0, 128, 0);
+    // Red then blue, two columns each; the bottom left pixel names the transparent colour.
+    platform::gfx::Bitmap picture(4, 2);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y)
+            picture.setPixel(x, y, x < 2 ? red : blue);
+    picture.setPixel(0, 1, key);
+    const struct {
+        client::BackgroundDrawMethod method;
+        std::vector<std::pair<platform::gfx::Point, platform::gfx::Color>> pixels;
+    } cases[] = {
+        {client::BackgroundDrawMethod::ActualSize,
+         {{{0, 0}, red}, {{3, 0}, blue}, {{0, 1}, face}, {{5, 0}, face}}},
+        {client::BackgroundDrawMethod::Tile, {{{4, 0}, red}, {{7, 2}, blue}, {{4, 3}, face}, {{5, 3}, red}}},
+        {client::BackgroundDrawMethod::Fit, {{{1, 0}, red}, {{7, 3}, blue}, {{1, 3}, face}, {{2, 3}, red}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method));
+        const platform::gfx::Bitmap drawn = client::NoticePicture(picture, c.method, 8, 4, face);
+        for (const auto& [at, colour] : c.pixels)
+            EXPECT_EQ(drawn.pixel(at.x, at.y), colour) << at.x << "," << at.y;
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(VisitorScreenshotTest, ANoticeRunsFromLightBlueToWhite) {
     ASSERT_TRUE(platform::ui::testing::waitUntilExposed(*notice));
     app->processMessages();
     const Bitmap picture = notice->grabImage();
-    platform::ui::testing::saveShot(picture, "notice");
+    platform::ui::testing::saveShot(picture, "notice-gradient");
     ASSERT_EQ(picture.width(), 200);
     ASSERT_EQ(picture.height(), 110);
     // The first and the last line inside the bevels, at the left where no text stands.

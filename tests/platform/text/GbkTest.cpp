@@ -105,6 +105,26 @@ TEST(GbkReplace, TrailBytesThatLookLikeThePatternStay) {
         EXPECT_EQ(replaceAllNoCase(c.text, c.from, c.to), c.expected) << c.text << " / " << c.from;
 }
 
+TEST(Utf8Check, TakesOnlyWellFormedUtf8) {
+    const struct {
+        std::string text;
+        bool utf8;
+    } cases[] = {
+        {"", true},
+        {"plain ascii", true},
+        {"\xE4\xB8\xAD\xE6\x96\x87", true}, // 中文
+        {"\xF0\x9F\x98\x80", true},         // an emoji
+        {zhong + wen, false},               // GBK
+        {"\xE4\xB8", false},                // cut short
+        {"\xC0\xAF", false},                // overlong
+        {"\xED\xA0\x80", false},            // a surrogate
+        {"\xF4\x90\x80\x80", false},        // above U+10FFFF
+        {"\x80", false},                    // a lone continuation byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isUtf8(c.text), c.utf8) << c.text;
+}
+
 TEST(GbkConvert, RoundTripsAndNeverThrows) {
     struct Case {
         std::string gbk, utf8;

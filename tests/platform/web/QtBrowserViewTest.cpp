@@ -38,6 +38,17 @@ bool waitFor(const std::function<bool()>& done, int ms = 15000) {
     return true;
 }
 
+// A blue picture of 10 x 7, as PNG bytes.
+std::string bluePng() {
+    QImage picture(10, 7, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png.toStdString();
+}
+
 void settle(int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired())
@@ -247,6 +258,27 @@ TEST_F(QtBrowserViewTest, LocalImagesOfTheProgramFolderLoad) {
         const QString script = QString("document.getElementById('%1').naturalWidth").arg(id);
         EXPECT_TRUE(waitFor([&] { return evaluate(script).toInt() == 10; }, 5000)) << id;
     }
+}
+
+// The blank document fetches pictures from the web, and nothing else even
+// with the page's scripts on: no frame, script, style or script request.
+TEST_F(QtBrowserViewTest, TheBlankDocumentLoadsWebPicturesOnly) {
+    testsupport::HttpFixture http;
+    http.serve("/pic.png", bluePng(), "image/png");
+    open("about:blank");
+    const QString server = QString::fromStdString(http.url(""));
+    view->appendHtml(QString("<iframe src='%1/frame'></iframe><script src='%1/script.js'></script>"
+                             "<link rel=stylesheet href='%1/style.css'><img id='pic' src='%1/pic.png'>")
+                         .arg(server)
+                         .toStdString());
+    evaluate(QString("var x = new XMLHttpRequest(); x.open('GET', '%1/xhr'); x.send(); 1").arg(server));
+    EXPECT_TRUE(
+        waitFor([&] { return evaluate("document.getElementById('pic').naturalWidth").toInt() == 10; }));
+    settle(500);
+    std::vector<std::string> targets;
+    for (const auto& request : http.requests())
+        targets.push_back(request.target);
+    EXPECT_EQ(targets, std::vector<std::string>{"/pic.png"});
 }
 
 TEST_F(QtBrowserViewTest, ScrollToEndReachesTheBottom) {
@@ -469,13 +501,7 @@ TEST_F(QtBrowserViewTest, ARightClickGoesToTheHandlerFirst) {
 
 TEST_F(QtBrowserViewTest, ImagesUserAgentAndDownloadsFollowTheHost) {
     testsupport::HttpFixture http;
-    QImage picture(10, 7, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    http.serve("/pic.png", png.toStdString(), "image/png");
+    http.serve("/pic.png", bluePng(), "image/png");
     http.serve("/file.bin", "data");
     http.serve("/page",
                "<html><body><img id='i' src='/pic.png'>"

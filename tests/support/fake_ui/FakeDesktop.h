@@ -14,6 +14,7 @@ public:
     int doubleClickTimeMs() const override { return doubleClickTime_; }
     CursorShape cursorShape() const override { return cursorShape_; }
     bool supportsWindowOpacity() const override { return opacity_; }
+    void beep() override { ++beeps_; }
 
     void setMonitors(std::vector<Monitor> monitors) { monitors_ = std::move(monitors); }
     void setCursorPos(Point p) { cursor_ = p; }
@@ -21,6 +22,7 @@ public:
     void setCursorShape(CursorShape shape) { cursorShape_ = std::move(shape); }
     // Windows are opaque until a test says otherwise, as on the offscreen platform.
     void setSupportsWindowOpacity(bool supported) { opacity_ = supported; }
+    int beeps() const { return beeps_; }
 
 private:
     std::vector<Monitor> monitors_{{{0, 0, 1024, 768}, {0, 0, 1024, 728}, true}};
@@ -28,6 +30,7 @@ private:
     int doubleClickTime_ = 500;
     CursorShape cursorShape_;
     bool opacity_ = false;
+    int beeps_ = 0;
 };
 
 } // namespace platform::ui
