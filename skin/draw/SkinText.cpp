@@ -106,40 +106,46 @@ int MeasureWideTextHeight(const Font& font, std::u16string_view text) {
 
 namespace {
 
-// Removes characters from the end until the rest and "..." fit.
-template <typename Text, typename Measure, typename DropLast>
-void shorten(Text& text, int maxWidth, Measure measure, DropLast dropLast, const Text& ellipsis) {
+// Cuts the text to its longest start of whole characters that fits with
+// "..." after it. A start's width grows with its length, so the cut is
+// searched, not walked: a field of many kilobytes must not be measured once
+// per character.
+template <typename Text, typename Measure>
+void shorten(Text& text, int maxWidth, Measure measure, const std::vector<std::size_t>& charStarts,
+             const Text& ellipsis) {
     if (measure(text) <= maxWidth) return;
-    while (!text.empty()) {
-        dropLast(text);
-        if (measure(text + ellipsis) <= maxWidth) break;
+    // charStarts[i] is where character i begins: a cut there keeps i characters.
+    std::size_t fits = 0, tooLong = charStarts.size();
+    while (tooLong - fits > 1) {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        if (measure(text.substr(0, charStarts[middle]) + ellipsis) <= maxWidth)
+            fits = middle;
+        else
+            tooLong = middle;
     }
+    text.erase(charStarts.empty() ? 0 : charStarts[fits]);
     text += ellipsis;
 }
 
 } // namespace
 
 void ShortenWideTextToWidth(const Font& font, std::u16string& text, int maxWidth) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool lowSurrogate = text[i] >= 0xDC00 && text[i] <= 0xDFFF;
+        if (!(lowSurrogate && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF)) starts.push_back(i);
+    }
     shorten(
-        text, maxWidth, [&](const std::u16string& t) { return MeasureWideTextWidth(font, t); },
-        [](std::u16string& t) {
-            bool lowSurrogate = t.back() >= 0xDC00 && t.back() <= 0xDFFF;
-            t.pop_back();
-            if (lowSurrogate && !t.empty() && t.back() >= 0xD800 && t.back() <= 0xDBFF) t.pop_back();
-        },
+        text, maxWidth, [&](const std::u16string& t) { return MeasureWideTextWidth(font, t); }, starts,
         std::u16string(kEllipsis));
 }
 
 void ShortenTextToWidth(const Font& font, std::string& text, int maxWidth) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); i += platform::text::charWidthAt(text, i))
+        starts.push_back(i);
     shorten(
-        text, maxWidth, [&](const std::string& t) { return TextWidth(font, t); },
-        [](std::string& t) {
-            // The start of the last character, walking whole characters from the front.
-            std::size_t last = 0;
-            for (std::size_t i = 0; i < t.size(); i += platform::text::charWidthAt(t, i))
-                last = i;
-            t.erase(last);
-        },
+        text, maxWidth, [&](const std::string& t) { return TextWidth(font, t); }, starts,
         std::string(kEllipsis.begin(), kEllipsis.end()));
 }
 

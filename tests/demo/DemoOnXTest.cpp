@@ -30,6 +30,8 @@ using testing_x::waitFor;
 namespace {
 
 const std::string kDigest = "84687D2A039A674FEF95454AA8CBD5C2"; // "operator" + "demo123"
+// "打开", the title Qt gives an open dialog in Chinese.
+const std::string kOpenTitle = "\xE6\x89\x93\xE5\xBC\x80";
 constexpr std::int32_t kMessage = 0x0005;
 
 // The main window's page buttons; the chat panel's card, tool buttons and send box.
@@ -224,7 +226,7 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
     const std::string bytes(kBytes, sizeof kBytes - 1);
     std::ofstream(file, std::ios::binary) << bytes;
     x->clickIn(main, kFileButton);
-    ASSERT_NE(x->waitForWindow("Open").id, 0u) << "no open dialog";
+    ASSERT_NE(x->waitForWindow(kOpenTitle).id, 0u) << "no open dialog";
     typeKeys(x->input(), file.string());
     x->input().key("Return");
     const auto sentFile = sentText(file.filename().string());

@@ -179,6 +179,8 @@ TEST_F(MapCallTest, TheMapAndCallWindowsStayAboveTheMainWindow) {
     panel = std::make_unique<ChatPanelStandIn>(*app, context().dm.Api());
     call = std::make_unique<client::TfrmCall>(app, context(), *panel, opener);
     map = &client::GetMapForm(context(), opener);
+    // Away from the point clicked on the main window.
+    map->setBounds(400, 300, map->width(), map->height());
     call->setBounds(700, 0, call->width(), call->height());
     const std::vector<platform::ui::Form*> onTop{map, call.get()};
     for (platform::ui::Form* form : onTop) {

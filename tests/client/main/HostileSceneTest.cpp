@@ -34,6 +34,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -216,7 +217,25 @@ protected:
         const auto notices = noticesOf(*main().PopUp);
         ASSERT_FALSE(notices.empty());
         EXPECT_EQ(notices.back()->titleLabel().caption(), main().PopUp->Title);
-        EXPECT_EQ(notices.back()->textLabel().caption(), main().PopUp->Text);
+        // Each line as given, or its start with "..." where it is too wide.
+        const auto linesOf = [](const std::string& text) {
+            std::vector<std::string> lines;
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                lines.push_back(line);
+            }
+            return lines;
+        };
+        const auto shown = linesOf(notices.back()->textLabel().caption());
+        const auto given = linesOf(main().PopUp->Text);
+        ASSERT_EQ(shown.size(), given.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i] == given[i]) continue;
+            EXPECT_TRUE(shown[i].ends_with("...") &&
+                        given[i].starts_with(shown[i].substr(0, shown[i].size() - 3)))
+                << shown[i] << " shows " << given[i];
+        }
     }
 
     ShownBoxes shownBoxes;

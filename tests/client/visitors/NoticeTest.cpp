@@ -269,12 +269,17 @@ TEST_F(NoticeTest, TheTextStandsBelowTheTitleInItsFontsAndLongLinesAreCut) {
 
     QWidget* panel = platform::ui::widgetOf(*text.parent());
     const QPoint over(text.left() + 4, text.top() + 4), away(2, n->height() - 4);
-    platform::ui::testing::sendMouse(panel, QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton);
-    app->processMessages();
-    EXPECT_EQ(text.font(), popup->HoverFont);
-    platform::ui::testing::sendMouse(panel, QEvent::MouseMove, away, Qt::NoButton, Qt::NoButton);
-    app->processMessages();
-    EXPECT_EQ(text.font(), popup->Font);
+    // On an X server the real pointer's own crossing events may come in
+    // between, so each move is repeated until it has been heard.
+    const auto moveTo = [&](QPoint p, const platform::gfx::Font& expected) {
+        return platform::ui::testing::waitUntil([&] {
+            platform::ui::testing::sendMouse(panel, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+            app->processMessages();
+            return text.font() == expected;
+        });
+    };
+    EXPECT_TRUE(moveTo(over, popup->HoverFont)) << "the text took no hover font";
+    EXPECT_TRUE(moveTo(away, popup->Font)) << "the text kept the hover font";
     delete n;
 }
 
