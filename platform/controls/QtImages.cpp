@@ -32,8 +32,9 @@ QIcon pairOf(const ImageList& first, int firstIndex, const ImageList* second, in
     QPainter painter(&pair);
     painter.drawImage(0, 0, gfx::maskedImage(first.image(firstIndex), first.transparentColor(firstIndex)));
     if (holds(second, secondIndex))
-        painter.drawImage(first.width(), 0,
-                          gfx::maskedImage(second->image(secondIndex), second->transparentColor(secondIndex)));
+        painter.drawImage(
+            first.width(), 0,
+            gfx::maskedImage(second->image(secondIndex), second->transparentColor(secondIndex)));
     painter.end();
     return QIcon(QPixmap::fromImage(pair));
 }

@@ -1,8 +1,8 @@
 #include "QtEngineView_p.h"
 
 #include "BrowserPage_p.h"
-#include "NavigationPolicy_p.h"
 #include "LocalDocumentRequests_p.h"
+#include "NavigationPolicy_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/text/Gbk.h"
 #include "platform/web/BrowserEngine.h"
