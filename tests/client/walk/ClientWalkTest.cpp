@@ -60,8 +60,8 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     // opens at once; the visitor's opens the map where the main window places it.
     client->clickIn(main, kChattingTree);
     std::this_thread::sleep_for(1s);
-    pictureMenu(main, kChattingTree, "menu-chatting");
-    pictureMenu(main, kVisitorTree, "menu-visitors");
+    pictureMenu(main, kChattingTree, "chatting-tree-menu");
+    pictureMenu(main, kVisitorTree, "visitor-tree-menu");
     const ManagedWindow map = fromVisitorMenu(main, kMapItem, kMapTitle);
     ASSERT_NE(map.id, 0u) << "no map window";
     client->shoot(map, "map");
@@ -100,7 +100,7 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     // The main menu drops below its title in the bar.
     const auto systemMenu = client->openMenu(main.x + kSystemMenu.x, main.y + kSystemMenu.y, 1, 10s, 20);
     ASSERT_TRUE(systemMenu) << "no main menu";
-    client->shoot(main, "menu-main");
+    client->shoot(main, "main-menu");
     client->input().key("Escape");
     EXPECT_TRUE(client->menuCloses(*systemMenu));
 
