@@ -2,17 +2,18 @@
 // signed in by typing, hidden into the tray by the main window's minimize
 // button and brought back by a double-click on the icon, iconified by the
 // window manager and brought back by "显示窗口"; then every item of the tray
-// menu: the skins, away and online shown by the icon, the account changed
-// with the login typed again, and the exit, whose question is closed once by
-// mouse and once by keys. Every window stays inside the screen and every
-// dialog is gone once closed; pictures go to the shots folder as
-// walk-client-tray-*.png.
+// menu: a second skin and the first again, away and online shown by the
+// icon, the account changed with the login typed again, and the exit, whose
+// question is cancelled by mouse and answered by keys. Every window stays
+// inside the screen and every dialog is gone once closed; pictures go to
+// the shots folder as walk-client-tray-*.png.
 
 #include "tests/support/client_walk/ClientWalk.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,12 @@ namespace {
 constexpr Point kMinimizeButton{733, 15};
 // The closing question's "取消" button.
 constexpr Point kQuestionCancel{136, 60};
+// A point of the main window's caption band, away from its text and buttons.
+constexpr Point kCaption{400, 8};
+// The skins menu: the second skin the walk adds, then the program's own (in that order).
+constexpr int kSkinItems = 2, kGreySkin = 0, kDefaultSkin = 1;
+// The program's skin folder, 默认风格, in UTF-8.
+const std::string kDefaultSkinFolder = "\xE9\xBB\x98\xE8\xAE\xA4\xE9\xA3\x8E\xE6\xA0\xBC";
 // The tray menu: show, skins, change account, status, exit; the status
 // menu: online, away.
 constexpr int kTrayItems = 5, kShow = 0, kSkins = 1, kChangeAccount = 2, kStatus = 3, kExit = 4;
@@ -106,6 +113,29 @@ protected:
         client->shootScreen(picture);
         return submenu;
     }
+    // A second skin in the program folder: the first one with its inactive
+    // frame also for the active window, so that a change of skin shows.
+    void addGreySkin() {
+        const std::filesystem::path skins = client->folder() / "Skins", grey = skins / "Grey";
+        std::filesystem::copy(skins / kDefaultSkinFolder, grey, std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(grey / "frameinactive.bmp", grey / "frame.bmp",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    // Item `index` of the skins menu; the main window pictured once its caption colour meets `drawn`.
+    bool chooseSkin(int index, const std::string& name, const std::function<bool(Color)>& drawn) {
+        const auto skins = openTraySubmenu(kSkins, "tray-menu-skins-" + name);
+        if (!skins) {
+            ADD_FAILURE() << "no skins menu";
+            return false;
+        }
+        client->choose(*skins, index, kSkinItems);
+        const ManagedWindow main = *client->find(kMainTitle);
+        if (!waitFor([&] { return drawn(client->windows().picture(main).pixel(kCaption.x, kCaption.y)); }))
+            return false;
+        client->shoot(main, "tray-skin-" + name);
+        return client->menuCloses(*skins);
+    }
+
     // Whether a pixel of the icon is one `match` takes.
     bool iconShows(const ManagedWindow& docked, bool (*match)(Color)) {
         return client->shows(docked, {0, 0, docked.width, docked.height}, match);
@@ -138,6 +168,7 @@ protected:
 };
 
 TEST_F(ClientWalkTrayTest, HidesIntoTheTrayEitherWayComesBackAndWalksEveryItemOfItsMenu) {
+    addGreySkin();
     // The password typed into the login dialog.
     ManagedWindow main = client->startSignedIn();
     ASSERT_NE(main.id, 0u);
@@ -173,14 +204,14 @@ TEST_F(ClientWalkTrayTest, HidesIntoTheTrayEitherWayComesBackAndWalksEveryItemOf
     client->input().key("Escape");
     EXPECT_TRUE(client->menuCloses(*menu)) << "Escape left the tray menu open";
 
-    // The skins: the one skin of the program folder, chosen again, draws the window as before.
-    const auto skins = openTraySubmenu(kSkins, "tray-menu-skins");
-    ASSERT_TRUE(skins) << "no skins menu";
-    client->choose(*skins, 0, 1);
-    EXPECT_TRUE(client->menuCloses(*skins));
+    // The skins: the caption takes the second skin's colour, and the first skin's again.
     main = *client->find(kMainTitle);
+    const Color caption = client->windows().picture(main).pixel(kCaption.x, kCaption.y);
+    EXPECT_TRUE(chooseSkin(kGreySkin, "grey", [&](Color now) { return now != caption; }))
+        << "the second skin does not draw the caption";
+    EXPECT_TRUE(chooseSkin(kDefaultSkin, "default", [&](Color now) { return now == caption; }))
+        << "the first skin does not draw the caption again";
     ASSERT_TRUE(client->waitToShow(main, kSecondVisitorText, dark)) << "the main window lost its visitors";
-    client->shoot(main, "tray-skin-chosen");
 
     // Away and online, as the icon shows them.
     EXPECT_TRUE(iconAfterStatus(kAway, "away", [&](const ManagedWindow& docked) {
