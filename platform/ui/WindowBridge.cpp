@@ -92,6 +92,18 @@ void WindowBridge::setVisible(bool visible) {
     // A child of a hidden window is not visible, yet it must be hidden all
     // the same, or it shows with its parent.
     if (visible ? !host_->isVisible() : !host_->isHidden()) host_->setVisible(visible);
+    if (visible && host_->isWindow()) resumeFocus();
+}
+
+// Qt's widgets forget their active window when it hides, while Qt's window
+// system side keeps it as the focus window until the window system tells the
+// focus gone. Shown again before that (back from the tray at once), the
+// window gets the focus with no change to report, and the widgets would never
+// hear of it: they are told here.
+void WindowBridge::resumeFocus() {
+    QWindow* window = host_->windowHandle();
+    if (window && QGuiApplication::focusWindow() == window && QApplication::activeWindow() != host_)
+        QApplication::setActiveWindow(host_);
 }
 
 // A pop-up opened while a modal window runs (a drop-down list or a menu of a

@@ -99,6 +99,7 @@ private:
     void topLevelGeometryChanged();
     void windowStateChanged(Form& form);
     void belongToModalWindow();
+    void resumeFocus();
 
     // The window that gets the keys and presses meant for this one.
     WinControl& inputTarget() const;

@@ -199,10 +199,7 @@ protected:
     std::optional<ManagedWindow> icon;
 };
 
-// Off until the window brought back from the tray reliably takes the focus
-// from openbox again: it shows, but is not made active, and the second
-// minimise then leaves it listed.
-TEST_F(TrayOnXTest, DISABLED_MinimizedEitherWayTheWindowHidesIntoTheTrayWhoseIconCyclesUntilItComesBack) {
+TEST_F(TrayOnXTest, MinimizedEitherWayTheWindowHidesIntoTheTrayWhoseIconCyclesUntilItComesBack) {
     const std::optional<platform::ui::Point> minimize = minimizeButton();
     ASSERT_TRUE(minimize) << "the main window has no minimize button";
     input->click(minimize->x, minimize->y);

@@ -18,8 +18,8 @@
 using namespace std::chrono_literals;
 using testing_x::Area;
 using testing_x::dark;
-using testing_x::kLoginTitle;
 using testing_x::kConfirmTitle;
+using testing_x::kLoginTitle;
 using testing_x::kMainTitle;
 using testing_x::ManagedWindow;
 using testing_x::Point;
@@ -229,12 +229,8 @@ TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
     ASSERT_NE(client->waitForWindow(kMainTitle).id, 0u);
 
     ASSERT_TRUE(client->chooseFromTrayMenu(kChangeAccount, kTrayItems, "menu-tray")) << "no tray menu";
-    EXPECT_EQ(client->exitStatus(), 0) << "the first start ends without a question";
-    const ManagedWindow login = client->waitForWindow(kLoginTitle);
+    const ManagedWindow login = client->loginOfNewStart();
     ASSERT_NE(login.id, 0u) << "the program started again for the login";
-    const int restarted = client->desk().processOf(login);
-    ASSERT_GT(restarted, 0);
-    client->follow(restarted);
     client->shoot(login, "login-again");
     // The new start waits for the operator instead of signing in again by itself.
     std::this_thread::sleep_for(1s);

@@ -124,6 +124,28 @@ TEST_F(FormSequenceTest, ShowingActivatesAndHandsTheFocusToTheActiveControl) {
     EXPECT_EQ(app->activeControl(), &edit);
 }
 
+// As a window hidden into the tray comes back at once: shown again before the
+// window system has told the focus gone, the form is active again.
+TEST_F(FormSequenceTest, AnActiveFormHiddenAndShownAgainAtOnceIsActiveAgain) {
+    Form form(nullptr);
+    form.setBounds(0, 0, 200, 100);
+    form.show();
+    ASSERT_TRUE(waitUntilActive(form));
+
+    form.hide();
+    EXPECT_FALSE(form.active());
+    MessageSpy spy({WM_ACTIVATE});
+    form.show();
+    form.activate(WA_ACTIVE);
+    EXPECT_TRUE(waitUntilActive(form));
+    app->processMessages();
+    clock->advance(1000);
+    EXPECT_TRUE(form.active());
+    EXPECT_EQ(app->activeForm(), &form);
+    ASSERT_FALSE(spy.entries().empty()) << "no WM_ACTIVATE";
+    EXPECT_EQ(spy.entries().back().message.wParam, WA_ACTIVE);
+}
+
 TEST_F(FormSequenceTest, AClickOnAnInactiveFormAsksWmMouseActivateFirst) {
     Form first(nullptr), second(nullptr);
     first.setBounds(0, 0, 100, 100);

@@ -284,6 +284,19 @@ bool ClientOnX::chooseFromTrayMenu(int index, int items, const std::string& pict
     return true;
 }
 
+ManagedWindow ClientOnX::loginOfNewStart() {
+    EXPECT_EQ(exitStatus(), 0) << "the first start ends without a question";
+    const ManagedWindow login = waitForWindow(kLoginTitle);
+    if (!login.id) return {};
+    const int restarted = desk_->processOf(login);
+    if (restarted <= 0) {
+        ADD_FAILURE() << "the login window names no process";
+        return {};
+    }
+    follow(restarted);
+    return login;
+}
+
 std::optional<ManagedWindow> ClientOnX::question(const ManagedWindow& main) {
     std::optional<ManagedWindow> box;
     waitFor([&] {

@@ -138,6 +138,11 @@ public:
     bool chooseFromTrayMenu(int index, int items, const std::string& picture = "",
                             std::chrono::milliseconds limit = 10s);
 
+    // After the running program was asked to start again for another login
+    // (the account change): it ends well, and the new start is followed from
+    // then on. Its login window, or an empty one with a failure.
+    ManagedWindow loginOfNewStart();
+
     // The closing question over the main window, once it has the keyboard.
     std::optional<ManagedWindow> question(const ManagedWindow& main);
     // Closes the main window and agrees to the question; false when the

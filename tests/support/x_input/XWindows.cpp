@@ -50,6 +50,19 @@ std::string title(Display* d, Window w) {
     return text;
 }
 
+// A request about a window to the window manager, as a pager or task bar sends it.
+void askWindowManager(Display* d, unsigned long id, const char* request, long first, long second) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = id;
+    e.xclient.message_type = XInternAtom(d, request, False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = first;
+    e.xclient.data.l[1] = second;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+}
+
 } // namespace
 
 std::unique_ptr<XWindows> XWindows::open() {
@@ -104,15 +117,12 @@ std::vector<std::string> XWindows::states(unsigned long id) {
 }
 
 void XWindows::close(unsigned long id) {
-    Display* d = asDisplay(display_);
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = id;
-    e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[1] = 2; // from a pager: as the user asks
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XSync(d, False);
+    // From a pager: as the user asks.
+    askWindowManager(asDisplay(display_), id, "_NET_CLOSE_WINDOW", 0, 2);
+}
+
+void XWindows::iconify(unsigned long id) {
+    askWindowManager(asDisplay(display_), id, "WM_CHANGE_STATE", IconicState, 0);
 }
 
 std::vector<unsigned long> XWindows::image(int x, int y, int width, int height) {

@@ -31,6 +31,8 @@ public:
     std::vector<std::string> states(unsigned long id);
     // Asks the window manager to close the window, as its title bar's close button does.
     void close(unsigned long id);
+    // Asks the window manager to iconify the window, as a task bar does.
+    void iconify(unsigned long id);
     // What the screen shows in the rectangle, row by row, one pixel value each.
     std::vector<unsigned long> image(int x, int y, int width, int height);
     // The screen's pixels of the window's rectangle, pop-ups over it included,

@@ -1,0 +1,252 @@
+// The real client program walked through its tray as an operator does:
+// signed in by typing, hidden into the tray by the main window's minimize
+// button and brought back by a double-click on the icon, iconified by the
+// window manager and brought back by "显示窗口"; then every item of the tray
+// menu: a second skin and the first again, away and online shown by the
+// icon, the account changed with the login typed again, and the exit, whose
+// question is cancelled by mouse and answered by keys. Every window stays
+// inside the screen and every dialog is gone once closed; pictures go to
+// the shots folder as walk-client-tray-*.png.
+
+#include "tests/support/client_walk/ClientWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+using namespace std::chrono_literals;
+using namespace testing_x;
+using platform::gfx::Color;
+
+namespace {
+
+// The main window's minimize caption button.
+constexpr Point kMinimizeButton{733, 15};
+// The closing question's "取消" button.
+constexpr Point kQuestionCancel{136, 60};
+// A point of the main window's caption band, away from its text and buttons.
+constexpr Point kCaption{400, 8};
+// The skins menu: the second skin the walk adds, then the program's own (in that order).
+constexpr int kSkinItems = 2, kGreySkin = 0, kDefaultSkin = 1;
+// The program's skin folder, 默认风格, in UTF-8.
+const std::string kDefaultSkinFolder = "\xE9\xBB\x98\xE8\xAE\xA4\xE9\xA3\x8E\xE6\xA0\xBC";
+// The tray menu: show, skins, change account, status, exit; the status
+// menu: online, away.
+constexpr int kTrayItems = 5, kShow = 0, kSkins = 1, kChangeAccount = 2, kStatus = 3, kExit = 4;
+constexpr int kStatusItems = 2, kOnline = 0, kAway = 1;
+
+bool near(Color c, Color to) {
+    using namespace platform::gfx;
+    return std::abs(redOf(c) - redOf(to)) < 8 && std::abs(greenOf(c) - greenOf(to)) < 8 &&
+           std::abs(blueOf(c) - blueOf(to)) < 8;
+}
+// The icon's mark, and the away sign over it.
+bool markBlue(Color c) {
+    return near(c, platform::gfx::rgb(40, 110, 200));
+}
+bool awayRed(Color c) {
+    return near(c, platform::gfx::rgb(220, 30, 30));
+}
+
+class ClientWalkTrayTest : public ClientWalk {
+protected:
+    std::optional<ManagedWindow> icon() {
+        std::optional<ManagedWindow> docked;
+        waitFor([&] { return (docked = client->tray().newestIcon()).has_value(); });
+        return docked;
+    }
+    Point middleOf(const ManagedWindow& w) const { return {w.x + w.width / 2, w.y + w.height / 2}; }
+
+    // The main window gone from the desktop, its icon left in the tray.
+    bool hiddenInTray() {
+        return waitFor([&] { return !client->find(kMainTitle); }) && client->tray().newestIcon();
+    }
+    // The main window back on the desktop with the keyboard; pictured.
+    bool backWithTheKeyboard(const std::string& picture) {
+        std::optional<ManagedWindow> main;
+        if (!waitFor([&] { return (main = client->find(kMainTitle)) && client->desk().hasFocus(*main); }))
+            return false;
+        std::this_thread::sleep_for(300ms);
+        client->shoot(*main, picture);
+        expectAllInsideTheScreen(picture);
+        return true;
+    }
+
+    // A pop-up, not managed by the window manager, lies inside the screen too.
+    void expectInsideTheScreen(const ManagedWindow& popup, const std::string& step) {
+        EXPECT_TRUE(popup.x >= 0 && popup.y >= 0 &&
+                    popup.x + popup.width <= client->windows().screenWidth() &&
+                    popup.y + popup.height <= client->windows().screenHeight())
+            << step << " at " << popup.x << "," << popup.y << " " << popup.width << "x" << popup.height;
+    }
+    // The tray menu opened by the right button on the icon, pictured when `picture` is named.
+    std::optional<ManagedWindow> openTrayMenu(const std::string& picture) {
+        const auto docked = icon();
+        if (!docked) return std::nullopt;
+        const Point at = middleOf(*docked);
+        const auto menu = client->openMenu(at.x, at.y, 3);
+        if (!menu) return std::nullopt;
+        expectInsideTheScreen(*menu, "tray menu");
+        if (!picture.empty()) client->shootScreen(picture);
+        return menu;
+    }
+    // Item `index` of the tray menu opens its sub-menu, pictured.
+    std::optional<ManagedWindow> openTraySubmenu(int index, const std::string& picture) {
+        const auto menu = openTrayMenu("");
+        if (!menu) return std::nullopt;
+        const std::vector<unsigned long> before = client->desk().popupIds();
+        client->choose(*menu, index, kTrayItems);
+        std::optional<ManagedWindow> submenu;
+        if (!waitFor([&] {
+                const auto added = client->desk().popupsSince(before);
+                if (!added.empty()) submenu = added.back();
+                return submenu.has_value();
+            }))
+            return std::nullopt;
+        std::this_thread::sleep_for(300ms);
+        expectInsideTheScreen(*submenu, picture);
+        client->shootScreen(picture);
+        return submenu;
+    }
+    // A second skin in the program folder: the first one with its inactive
+    // frame also for the active window, so that a change of skin shows.
+    void addGreySkin() {
+        const std::filesystem::path skins = client->folder() / "Skins", grey = skins / "Grey";
+        std::filesystem::copy(skins / kDefaultSkinFolder, grey, std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(grey / "frameinactive.bmp", grey / "frame.bmp",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    // Item `index` of the skins menu; the main window pictured once its caption colour meets `drawn`.
+    bool chooseSkin(int index, const std::string& name, const std::function<bool(Color)>& drawn) {
+        const auto skins = openTraySubmenu(kSkins, "tray-menu-skins-" + name);
+        if (!skins) {
+            ADD_FAILURE() << "no skins menu";
+            return false;
+        }
+        client->choose(*skins, index, kSkinItems);
+        const ManagedWindow main = *client->find(kMainTitle);
+        if (!waitFor([&] { return drawn(client->windows().picture(main).pixel(kCaption.x, kCaption.y)); }))
+            return false;
+        client->shoot(main, "tray-skin-" + name);
+        return client->menuCloses(*skins);
+    }
+
+    // Whether a pixel of the icon is one `match` takes.
+    bool iconShows(const ManagedWindow& docked, bool (*match)(Color)) {
+        return client->shows(docked, {0, 0, docked.width, docked.height}, match);
+    }
+    // The status menu's item `index`; the icon pictured once `showing` holds of it.
+    bool iconAfterStatus(int index, const std::string& status,
+                         const std::function<bool(const ManagedWindow&)>& showing) {
+        const auto submenu = openTraySubmenu(kStatus, "tray-menu-status-" + status);
+        if (!submenu) {
+            ADD_FAILURE() << "no status menu";
+            return false;
+        }
+        client->choose(*submenu, index, kStatusItems);
+        const auto docked = icon();
+        if (!docked || !waitFor([&] { return showing(*docked); })) return false;
+        client->shoot(*docked, "tray-icon-" + status);
+        return client->menuCloses(*submenu);
+    }
+
+    // The closing question asked by "退出"; nothing when none came.
+    std::optional<ManagedWindow> questionFromTheTray(const ManagedWindow& main) {
+        // A new start's icon may still be docking when its window shows:
+        // a click the tray swallowed is made again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!client->chooseFromTrayMenu(kExit, kTrayItems, "", 5s)) continue;
+            if (auto box = client->question(main)) return box;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(ClientWalkTrayTest, HidesIntoTheTrayEitherWayComesBackAndWalksEveryItemOfItsMenu) {
+    addGreySkin();
+    // The password typed into the login dialog.
+    ManagedWindow main = client->startSignedIn();
+    ASSERT_NE(main.id, 0u);
+    ASSERT_TRUE(icon()) << "no icon in the tray";
+    ASSERT_TRUE(waitFor([&] { return client->desk().hasFocus(main); })) << "the main window has no keyboard";
+    client->shoot(main, "tray-main");
+
+    // The minimize button hides the window into the tray; a double-click on the icon brings it back.
+    client->clickIn(main, kMinimizeButton);
+    ASSERT_TRUE(hiddenInTray()) << "the minimize button did not hide the window into the tray";
+    client->shootScreen("tray-hidden");
+    // A busy tray may take the two clicks apart: they are made again.
+    bool back = false;
+    for (int attempt = 0; attempt < 3 && !back; ++attempt) {
+        const auto docked = icon();
+        ASSERT_TRUE(docked) << "the icon left the tray";
+        const Point at = middleOf(*docked);
+        client->input().doubleClick(at.x, at.y);
+        back = backWithTheKeyboard("tray-back-by-double-click");
+    }
+    ASSERT_TRUE(back) << "a double-click on the icon did not bring the window back";
+
+    // Iconified by the window manager, as a task bar asks it; "显示窗口" brings it back.
+    main = *client->find(kMainTitle);
+    client->windows().iconify(main.id);
+    ASSERT_TRUE(hiddenInTray()) << "iconified by the window manager, the window stays on the desktop";
+    ASSERT_TRUE(client->chooseFromTrayMenu(kShow, kTrayItems, "tray-menu")) << "no tray menu";
+    ASSERT_TRUE(backWithTheKeyboard("tray-back-by-show")) << "\"显示窗口\" did not bring the window back";
+
+    // The menu closes by Escape.
+    const auto menu = openTrayMenu("tray-menu-escape");
+    ASSERT_TRUE(menu) << "no tray menu";
+    client->input().key("Escape");
+    EXPECT_TRUE(client->menuCloses(*menu)) << "Escape left the tray menu open";
+
+    // The skins: the caption takes the second skin's colour, and the first skin's again.
+    main = *client->find(kMainTitle);
+    const Color caption = client->windows().picture(main).pixel(kCaption.x, kCaption.y);
+    EXPECT_TRUE(chooseSkin(kGreySkin, "grey", [&](Color now) { return now != caption; }))
+        << "the second skin does not draw the caption";
+    EXPECT_TRUE(chooseSkin(kDefaultSkin, "default", [&](Color now) { return now == caption; }))
+        << "the first skin does not draw the caption again";
+    ASSERT_TRUE(client->waitToShow(main, kSecondVisitorText, dark)) << "the main window lost its visitors";
+
+    // Away and online, as the icon shows them.
+    EXPECT_TRUE(iconAfterStatus(kAway, "away", [&](const ManagedWindow& docked) {
+        return iconShows(docked, awayRed);
+    })) << "the icon never shows the away sign";
+    EXPECT_TRUE(iconAfterStatus(kOnline, "online", [&](const ManagedWindow& docked) {
+        return iconShows(docked, markBlue) && !iconShows(docked, awayRed);
+    })) << "online, the icon never shows the mark alone";
+
+    // Another account: the program starts again for the login, which is typed.
+    ASSERT_TRUE(client->chooseFromTrayMenu(kChangeAccount, kTrayItems)) << "no tray menu";
+    const ManagedWindow login = client->loginOfNewStart();
+    ASSERT_NE(login.id, 0u) << "the program did not start again for the login";
+    client->shoot(login, "tray-login-again");
+    expectAllInsideTheScreen("tray-login-again");
+    ASSERT_TRUE(client->signIn(login)) << "the password edit never got the keyboard";
+    main = client->waitForWindow(kMainTitle);
+    ASSERT_NE(main.id, 0u);
+    EXPECT_FALSE(client->find(kLoginTitle)) << "the login dialog stayed";
+
+    // The exit's question: cancelled by mouse the program stays, answered by keys it ends.
+    auto box = questionFromTheTray(main);
+    ASSERT_TRUE(box) << "no closing question";
+    // Mapped is not yet painted.
+    std::this_thread::sleep_for(500ms);
+    client->shootScreen("tray-question");
+    expectAllInsideTheScreen("tray-question");
+    client->clickIn(*box, kQuestionCancel);
+    EXPECT_TRUE(waitFor([&] { return !client->find(kConfirmTitle); })) << "取消 left the question open";
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(client->find(kMainTitle)) << "the program ended though the question was closed";
+    box = questionFromTheTray(main);
+    ASSERT_TRUE(box) << "no closing question the second time";
+    client->input().key("Return");
+    EXPECT_EQ(client->exitStatus(), 0);
+}
+
+} // namespace
