@@ -4,7 +4,7 @@
 
 #include "api/core/TVortaApi.h"
 #include "api/wire/Commands.h"
-#include "api/wire/TDataPackage.h"
+#include "api/wire/WireReader.h"
 
 #include <utility>
 
@@ -14,33 +14,6 @@ namespace {
 
 // The smallest encoding of one TEprUser: two empty strings and the flag.
 constexpr std::size_t kMinUserSize = 4 + 4 + 4;
-
-// A frame's body as a package, for the time of its handling: the package is
-// kept on this thread from frame to frame and holds the frame's bytes
-// without copying them; the bytes go back to their owner afterwards.
-class BorrowedBody {
-public:
-    explicit BorrowedBody(ByteStream& bytes) : bytes_(bytes), package_(std::move(spare)) {
-        if (!package_) package_ = RefPtr<TDataPackage>(new TDataPackage);
-        package_->getStream().swap(bytes_);
-        package_->reset();
-    }
-    ~BorrowedBody() {
-        package_->getStream().swap(bytes_);
-        spare = std::move(package_);
-    }
-    BorrowedBody(const BorrowedBody&) = delete;
-    BorrowedBody& operator=(const BorrowedBody&) = delete;
-
-    TDataPackage& package() { return *package_; }
-
-private:
-    ByteStream& bytes_;
-    RefPtr<TDataPackage> package_;
-    static thread_local RefPtr<TDataPackage> spare;
-};
-
-thread_local RefPtr<TDataPackage> BorrowedBody::spare;
 
 // What a receive thread holds between frames (a thread serves one API object).
 struct HeldReceiver {
@@ -104,7 +77,7 @@ void TVortaApi::receiveIdle() {
     tHeld = HeldReceiver();
 }
 
-void TVortaApi::DoReceive(std::int32_t commandId, ByteStream& body) {
+void TVortaApi::DoReceive(std::int32_t commandId, std::span<const std::uint8_t> body) {
     Handler handler = handlerFor(commandId);
     if (!handler) return;
     // Off a receive thread (a direct call) the receiver is held for this frame only.
@@ -112,8 +85,8 @@ void TVortaApi::DoReceive(std::int32_t commandId, ByteStream& body) {
     IClientReceive* receiver =
         network_.onReceiveThread() ? heldReceiver() : (heldForCall = this->receiver()).get();
     try {
-        BorrowedBody borrowed(body);
-        (this->*handler)(borrowed.package(), receiver);
+        WireReader reader(body);
+        (this->*handler)(reader, receiver);
     } catch (...) {
         // Malformed body or a failing receiver: this frame is done.
     }
@@ -126,19 +99,19 @@ void TVortaApi::doConnectStatusChange(bool connected) {
     }
 }
 
-void TVortaApi::doBeginChat(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doBeginChat(WireReader& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
     if (receiver) receiver->VisitorChatting(visitorId, eprUserId);
 }
 
-void TVortaApi::doAskForChat(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForChat(WireReader& body, IClientReceive* receiver) {
     std::string eprUserId = body.readString();
     std::string visitorId = body.readString();
     if (receiver) receiver->ChatRequested(eprUserId, visitorId);
 }
 
-void TVortaApi::getMsg(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::getMsg(WireReader& body, IClientReceive* receiver) {
     // Chat messages are the bulk of the traffic: their texts reuse this
     // thread's storage instead of allocating on every frame.
     thread_local std::string eprId, srcId, destId, msg;
@@ -150,7 +123,7 @@ void TVortaApi::getMsg(TDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
 }
 
-void TVortaApi::doVisitorLogin(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorLogin(WireReader& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string name = body.readString();
     std::string ip = body.readString();
@@ -167,21 +140,21 @@ void TVortaApi::doVisitorLogin(TDataPackage& body, IClientReceive* receiver) {
                              extra, visitCount);
 }
 
-void TVortaApi::doKickedOff(TDataPackage& /*body: ignored*/, IClientReceive* receiver) {
+void TVortaApi::doKickedOff(WireReader& /*body: ignored*/, IClientReceive* receiver) {
     if (receiver) receiver->KickedOff();
 }
 
-void TVortaApi::doVisitorOffChat(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorOffChat(WireReader& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     if (receiver) receiver->VisitorClosedChat(visitorId);
 }
 
-void TVortaApi::doVisitorOffLine(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorOffLine(WireReader& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     if (receiver) receiver->VisitorLeft(visitorId);
 }
 
-void TVortaApi::doVisitorTyping(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorTyping(WireReader& body, IClientReceive* receiver) {
     body.readString(); // not passed on
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
@@ -189,7 +162,7 @@ void TVortaApi::doVisitorTyping(TDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->VisitorTyping(visitorId, eprUserId, text);
 }
 
-void TVortaApi::doVisitorLastChat(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorLastChat(WireReader& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
     std::string chatDate = body.readString();
@@ -197,10 +170,9 @@ void TVortaApi::doVisitorLastChat(TDataPackage& body, IClientReceive* receiver) 
     if (receiver) receiver->LastChat(visitorId, eprUserId, chatDate, chatMsg);
 }
 
-void TVortaApi::doLoadUser(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doLoadUser(WireReader& body, IClientReceive* receiver) {
     std::int32_t count = body.readInt();
-    const ByteStream& bytes = body.getStream();
-    if (count < 0 || static_cast<std::size_t>(count) > bytes.remaining() / kMinUserSize)
+    if (count < 0 || static_cast<std::size_t>(count) > body.remaining() / kMinUserSize)
         throw EReadError("user count " + std::to_string(count) + " does not fit the body");
     std::vector<TEprUser> users;
     users.reserve(static_cast<std::size_t>(count));
@@ -214,32 +186,32 @@ void TVortaApi::doLoadUser(TDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->UserList(std::move(users));
 }
 
-void TVortaApi::doUserLogin(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doUserLogin(WireReader& body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
     if (receiver) receiver->UserOnline(userId, userName);
 }
 
-void TVortaApi::doUserLogout(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doUserLogout(WireReader& body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
     if (receiver) receiver->UserOffline(userId, userName);
 }
 
-void TVortaApi::doAskForCall(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForCall(WireReader& body, IClientReceive* receiver) {
     std::string first = body.readString();
     std::string src = body.readString();
     std::string dest = body.readString();
     if (receiver) receiver->VoiceRequest(first, src, dest);
 }
 
-void TVortaApi::doAskForChatRep(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForChatRep(WireReader& body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::int32_t answer = body.readInt();
     if (receiver) receiver->AskForChatReply(visitorId, answer);
 }
 
-void TVortaApi::doAskForCallRep(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doAskForCallRep(WireReader& body, IClientReceive* receiver) {
     std::string first = body.readString();
     std::string src = body.readString();
     std::string dest = body.readString();

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -286,8 +287,8 @@ void BM_DispatchOnly(benchmark::State& state) {
     api::RefPtr<api::TVortaApi> vorta(new api::TVortaApi(settings));
     api::RefPtr<fixture::CountingReceiver> receiver(new fixture::CountingReceiver);
     vorta->setClientReceive(receiver.get());
-    fixture::Bytes frame = messageBatch(1);
-    api::ByteStream body(fixture::Bytes(frame.begin() + api::kServerHeaderSize, frame.end()));
+    const fixture::Bytes frame = messageBatch(1);
+    const auto body = std::span<const std::uint8_t>(frame).subspan(api::kServerHeaderSize);
     for (auto _ : state)
         vorta->DoReceive(0x0005, body);
     state.SetItemsProcessed(state.iterations());
