@@ -312,22 +312,20 @@ void TNetwork::DoStatus(TStatus status) {
     receiver_.doConnectStatusChange(connected_);
 }
 
-void TNetwork::deliver(std::int32_t commandId, std::span<const std::uint8_t> body) {
+bool TNetwork::deliverReply(std::int32_t commandId, std::span<const std::uint8_t> body) {
     void* found = nullptr;
-    if (hasReplySlot(commandId)) {
+    {
         std::lock_guard lock(replyMutex_);
         replySlots_.find(std::to_string(commandId), found);
     }
-    if (found) {
-        // The waiter reads it after the receive buffer has moved on: its own copy.
-        ByteStream copy(std::vector<std::uint8_t>(body.begin(), body.end()));
-        auto* slot = static_cast<ReplySlot*>(found);
-        std::lock_guard lock(slot->mutex);
-        slot->body = std::move(copy);
-        slot->wake.notify_all();
-        return;
-    }
-    receiver_.DoReceive(commandId, body);
+    if (!found) return false;
+    // The waiter reads it after the receive buffer has moved on: its own copy.
+    ByteStream copy(std::vector<std::uint8_t>(body.begin(), body.end()));
+    auto* slot = static_cast<ReplySlot*>(found);
+    std::lock_guard lock(slot->mutex);
+    slot->body = std::move(copy);
+    slot->wake.notify_all();
+    return true;
 }
 
 void TNetwork::readerEnded(const std::shared_ptr<platform::net::TcpConnection>& connection) {

@@ -117,7 +117,12 @@ private:
     ReplySlot& replySlot(std::int32_t replyCode);
     // Receive thread: one frame, to its waiting request or to the receiver;
     // the body's bytes are lent for the call.
-    void deliver(std::int32_t commandId, std::span<const std::uint8_t> body);
+    void deliver(std::int32_t commandId, std::span<const std::uint8_t> body) {
+        if (hasReplySlot(commandId) && deliverReply(commandId, body)) return;
+        receiver_.DoReceive(commandId, body);
+    }
+    // A copy of the body to the request waiting for it, if any.
+    bool deliverReply(std::int32_t commandId, std::span<const std::uint8_t> body);
     // Receive thread: about to wait for the peer.
     void receiveIdle() { receiver_.receiveIdle(); }
     // Whether a reply event exists for the code, without a lock.

@@ -81,8 +81,9 @@ private:
     // own: neither the receive nor the heartbeat thread can join itself.
     void destroy() override;
 
-    // The handlers read the body where it stands, through inline reads.
-    using Handler = void (TVortaApi::*)(WireReader& body, IClientReceive* receiver);
+    // The handlers read the body where it stands, through inline reads; the
+    // reader comes by value, so that its position stays in registers.
+    using Handler = void (TVortaApi::*)(WireReader body, IClientReceive* receiver);
 
     ByteStream buildFrame(std::int32_t commandId, IDataPackage& body);
     template <class... Fields> bool sendFields(std::int32_t commandId, const Fields&... fields) noexcept;
@@ -92,22 +93,24 @@ private:
     // again only after setClientReceive, let go when the thread waits.
     IClientReceive* heldReceiver();
     static Handler handlerFor(std::int32_t commandId);
+    // One frame's body through its handler; a malformed body or a failing receiver ends it quietly.
+    void handle(Handler handler, std::span<const std::uint8_t> body, IClientReceive* receiver);
 
-    void doBeginChat(WireReader& body, IClientReceive* receiver);
-    void doAskForChat(WireReader& body, IClientReceive* receiver);
-    void getMsg(WireReader& body, IClientReceive* receiver);
-    void doVisitorLogin(WireReader& body, IClientReceive* receiver);
-    void doKickedOff(WireReader& body, IClientReceive* receiver);
-    void doVisitorOffChat(WireReader& body, IClientReceive* receiver);
-    void doVisitorOffLine(WireReader& body, IClientReceive* receiver);
-    void doVisitorTyping(WireReader& body, IClientReceive* receiver);
-    void doVisitorLastChat(WireReader& body, IClientReceive* receiver);
-    void doLoadUser(WireReader& body, IClientReceive* receiver);
-    void doUserLogin(WireReader& body, IClientReceive* receiver);
-    void doUserLogout(WireReader& body, IClientReceive* receiver);
-    void doAskForCall(WireReader& body, IClientReceive* receiver);
-    void doAskForChatRep(WireReader& body, IClientReceive* receiver);
-    void doAskForCallRep(WireReader& body, IClientReceive* receiver);
+    void doBeginChat(WireReader body, IClientReceive* receiver);
+    void doAskForChat(WireReader body, IClientReceive* receiver);
+    void getMsg(WireReader body, IClientReceive* receiver);
+    void doVisitorLogin(WireReader body, IClientReceive* receiver);
+    void doKickedOff(WireReader body, IClientReceive* receiver);
+    void doVisitorOffChat(WireReader body, IClientReceive* receiver);
+    void doVisitorOffLine(WireReader body, IClientReceive* receiver);
+    void doVisitorTyping(WireReader body, IClientReceive* receiver);
+    void doVisitorLastChat(WireReader body, IClientReceive* receiver);
+    void doLoadUser(WireReader body, IClientReceive* receiver);
+    void doUserLogin(WireReader body, IClientReceive* receiver);
+    void doUserLogout(WireReader body, IClientReceive* receiver);
+    void doAskForCall(WireReader body, IClientReceive* receiver);
+    void doAskForChatRep(WireReader body, IClientReceive* receiver);
+    void doAskForCallRep(WireReader body, IClientReceive* receiver);
 
     const ApiSettings settings_;
     std::atomic<std::int32_t> seqId_{0};

@@ -24,6 +24,13 @@ struct HeldReceiver {
 
 thread_local HeldReceiver tHeld;
 
+// Emptied and appended to: the library's short path, where assign takes its
+// general replace; no allocation once the storage is large enough.
+void copyInto(std::string& text, std::string_view bytes) {
+    text.clear();
+    text.append(bytes);
+}
+
 } // namespace
 
 TVortaApi::Handler TVortaApi::handlerFor(std::int32_t commandId) {
@@ -78,15 +85,21 @@ void TVortaApi::receiveIdle() {
 }
 
 void TVortaApi::DoReceive(std::int32_t commandId, std::span<const std::uint8_t> body) {
-    Handler handler = handlerFor(commandId);
+    // Chat messages, the bulk of the traffic, are found without the search.
+    Handler handler = commandId == CMD_MSG ? &TVortaApi::getMsg : handlerFor(commandId);
     if (!handler) return;
-    // Off a receive thread (a direct call) the receiver is held for this frame only.
-    RefPtr<IClientReceive> heldForCall;
-    IClientReceive* receiver =
-        network_.onReceiveThread() ? heldReceiver() : (heldForCall = this->receiver()).get();
+    if (!network_.onReceiveThread()) {
+        // A direct call: the receiver is held for this frame only.
+        RefPtr<IClientReceive> held = receiver();
+        handle(handler, body, held.get());
+        return;
+    }
+    handle(handler, body, heldReceiver());
+}
+
+void TVortaApi::handle(Handler handler, std::span<const std::uint8_t> body, IClientReceive* receiver) {
     try {
-        WireReader reader(body);
-        (this->*handler)(reader, receiver);
+        (this->*handler)(WireReader(body), receiver);
     } catch (...) {
         // Malformed body or a failing receiver: this frame is done.
     }
@@ -99,31 +112,40 @@ void TVortaApi::doConnectStatusChange(bool connected) {
     }
 }
 
-void TVortaApi::doBeginChat(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doBeginChat(WireReader body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
     if (receiver) receiver->VisitorChatting(visitorId, eprUserId);
 }
 
-void TVortaApi::doAskForChat(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doAskForChat(WireReader body, IClientReceive* receiver) {
     std::string eprUserId = body.readString();
     std::string visitorId = body.readString();
     if (receiver) receiver->ChatRequested(eprUserId, visitorId);
 }
 
-void TVortaApi::getMsg(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::getMsg(WireReader body, IClientReceive* receiver) {
     // Chat messages are the bulk of the traffic: their texts reuse this
-    // thread's storage instead of allocating on every frame.
-    thread_local std::string eprId, srcId, destId, msg;
-    body.readStringInto(eprId);
-    body.readStringInto(srcId);
-    body.readStringInto(destId);
-    body.readStringInto(msg);
+    // thread's storage instead of allocating on every frame. Every field is
+    // found before any is copied, so the reads stay in registers.
+    struct Texts {
+        std::string eprId, srcId, destId, msg;
+    };
+    thread_local Texts texts;
+    std::string_view eprId = body.readStringView();
+    std::string_view srcId = body.readStringView();
+    std::string_view destId = body.readStringView();
+    std::string_view msg = body.readStringView();
     std::int32_t msgType = body.readInt();
-    if (receiver) receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
+    if (!receiver) return;
+    copyInto(texts.eprId, eprId);
+    copyInto(texts.srcId, srcId);
+    copyInto(texts.destId, destId);
+    copyInto(texts.msg, msg);
+    receiver->RecvMessage(texts.eprId, texts.srcId, texts.destId, texts.msg, msgType);
 }
 
-void TVortaApi::doVisitorLogin(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorLogin(WireReader body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string name = body.readString();
     std::string ip = body.readString();
@@ -140,21 +162,21 @@ void TVortaApi::doVisitorLogin(WireReader& body, IClientReceive* receiver) {
                              extra, visitCount);
 }
 
-void TVortaApi::doKickedOff(WireReader& /*body: ignored*/, IClientReceive* receiver) {
+void TVortaApi::doKickedOff(WireReader /*body: ignored*/, IClientReceive* receiver) {
     if (receiver) receiver->KickedOff();
 }
 
-void TVortaApi::doVisitorOffChat(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorOffChat(WireReader body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     if (receiver) receiver->VisitorClosedChat(visitorId);
 }
 
-void TVortaApi::doVisitorOffLine(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorOffLine(WireReader body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     if (receiver) receiver->VisitorLeft(visitorId);
 }
 
-void TVortaApi::doVisitorTyping(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorTyping(WireReader body, IClientReceive* receiver) {
     body.readString(); // not passed on
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
@@ -162,7 +184,7 @@ void TVortaApi::doVisitorTyping(WireReader& body, IClientReceive* receiver) {
     if (receiver) receiver->VisitorTyping(visitorId, eprUserId, text);
 }
 
-void TVortaApi::doVisitorLastChat(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doVisitorLastChat(WireReader body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::string eprUserId = body.readString();
     std::string chatDate = body.readString();
@@ -170,7 +192,7 @@ void TVortaApi::doVisitorLastChat(WireReader& body, IClientReceive* receiver) {
     if (receiver) receiver->LastChat(visitorId, eprUserId, chatDate, chatMsg);
 }
 
-void TVortaApi::doLoadUser(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doLoadUser(WireReader body, IClientReceive* receiver) {
     std::int32_t count = body.readInt();
     if (count < 0 || static_cast<std::size_t>(count) > body.remaining() / kMinUserSize)
         throw EReadError("user count " + std::to_string(count) + " does not fit the body");
@@ -186,32 +208,32 @@ void TVortaApi::doLoadUser(WireReader& body, IClientReceive* receiver) {
     if (receiver) receiver->UserList(std::move(users));
 }
 
-void TVortaApi::doUserLogin(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doUserLogin(WireReader body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
     if (receiver) receiver->UserOnline(userId, userName);
 }
 
-void TVortaApi::doUserLogout(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doUserLogout(WireReader body, IClientReceive* receiver) {
     std::string userId = body.readString();
     std::string userName = body.readString();
     if (receiver) receiver->UserOffline(userId, userName);
 }
 
-void TVortaApi::doAskForCall(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doAskForCall(WireReader body, IClientReceive* receiver) {
     std::string first = body.readString();
     std::string src = body.readString();
     std::string dest = body.readString();
     if (receiver) receiver->VoiceRequest(first, src, dest);
 }
 
-void TVortaApi::doAskForChatRep(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doAskForChatRep(WireReader body, IClientReceive* receiver) {
     std::string visitorId = body.readString();
     std::int32_t answer = body.readInt();
     if (receiver) receiver->AskForChatReply(visitorId, answer);
 }
 
-void TVortaApi::doAskForCallRep(WireReader& body, IClientReceive* receiver) {
+void TVortaApi::doAskForCallRep(WireReader body, IClientReceive* receiver) {
     std::string first = body.readString();
     std::string src = body.readString();
     std::string dest = body.readString();

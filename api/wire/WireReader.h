@@ -45,20 +45,13 @@ public:
 
     std::int32_t readInt() { return bigEndianInt32(take(4)); }
     std::string readString() { return std::string(readStringView()); }
-    // The same into `text`, whose storage is reused: no allocation once it is large enough.
-    void readStringInto(std::string& text) {
-        std::string_view bytes = readStringView();
-        // Emptied and appended to: the library's short path, where assign takes its general replace.
-        text.clear();
-        text.append(bytes);
-    }
-
-private:
-    // The string's bytes where they stand.
+    // The string's bytes where they stand, valid as long as the bytes read.
     std::string_view readStringView() {
         std::size_t size = stringFieldSize(readInt());
         return {reinterpret_cast<const char*>(take(size)), size};
     }
+
+private:
     const std::uint8_t* take(std::size_t size) {
         if (size > remaining()) throwShortRead(size, remaining());
         const std::uint8_t* at = at_;
