@@ -17,7 +17,7 @@ constexpr int kKeepAliveProbes = 3;
 
 } // namespace
 
-thread_local const TNetwork* TNetwork::receivingFor = nullptr;
+constinit thread_local const TNetwork* TNetwork::receivingFor = nullptr;
 
 struct TNetwork::ReplySlot {
     std::mutex mutex;

@@ -103,7 +103,7 @@ private:
     class WriteTurn;
 
     // The network whose receive thread this is, if any.
-    static thread_local const TNetwork* receivingFor;
+    static constinit thread_local const TNetwork* receivingFor;
 
     bool open();
     bool isOpen() const;

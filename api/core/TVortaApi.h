@@ -92,9 +92,9 @@ private:
     // The receiver as this receive thread holds it between frames: taken
     // again only after setClientReceive, let go when the thread waits.
     IClientReceive* heldReceiver();
+    // heldReceiver's slow path: the receiver taken again, under the lock.
+    IClientReceive* holdReceiver();
     static Handler handlerFor(std::int32_t commandId);
-    // One frame's body through its handler; a malformed body or a failing receiver ends it quietly.
-    void handle(Handler handler, std::span<const std::uint8_t> body, IClientReceive* receiver);
 
     void doBeginChat(WireReader body, IClientReceive* receiver);
     void doAskForChat(WireReader body, IClientReceive* receiver);

@@ -70,13 +70,17 @@ TVortaApi::Handler TVortaApi::handlerFor(std::int32_t commandId) {
     }
 }
 
-IClientReceive* TVortaApi::heldReceiver() {
-    if (tHeld.owner != this || tHeld.generation != receiverGeneration_.load()) {
-        std::lock_guard lock(receiverMutex_);
-        tHeld.owner = this;
-        tHeld.generation = receiverGeneration_.load();
-        tHeld.receiver = receiver_;
-    }
+inline IClientReceive* TVortaApi::heldReceiver() {
+    if (tHeld.owner == this && tHeld.generation == receiverGeneration_.load()) [[likely]]
+        return tHeld.receiver.get();
+    return holdReceiver();
+}
+
+IClientReceive* TVortaApi::holdReceiver() {
+    std::lock_guard lock(receiverMutex_);
+    tHeld.owner = this;
+    tHeld.generation = receiverGeneration_.load();
+    tHeld.receiver = receiver_;
     return tHeld.receiver.get();
 }
 
@@ -88,16 +92,10 @@ void TVortaApi::DoReceive(std::int32_t commandId, std::span<const std::uint8_t> 
     // Chat messages, the bulk of the traffic, are found without the search.
     Handler handler = commandId == CMD_MSG ? &TVortaApi::getMsg : handlerFor(commandId);
     if (!handler) return;
-    if (!network_.onReceiveThread()) {
-        // A direct call: the receiver is held for this frame only.
-        RefPtr<IClientReceive> held = receiver();
-        handle(handler, body, held.get());
-        return;
-    }
-    handle(handler, body, heldReceiver());
-}
-
-void TVortaApi::handle(Handler handler, std::span<const std::uint8_t> body, IClientReceive* receiver) {
+    // Off a receive thread (a direct call) the receiver is held for this frame only.
+    RefPtr<IClientReceive> heldForCall;
+    IClientReceive* receiver =
+        network_.onReceiveThread() ? heldReceiver() : (heldForCall = this->receiver()).get();
     try {
         (this->*handler)(WireReader(body), receiver);
     } catch (...) {

@@ -4,7 +4,9 @@
 // and only splits it into frames. One long-lived writer feeds them in turn,
 // each reader on the same core, so the two differ only in the reader.
 //
-//   build/bench/api_bench --benchmark_filter=ReceivePath
+// Alone, on a Release build (about 12 s):
+//   BUILD_TYPE=Release BUILD_DIR=build-release scripts/build --target api_bench
+//   build-release/bench/api_bench --benchmark_filter=ReceivePath
 
 #include "api/core/TVortaApi.h"
 #include "api/wire/ServerFrameReader.h"
@@ -21,6 +23,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -184,6 +187,12 @@ public:
     PlainRecvLoop& operator=(const PlainRecvLoop&) = delete;
 
     long frames() const { return frames_.load(std::memory_order_acquire); }
+    // The share of reads that filled the buffer: near 1, the loop set the
+    // pace; well below, it often waited for the writer, which then set it.
+    double fullReads() const {
+        const long reads = reads_.load(std::memory_order_acquire);
+        return reads > 0 ? static_cast<double>(fullReads_.load(std::memory_order_acquire)) / reads : 0;
+    }
 
 private:
     void run() {
@@ -192,6 +201,9 @@ private:
         for (;;) {
             const ssize_t got = ::recv(fd_, buffer.data() + pending, buffer.size() - pending, 0);
             if (got <= 0) return;
+            reads_.store(reads_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+            if (static_cast<std::size_t>(got) == buffer.size() - pending)
+                fullReads_.store(fullReads_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
             const std::size_t end = pending + static_cast<std::size_t>(got);
             std::size_t at = 0;
             long counted = 0;
@@ -209,6 +221,7 @@ private:
 
     int fd_;
     std::atomic<long> frames_{0};
+    std::atomic<long> reads_{0}, fullReads_{0};
     std::thread thread_;
 };
 
@@ -239,8 +252,9 @@ template <class Count> double steadyRate(SteadyWriter& writer, int side, Count&&
 // counts) beside a plain blocking recv loop that only splits the same stream
 // into frames: one writer thread feeds both in turn, a second each, five
 // turns each; the API's receive thread and the plain loop's thread share one
-// core, the writer has another. Reported: frames per second of both (medians)
-// and our rate over the plain loop's.
+// core, the writer has another. Reported: frames per second of both (medians,
+// and the slowest and fastest turn of each), our rate over the plain loop's,
+// and the share of the plain loop's reads that filled its buffer.
 void BM_ReceivePathBesidePlainRecvLoop(benchmark::State& state) {
     constexpr int kRounds = 5;
     enum Side { Api = 0, Plain = 1 };
@@ -277,6 +291,11 @@ void BM_ReceivePathBesidePlainRecvLoop(benchmark::State& state) {
     state.counters["receive_frames_per_s"] = receive;
     state.counters["plain_frames_per_s"] = baseline;
     state.counters["speed_ratio"] = baseline > 0 ? receive / baseline : 0;
+    state.counters["receive_slowest"] = *std::min_element(ours.begin(), ours.end());
+    state.counters["receive_fastest"] = *std::max_element(ours.begin(), ours.end());
+    state.counters["plain_slowest"] = *std::min_element(theirs.begin(), theirs.end());
+    state.counters["plain_fastest"] = *std::max_element(theirs.begin(), theirs.end());
+    state.counters["plain_full_reads"] = plain->fullReads();
     state.counters["pinned"] = cores.reader >= 0;
 }
 BENCHMARK(BM_ReceivePathBesidePlainRecvLoop)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
