@@ -83,9 +83,11 @@ void pinTo(int core) {
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
-// The round's bytes in the writes a peer makes: 64 KiB each, frames cut anywhere.
+// The round's bytes in the writes a peer makes, frames cut anywhere: 512 KiB
+// each, so that the writer outpaces the plain loop. With 64 KiB writes it set
+// that side's pace in many turns: a fifth of the loop's reads came back short.
 std::vector<fixture::Bytes> peerWrites(const fixture::Bytes& stream) {
-    constexpr std::size_t kWrite = 64 * 1024;
+    constexpr std::size_t kWrite = 512 * 1024;
     std::vector<fixture::Bytes> writes;
     for (std::size_t at = 0; at < stream.size(); at += kWrite)
         writes.emplace_back(stream.begin() + static_cast<std::ptrdiff_t>(at),
