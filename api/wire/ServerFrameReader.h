@@ -95,10 +95,11 @@ template <class Source> ServerFrame readServerFrame(Source& source) {
 // Hands every frame of the stream to `deliver(commandId, body)` until the
 // stream ends or cannot be framed (an exception either way). Each body is
 // parsed where it was read, a view valid for the call only: no copy, no
-// allocation. The source keeps a buffer and offers atHand() (the bytes read
-// and not yet taken), consume(size), fill() (keeps those bytes and reads at
-// least one more), capacity(), and readExact() for a frame larger than its
-// buffer, which is assembled in `large` as readServerFrame does.
+// allocation. The source keeps a buffer of at least a header and offers
+// atHand() (the bytes read and not yet taken), consume(size), fill() (keeps
+// those bytes and reads at least one more), capacity(), and readExact() for
+// a frame larger than its buffer, which is assembled in `large` as
+// readServerFrame does.
 template <class Source, class Deliver>
 [[noreturn]] void receiveServerFrames(Source& source, ServerFrame& large, Deliver&& deliver) {
     for (;;) {
