@@ -1,6 +1,6 @@
 // Server frames that no request waits for: decoded by command code and
-// reported to the receiver. A malformed body ends the handling of its frame
-// and nothing else.
+// reported to the receiver, texts as views into the body where it was read.
+// A malformed body ends the handling of its frame and nothing else.
 
 #include "api/core/TVortaApi.h"
 #include "api/wire/Commands.h"
@@ -23,13 +23,6 @@ struct HeldReceiver {
 };
 
 thread_local HeldReceiver tHeld;
-
-// Emptied and appended to: the library's short path, where assign takes its
-// general replace; no allocation once the storage is large enough.
-void copyInto(std::string& text, std::string_view bytes) {
-    text.clear();
-    text.append(bytes);
-}
 
 } // namespace
 
@@ -111,49 +104,37 @@ void TVortaApi::doConnectStatusChange(bool connected) {
 }
 
 void TVortaApi::doBeginChat(WireReader body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
-    std::string eprUserId = body.readString();
+    std::string_view visitorId = body.readStringView();
+    std::string_view eprUserId = body.readStringView();
     if (receiver) receiver->VisitorChatting(visitorId, eprUserId);
 }
 
 void TVortaApi::doAskForChat(WireReader body, IClientReceive* receiver) {
-    std::string eprUserId = body.readString();
-    std::string visitorId = body.readString();
+    std::string_view eprUserId = body.readStringView();
+    std::string_view visitorId = body.readStringView();
     if (receiver) receiver->ChatRequested(eprUserId, visitorId);
 }
 
 void TVortaApi::getMsg(WireReader body, IClientReceive* receiver) {
-    // Chat messages are the bulk of the traffic: their texts reuse this
-    // thread's storage instead of allocating on every frame. Every field is
-    // found before any is copied, so the reads stay in registers.
-    struct Texts {
-        std::string eprId, srcId, destId, msg;
-    };
-    thread_local Texts texts;
     std::string_view eprId = body.readStringView();
     std::string_view srcId = body.readStringView();
     std::string_view destId = body.readStringView();
     std::string_view msg = body.readStringView();
     std::int32_t msgType = body.readInt();
-    if (!receiver) return;
-    copyInto(texts.eprId, eprId);
-    copyInto(texts.srcId, srcId);
-    copyInto(texts.destId, destId);
-    copyInto(texts.msg, msg);
-    receiver->RecvMessage(texts.eprId, texts.srcId, texts.destId, texts.msg, msgType);
+    if (receiver) receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
 }
 
 void TVortaApi::doVisitorLogin(WireReader body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
-    std::string name = body.readString();
-    std::string ip = body.readString();
-    std::string address = body.readString();
-    std::string fromURL = body.readString();
-    std::string toURL = body.readString();
-    std::string remark = body.readString();
-    std::string loginTime = body.readString();
-    std::string extra = body.readString();
-    std::string pageTitle = body.readString();
+    std::string_view visitorId = body.readStringView();
+    std::string_view name = body.readStringView();
+    std::string_view ip = body.readStringView();
+    std::string_view address = body.readStringView();
+    std::string_view fromURL = body.readStringView();
+    std::string_view toURL = body.readStringView();
+    std::string_view remark = body.readStringView();
+    std::string_view loginTime = body.readStringView();
+    std::string_view extra = body.readStringView();
+    std::string_view pageTitle = body.readStringView();
     std::int32_t visitCount = settings_.flavour == ApiFlavour::Client ? body.readInt() : 0;
     if (receiver)
         receiver->NewVisitor(visitorId, name, ip, address, fromURL, toURL, pageTitle, remark, loginTime,
@@ -165,28 +146,29 @@ void TVortaApi::doKickedOff(WireReader /*body: ignored*/, IClientReceive* receiv
 }
 
 void TVortaApi::doVisitorOffChat(WireReader body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
+    std::string_view visitorId = body.readStringView();
     if (receiver) receiver->VisitorClosedChat(visitorId);
 }
 
 void TVortaApi::doVisitorOffLine(WireReader body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
+    std::string_view visitorId = body.readStringView();
     if (receiver) receiver->VisitorLeft(visitorId);
 }
 
 void TVortaApi::doVisitorTyping(WireReader body, IClientReceive* receiver) {
-    body.readString(); // not passed on
-    std::string visitorId = body.readString();
-    std::string eprUserId = body.readString();
-    std::string text = settings_.flavour == ApiFlavour::Client ? body.readString() : std::string();
+    body.readStringView(); // not passed on
+    std::string_view visitorId = body.readStringView();
+    std::string_view eprUserId = body.readStringView();
+    std::string_view text =
+        settings_.flavour == ApiFlavour::Client ? body.readStringView() : std::string_view();
     if (receiver) receiver->VisitorTyping(visitorId, eprUserId, text);
 }
 
 void TVortaApi::doVisitorLastChat(WireReader body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
-    std::string eprUserId = body.readString();
-    std::string chatDate = body.readString();
-    std::string chatMsg = body.readString();
+    std::string_view visitorId = body.readStringView();
+    std::string_view eprUserId = body.readStringView();
+    std::string_view chatDate = body.readStringView();
+    std::string_view chatMsg = body.readStringView();
     if (receiver) receiver->LastChat(visitorId, eprUserId, chatDate, chatMsg);
 }
 
@@ -207,34 +189,34 @@ void TVortaApi::doLoadUser(WireReader body, IClientReceive* receiver) {
 }
 
 void TVortaApi::doUserLogin(WireReader body, IClientReceive* receiver) {
-    std::string userId = body.readString();
-    std::string userName = body.readString();
+    std::string_view userId = body.readStringView();
+    std::string_view userName = body.readStringView();
     if (receiver) receiver->UserOnline(userId, userName);
 }
 
 void TVortaApi::doUserLogout(WireReader body, IClientReceive* receiver) {
-    std::string userId = body.readString();
-    std::string userName = body.readString();
+    std::string_view userId = body.readStringView();
+    std::string_view userName = body.readStringView();
     if (receiver) receiver->UserOffline(userId, userName);
 }
 
 void TVortaApi::doAskForCall(WireReader body, IClientReceive* receiver) {
-    std::string first = body.readString();
-    std::string src = body.readString();
-    std::string dest = body.readString();
+    std::string_view first = body.readStringView();
+    std::string_view src = body.readStringView();
+    std::string_view dest = body.readStringView();
     if (receiver) receiver->VoiceRequest(first, src, dest);
 }
 
 void TVortaApi::doAskForChatRep(WireReader body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
+    std::string_view visitorId = body.readStringView();
     std::int32_t answer = body.readInt();
     if (receiver) receiver->AskForChatReply(visitorId, answer);
 }
 
 void TVortaApi::doAskForCallRep(WireReader body, IClientReceive* receiver) {
-    std::string first = body.readString();
-    std::string src = body.readString();
-    std::string dest = body.readString();
+    std::string_view first = body.readStringView();
+    std::string_view src = body.readStringView();
+    std::string_view dest = body.readStringView();
     std::int32_t answer = body.readInt();
     if (receiver) receiver->VoiceAnswer(first, src, dest, answer);
 }
