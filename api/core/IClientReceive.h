@@ -2,12 +2,15 @@
 
 // What the messaging API reports to its user. Every callback runs on the
 // API's receive thread, one frame at a time; texts are GBK bytes as the
-// server sent them.
+// server sent them. They are views into the frame as it was read, valid only
+// for the call: a receiver that keeps a text copies it itself, so that a
+// frame nobody keeps costs no copy.
 
 #include "api/wire/IInterface.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace api {
@@ -21,32 +24,31 @@ struct TEprUser {
 
 class IClientReceive : public IInterface {
 public:
-    virtual void RecvMessage(const std::string& eprId, const std::string& srcId, const std::string& destId,
-                             const std::string& msg, std::int32_t msgType) = 0;
+    virtual void RecvMessage(std::string_view eprId, std::string_view srcId, std::string_view destId,
+                             std::string_view msg, std::int32_t msgType) = 0;
     // The library flavour reads no visit count: it reports 0.
-    virtual void NewVisitor(const std::string& visitorId, const std::string& name, const std::string& ip,
-                            const std::string& address, const std::string& fromURL, const std::string& toURL,
-                            const std::string& pageTitle, const std::string& remark,
-                            const std::string& loginTime, const std::string& extra,
-                            std::int32_t visitCount) = 0;
+    virtual void NewVisitor(std::string_view visitorId, std::string_view name, std::string_view ip,
+                            std::string_view address, std::string_view fromURL, std::string_view toURL,
+                            std::string_view pageTitle, std::string_view remark, std::string_view loginTime,
+                            std::string_view extra, std::int32_t visitCount) = 0;
     virtual void KickedOff() = 0;
-    virtual void VisitorClosedChat(const std::string& visitorId) = 0;
-    virtual void VisitorLeft(const std::string& visitorId) = 0;
-    virtual void ChatRequested(const std::string& EprUserID, const std::string& visitorId) = 0;
-    virtual void AskForChatReply(const std::string& visitorId, std::int32_t answer) = 0;
-    virtual void VoiceRequest(const std::string& first, const std::string& src, const std::string& dest) = 0;
-    virtual void VoiceAnswer(const std::string& first, const std::string& src, const std::string& dest,
+    virtual void VisitorClosedChat(std::string_view visitorId) = 0;
+    virtual void VisitorLeft(std::string_view visitorId) = 0;
+    virtual void ChatRequested(std::string_view EprUserID, std::string_view visitorId) = 0;
+    virtual void AskForChatReply(std::string_view visitorId, std::int32_t answer) = 0;
+    virtual void VoiceRequest(std::string_view first, std::string_view src, std::string_view dest) = 0;
+    virtual void VoiceAnswer(std::string_view first, std::string_view src, std::string_view dest,
                              std::int32_t answer) = 0;
-    virtual void VisitorChatting(const std::string& visitorId, const std::string& eprUserId) = 0;
+    virtual void VisitorChatting(std::string_view visitorId, std::string_view eprUserId) = 0;
     // The library flavour reads no typed text: it reports "".
-    virtual void VisitorTyping(const std::string& visitorId, const std::string& eprUserId,
-                               const std::string& text) = 0;
-    virtual void LastChat(const std::string& visitorId, const std::string& eprUserId,
-                          const std::string& chatDate, const std::string& chatMsg) = 0;
+    virtual void VisitorTyping(std::string_view visitorId, std::string_view eprUserId,
+                               std::string_view text) = 0;
+    virtual void LastChat(std::string_view visitorId, std::string_view eprUserId, std::string_view chatDate,
+                          std::string_view chatMsg) = 0;
     // The receiver takes the list over.
     virtual void UserList(std::vector<TEprUser> users) = 0;
-    virtual void UserOnline(const std::string& userId, const std::string& UserName) = 0;
-    virtual void UserOffline(const std::string& userId, const std::string& UserName) = 0;
+    virtual void UserOnline(std::string_view userId, std::string_view UserName) = 0;
+    virtual void UserOffline(std::string_view userId, std::string_view UserName) = 0;
     virtual void ConnectState(bool connected) = 0;
 
 protected:

@@ -1,7 +1,6 @@
 #include "api/core/TNetwork.h"
 
 #include "api/core/TReceiveThread.h"
-#include "api/wire/ServerFrameReader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +17,7 @@ constexpr int kKeepAliveProbes = 3;
 
 } // namespace
 
-thread_local const TNetwork* TNetwork::receivingFor = nullptr;
+constinit thread_local const TNetwork* TNetwork::receivingFor = nullptr;
 
 struct TNetwork::ReplySlot {
     std::mutex mutex;
@@ -313,20 +312,20 @@ void TNetwork::DoStatus(TStatus status) {
     receiver_.doConnectStatusChange(connected_);
 }
 
-void TNetwork::deliver(ServerFrame& frame) {
+bool TNetwork::deliverReply(std::int32_t commandId, std::span<const std::uint8_t> body) {
     void* found = nullptr;
-    if (hasReplySlot(frame.commandId)) {
+    {
         std::lock_guard lock(replyMutex_);
-        replySlots_.find(std::to_string(frame.commandId), found);
+        replySlots_.find(std::to_string(commandId), found);
     }
-    if (found) {
-        auto* slot = static_cast<ReplySlot*>(found);
-        std::lock_guard lock(slot->mutex);
-        slot->body = std::move(frame.body);
-        slot->wake.notify_all();
-        return;
-    }
-    receiver_.DoReceive(frame.commandId, frame.body);
+    if (!found) return false;
+    // The waiter reads it after the receive buffer has moved on: its own copy.
+    ByteStream copy(std::vector<std::uint8_t>(body.begin(), body.end()));
+    auto* slot = static_cast<ReplySlot*>(found);
+    std::lock_guard lock(slot->mutex);
+    slot->body = std::move(copy);
+    slot->wake.notify_all();
+    return true;
 }
 
 void TNetwork::readerEnded(const std::shared_ptr<platform::net::TcpConnection>& connection) {

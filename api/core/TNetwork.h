@@ -18,12 +18,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace api {
 
-struct ServerFrame;
 class TReceiveThread;
 
 // A request that waits for its reply was made on the receive thread, which
@@ -103,7 +103,7 @@ private:
     class WriteTurn;
 
     // The network whose receive thread this is, if any.
-    static thread_local const TNetwork* receivingFor;
+    static constinit thread_local const TNetwork* receivingFor;
 
     bool open();
     bool isOpen() const;
@@ -115,8 +115,14 @@ private:
     void wakeWaiters();
     void DoStatus(TStatus status);
     ReplySlot& replySlot(std::int32_t replyCode);
-    // Receive thread: one frame, to its waiting request or to the receiver.
-    void deliver(ServerFrame& frame);
+    // Receive thread: one frame, to its waiting request or to the receiver;
+    // the body's bytes are lent for the call.
+    void deliver(std::int32_t commandId, std::span<const std::uint8_t> body) {
+        if (hasReplySlot(commandId) && deliverReply(commandId, body)) return;
+        receiver_.DoReceive(commandId, body);
+    }
+    // A copy of the body to the request waiting for it, if any.
+    bool deliverReply(std::int32_t commandId, std::span<const std::uint8_t> body);
     // Receive thread: about to wait for the peer.
     void receiveIdle() { receiver_.receiveIdle(); }
     // Whether a reply event exists for the code, without a lock.

@@ -23,11 +23,11 @@ void TReceiveThread::run() {
     TNetwork::ReceivingScope scope(owner_);
     try {
         platform::net::BufferedReader reader(*connection_, kReadBuffer, [this] { owner_.receiveIdle(); });
-        ServerFrame frame; // one body buffer for every frame
-        for (;;) {
-            readServerFrame(reader, frame);
-            if (!frame.dropped) owner_.deliver(frame);
-        }
+        ServerFrame large; // one body buffer for every frame larger than the read buffer
+        receiveServerFrames(reader, large,
+                            [this](std::int32_t commandId, std::span<const std::uint8_t> body) {
+                                owner_.deliver(commandId, body);
+                            });
     } catch (const std::exception&) {
         // Closed, reset, shut down or unframeable: this connection is over.
     }

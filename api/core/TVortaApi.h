@@ -16,7 +16,7 @@
 namespace api {
 
 class IDataPackage;
-class TDataPackage;
+class WireReader;
 
 class TVortaApi final : public RefCount, public IVortaApi, public IDoReceive {
 public:
@@ -63,7 +63,7 @@ public:
     bool proxyRefusedSignIn() override;
 
     // IDoReceive
-    void DoReceive(std::int32_t commandId, ByteStream& body) override;
+    void DoReceive(std::int32_t commandId, std::span<const std::uint8_t> body) override;
     void doConnectStatusChange(bool connected) override;
     void receiveIdle() override;
 
@@ -81,8 +81,9 @@ private:
     // own: neither the receive nor the heartbeat thread can join itself.
     void destroy() override;
 
-    // The handlers read through the package class itself, whose reads are inline.
-    using Handler = void (TVortaApi::*)(TDataPackage& body, IClientReceive* receiver);
+    // The handlers read the body where it stands, through inline reads; the
+    // reader comes by value, so that its position stays in registers.
+    using Handler = void (TVortaApi::*)(WireReader body, IClientReceive* receiver);
 
     ByteStream buildFrame(std::int32_t commandId, IDataPackage& body);
     template <class... Fields> bool sendFields(std::int32_t commandId, const Fields&... fields) noexcept;
@@ -91,23 +92,25 @@ private:
     // The receiver as this receive thread holds it between frames: taken
     // again only after setClientReceive, let go when the thread waits.
     IClientReceive* heldReceiver();
+    // heldReceiver's slow path: the receiver taken again, under the lock.
+    IClientReceive* holdReceiver();
     static Handler handlerFor(std::int32_t commandId);
 
-    void doBeginChat(TDataPackage& body, IClientReceive* receiver);
-    void doAskForChat(TDataPackage& body, IClientReceive* receiver);
-    void getMsg(TDataPackage& body, IClientReceive* receiver);
-    void doVisitorLogin(TDataPackage& body, IClientReceive* receiver);
-    void doKickedOff(TDataPackage& body, IClientReceive* receiver);
-    void doVisitorOffChat(TDataPackage& body, IClientReceive* receiver);
-    void doVisitorOffLine(TDataPackage& body, IClientReceive* receiver);
-    void doVisitorTyping(TDataPackage& body, IClientReceive* receiver);
-    void doVisitorLastChat(TDataPackage& body, IClientReceive* receiver);
-    void doLoadUser(TDataPackage& body, IClientReceive* receiver);
-    void doUserLogin(TDataPackage& body, IClientReceive* receiver);
-    void doUserLogout(TDataPackage& body, IClientReceive* receiver);
-    void doAskForCall(TDataPackage& body, IClientReceive* receiver);
-    void doAskForChatRep(TDataPackage& body, IClientReceive* receiver);
-    void doAskForCallRep(TDataPackage& body, IClientReceive* receiver);
+    void doBeginChat(WireReader body, IClientReceive* receiver);
+    void doAskForChat(WireReader body, IClientReceive* receiver);
+    void getMsg(WireReader body, IClientReceive* receiver);
+    void doVisitorLogin(WireReader body, IClientReceive* receiver);
+    void doKickedOff(WireReader body, IClientReceive* receiver);
+    void doVisitorOffChat(WireReader body, IClientReceive* receiver);
+    void doVisitorOffLine(WireReader body, IClientReceive* receiver);
+    void doVisitorTyping(WireReader body, IClientReceive* receiver);
+    void doVisitorLastChat(WireReader body, IClientReceive* receiver);
+    void doLoadUser(WireReader body, IClientReceive* receiver);
+    void doUserLogin(WireReader body, IClientReceive* receiver);
+    void doUserLogout(WireReader body, IClientReceive* receiver);
+    void doAskForCall(WireReader body, IClientReceive* receiver);
+    void doAskForChatRep(WireReader body, IClientReceive* receiver);
+    void doAskForCallRep(WireReader body, IClientReceive* receiver);
 
     const ApiSettings settings_;
     std::atomic<std::int32_t> seqId_{0};

@@ -1,10 +1,10 @@
 // Server frames that no request waits for: decoded by command code and
-// reported to the receiver. A malformed body ends the handling of its frame
-// and nothing else.
+// reported to the receiver, texts as views into the body where it was read.
+// A malformed body ends the handling of its frame and nothing else.
 
 #include "api/core/TVortaApi.h"
 #include "api/wire/Commands.h"
-#include "api/wire/TDataPackage.h"
+#include "api/wire/WireReader.h"
 
 #include <utility>
 
@@ -14,33 +14,6 @@ namespace {
 
 // The smallest encoding of one TEprUser: two empty strings and the flag.
 constexpr std::size_t kMinUserSize = 4 + 4 + 4;
-
-// A frame's body as a package, for the time of its handling: the package is
-// kept on this thread from frame to frame and holds the frame's bytes
-// without copying them; the bytes go back to their owner afterwards.
-class BorrowedBody {
-public:
-    explicit BorrowedBody(ByteStream& bytes) : bytes_(bytes), package_(std::move(spare)) {
-        if (!package_) package_ = RefPtr<TDataPackage>(new TDataPackage);
-        package_->getStream().swap(bytes_);
-        package_->reset();
-    }
-    ~BorrowedBody() {
-        package_->getStream().swap(bytes_);
-        spare = std::move(package_);
-    }
-    BorrowedBody(const BorrowedBody&) = delete;
-    BorrowedBody& operator=(const BorrowedBody&) = delete;
-
-    TDataPackage& package() { return *package_; }
-
-private:
-    ByteStream& bytes_;
-    RefPtr<TDataPackage> package_;
-    static thread_local RefPtr<TDataPackage> spare;
-};
-
-thread_local RefPtr<TDataPackage> BorrowedBody::spare;
 
 // What a receive thread holds between frames (a thread serves one API object).
 struct HeldReceiver {
@@ -90,13 +63,17 @@ TVortaApi::Handler TVortaApi::handlerFor(std::int32_t commandId) {
     }
 }
 
-IClientReceive* TVortaApi::heldReceiver() {
-    if (tHeld.owner != this || tHeld.generation != receiverGeneration_.load()) {
-        std::lock_guard lock(receiverMutex_);
-        tHeld.owner = this;
-        tHeld.generation = receiverGeneration_.load();
-        tHeld.receiver = receiver_;
-    }
+inline IClientReceive* TVortaApi::heldReceiver() {
+    if (tHeld.owner == this && tHeld.generation == receiverGeneration_.load()) [[likely]]
+        return tHeld.receiver.get();
+    return holdReceiver();
+}
+
+IClientReceive* TVortaApi::holdReceiver() {
+    std::lock_guard lock(receiverMutex_);
+    tHeld.owner = this;
+    tHeld.generation = receiverGeneration_.load();
+    tHeld.receiver = receiver_;
     return tHeld.receiver.get();
 }
 
@@ -104,16 +81,16 @@ void TVortaApi::receiveIdle() {
     tHeld = HeldReceiver();
 }
 
-void TVortaApi::DoReceive(std::int32_t commandId, ByteStream& body) {
-    Handler handler = handlerFor(commandId);
+void TVortaApi::DoReceive(std::int32_t commandId, std::span<const std::uint8_t> body) {
+    // Chat messages, the bulk of the traffic, are found without the search.
+    Handler handler = commandId == CMD_MSG ? &TVortaApi::getMsg : handlerFor(commandId);
     if (!handler) return;
     // Off a receive thread (a direct call) the receiver is held for this frame only.
     RefPtr<IClientReceive> heldForCall;
     IClientReceive* receiver =
         network_.onReceiveThread() ? heldReceiver() : (heldForCall = this->receiver()).get();
     try {
-        BorrowedBody borrowed(body);
-        (this->*handler)(borrowed.package(), receiver);
+        (this->*handler)(WireReader(body), receiver);
     } catch (...) {
         // Malformed body or a failing receiver: this frame is done.
     }
@@ -126,81 +103,78 @@ void TVortaApi::doConnectStatusChange(bool connected) {
     }
 }
 
-void TVortaApi::doBeginChat(TDataPackage& body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
-    std::string eprUserId = body.readString();
+void TVortaApi::doBeginChat(WireReader body, IClientReceive* receiver) {
+    std::string_view visitorId = body.readStringView();
+    std::string_view eprUserId = body.readStringView();
     if (receiver) receiver->VisitorChatting(visitorId, eprUserId);
 }
 
-void TVortaApi::doAskForChat(TDataPackage& body, IClientReceive* receiver) {
-    std::string eprUserId = body.readString();
-    std::string visitorId = body.readString();
+void TVortaApi::doAskForChat(WireReader body, IClientReceive* receiver) {
+    std::string_view eprUserId = body.readStringView();
+    std::string_view visitorId = body.readStringView();
     if (receiver) receiver->ChatRequested(eprUserId, visitorId);
 }
 
-void TVortaApi::getMsg(TDataPackage& body, IClientReceive* receiver) {
-    // Chat messages are the bulk of the traffic: their texts reuse this
-    // thread's storage instead of allocating on every frame.
-    thread_local std::string eprId, srcId, destId, msg;
-    body.readStringInto(eprId);
-    body.readStringInto(srcId);
-    body.readStringInto(destId);
-    body.readStringInto(msg);
+void TVortaApi::getMsg(WireReader body, IClientReceive* receiver) {
+    std::string_view eprId = body.readStringView();
+    std::string_view srcId = body.readStringView();
+    std::string_view destId = body.readStringView();
+    std::string_view msg = body.readStringView();
     std::int32_t msgType = body.readInt();
     if (receiver) receiver->RecvMessage(eprId, srcId, destId, msg, msgType);
 }
 
-void TVortaApi::doVisitorLogin(TDataPackage& body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
-    std::string name = body.readString();
-    std::string ip = body.readString();
-    std::string address = body.readString();
-    std::string fromURL = body.readString();
-    std::string toURL = body.readString();
-    std::string remark = body.readString();
-    std::string loginTime = body.readString();
-    std::string extra = body.readString();
-    std::string pageTitle = body.readString();
+void TVortaApi::doVisitorLogin(WireReader body, IClientReceive* receiver) {
+    std::string_view visitorId = body.readStringView();
+    std::string_view name = body.readStringView();
+    std::string_view ip = body.readStringView();
+    std::string_view address = body.readStringView();
+    std::string_view fromURL = body.readStringView();
+    std::string_view toURL = body.readStringView();
+    std::string_view remark = body.readStringView();
+    std::string_view loginTime = body.readStringView();
+    std::string_view extra = body.readStringView();
+    std::string_view pageTitle = body.readStringView();
     std::int32_t visitCount = settings_.flavour == ApiFlavour::Client ? body.readInt() : 0;
     if (receiver)
         receiver->NewVisitor(visitorId, name, ip, address, fromURL, toURL, pageTitle, remark, loginTime,
                              extra, visitCount);
 }
 
-void TVortaApi::doKickedOff(TDataPackage& /*body: ignored*/, IClientReceive* receiver) {
+void TVortaApi::doKickedOff(WireReader /*body: ignored*/, IClientReceive* receiver) {
     if (receiver) receiver->KickedOff();
 }
 
-void TVortaApi::doVisitorOffChat(TDataPackage& body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
+void TVortaApi::doVisitorOffChat(WireReader body, IClientReceive* receiver) {
+    std::string_view visitorId = body.readStringView();
     if (receiver) receiver->VisitorClosedChat(visitorId);
 }
 
-void TVortaApi::doVisitorOffLine(TDataPackage& body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
+void TVortaApi::doVisitorOffLine(WireReader body, IClientReceive* receiver) {
+    std::string_view visitorId = body.readStringView();
     if (receiver) receiver->VisitorLeft(visitorId);
 }
 
-void TVortaApi::doVisitorTyping(TDataPackage& body, IClientReceive* receiver) {
-    body.readString(); // not passed on
-    std::string visitorId = body.readString();
-    std::string eprUserId = body.readString();
-    std::string text = settings_.flavour == ApiFlavour::Client ? body.readString() : std::string();
+void TVortaApi::doVisitorTyping(WireReader body, IClientReceive* receiver) {
+    body.readStringView(); // not passed on
+    std::string_view visitorId = body.readStringView();
+    std::string_view eprUserId = body.readStringView();
+    std::string_view text =
+        settings_.flavour == ApiFlavour::Client ? body.readStringView() : std::string_view();
     if (receiver) receiver->VisitorTyping(visitorId, eprUserId, text);
 }
 
-void TVortaApi::doVisitorLastChat(TDataPackage& body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
-    std::string eprUserId = body.readString();
-    std::string chatDate = body.readString();
-    std::string chatMsg = body.readString();
+void TVortaApi::doVisitorLastChat(WireReader body, IClientReceive* receiver) {
+    std::string_view visitorId = body.readStringView();
+    std::string_view eprUserId = body.readStringView();
+    std::string_view chatDate = body.readStringView();
+    std::string_view chatMsg = body.readStringView();
     if (receiver) receiver->LastChat(visitorId, eprUserId, chatDate, chatMsg);
 }
 
-void TVortaApi::doLoadUser(TDataPackage& body, IClientReceive* receiver) {
+void TVortaApi::doLoadUser(WireReader body, IClientReceive* receiver) {
     std::int32_t count = body.readInt();
-    const ByteStream& bytes = body.getStream();
-    if (count < 0 || static_cast<std::size_t>(count) > bytes.remaining() / kMinUserSize)
+    if (count < 0 || static_cast<std::size_t>(count) > body.remaining() / kMinUserSize)
         throw EReadError("user count " + std::to_string(count) + " does not fit the body");
     std::vector<TEprUser> users;
     users.reserve(static_cast<std::size_t>(count));
@@ -214,35 +188,35 @@ void TVortaApi::doLoadUser(TDataPackage& body, IClientReceive* receiver) {
     if (receiver) receiver->UserList(std::move(users));
 }
 
-void TVortaApi::doUserLogin(TDataPackage& body, IClientReceive* receiver) {
-    std::string userId = body.readString();
-    std::string userName = body.readString();
+void TVortaApi::doUserLogin(WireReader body, IClientReceive* receiver) {
+    std::string_view userId = body.readStringView();
+    std::string_view userName = body.readStringView();
     if (receiver) receiver->UserOnline(userId, userName);
 }
 
-void TVortaApi::doUserLogout(TDataPackage& body, IClientReceive* receiver) {
-    std::string userId = body.readString();
-    std::string userName = body.readString();
+void TVortaApi::doUserLogout(WireReader body, IClientReceive* receiver) {
+    std::string_view userId = body.readStringView();
+    std::string_view userName = body.readStringView();
     if (receiver) receiver->UserOffline(userId, userName);
 }
 
-void TVortaApi::doAskForCall(TDataPackage& body, IClientReceive* receiver) {
-    std::string first = body.readString();
-    std::string src = body.readString();
-    std::string dest = body.readString();
+void TVortaApi::doAskForCall(WireReader body, IClientReceive* receiver) {
+    std::string_view first = body.readStringView();
+    std::string_view src = body.readStringView();
+    std::string_view dest = body.readStringView();
     if (receiver) receiver->VoiceRequest(first, src, dest);
 }
 
-void TVortaApi::doAskForChatRep(TDataPackage& body, IClientReceive* receiver) {
-    std::string visitorId = body.readString();
+void TVortaApi::doAskForChatRep(WireReader body, IClientReceive* receiver) {
+    std::string_view visitorId = body.readStringView();
     std::int32_t answer = body.readInt();
     if (receiver) receiver->AskForChatReply(visitorId, answer);
 }
 
-void TVortaApi::doAskForCallRep(TDataPackage& body, IClientReceive* receiver) {
-    std::string first = body.readString();
-    std::string src = body.readString();
-    std::string dest = body.readString();
+void TVortaApi::doAskForCallRep(WireReader body, IClientReceive* receiver) {
+    std::string_view first = body.readStringView();
+    std::string_view src = body.readStringView();
+    std::string_view dest = body.readStringView();
     std::int32_t answer = body.readInt();
     if (receiver) receiver->VoiceAnswer(first, src, dest, answer);
 }

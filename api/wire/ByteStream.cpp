@@ -16,8 +16,8 @@ void ByteStream::write(const void* data, std::size_t size) {
     position_ += size;
 }
 
-void ByteStream::throwShortRead(std::size_t size) const {
-    throw EReadError("read of " + std::to_string(size) + " bytes with only " + std::to_string(remaining()) +
+void throwShortRead(std::size_t size, std::size_t left) {
+    throw EReadError("read of " + std::to_string(size) + " bytes with only " + std::to_string(left) +
                      " left");
 }
 

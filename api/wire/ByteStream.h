@@ -17,6 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// EReadError for a read of `size` bytes with only `left` there.
+[[noreturn]] void throwShortRead(std::size_t size, std::size_t left);
+
 class ByteStream {
 public:
     ByteStream() = default;
@@ -50,7 +53,7 @@ public:
     }
     // Throws EReadError unless `size` bytes are left; checked before any allocation.
     void require(std::size_t size) const {
-        if (size > remaining()) throwShortRead(size);
+        if (size > remaining()) throwShortRead(size, remaining());
     }
 
     // Empty at position 0; the memory is kept for the next content.
@@ -62,7 +65,6 @@ public:
     std::uint8_t* extend(std::size_t size);
 
 private:
-    [[noreturn]] void throwShortRead(std::size_t size) const;
     [[noreturn]] static void throwBadSeek();
 
     std::vector<std::uint8_t> bytes_;

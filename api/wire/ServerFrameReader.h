@@ -1,14 +1,17 @@
 #pragma once
 
-// Reads one server frame from any source that offers readExact(buffer, size)
-// (the TCP connection, or memory in tests and the fuzzer).
+// Reads server frames from any source that offers readExact(buffer, size)
+// (the TCP connection, or memory in tests and the fuzzer), or in place from a
+// buffered one.
 
 #include "api/wire/ByteStream.h"
 #include "api/wire/Commands.h"
+#include "api/wire/WireReader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,9 +32,21 @@ struct ServerFrame {
     bool dropped = false;
 };
 
-inline std::int32_t bigEndianInt32(const std::uint8_t* b) {
-    return static_cast<std::int32_t>(std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 |
-                                     std::uint32_t(b[2]) << 8 | std::uint32_t(b[3]));
+// A frame's header, its total length checked and turned into the body's.
+struct ServerFrameHeader {
+    std::int32_t commandId = 0;
+    std::int32_t seqId = 0;
+    std::size_t bodySize = 0;
+};
+
+[[noreturn]] void throwLengthBelowHeader(std::int32_t total);
+
+// EFrameError when the total length is below the header's own.
+inline ServerFrameHeader parseServerHeader(const std::uint8_t* header) {
+    std::int32_t total = bigEndianInt32(header);
+    if (total < static_cast<std::int32_t>(kServerHeaderSize)) throwLengthBelowHeader(total);
+    return {bigEndianInt32(header + 4), bigEndianInt32(header + 8),
+            static_cast<std::size_t>(total) - kServerHeaderSize};
 }
 
 // Reads the next frame into `frame`, reusing the memory of its body: a stream
@@ -39,13 +54,11 @@ inline std::int32_t bigEndianInt32(const std::uint8_t* b) {
 template <class Source> void readServerFrame(Source& source, ServerFrame& frame) {
     std::array<std::uint8_t, kServerHeaderSize> header;
     source.readExact(header.data(), header.size());
-    std::int32_t total = bigEndianInt32(header.data());
-    frame.commandId = bigEndianInt32(header.data() + 4);
-    frame.seqId = bigEndianInt32(header.data() + 8);
+    ServerFrameHeader parsed = parseServerHeader(header.data());
+    frame.commandId = parsed.commandId;
+    frame.seqId = parsed.seqId;
     frame.dropped = false;
-    if (total < static_cast<std::int32_t>(kServerHeaderSize))
-        throw EFrameError("server frame length " + std::to_string(total) + " below its header");
-    std::size_t bodySize = static_cast<std::size_t>(total) - kServerHeaderSize;
+    std::size_t bodySize = parsed.bodySize;
     // Memory grows with the bytes that actually arrive, never with the claimed
     // length alone; a body that fits the memory at hand is one read.
     constexpr std::size_t kChunk = 64 * 1024;
@@ -77,6 +90,38 @@ template <class Source> ServerFrame readServerFrame(Source& source) {
     ServerFrame frame;
     readServerFrame(source, frame);
     return frame;
+}
+
+// Hands every frame of the stream to `deliver(commandId, body)` until the
+// stream ends or cannot be framed (an exception either way). Each body is
+// parsed where it was read, a view valid for the call only: no copy, no
+// allocation. The source keeps a buffer of at least a header and offers
+// atHand() (the bytes read and not yet taken), consume(size), fill() (keeps
+// those bytes and reads at least one more), capacity(), and readExact() for
+// a frame larger than its buffer, which is assembled in `large` as
+// readServerFrame does.
+template <class Source, class Deliver>
+[[noreturn]] void receiveServerFrames(Source& source, ServerFrame& large, Deliver&& deliver) {
+    for (;;) {
+        const std::span<const std::uint8_t> bytes = source.atHand();
+        const std::uint8_t* at = bytes.data();
+        std::size_t left = bytes.size();
+        while (left >= kServerHeaderSize) {
+            ServerFrameHeader header = parseServerHeader(at);
+            if (header.bodySize > left - kServerHeaderSize) break;
+            deliver(header.commandId, std::span<const std::uint8_t>(at + kServerHeaderSize, header.bodySize));
+            at += kServerHeaderSize + header.bodySize;
+            left -= kServerHeaderSize + header.bodySize;
+        }
+        source.consume(bytes.size() - left);
+        if (left >= kServerHeaderSize &&
+            parseServerHeader(at).bodySize > source.capacity() - kServerHeaderSize) {
+            readServerFrame(source, large);
+            if (!large.dropped) deliver(large.commandId, std::span<const std::uint8_t>(large.body.bytes()));
+        } else {
+            source.fill();
+        }
+    }
 }
 
 } // namespace api

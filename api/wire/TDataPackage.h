@@ -23,7 +23,6 @@ public:
     std::int32_t readByte() override;
     double readDouble() override;
     std::string readString() override { return stream_.readString(); }
-    void readStringInto(std::string& text) { stream_.readStringInto(text); }
     std::string readString(std::int32_t maxLength) override;
     RefPtr<IDataPackage> readPackage() override;
     void saveToStream(ByteStream& target) const override;

@@ -38,20 +38,14 @@ double TJavaStream::readDouble() {
     return std::bit_cast<double>(toBigEndian(raw));
 }
 
-void TJavaStream::throwNegativeLength(std::int32_t count) {
-    throw EJavaStreamError("TJavaStream.readString() exception: string length " + std::to_string(count) +
-                           "is not valid.");
-}
-
 std::string TJavaStream::readString(std::int32_t maxLength) {
-    std::int32_t count = readInt();
-    if (count < 0) throwNegativeLength(count);
-    if (count > maxLength)
+    std::size_t size = stringFieldSize(readInt());
+    if (static_cast<std::int64_t>(size) > maxLength)
         throw EJavaStreamError(
             "TJavaStream.readString(max:integer) exception: actrual string len bigger than the expected max "
             "value ( " +
-            std::to_string(count) + " > " + std::to_string(maxLength) + ")");
-    return readCountedBytes(count);
+            std::to_string(size) + " > " + std::to_string(maxLength) + ")");
+    return readCountedBytes(size);
 }
 
 void TJavaStream::writeInt(std::int32_t value) {

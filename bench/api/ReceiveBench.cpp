@@ -4,7 +4,9 @@
 // and only splits it into frames. One long-lived writer feeds them in turn,
 // each reader on the same core, so the two differ only in the reader.
 //
-//   build/bench/api_bench --benchmark_filter=ReceivePath
+// Alone, on a Release build (about 12 s):
+//   BUILD_TYPE=Release BUILD_DIR=build-release scripts/build --target api_bench
+//   build-release/bench/api_bench --benchmark_filter=ReceivePath
 
 #include "api/core/TVortaApi.h"
 #include "api/wire/ServerFrameReader.h"
@@ -21,12 +23,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -79,9 +83,11 @@ void pinTo(int core) {
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
-// The round's bytes in the writes a peer makes: 64 KiB each, frames cut anywhere.
+// The round's bytes in the writes a peer makes, frames cut anywhere: 512 KiB
+// each, so that the writer outpaces the plain loop. With 64 KiB writes it set
+// that side's pace in many turns: a fifth of the loop's reads came back short.
 std::vector<fixture::Bytes> peerWrites(const fixture::Bytes& stream) {
-    constexpr std::size_t kWrite = 64 * 1024;
+    constexpr std::size_t kWrite = 512 * 1024;
     std::vector<fixture::Bytes> writes;
     for (std::size_t at = 0; at < stream.size(); at += kWrite)
         writes.emplace_back(stream.begin() + static_cast<std::ptrdiff_t>(at),
@@ -183,6 +189,12 @@ public:
     PlainRecvLoop& operator=(const PlainRecvLoop&) = delete;
 
     long frames() const { return frames_.load(std::memory_order_acquire); }
+    // The share of reads that filled the buffer: near 1, the loop set the
+    // pace; well below, it often waited for the writer, which then set it.
+    double fullReads() const {
+        const long reads = reads_.load(std::memory_order_acquire);
+        return reads > 0 ? static_cast<double>(fullReads_.load(std::memory_order_acquire)) / reads : 0;
+    }
 
 private:
     void run() {
@@ -191,6 +203,9 @@ private:
         for (;;) {
             const ssize_t got = ::recv(fd_, buffer.data() + pending, buffer.size() - pending, 0);
             if (got <= 0) return;
+            reads_.store(reads_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+            if (static_cast<std::size_t>(got) == buffer.size() - pending)
+                fullReads_.store(fullReads_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
             const std::size_t end = pending + static_cast<std::size_t>(got);
             std::size_t at = 0;
             long counted = 0;
@@ -208,6 +223,7 @@ private:
 
     int fd_;
     std::atomic<long> frames_{0};
+    std::atomic<long> reads_{0}, fullReads_{0};
     std::thread thread_;
 };
 
@@ -238,8 +254,9 @@ template <class Count> double steadyRate(SteadyWriter& writer, int side, Count&&
 // counts) beside a plain blocking recv loop that only splits the same stream
 // into frames: one writer thread feeds both in turn, a second each, five
 // turns each; the API's receive thread and the plain loop's thread share one
-// core, the writer has another. Reported: frames per second of both (medians)
-// and our rate over the plain loop's.
+// core, the writer has another. Reported: frames per second of both (medians,
+// and the slowest and fastest turn of each), our rate over the plain loop's,
+// and the share of the plain loop's reads that filled its buffer.
 void BM_ReceivePathBesidePlainRecvLoop(benchmark::State& state) {
     constexpr int kRounds = 5;
     enum Side { Api = 0, Plain = 1 };
@@ -276,6 +293,11 @@ void BM_ReceivePathBesidePlainRecvLoop(benchmark::State& state) {
     state.counters["receive_frames_per_s"] = receive;
     state.counters["plain_frames_per_s"] = baseline;
     state.counters["speed_ratio"] = baseline > 0 ? receive / baseline : 0;
+    state.counters["receive_slowest"] = *std::min_element(ours.begin(), ours.end());
+    state.counters["receive_fastest"] = *std::max_element(ours.begin(), ours.end());
+    state.counters["plain_slowest"] = *std::min_element(theirs.begin(), theirs.end());
+    state.counters["plain_fastest"] = *std::max_element(theirs.begin(), theirs.end());
+    state.counters["plain_full_reads"] = plain->fullReads();
     state.counters["pinned"] = cores.reader >= 0;
 }
 BENCHMARK(BM_ReceivePathBesidePlainRecvLoop)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -286,8 +308,8 @@ void BM_DispatchOnly(benchmark::State& state) {
     api::RefPtr<api::TVortaApi> vorta(new api::TVortaApi(settings));
     api::RefPtr<fixture::CountingReceiver> receiver(new fixture::CountingReceiver);
     vorta->setClientReceive(receiver.get());
-    fixture::Bytes frame = messageBatch(1);
-    api::ByteStream body(fixture::Bytes(frame.begin() + api::kServerHeaderSize, frame.end()));
+    const fixture::Bytes frame = messageBatch(1);
+    const auto body = std::span<const std::uint8_t>(frame).subspan(api::kServerHeaderSize);
     for (auto _ : state)
         vorta->DoReceive(0x0005, body);
     state.SetItemsProcessed(state.iterations());

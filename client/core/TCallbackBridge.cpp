@@ -87,20 +87,21 @@ void TCallbackBridge::handOver(Call call) {
     });
 }
 
-void TCallbackBridge::RecvMessage(const std::string&, const std::string& srcId, const std::string& destId,
-                                  const std::string& msg, std::int32_t msgType) {
-    auto record = std::make_shared<const TMsg>(TMsg{srcId, destId, msg, msgType});
+void TCallbackBridge::RecvMessage(std::string_view, std::string_view srcId, std::string_view destId,
+                                  std::string_view msg, std::int32_t msgType) {
+    auto record = std::make_shared<const TMsg>(
+        TMsg{std::string(srcId), std::string(destId), std::string(msg), msgType});
     handOver([record](IMainWindowHandlers& h) {
         h.WMRecvMessage(*record);
         h.CycleTrayIconWhenHidden();
     });
 }
 
-void TCallbackBridge::NewVisitor(const std::string& visitorId, const std::string& name, const std::string& ip,
-                                 const std::string& address, const std::string& fromURL,
-                                 const std::string& toURL, const std::string& pageTitle,
-                                 const std::string& remark, const std::string& loginTime,
-                                 const std::string& extra, std::int32_t visitCount) {
+void TCallbackBridge::NewVisitor(std::string_view visitorId, std::string_view name, std::string_view ip,
+                                 std::string_view address, std::string_view fromURL, std::string_view toURL,
+                                 std::string_view pageTitle, std::string_view remark,
+                                 std::string_view loginTime, std::string_view extra,
+                                 std::int32_t visitCount) {
     auto visitor = std::make_unique<TVisitor>();
     visitor->VisitorID = visitorId;
     visitor->Name = name;
@@ -123,47 +124,51 @@ void TCallbackBridge::KickedOff() {
     handOver([](IMainWindowHandlers& h) { h.WMKickedOff(kKickedOffText); });
 }
 
-void TCallbackBridge::handOverStatus(const std::string& visitorId, const std::string& userId,
+void TCallbackBridge::handOverStatus(std::string_view visitorId, std::string_view userId,
                                      VisitorStatus status) {
-    auto record = std::make_shared<const TStatus>(TStatus{visitorId, userId, status, {}});
+    auto record =
+        std::make_shared<const TStatus>(TStatus{std::string(visitorId), std::string(userId), status, {}});
     handOver([record](IMainWindowHandlers& h) { h.WMVisitorStatus(*record); });
 }
 
-void TCallbackBridge::VisitorClosedChat(const std::string& visitorId) {
+void TCallbackBridge::VisitorClosedChat(std::string_view visitorId) {
     handOverStatus(visitorId, {}, vsClosedChat);
 }
 
-void TCallbackBridge::VisitorLeft(const std::string& visitorId) {
+void TCallbackBridge::VisitorLeft(std::string_view visitorId) {
     handOverStatus(visitorId, {}, vsLeft);
 }
 
-void TCallbackBridge::VisitorChatting(const std::string& visitorId, const std::string& eprUserId) {
+void TCallbackBridge::VisitorChatting(std::string_view visitorId, std::string_view eprUserId) {
     handOverStatus(visitorId, eprUserId, vsChatting);
 }
 
-void TCallbackBridge::ChatRequested(const std::string& EprUserID, const std::string& visitorId) {
-    handOver([EprUserID, visitorId](IMainWindowHandlers& h) { h.WMChatRequested(EprUserID, visitorId); });
+void TCallbackBridge::ChatRequested(std::string_view EprUserID, std::string_view visitorId) {
+    handOver([EprUserID = std::string(EprUserID), visitorId = std::string(visitorId)](
+                 IMainWindowHandlers& h) { h.WMChatRequested(EprUserID, visitorId); });
 }
 
-void TCallbackBridge::AskForChatReply(const std::string&, std::int32_t) {}
+void TCallbackBridge::AskForChatReply(std::string_view, std::int32_t) {}
 
-void TCallbackBridge::VoiceRequest(const std::string&, const std::string& src, const std::string&) {
-    handOver([src](IMainWindowHandlers& h) { h.WMVoiceRequest(src); });
+void TCallbackBridge::VoiceRequest(std::string_view, std::string_view src, std::string_view) {
+    handOver([src = std::string(src)](IMainWindowHandlers& h) { h.WMVoiceRequest(src); });
 }
 
-void TCallbackBridge::VoiceAnswer(const std::string&, const std::string& src, const std::string&,
+void TCallbackBridge::VoiceAnswer(std::string_view, std::string_view src, std::string_view,
                                   std::int32_t answer) {
-    handOver([src, answer](IMainWindowHandlers& h) { h.WMVoiceAnswer(answer, src); });
+    handOver([src = std::string(src), answer](IMainWindowHandlers& h) { h.WMVoiceAnswer(answer, src); });
 }
 
-void TCallbackBridge::VisitorTyping(const std::string& visitorId, const std::string&,
-                                    const std::string& text) {
-    handOver([text, visitorId](IMainWindowHandlers& h) { h.WMVisitorTyping(text, visitorId); });
+void TCallbackBridge::VisitorTyping(std::string_view visitorId, std::string_view, std::string_view text) {
+    handOver([text = std::string(text), visitorId = std::string(visitorId)](IMainWindowHandlers& h) {
+        h.WMVisitorTyping(text, visitorId);
+    });
 }
 
-void TCallbackBridge::LastChat(const std::string& visitorId, const std::string& eprUserId,
-                               const std::string& chatDate, const std::string& chatMsg) {
-    auto record = std::make_shared<const TLastChat>(TLastChat{visitorId, eprUserId, chatDate, chatMsg});
+void TCallbackBridge::LastChat(std::string_view visitorId, std::string_view eprUserId,
+                               std::string_view chatDate, std::string_view chatMsg) {
+    auto record = std::make_shared<const TLastChat>(TLastChat{std::string(visitorId), std::string(eprUserId),
+                                                              std::string(chatDate), std::string(chatMsg)});
     handOver([record](IMainWindowHandlers& h) { h.WMLastChat(*record); });
 }
 
@@ -180,12 +185,16 @@ void TCallbackBridge::UserList(std::vector<api::TEprUser> users) {
     handOver([list = std::move(list)](IMainWindowHandlers& h) { h.WMUserList(list); });
 }
 
-void TCallbackBridge::UserOnline(const std::string& userId, const std::string& UserName) {
-    handOver([userId, UserName](IMainWindowHandlers& h) { h.WMUserOnline(userId, UserName); });
+void TCallbackBridge::UserOnline(std::string_view userId, std::string_view UserName) {
+    handOver([userId = std::string(userId), UserName = std::string(UserName)](IMainWindowHandlers& h) {
+        h.WMUserOnline(userId, UserName);
+    });
 }
 
-void TCallbackBridge::UserOffline(const std::string& userId, const std::string& UserName) {
-    handOver([userId, UserName](IMainWindowHandlers& h) { h.WMUserOffline(userId, UserName); });
+void TCallbackBridge::UserOffline(std::string_view userId, std::string_view UserName) {
+    handOver([userId = std::string(userId), UserName = std::string(UserName)](IMainWindowHandlers& h) {
+        h.WMUserOffline(userId, UserName);
+    });
 }
 
 void TCallbackBridge::ConnectState(bool connected) {

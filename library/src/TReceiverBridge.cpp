@@ -5,6 +5,16 @@
 
 namespace cortel {
 
+namespace {
+
+// The host reads NUL-terminated texts; the API's are views into the frame.
+// Each copy lives until the host's call returns.
+std::string terminated(std::string_view text) {
+    return std::string(text);
+}
+
+} // namespace
+
 TReceiverBridge::TReceiverBridge(cortel::IClientReceive& host) : host_(host) {
     host_.addRef();
 }
@@ -13,20 +23,24 @@ TReceiverBridge::~TReceiverBridge() {
     guarded([this] { host_.release(); });
 }
 
-void TReceiverBridge::RecvMessage(const std::string& eprId, const std::string& srcId,
-                                  const std::string& destId, const std::string& msg, std::int32_t msgType) {
-    guarded([&] { host_.RecvMessage(eprId.c_str(), srcId.c_str(), destId.c_str(), msg.c_str(), msgType); });
+void TReceiverBridge::RecvMessage(std::string_view eprId, std::string_view srcId, std::string_view destId,
+                                  std::string_view msg, std::int32_t msgType) {
+    guarded([&] {
+        host_.RecvMessage(terminated(eprId).c_str(), terminated(srcId).c_str(), terminated(destId).c_str(),
+                          terminated(msg).c_str(), msgType);
+    });
 }
 
-void TReceiverBridge::NewVisitor(const std::string& visitorId, const std::string& name, const std::string& ip,
-                                 const std::string& address, const std::string& fromURL,
-                                 const std::string& toURL, const std::string& pageTitle,
-                                 const std::string& remark, const std::string& loginTime,
-                                 const std::string& extra,
+void TReceiverBridge::NewVisitor(std::string_view visitorId, std::string_view name, std::string_view ip,
+                                 std::string_view address, std::string_view fromURL, std::string_view toURL,
+                                 std::string_view pageTitle, std::string_view remark,
+                                 std::string_view loginTime, std::string_view extra,
                                  std::int32_t /*visitCount: not in the library's report*/) {
     guarded([&] {
-        host_.NewVisitor(visitorId.c_str(), name.c_str(), ip.c_str(), address.c_str(), fromURL.c_str(),
-                         toURL.c_str(), pageTitle.c_str(), remark.c_str(), loginTime.c_str(), extra.c_str());
+        host_.NewVisitor(terminated(visitorId).c_str(), terminated(name).c_str(), terminated(ip).c_str(),
+                         terminated(address).c_str(), terminated(fromURL).c_str(), terminated(toURL).c_str(),
+                         terminated(pageTitle).c_str(), terminated(remark).c_str(),
+                         terminated(loginTime).c_str(), terminated(extra).c_str());
     });
 }
 
@@ -34,44 +48,51 @@ void TReceiverBridge::KickedOff() {
     guarded([&] { host_.KickedOff(); });
 }
 
-void TReceiverBridge::VisitorClosedChat(const std::string& visitorId) {
-    guarded([&] { host_.VisitorClosedChat(visitorId.c_str()); });
+void TReceiverBridge::VisitorClosedChat(std::string_view visitorId) {
+    guarded([&] { host_.VisitorClosedChat(terminated(visitorId).c_str()); });
 }
 
-void TReceiverBridge::VisitorLeft(const std::string& visitorId) {
-    guarded([&] { host_.VisitorLeft(visitorId.c_str()); });
+void TReceiverBridge::VisitorLeft(std::string_view visitorId) {
+    guarded([&] { host_.VisitorLeft(terminated(visitorId).c_str()); });
 }
 
-void TReceiverBridge::ChatRequested(const std::string& EprUserID, const std::string& visitorId) {
-    guarded([&] { host_.ChatRequested(EprUserID.c_str(), visitorId.c_str()); });
+void TReceiverBridge::ChatRequested(std::string_view EprUserID, std::string_view visitorId) {
+    guarded([&] { host_.ChatRequested(terminated(EprUserID).c_str(), terminated(visitorId).c_str()); });
 }
 
-void TReceiverBridge::AskForChatReply(const std::string& visitorId, std::int32_t answer) {
-    guarded([&] { host_.AskForChatReply(visitorId.c_str(), answer); });
+void TReceiverBridge::AskForChatReply(std::string_view visitorId, std::int32_t answer) {
+    guarded([&] { host_.AskForChatReply(terminated(visitorId).c_str(), answer); });
 }
 
-void TReceiverBridge::VoiceRequest(const std::string& first, const std::string& src,
-                                   const std::string& dest) {
-    guarded([&] { host_.VoiceRequest(first.c_str(), src.c_str(), dest.c_str()); });
+void TReceiverBridge::VoiceRequest(std::string_view first, std::string_view src, std::string_view dest) {
+    guarded([&] {
+        host_.VoiceRequest(terminated(first).c_str(), terminated(src).c_str(), terminated(dest).c_str());
+    });
 }
 
-void TReceiverBridge::VoiceAnswer(const std::string& first, const std::string& src, const std::string& dest,
+void TReceiverBridge::VoiceAnswer(std::string_view first, std::string_view src, std::string_view dest,
                                   std::int32_t answer) {
-    guarded([&] { host_.VoiceAnswer(first.c_str(), src.c_str(), dest.c_str(), answer); });
+    guarded([&] {
+        host_.VoiceAnswer(terminated(first).c_str(), terminated(src).c_str(), terminated(dest).c_str(),
+                          answer);
+    });
 }
 
-void TReceiverBridge::VisitorChatting(const std::string& visitorId, const std::string& eprUserId) {
-    guarded([&] { host_.VisitorChatting(visitorId.c_str(), eprUserId.c_str()); });
+void TReceiverBridge::VisitorChatting(std::string_view visitorId, std::string_view eprUserId) {
+    guarded([&] { host_.VisitorChatting(terminated(visitorId).c_str(), terminated(eprUserId).c_str()); });
 }
 
-void TReceiverBridge::VisitorTyping(const std::string& visitorId, const std::string& eprUserId,
-                                    const std::string& /*text: not in the library's report*/) {
-    guarded([&] { host_.VisitorTyping(visitorId.c_str(), eprUserId.c_str()); });
+void TReceiverBridge::VisitorTyping(std::string_view visitorId, std::string_view eprUserId,
+                                    std::string_view /*text: not in the library's report*/) {
+    guarded([&] { host_.VisitorTyping(terminated(visitorId).c_str(), terminated(eprUserId).c_str()); });
 }
 
-void TReceiverBridge::LastChat(const std::string& visitorId, const std::string& eprUserId,
-                               const std::string& chatDate, const std::string& chatMsg) {
-    guarded([&] { host_.LastChat(visitorId.c_str(), eprUserId.c_str(), chatDate.c_str(), chatMsg.c_str()); });
+void TReceiverBridge::LastChat(std::string_view visitorId, std::string_view eprUserId,
+                               std::string_view chatDate, std::string_view chatMsg) {
+    guarded([&] {
+        host_.LastChat(terminated(visitorId).c_str(), terminated(eprUserId).c_str(),
+                       terminated(chatDate).c_str(), terminated(chatMsg).c_str());
+    });
 }
 
 void TReceiverBridge::UserList(std::vector<api::TEprUser> users) {
@@ -81,12 +102,12 @@ void TReceiverBridge::UserList(std::vector<api::TEprUser> users) {
     });
 }
 
-void TReceiverBridge::UserOnline(const std::string& userId, const std::string& UserName) {
-    guarded([&] { host_.UserOnline(userId.c_str(), UserName.c_str()); });
+void TReceiverBridge::UserOnline(std::string_view userId, std::string_view UserName) {
+    guarded([&] { host_.UserOnline(terminated(userId).c_str(), terminated(UserName).c_str()); });
 }
 
-void TReceiverBridge::UserOffline(const std::string& userId, const std::string& UserName) {
-    guarded([&] { host_.UserOffline(userId.c_str(), UserName.c_str()); });
+void TReceiverBridge::UserOffline(std::string_view userId, std::string_view UserName) {
+    guarded([&] { host_.UserOffline(terminated(userId).c_str(), terminated(UserName).c_str()); });
 }
 
 void TReceiverBridge::ConnectState(bool connected) {

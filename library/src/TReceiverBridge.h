@@ -17,28 +17,28 @@ public:
 
     API_REFCOUNTED
 
-    void RecvMessage(const std::string& eprId, const std::string& srcId, const std::string& destId,
-                     const std::string& msg, std::int32_t msgType) override;
-    void NewVisitor(const std::string& visitorId, const std::string& name, const std::string& ip,
-                    const std::string& address, const std::string& fromURL, const std::string& toURL,
-                    const std::string& pageTitle, const std::string& remark, const std::string& loginTime,
-                    const std::string& extra, std::int32_t visitCount) override;
+    void RecvMessage(std::string_view eprId, std::string_view srcId, std::string_view destId,
+                     std::string_view msg, std::int32_t msgType) override;
+    void NewVisitor(std::string_view visitorId, std::string_view name, std::string_view ip,
+                    std::string_view address, std::string_view fromURL, std::string_view toURL,
+                    std::string_view pageTitle, std::string_view remark, std::string_view loginTime,
+                    std::string_view extra, std::int32_t visitCount) override;
     void KickedOff() override;
-    void VisitorClosedChat(const std::string& visitorId) override;
-    void VisitorLeft(const std::string& visitorId) override;
-    void ChatRequested(const std::string& EprUserID, const std::string& visitorId) override;
-    void AskForChatReply(const std::string& visitorId, std::int32_t answer) override;
-    void VoiceRequest(const std::string& first, const std::string& src, const std::string& dest) override;
-    void VoiceAnswer(const std::string& first, const std::string& src, const std::string& dest,
+    void VisitorClosedChat(std::string_view visitorId) override;
+    void VisitorLeft(std::string_view visitorId) override;
+    void ChatRequested(std::string_view EprUserID, std::string_view visitorId) override;
+    void AskForChatReply(std::string_view visitorId, std::int32_t answer) override;
+    void VoiceRequest(std::string_view first, std::string_view src, std::string_view dest) override;
+    void VoiceAnswer(std::string_view first, std::string_view src, std::string_view dest,
                      std::int32_t answer) override;
-    void VisitorChatting(const std::string& visitorId, const std::string& eprUserId) override;
-    void VisitorTyping(const std::string& visitorId, const std::string& eprUserId,
-                       const std::string& text) override;
-    void LastChat(const std::string& visitorId, const std::string& eprUserId, const std::string& chatDate,
-                  const std::string& chatMsg) override;
+    void VisitorChatting(std::string_view visitorId, std::string_view eprUserId) override;
+    void VisitorTyping(std::string_view visitorId, std::string_view eprUserId,
+                       std::string_view text) override;
+    void LastChat(std::string_view visitorId, std::string_view eprUserId, std::string_view chatDate,
+                  std::string_view chatMsg) override;
     void UserList(std::vector<api::TEprUser> users) override;
-    void UserOnline(const std::string& userId, const std::string& UserName) override;
-    void UserOffline(const std::string& userId, const std::string& UserName) override;
+    void UserOnline(std::string_view userId, std::string_view UserName) override;
+    void UserOffline(std::string_view userId, std::string_view UserName) override;
     void ConnectState(bool connected) override;
 
 private:

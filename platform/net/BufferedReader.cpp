@@ -8,6 +8,22 @@ BufferedReader::BufferedReader(TcpConnection& connection, std::size_t capacity,
                                std::function<void()> beforeRead)
     : connection_(connection), beforeRead_(std::move(beforeRead)), buffer_(capacity) {}
 
+void BufferedReader::fill() {
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (beforeRead_) beforeRead_();
+    readMore();
+}
+
+void BufferedReader::readMore() {
+    std::size_t got = connection_.readSome(buffer_.data() + end_, buffer_.size() - end_);
+    if (got == 0) throw ConnectionClosed("connection closed");
+    end_ += got;
+}
+
 void BufferedReader::refillAndRead(void* out, std::size_t size) {
     auto* target = static_cast<unsigned char*>(out);
     while (size > 0) {
@@ -18,9 +34,8 @@ void BufferedReader::refillAndRead(void* out, std::size_t size) {
                 connection_.readExact(target, size);
                 return;
             }
-            begin_ = 0;
-            end_ = connection_.readSome(buffer_.data(), buffer_.size());
-            if (end_ == 0) throw ConnectionClosed("connection closed");
+            begin_ = end_ = 0;
+            readMore();
         }
         std::size_t n = std::min(size, end_ - begin_);
         std::memcpy(target, buffer_.data() + begin_, n);

@@ -51,30 +51,30 @@ public:
         return true;
     }
 
-    void RecvMessage(const std::string&, const std::string& src, const std::string&, const std::string& text,
+    void RecvMessage(std::string_view, std::string_view src, std::string_view, std::string_view text,
                      std::int32_t) override {
         std::lock_guard lock(mutex_);
-        messages_[src].push_back(text);
+        messages_[std::string(src)].emplace_back(text);
     }
-    void VisitorLeft(const std::string& visitor) override {
+    void VisitorLeft(std::string_view visitor) override {
         std::lock_guard lock(mutex_);
         left_.emplace(visitor, Clock::now());
     }
-    void NewVisitor(const std::string&, const std::string&, const std::string&, const std::string&,
-                    const std::string&, const std::string&, const std::string&, const std::string&,
-                    const std::string&, const std::string&, std::int32_t) override {}
+    void NewVisitor(std::string_view, std::string_view, std::string_view, std::string_view, std::string_view,
+                    std::string_view, std::string_view, std::string_view, std::string_view, std::string_view,
+                    std::int32_t) override {}
     void KickedOff() override {}
-    void VisitorClosedChat(const std::string&) override {}
-    void ChatRequested(const std::string&, const std::string&) override {}
-    void AskForChatReply(const std::string&, std::int32_t) override {}
-    void VoiceRequest(const std::string&, const std::string&, const std::string&) override {}
-    void VoiceAnswer(const std::string&, const std::string&, const std::string&, std::int32_t) override {}
-    void VisitorChatting(const std::string&, const std::string&) override {}
-    void VisitorTyping(const std::string&, const std::string&, const std::string&) override {}
-    void LastChat(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void VisitorClosedChat(std::string_view) override {}
+    void ChatRequested(std::string_view, std::string_view) override {}
+    void AskForChatReply(std::string_view, std::int32_t) override {}
+    void VoiceRequest(std::string_view, std::string_view, std::string_view) override {}
+    void VoiceAnswer(std::string_view, std::string_view, std::string_view, std::int32_t) override {}
+    void VisitorChatting(std::string_view, std::string_view) override {}
+    void VisitorTyping(std::string_view, std::string_view, std::string_view) override {}
+    void LastChat(std::string_view, std::string_view, std::string_view, std::string_view) override {}
     void UserList(std::vector<api::TEprUser>) override {}
-    void UserOnline(const std::string&, const std::string&) override {}
-    void UserOffline(const std::string&, const std::string&) override {}
+    void UserOnline(std::string_view, std::string_view) override {}
+    void UserOffline(std::string_view, std::string_view) override {}
     void ConnectState(bool) override {}
 
 private:

@@ -55,6 +55,16 @@ TEST(LibraryCallbacks, EveryInboundFrameReachesTheHostWithItsFieldsInOrder) {
     }
 }
 
+TEST(LibraryCallbacks, EachTextEndsWhereItsFieldEnds) {
+    // The body goes on after the last text the library reads, with no NUL:
+    // the host's C string must still end with the field.
+    LibrarySession s;
+    s.connect();
+    s.server.push(0x0021, BodyBuilder().str("f").str("v1").str("op1").i32(0x41424344).bytes());
+    ASSERT_TRUE(s.receiver.waitFor("VoiceRequest"));
+    EXPECT_EQ(s.receiver.events().back(), "VoiceRequest f|v1|op1");
+}
+
 TEST(LibraryCallbacks, TheColleagueListIsAnInterfaceTheHostMayKeep) {
     LibrarySession s;
     s.connect();

@@ -9,16 +9,15 @@ std::vector<std::string> RecordingReceiver::frameEvents() const {
     return result;
 }
 
-void RecordingReceiver::RecvMessage(const std::string& eprId, const std::string& srcId,
-                                    const std::string& destId, const std::string& msg, std::int32_t msgType) {
+void RecordingReceiver::RecvMessage(std::string_view eprId, std::string_view srcId, std::string_view destId,
+                                    std::string_view msg, std::int32_t msgType) {
     record("RecvMessage", {eprId, srcId, destId, msg, to_string(msgType)});
 }
 
-void RecordingReceiver::NewVisitor(const std::string& visitorId, const std::string& name,
-                                   const std::string& ip, const std::string& address,
-                                   const std::string& fromURL, const std::string& toURL,
-                                   const std::string& pageTitle, const std::string& remark,
-                                   const std::string& loginTime, const std::string& extra,
+void RecordingReceiver::NewVisitor(std::string_view visitorId, std::string_view name, std::string_view ip,
+                                   std::string_view address, std::string_view fromURL, std::string_view toURL,
+                                   std::string_view pageTitle, std::string_view remark,
+                                   std::string_view loginTime, std::string_view extra,
                                    std::int32_t visitCount) {
     record("NewVisitor", {visitorId, name, ip, address, fromURL, toURL, pageTitle, remark, loginTime, extra,
                           to_string(visitCount)});
@@ -27,42 +26,41 @@ void RecordingReceiver::NewVisitor(const std::string& visitorId, const std::stri
 void RecordingReceiver::KickedOff() {
     record("KickedOff", {});
 }
-void RecordingReceiver::VisitorClosedChat(const std::string& visitorId) {
+void RecordingReceiver::VisitorClosedChat(std::string_view visitorId) {
     record("VisitorClosedChat", {visitorId});
 }
-void RecordingReceiver::VisitorLeft(const std::string& visitorId) {
+void RecordingReceiver::VisitorLeft(std::string_view visitorId) {
     record("VisitorLeft", {visitorId});
 }
 
-void RecordingReceiver::ChatRequested(const std::string& EprUserID, const std::string& visitorId) {
+void RecordingReceiver::ChatRequested(std::string_view EprUserID, std::string_view visitorId) {
     record("ChatRequested", {EprUserID, visitorId});
 }
 
-void RecordingReceiver::AskForChatReply(const std::string& visitorId, std::int32_t answer) {
+void RecordingReceiver::AskForChatReply(std::string_view visitorId, std::int32_t answer) {
     record("AskForChatReply", {visitorId, to_string(answer)});
 }
 
-void RecordingReceiver::VoiceRequest(const std::string& first, const std::string& src,
-                                     const std::string& dest) {
+void RecordingReceiver::VoiceRequest(std::string_view first, std::string_view src, std::string_view dest) {
     record("VoiceRequest", {first, src, dest});
 }
 
-void RecordingReceiver::VoiceAnswer(const std::string& first, const std::string& src, const std::string& dest,
+void RecordingReceiver::VoiceAnswer(std::string_view first, std::string_view src, std::string_view dest,
                                     std::int32_t answer) {
     record("VoiceAnswer", {first, src, dest, to_string(answer)});
 }
 
-void RecordingReceiver::VisitorChatting(const std::string& visitorId, const std::string& eprUserId) {
+void RecordingReceiver::VisitorChatting(std::string_view visitorId, std::string_view eprUserId) {
     record("VisitorChatting", {visitorId, eprUserId});
 }
 
-void RecordingReceiver::VisitorTyping(const std::string& visitorId, const std::string& eprUserId,
-                                      const std::string& text) {
+void RecordingReceiver::VisitorTyping(std::string_view visitorId, std::string_view eprUserId,
+                                      std::string_view text) {
     record("VisitorTyping", {visitorId, eprUserId, text});
 }
 
-void RecordingReceiver::LastChat(const std::string& visitorId, const std::string& eprUserId,
-                                 const std::string& chatDate, const std::string& chatMsg) {
+void RecordingReceiver::LastChat(std::string_view visitorId, std::string_view eprUserId,
+                                 std::string_view chatDate, std::string_view chatMsg) {
     record("LastChat", {visitorId, eprUserId, chatDate, chatMsg});
 }
 
@@ -73,11 +71,11 @@ void RecordingReceiver::UserList(std::vector<api::TEprUser> users) {
     record("UserList", {list});
 }
 
-void RecordingReceiver::UserOnline(const std::string& userId, const std::string& UserName) {
+void RecordingReceiver::UserOnline(std::string_view userId, std::string_view UserName) {
     record("UserOnline", {userId, UserName});
 }
 
-void RecordingReceiver::UserOffline(const std::string& userId, const std::string& UserName) {
+void RecordingReceiver::UserOffline(std::string_view userId, std::string_view UserName) {
     record("UserOffline", {userId, UserName});
 }
 

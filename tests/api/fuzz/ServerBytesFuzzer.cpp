@@ -1,17 +1,27 @@
-// libFuzzer target: arbitrary server bytes through the frame reader and the
-// inbound dispatch of both flavours. Built and run by scripts/fuzz-api.
+// libFuzzer target: arbitrary server bytes through the in-place framing and
+// the inbound dispatch of both flavours. Built and run by scripts/fuzz-api.
 
 #include "api/core/TVortaApi.h"
 #include "api/wire/ServerFrameReader.h"
 #include "tests/support/counting_receiver/CountingReceiver.h"
 
 #include <cstring>
+#include <span>
 
 namespace {
 
+// The whole input at hand at once, in a buffer small enough that longer
+// frames take the path of frames larger than the read buffer.
 struct MemorySource {
     const std::uint8_t* data;
     std::size_t left;
+    std::span<const std::uint8_t> atHand() const { return {data, left}; }
+    void consume(std::size_t n) {
+        data += n;
+        left -= n;
+    }
+    [[noreturn]] void fill() { throw std::runtime_error("end of input"); }
+    std::size_t capacity() const { return 4096; }
     void readExact(void* out, std::size_t n) {
         if (n > left) throw std::runtime_error("end of input");
         if (n == 0) return;
@@ -38,11 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     api::TVortaApi& target = (data[0] & 1) ? *library : *client;
     MemorySource source{data + 1, size - 1};
+    api::ServerFrame large;
     try {
-        for (;;) {
-            api::ServerFrame frame = api::readServerFrame(source);
-            if (!frame.dropped) target.DoReceive(frame.commandId, frame.body);
-        }
+        api::receiveServerFrames(source, large,
+                                 [&](std::int32_t commandId, std::span<const std::uint8_t> body) {
+                                     target.DoReceive(commandId, body);
+                                 });
     } catch (const std::exception&) {
         // End of input, or bytes that cannot be framed: the connection would close.
     }

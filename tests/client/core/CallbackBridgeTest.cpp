@@ -102,6 +102,36 @@ Bytes texts(std::initializer_list<std::string> values) {
     return b.bytes();
 }
 
+struct Push {
+    std::int32_t command;
+    Bytes body;
+    std::vector<std::string> events;
+};
+// A frame of every kind the server pushes, with what the window thread gets for it.
+const Push kPushes[] = {
+    {0x0009,
+     visitorBody("v1"),
+     {"NewVisitor v1|Guest|1.2.3.4|\xB1\xB1\xBE\xA9|http://a.com/x "
+      "y|/1.htm|Home|remark|10:00|extra|3|5|"}},
+    {0x0005,
+     BodyBuilder().str("e1").str("v1").str("op1").str("\xC4\xE3\xBA\xC3").i32(1).bytes(),
+     {"RecvMessage v1|op1|\xC4\xE3\xBA\xC3|1", "CycleTray"}},
+    {0x0002, texts({"v1", "op1"}), {"VisitorStatus v1|op1|2|"}},
+    {0x0011, texts({"v1"}), {"VisitorStatus v1||1|"}},
+    {0x0012, texts({"v1"}), {"VisitorStatus v1||0|"}},
+    {0x0003, texts({"op2", "v1"}), {"ChatRequested op2|v1"}},
+    {0x1003, BodyBuilder().str("v1").i32(1).bytes(), {}},
+    {0x0013, texts({"w", "v1", "op1", "hel"}), {"VisitorTyping hel|v1"}},
+    {0x0014, texts({"v1", "op1", "2024-01-01", "bye"}), {"LastChat v1|op1|2024-01-01|bye"}},
+    {0x0021, texts({"f", "v1", "op1"}), {"VoiceRequest v1"}},
+    {0x1021, BodyBuilder().str("f").str("v1").str("op1").i32(1).bytes(), {"VoiceAnswer 1|v1"}},
+    {0x0015,
+     BodyBuilder().i32(3).str("a").str("A").i32(1).str("b").str("B").i32(0).str("c").str("C").i32(1).bytes(),
+     {"UserList a:A:1 b:B:0 c:C:1"}},
+    {0x0016, texts({"a", "A"}), {"UserOnline a|A"}},
+    {0x0017, texts({"a", "A"}), {"UserOffline a|A"}},
+};
+
 class CallbackBridgeTest : public DataModuleFixture {
 protected:
     void SetUp() override {
@@ -120,6 +150,16 @@ protected:
     // The reply to a request follows every frame pushed before it: once it is
     // back, all of them have been read and handed over.
     void settle() { ASSERT_EQ(dm->Api().activeTest(), 0); }
+
+    // Pushes kPushes; returns what the window thread is to get for them.
+    std::vector<std::string> pushEveryReport() {
+        std::vector<std::string> expected;
+        for (const auto& p : kPushes) {
+            server.push(p.command, p.body);
+            expected.insert(expected.end(), p.events.begin(), p.events.end());
+        }
+        return expected;
+    }
 
     // For reports no request can follow.
     bool pumpUntil(const std::function<bool()>& done) {
@@ -141,55 +181,25 @@ protected:
 };
 
 TEST_F(CallbackBridgeTest, EveryReportArrivesAsARecordOnTheWindowThreadInServerOrder) {
-    struct Push {
-        std::int32_t command;
-        Bytes body;
-        std::vector<std::string> events;
-    };
-    const Push pushes[] = {
-        {0x0009,
-         visitorBody("v1"),
-         {"NewVisitor v1|Guest|1.2.3.4|\xB1\xB1\xBE\xA9|http://a.com/x "
-          "y|/1.htm|Home|remark|10:00|extra|3|5|"}},
-        {0x0005,
-         BodyBuilder().str("e1").str("v1").str("op1").str("\xC4\xE3\xBA\xC3").i32(1).bytes(),
-         {"RecvMessage v1|op1|\xC4\xE3\xBA\xC3|1", "CycleTray"}},
-        {0x0002, texts({"v1", "op1"}), {"VisitorStatus v1|op1|2|"}},
-        {0x0011, texts({"v1"}), {"VisitorStatus v1||1|"}},
-        {0x0012, texts({"v1"}), {"VisitorStatus v1||0|"}},
-        {0x0003, texts({"op2", "v1"}), {"ChatRequested op2|v1"}},
-        {0x1003, BodyBuilder().str("v1").i32(1).bytes(), {}},
-        {0x0013, texts({"w", "v1", "op1", "hel"}), {"VisitorTyping hel|v1"}},
-        {0x0014, texts({"v1", "op1", "2024-01-01", "bye"}), {"LastChat v1|op1|2024-01-01|bye"}},
-        {0x0021, texts({"f", "v1", "op1"}), {"VoiceRequest v1"}},
-        {0x1021, BodyBuilder().str("f").str("v1").str("op1").i32(1).bytes(), {"VoiceAnswer 1|v1"}},
-        {0x0015,
-         BodyBuilder()
-             .i32(3)
-             .str("a")
-             .str("A")
-             .i32(1)
-             .str("b")
-             .str("B")
-             .i32(0)
-             .str("c")
-             .str("C")
-             .i32(1)
-             .bytes(),
-         {"UserList a:A:1 b:B:0 c:C:1"}},
-        {0x0016, texts({"a", "A"}), {"UserOnline a|A"}},
-        {0x0017, texts({"a", "A"}), {"UserOffline a|A"}},
-    };
-    std::vector<std::string> expected;
-    for (const auto& p : pushes) {
-        server.push(p.command, p.body);
-        expected.insert(expected.end(), p.events.begin(), p.events.end());
-    }
+    const std::vector<std::string> expected = pushEveryReport();
     settle();
     EXPECT_TRUE(handlers.events.empty()) << "handled before the window thread asked";
     app().processMessages();
     EXPECT_EQ(handlers.events, expected);
     expectAllOnThisThread();
+}
+
+TEST_F(CallbackBridgeTest, RecordsKeepTheirTextsAfterTheReceiveBufferIsGone) {
+    // The callbacks' texts point into the receive thread's buffer, which the
+    // disconnect frees before the window thread handles anything.
+    const std::vector<std::string> expected = pushEveryReport();
+    settle();
+    dm->Api().disconnect();
+    app().processMessages();
+    std::vector<std::string> reports;
+    for (const auto& e : handlers.events)
+        if (e.rfind("ConnectState", 0) != 0) reports.push_back(e);
+    EXPECT_EQ(reports, expected);
 }
 
 TEST_F(CallbackBridgeTest, ColleaguesKeptByTheWindowOutliveTheBridge) {

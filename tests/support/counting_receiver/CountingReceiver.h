@@ -28,34 +28,32 @@ public:
         return true;
     }
 
-    void RecvMessage(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+    void RecvMessage(std::string_view a, std::string_view b, std::string_view c, std::string_view d,
                      std::int32_t) override {
         count();
     }
-    void NewVisitor(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
-                    const std::string& e, const std::string& f, const std::string& g, const std::string& h,
-                    const std::string& i, const std::string& j, std::int32_t) override {
+    void NewVisitor(std::string_view a, std::string_view b, std::string_view c, std::string_view d,
+                    std::string_view e, std::string_view f, std::string_view g, std::string_view h,
+                    std::string_view i, std::string_view j, std::int32_t) override {
         count();
     }
     void KickedOff() override { count(); }
-    void VisitorClosedChat(const std::string& a) override { count(); }
-    void VisitorLeft(const std::string& a) override { count(); }
-    void ChatRequested(const std::string& a, const std::string& b) override { count(); }
-    void AskForChatReply(const std::string& a, std::int32_t) override { count(); }
-    void VoiceRequest(const std::string& a, const std::string& b, const std::string& c) override { count(); }
-    void VoiceAnswer(const std::string& a, const std::string& b, const std::string& c,
-                     std::int32_t) override {
+    void VisitorClosedChat(std::string_view a) override { count(); }
+    void VisitorLeft(std::string_view a) override { count(); }
+    void ChatRequested(std::string_view a, std::string_view b) override { count(); }
+    void AskForChatReply(std::string_view a, std::int32_t) override { count(); }
+    void VoiceRequest(std::string_view a, std::string_view b, std::string_view c) override { count(); }
+    void VoiceAnswer(std::string_view a, std::string_view b, std::string_view c, std::int32_t) override {
         count();
     }
-    void VisitorChatting(const std::string& a, const std::string& b) override { count(); }
-    void VisitorTyping(const std::string& a, const std::string& b, const std::string& c) override { count(); }
-    void LastChat(const std::string& a, const std::string& b, const std::string& c,
-                  const std::string& d) override {
+    void VisitorChatting(std::string_view a, std::string_view b) override { count(); }
+    void VisitorTyping(std::string_view a, std::string_view b, std::string_view c) override { count(); }
+    void LastChat(std::string_view a, std::string_view b, std::string_view c, std::string_view d) override {
         count();
     }
     void UserList(std::vector<api::TEprUser> users) override { count(); }
-    void UserOnline(const std::string& a, const std::string& b) override { count(); }
-    void UserOffline(const std::string& a, const std::string& b) override { count(); }
+    void UserOnline(std::string_view a, std::string_view b) override { count(); }
+    void UserOffline(std::string_view a, std::string_view b) override { count(); }
     void ConnectState(bool) override {}
 
 private:

@@ -6,11 +6,12 @@ void EventLog::setOnEvent(Hook hook) {
     onEvent_ = std::move(shared);
 }
 
-void EventLog::record(const std::string& name, std::initializer_list<std::string> fields) {
+void EventLog::record(const std::string& name, std::initializer_list<std::string_view> fields) {
     std::string line = name;
     const char* separator = " ";
     for (const auto& field : fields) {
-        line += separator + field;
+        line += separator;
+        line += field;
         separator = "|";
     }
     std::shared_ptr<const Hook> hook;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class EventLog {
@@ -21,7 +22,7 @@ public:
     // set while events come in on other threads.
     void setOnEvent(Hook hook);
 
-    void record(const std::string& name, std::initializer_list<std::string> fields);
+    void record(const std::string& name, std::initializer_list<std::string_view> fields);
     std::vector<std::string> events() const;
     // How many events there are so far: a mark for waitFor.
     std::size_t mark() const;
