@@ -21,6 +21,13 @@ namespace {
 
 using ClientWalkTest = ClientWalk;
 
+// The face picture at the top of a demo service page, in the pages window.
+constexpr Area kPagePicture{12, 75, 50, 115};
+bool yellow(Color c) {
+    using namespace platform::gfx;
+    return redOf(c) > 200 && greenOf(c) > 150 && blueOf(c) < 80;
+}
+
 TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     // The password typed into the login dialog.
     const ManagedWindow main = client->startSignedIn();
@@ -82,8 +89,13 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     client->shootScreen("black-list-tip");
     EXPECT_TRUE(closeByKey(kTipTitle, "Return")) << "Return left the tip open";
 
-    // A page button opens the service pages window.
-    openAndClose(main, kChatListButton, kChatListTitle, "service-pages");
+    // A page button opens the service pages window, pictured once its page shows.
+    const ManagedWindow pages = client->openWindow(main, kChatListButton, kChatListTitle, "service-pages");
+    ASSERT_NE(pages.id, 0u) << "no service pages window";
+    EXPECT_TRUE(client->waitToShow(pages, kPagePicture, yellow)) << "the service page never showed";
+    client->shoot(pages, "service-pages");
+    expectAllInsideTheScreen("service-pages");
+    EXPECT_TRUE(client->closeWindow(pages, kChatListTitle)) << "the service pages window stayed open";
 
     // The main menu drops below its title in the bar.
     const auto systemMenu = client->openMenu(main.x + kSystemMenu.x, main.y + kSystemMenu.y, 1, 10s, 20);

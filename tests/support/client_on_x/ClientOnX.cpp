@@ -98,8 +98,7 @@ ClientOnX::ClientOnX(Options options)
         config += key + "=" + value + "\r\n";
     write("ServerCfg.ini", config);
     // Only the login the dialog must send: a password typed into the wrong edit fails.
-    server_.setAcceptedLogin(
-        fixture::LoginCredentials{"demo", "operator", "84687D2A039A674FEF95454AA8CBD5C2"});
+    server_.setAcceptedLogin(kOperatorLogin);
     write("LoginCfg.ini", "[Login]\r\nEprID=demo\r\nUserName=operator\r\nAutoLogin=0\r\n");
 }
 

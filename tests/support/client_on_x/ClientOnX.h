@@ -30,6 +30,8 @@ using namespace std::chrono_literals;
 // "登陆 Quorvo" in UTF-8, as X shows the login dialog's title.
 inline const std::string kLoginTitle = "\xE7\x99\xBB\xE9\x99\x86 Quorvo";
 inline const std::string kMainTitle = "Quorvant6.0 - operator";
+// The only login the fake server takes: the password the login dialog is given, digested.
+inline const fixture::LoginCredentials kOperatorLogin{"demo", "operator", "84687D2A039A674FEF95454AA8CBD5C2"};
 // "确认", the caption of the closing question.
 inline const std::string kConfirmTitle = "\xE7\xA1\xAE\xE8\xAE\xA4";
 

@@ -22,9 +22,11 @@ const std::string kTipTitle = "\xE6\x8F\x90\xE7\xA4\xBA";
 const std::string kChatListTitle = "\xE8\x81\x8A\xE5\xA4\xA9\xE8\xAE\xB0\xE5\xBD\x95";
 
 void ClientWalk::SetUp() {
-    const std::string host = "127.0.0.1:" + std::to_string(web.port());
+    const std::string host = web.address();
     client = ClientOnX::open(
-        {.sceneRound = 600s, .hosts = {{"WebHost", host}, {"ChatHost", host}}, .shotPrefix = "walk-client-"});
+        {.sceneRound = 600s,
+         .hosts = {{"WebHost", host}, {"ChatHost", host}, {"SmsHost", host}, {"TranslateHost", host}},
+         .shotPrefix = "walk-client-"});
     if (IsSkipped()) return;
     ASSERT_TRUE(client) << "no desktop on the X server";
 }

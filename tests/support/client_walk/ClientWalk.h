@@ -2,13 +2,12 @@
 
 // The fixture of the tests that walk the real client as an operator does:
 // the program signed in against the demo scene, whose rounds are long enough
-// that its visitors stay for the whole walk, with the service's pages on a
-// loopback web server; the places of the main window's controls; and the
-// steps that every walk takes. Pictures go to the shots folder as
-// walk-client-*.png.
+// that its visitors stay for the whole walk, with the demo's web host on
+// loopback for the service's pages, faces, uploads and translation; the places of the main window's controls;
+// and the steps that every walk takes. Pictures go to the shots folder as walk-client-*.png.
 
 #include "tests/support/client_on_x/ClientOnX.h"
-#include "tests/support/http_fixture/HttpFixture.h"
+#include "tests/support/demo_host/DemoWebHost.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +68,7 @@ protected:
     // Item `index` of the menu of the scene's first visitor; the window titled `title` it opens.
     ManagedWindow fromVisitorMenu(const ManagedWindow& main, int index, const std::string& title);
 
-    testsupport::HttpFixture web;
+    fixture::DemoWebHost web{[] { return std::optional(kOperatorLogin); }};
     std::unique_ptr<ClientOnX> client;
 };
 
