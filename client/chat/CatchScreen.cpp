@@ -5,6 +5,7 @@
 
 #include "client/core/Session.h"
 #include "client/core/TDMCom.h"
+#include "client/forms/EscapeCloses.h"
 #include "client/forms/Skinned.h"
 
 #include "platform/controls/Image.h"
@@ -46,6 +47,7 @@ TCatchScreenForm::TCatchScreenForm(platform::ui::Component* owner, const ClientC
     setName("CatchScreenForm");
     setCaption(texts::capture::kCaptureCaption);
     setPosition(ui::FormPosition::ScreenCenter);
+    CloseOnEscape(*this);
     setClientSize(kWidth, kHeight);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 

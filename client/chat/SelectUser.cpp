@@ -4,6 +4,7 @@
 
 #include "client/core/Session.h"
 #include "client/core/TDMCom.h"
+#include "client/forms/EscapeCloses.h"
 #include "client/forms/Skinned.h"
 
 #include "platform/controls/ListControls.h"
@@ -30,10 +31,12 @@ TfrmSelectUser::TfrmSelectUser(platform::ui::Component* owner, const ClientConte
     setBorderStyle(ui::BorderStyle::Dialog);
     setBorderIcons(ui::biSystemMenu);
     setPosition(ui::FormPosition::MainFormCenter);
+    CloseOnEscape(*this);
     setClientSize(kWidth, kHeight);
     skin::TskSkinData& skin = context.dmCom.SkinData;
 
-    lbTitle = PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 24, 30, 0, 16, texts::selectuser::kSelectUserLabel);
+    lbTitle =
+        PlaceSkinned<skin::TskSkinStdLabel>(*this, skin, 24, 30, 0, 16, texts::selectuser::kSelectUserLabel);
     lbTitle->setAutoSize(true);
     cbUser = Place<controls::ComboBox>(*this, 24, 60, kWidth - 48, 21);
     cbUser->setStyle(controls::ComboStyle::DropDownList);

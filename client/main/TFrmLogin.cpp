@@ -96,12 +96,13 @@ TFrmLogin::TFrmLogin(platform::ui::Component* owner, const ClientContext& contex
     bvlLine = Place<controls::Bevel>(*this, 8, kLineTop, kWidth - 16, 2);
     bvlLine->setShape(controls::BevelShape::TopLine);
 
-    btnConfig = PlaceButton(*this, skin, 12, kButtonTop, kButtonWidth + 5, kButtonHeight, texts::login::kConfig,
-                            [this] { btnConfigClick(); });
+    btnConfig = PlaceButton(*this, skin, 12, kButtonTop, kButtonWidth + 5, kButtonHeight,
+                            texts::login::kConfig, [this] { btnConfigClick(); });
     btnLogin = PlaceButton(*this, skin, kWidth - 2 * kButtonWidth - 20, kButtonTop, kButtonWidth,
                            kButtonHeight, texts::login::kLogin, [this] { btnLoginClick(); });
     btnExit = PlaceButton(*this, skin, kWidth - kButtonWidth - 12, kButtonTop, kButtonWidth, kButtonHeight,
                           texts::login::kExit, [this] { btnExitClick(); });
+    btnExit->Cancel = true;
 
     tmAutoLogin = new controls::Timer(this);
     tmAutoLogin->setEnabled(false);

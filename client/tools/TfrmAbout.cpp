@@ -73,6 +73,7 @@ TfrmAbout::TfrmAbout(platform::ui::Component* owner, const ClientContext& contex
     bvlLine = PlaceSkinned<skin::TskSkinBevel>(*this, skin, 8, kHeight - 44, kWidth - 16, 2);
     btnOK = PlaceButton(*this, skin, kWidth - 85, kHeight - 34, 75, 25, tx::kOK,
                         [this] { setModalResult(ui::mrOk); });
+    btnOK->SetDefault(true);
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
 }

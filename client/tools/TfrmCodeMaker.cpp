@@ -79,6 +79,7 @@ TfrmCodeMaker::TfrmCodeMaker(platform::ui::Component* owner, const ClientContext
 
     btnClose = PlaceButton(*this, skin, kWidth - kButtonWidth - 10, kPagesHeight + 12, kButtonWidth,
                            kButtonHeight, tx::kClose, [this] { setModalResult(ui::mrCancel); });
+    btnClose->Cancel = true;
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
     cbListLanChange();

@@ -61,7 +61,8 @@ TfrmConfig::TfrmConfig(platform::ui::Component* owner, const ClientContext& cont
     label(*gbProxy, 10, 27, texts::config::kProxyTypeLabel);
     cbProxyType = Place<controls::ComboBox>(*gbProxy, 10 + kCaptionWidth, 24, 130, kFieldHeight);
     cbProxyType->setStyle(controls::ComboStyle::DropDown);
-    for (const char* item : {texts::config::kNoProxyTypeItem, texts::config::kSocks4Item, texts::config::kSocks5Item})
+    for (const char* item :
+         {texts::config::kNoProxyTypeItem, texts::config::kSocks4Item, texts::config::kSocks5Item})
         cbProxyType->addItem(item);
     edtProxyIP = field(*gbProxy, 10, 56, 130, texts::config::kProxyAddr);
     edtProxyPort = field(*gbProxy, 190, 56, 60, texts::config::kPortLabel);
@@ -72,6 +73,8 @@ TfrmConfig::TfrmConfig(platform::ui::Component* owner, const ClientContext& cont
                         texts::config::kOK, [this] { btnOKClick(); });
     btnCancel = PlaceButton(*this, skin, kWidth - kButtonWidth - 10, kButtonTop, kButtonWidth, kButtonHeight,
                             texts::config::kCancel, [this] { btnCancelClick(); });
+    btnOK->SetDefault(true);
+    btnCancel->Cancel = true;
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
     FormCreate();

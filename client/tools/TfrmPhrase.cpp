@@ -65,6 +65,7 @@ TfrmPhrase::TfrmPhrase(platform::ui::Component* owner, const ClientContext& cont
     left = kWidth - 2 * kButtonStep;
     btnUse = button(tx::kUse, [this] { btnUseClick(); });
     btnClose = button(tx::kClose, [this] { btnCloseClick(); });
+    btnClose->Cancel = true;
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
 

@@ -48,6 +48,8 @@ TfrmSetPassword::TfrmSetPassword(platform::ui::Component* owner, const ClientCon
                         tx::kOK, [this] { btnOKClick(); });
     btnClose = PlaceButton(*this, skin, kWidth - kButtonWidth - 10, kButtonTop, kButtonWidth, kButtonHeight,
                            tx::kClose, [this] { btnCloseClick(); });
+    btnOK->SetDefault(true);
+    btnClose->Cancel = true;
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
 }

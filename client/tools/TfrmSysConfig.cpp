@@ -65,6 +65,8 @@ TfrmSysConfig::TfrmSysConfig(platform::ui::Component* owner, const ClientContext
                         tx::kOK, [this] { btnOKClick(); });
     btnClose = PlaceButton(*this, skin, kWidth - kButtonWidth - 10, kButtonTop, kButtonWidth, kButtonHeight,
                            tx::kClose, [this] { btnCloseClick(); });
+    btnOK->SetDefault(true);
+    btnClose->Cancel = true;
 
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
     FormCreate();

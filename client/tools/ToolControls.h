@@ -3,6 +3,7 @@
 // Pieces the tool dialogs share: their frame, scrolled views and memos with their
 // skinned bars, and the box a failed database or file action ends in.
 
+#include "client/forms/EscapeCloses.h"
 #include "client/forms/Skinned.h"
 
 #include "platform/dialogs/MessageBoxes.h"
@@ -14,7 +15,8 @@
 
 namespace client {
 
-// Name, caption, frame and place of a tool dialog; its close button only.
+// Name, caption, frame and place of a tool dialog; its close button only,
+// which Esc stands for.
 inline void DressDialog(platform::ui::Form& form, const char* name, const std::string& caption,
                         platform::ui::BorderStyle border = platform::ui::BorderStyle::Dialog,
                         platform::ui::FormPosition position = platform::ui::FormPosition::MainFormCenter) {
@@ -23,6 +25,7 @@ inline void DressDialog(platform::ui::Form& form, const char* name, const std::s
     form.setBorderStyle(border);
     form.setBorderIcons(platform::ui::biSystemMenu);
     form.setPosition(position);
+    CloseOnEscape(form);
 }
 
 // What a list's one column leaves of its width: room for the bar at its right.

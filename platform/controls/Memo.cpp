@@ -319,8 +319,10 @@ void Memo::wndProc(Message& message) {
         placeText();
         break;
     case WM_GETDLGCODE:
+        // Asked about a key (its code in wParam), a memo that takes returns
+        // still leaves Esc to the form: it has no use for it.
         message.result = DLGC_WANTARROWS | DLGC_WANTCHARS | (wantTabs_ ? DLGC_WANTTAB : 0) |
-                         (wantReturns_ ? DLGC_WANTALLKEYS : 0);
+                         (wantReturns_ && message.wParam != VK_ESCAPE ? DLGC_WANTALLKEYS : 0);
         break;
     }
 }

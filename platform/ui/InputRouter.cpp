@@ -191,7 +191,7 @@ bool routeKey(WinControl& target, const KeyInput& input) {
         if (form && form->isShortCut(m)) return false;
         if (token.expired()) return false;
         if (form && !sys && isDialogKey(input.vk) && target.perform(CM_WANTSPECIALKEY, input.vk) == 0 &&
-            (target.perform(WM_GETDLGCODE) & dialogCodeMaskOf(input.vk)) == 0 &&
+            (target.perform(WM_GETDLGCODE, input.vk) & dialogCodeMaskOf(input.vk)) == 0 &&
             form->perform(CM_DIALOGKEY, input.vk, keyData) != 0)
             return false;
         if (token.expired()) return false;

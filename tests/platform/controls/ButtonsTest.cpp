@@ -5,6 +5,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/Memo.h"
 #include "platform/controls/SpeedButton.h"
 
 #include <QCheckBox>
@@ -77,6 +78,27 @@ TEST_F(ButtonsTest, EnterAndEscPressTheDefaultAndCancelButtons) {
     ok->setEnabled(false);
     typeKey(Qt::Key_Return, "\r");
     EXPECT_EQ(pressed, "ok cancel ");
+}
+
+// A memo that takes Enter as a new line leaves Esc to the dialog, whose
+// cancel button closes it with the focus in the memo.
+TEST_F(ButtonsTest, EscInAMemoThatTakesReturnsPressesTheCancelButton) {
+    auto* memo = place<Memo>(10, 50, 120, 60);
+    memo->setWantReturns(true);
+    auto* ok = place<Button>(10, 10, 80, 25);
+    auto* cancel = place<Button>(100, 10, 80, 25);
+    ok->setDefault(true);
+    cancel->setCancel(true);
+    cancel->setModalResult(mrCancel);
+    showWith(memo);
+    ASSERT_TRUE(memo->focused());
+    typeKey(Qt::Key_A, "a");
+    typeKey(Qt::Key_Return, "\r");
+    EXPECT_EQ(memo->text(), "a\r\n");
+    EXPECT_EQ(form->modalResult(), mrNone) << "Enter in the memo pressed the default button";
+    typeKey(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(form->modalResult(), mrCancel);
+    EXPECT_EQ(memo->text(), "a\r\n");
 }
 
 TEST_F(ButtonsTest, CheckBoxReportsEachChangeOfItsMark) {

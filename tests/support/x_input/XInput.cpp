@@ -6,11 +6,13 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace testing_x {
 
@@ -86,11 +88,20 @@ void XInput::doubleClick(int x, int y) {
 }
 
 void XInput::key(const std::string& name) {
-    const KeySym sym = XStringToKeysym(name.c_str());
-    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(asDisplay(display_), sym);
-    if (code == 0) throw std::invalid_argument("no key named " + name);
-    XTestFakeKeyEvent(asDisplay(display_), code, True, CurrentTime);
-    XTestFakeKeyEvent(asDisplay(display_), code, False, CurrentTime);
+    std::vector<KeyCode> codes;
+    for (std::size_t at = 0; at <= name.size();) {
+        const std::size_t end = std::min(name.find('+', at), name.size());
+        const std::string one = name.substr(at, end - at);
+        const KeySym sym = XStringToKeysym(one.c_str());
+        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(asDisplay(display_), sym);
+        if (code == 0) throw std::invalid_argument("no key named " + one);
+        codes.push_back(code);
+        at = end + 1;
+    }
+    for (const KeyCode code : codes)
+        XTestFakeKeyEvent(asDisplay(display_), code, True, CurrentTime);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        XTestFakeKeyEvent(asDisplay(display_), *code, False, CurrentTime);
     flush();
 }
 

@@ -27,7 +27,8 @@ public:
     // Button 1 is the left, 3 the right.
     void click(int x, int y, unsigned button = 1);
     void doubleClick(int x, int y);
-    // A key by its X name, such as "Escape", "Return" or "a".
+    // A key by its X name, such as "Escape", "Return" or "a"; keys held
+    // together are joined by "+", such as "Alt_L+F4".
     void key(const std::string& name);
 
 private:
