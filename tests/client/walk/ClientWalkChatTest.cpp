@@ -69,8 +69,11 @@ constexpr Point kLanguageCombo{120, 128};
 constexpr Point kFileTypeCombo{300, 388}, kFileNameEdit{300, 358}, kColourCombo{410, 430}, kFontOK{683, 460};
 // Where a service page shows its picture, in its window.
 constexpr Area kPagePicture{12, 75, 60, 120};
-// The buttons of a question box, from its bottom-right corner.
-constexpr Point kQuestionOKFromCorner{142, 13};
+// The buttons of a message box, from its bottom-right corner: a question's
+// OK, and the last button (a tip's OK, a question's Cancel).
+constexpr Point kQuestionOKFromCorner{142, 13}, kLastButtonFromCorner{54, 13};
+// The open dialog's Cancel button.
+constexpr Point kOpenCancel{548, 388};
 // The visitor tree's rows: the second visitor above the first.
 constexpr Point kSecondVisitor{60, 142};
 constexpr Area kVisitorRows{14, 134, 200, 170}, kChattingRow{14, 388, 200, 404};
@@ -167,6 +170,11 @@ protected:
         // The walk goes on without it.
         client->windows().close(window.id);
         gone(window);
+    }
+
+    // A point of the window from its bottom-right corner.
+    static Point fromCorner(const ManagedWindow& window, Point back) {
+        return {window.width - back.x, window.height - back.y};
     }
 
     // The close button of a window whose frame the skin draws, at its title bar's right end.
@@ -326,10 +334,13 @@ void ClientWalkChatTest::walkChatPanel(const ManagedWindow& main) {
     ASSERT_NE(capture.id, 0u);
     closeByKey(capture, "Escape", "chat-capture");
 
-    // Asking a visitor who chats already: a tip, closed by Return.
+    // Asking a visitor who chats already: a tip, closed by Return; again, by its button.
     const ManagedWindow asked = opens([&] { client->clickIn(main, kAskButton); }, "chat-ask-tip");
     ASSERT_NE(asked.id, 0u);
     closeByKey(asked, "Return", "chat-ask-tip");
+    const ManagedWindow again = opens([&] { client->clickIn(main, kAskButton); }, "chat-ask-tip-again");
+    ASSERT_NE(again.id, 0u);
+    closeByClick(again, fromCorner(again, kLastButtonFromCorner), "chat-ask-tip");
 
     // The visitor's name saved, and its tip closed by Escape.
     const auto saved = sends(api::CMD_CHANGE_VISITOR_INFO, [&] {
@@ -422,18 +433,21 @@ void ClientWalkChatTest::walkColleaguePage(const ManagedWindow& main) {
     ASSERT_NE(capture.id, 0u);
     closeByKey(capture, "Escape", "chat-colleague-capture");
 
-    // A file to everybody.
+    // A file to everybody, the open dialog first left by its Cancel button.
+    const ManagedWindow open = opens([&] { client->clickIn(main, kColleagueFile); }, "chat-colleague-open");
+    ASSERT_NE(open.id, 0u);
+    closeByClick(open, kOpenCancel, "chat-colleague-open");
     const auto uploaded = sendAFile(main, kColleagueFile, "team.txt", "chat-colleague-file");
     ASSERT_TRUE(uploaded) << "the file was not sent";
     EXPECT_EQ(lastNumber(*uploaded), kFileToEverybody);
     std::this_thread::sleep_for(1s);
     client->shoot(main, "chat-colleague-page");
 
-    // Cleaning the colleague view.
+    // Cleaning the colleague view, confirmed by mouse.
     const ManagedWindow clean =
         opens([&] { client->clickIn(main, kColleagueClean); }, "chat-colleague-clean");
     ASSERT_NE(clean.id, 0u);
-    closeByKey(clean, "Return", "chat-colleague-clean");
+    closeByClick(clean, fromCorner(clean, kQuestionOKFromCorner), "chat-colleague-clean");
     EXPECT_TRUE(waitFor([&] { return blank(client->windows().picture(main), kColleagueView); }))
         << "the colleague view was not cleaned";
     client->shoot(main, "chat-colleague-cleaned");
@@ -512,9 +526,7 @@ void ClientWalkChatTest::walkTreeMenus(const ManagedWindow& main) {
             },
             "chat-close-tool");
         ASSERT_NE(question.id, 0u);
-        closeByClick(question,
-                     {question.width - kQuestionOKFromCorner.x, question.height - kQuestionOKFromCorner.y},
-                     "chat-close-tool");
+        closeByClick(question, fromCorner(question, kQuestionOKFromCorner), "chat-close-tool");
     });
     EXPECT_TRUE(closedChat) << "the chat was not closed";
 
