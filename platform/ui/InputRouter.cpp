@@ -119,8 +119,14 @@ bool routeMouse(WinControl& receiver, const MouseInput& input) {
     }
     const bool client = hit == HTCLIENT;
     const Point clientPoint = target.screenToClient(screen);
-    if (input.kind == MouseInput::Kind::Move) {
-        app.trackMouseControl(client ? controlUnderMouse(target, clientPoint) : &target, screen);
+    // A press where the pointer stayed while the window was left (a modal
+    // dialog came and went) comes without a move: it enters the control too,
+    // with no hint for it.
+    Control* under = client ? controlUnderMouse(target, clientPoint) : &target;
+    const bool entersByPress = input.kind == MouseInput::Kind::Press && under != app.mouseControl();
+    if (input.kind == MouseInput::Kind::Move || entersByPress) {
+        app.trackMouseControl(under, screen);
+        if (entersByPress) app.hints().cancel();
         if (token.expired()) return false;
     }
     if (!captured) {

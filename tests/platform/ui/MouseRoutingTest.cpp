@@ -114,6 +114,25 @@ TEST_F(MouseRoutingTest, MovingOverWindowlessChildrenEntersAndLeavesThem) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"form leave"}));
 }
 
+// The window is left (as when a modal dialog covers it) and pressed again
+// where the pointer stayed, without a move in between: the press enters the
+// control first, so that the next leave reaches it and no hover look stays.
+TEST_F(MouseRoutingTest, APressWithoutAMoveEntersTheControlSoThatTheNextLeaveReachesIt) {
+    Swatch a(form.get(), "a", Rect::fromSize(10, 10, 30, 30), gfx::clRed);
+    MouseLog log;
+    log.watch(a);
+    move({15, 15});
+    QEvent covered(QEvent::Leave);
+    QApplication::sendEvent(clientWidgetOf(*form), &covered);
+    log.lines.clear();
+    press({15, 15});
+    release({15, 15});
+    QEvent coveredAgain(QEvent::Leave);
+    QApplication::sendEvent(clientWidgetOf(*form), &coveredAgain);
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a enter", "a down 5,5", "a click", "a up 5,5", "a leave"}));
+}
+
 TEST_F(MouseRoutingTest, AWindowlessChildKeepsTheMouseWhileTheButtonIsDown) {
     Swatch a(form.get(), "a", Rect::fromSize(10, 10, 30, 30), gfx::clRed);
     Swatch b(form.get(), "b", Rect::fromSize(60, 10, 30, 30), gfx::clBlue);

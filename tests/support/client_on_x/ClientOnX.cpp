@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -192,8 +193,13 @@ void ClientOnX::doubleClickIn(const ManagedWindow& window, Point at) {
 }
 
 void ClientOnX::type(const std::string& text) {
-    for (const char c : text)
-        input_->key(std::string(1, c));
+    // X names the marks of a path by words.
+    static const std::map<char, std::string> kNamed{
+        {'/', "slash"}, {'.', "period"}, {'-', "minus"}, {' ', "space"}};
+    for (const char c : text) {
+        const auto named = kNamed.find(c);
+        input_->key(named != kNamed.end() ? named->second : std::string(1, c));
+    }
 }
 
 void ClientOnX::shoot(const ManagedWindow& window, const std::string& name) {

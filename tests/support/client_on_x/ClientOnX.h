@@ -107,7 +107,8 @@ public:
 
     void clickIn(const ManagedWindow& window, Point at, unsigned button = 1);
     void doubleClickIn(const ManagedWindow& window, Point at);
-    // Types a text of plain ASCII characters, key by key.
+    // Types a text of plain ASCII letters, digits, blanks and the marks of a
+    // path ("/", ".", "-"), key by key.
     void type(const std::string& text);
 
     // Pictures named `name` (after the prefix) in the shots folder.
