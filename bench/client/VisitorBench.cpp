@@ -140,11 +140,17 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-void report(benchmark::State& state, Clock::duration spent, int operations) {
+// Runs and times the 1,000 operations; kept out of line so that a profiler
+// can count them alone (valgrind --tool=callgrind --toggle-collect='*timeOperations*').
+template <class Operations>
+[[gnu::noinline]] void timeOperations(benchmark::State& state, Scene& scene, Operations operations) {
+    const auto start = Clock::now();
+    operations();
+    scene.settle();
+    const auto spent = Clock::now() - start;
     state.SetIterationTime(std::chrono::duration<double>(spent).count());
-    state.counters["us_per_op"] =
-        benchmark::Counter(std::chrono::duration<double, std::micro>(spent).count() / operations,
-                           benchmark::Counter::kAvgIterations);
+    state.counters["us_per_op"] = benchmark::Counter(
+        std::chrono::duration<double, std::micro>(spent).count() / 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BM_AddVisitors(benchmark::State& state) {
@@ -153,11 +159,10 @@ void BM_AddVisitors(benchmark::State& state) {
     for (auto _ : state) {
         Scene scene;
         scene.fill(count - 1000);
-        const auto start = Clock::now();
-        for (int i = count - 1000; i < count; ++i)
-            scene.add(i, paint);
-        scene.settle();
-        report(state, Clock::now() - start, 1000);
+        timeOperations(state, scene, [&] {
+            for (int i = count - 1000; i < count; ++i)
+                scene.add(i, paint);
+        });
         state.counters["rss_MB"] =
             benchmark::Counter(residentMegabytes(), benchmark::Counter::kAvgIterations);
     }
@@ -170,11 +175,10 @@ void BM_StatusChanges(benchmark::State& state) {
         Scene scene;
         scene.fill(count);
         const auto chosen = picks(count);
-        const auto start = Clock::now();
-        for (int step = 0; step < 1000; ++step)
-            scene.changeStatus(chosen[step], step, paint);
-        scene.settle();
-        report(state, Clock::now() - start, 1000);
+        timeOperations(state, scene, [&] {
+            for (int step = 0; step < 1000; ++step)
+                scene.changeStatus(chosen[step], step, paint);
+        });
     }
 }
 
@@ -189,11 +193,10 @@ void BM_Removals(benchmark::State& state) {
         for (int step = 0; step < 1000; step += 2)
             scene.changeStatus(chosen[step], 0, false);
         scene.settle();
-        const auto start = Clock::now();
-        for (int i : chosen)
-            scene.remove(i, paint);
-        scene.settle();
-        report(state, Clock::now() - start, 1000);
+        timeOperations(state, scene, [&] {
+            for (int i : chosen)
+                scene.remove(i, paint);
+        });
     }
 }
 
