@@ -16,14 +16,11 @@ class TreeItem {
 public:
     QString label;
     QIcon icon;
-    bool expanded = false;
     // The expand button before any child is added.
     bool showIndicator = false;
     // The size the delegate measured, valid while `generation` is the view's.
     QSize measured;
     int generation = -1;
-    // The node's place among the rows shown when it is one of them.
-    int shownRow = -1;
 };
 
 class TreeModel : public QAbstractItemModel {
@@ -42,6 +39,11 @@ public:
     QModelIndex indexOf(const TreeNode* node) const;
     static TreeNode* nodeOf(const QModelIndex& index);
     static TreeItem& itemOf(const TreeNode& node) { return *node.item_; }
+    static bool& expandedOf(TreeNode& node) { return node.expanded_; }
+    static bool expandedOf(const TreeNode& node) { return node.expanded_; }
+    // The node's place among the rows shown when it is one of them.
+    static int& shownRowOf(TreeNode& node) { return node.shownRow_; }
+    static int shownRowOf(const TreeNode& node) { return node.shownRow_; }
 
     // Around a change of the nodes, as Qt's models report them.
     void inserting(const TreeNode* parent, int row) { beginInsertRows(indexOf(parent), row, row); }

@@ -76,6 +76,10 @@ private:
     TreeNode* parent_;
     std::unique_ptr<TreeItem> item_;
     int row_ = 0; // index(), kept as siblings come and go
+    // Kept for the tree's view beside row_, where it reads them for every row
+    // it shows: open or not, and the node's place among the rows shown.
+    bool expanded_ = false;
+    int shownRow_ = -1;
     std::vector<std::unique_ptr<TreeNode>> children_;
     std::string text_;
     int imageIndex_ = -1;

@@ -64,10 +64,9 @@ void TreeWidget::rowsChanged() {
 void TreeWidget::collect(const std::vector<std::unique_ptr<TreeNode>>& nodes) const {
     // Made again at each change: kept to a few instructions a row.
     for (const auto& node : nodes) {
-        TreeItem& item = TreeModel::itemOf(*node);
-        item.shownRow = static_cast<int>(rows_.size());
+        TreeModel::shownRowOf(*node) = static_cast<int>(rows_.size());
         rows_.push_back(node.get());
-        if (item.expanded && node->count() > 0) collect(model_.childrenOf(node.get()));
+        if (TreeModel::expandedOf(*node) && node->count() > 0) collect(model_.childrenOf(node.get()));
     }
 }
 
@@ -83,14 +82,14 @@ const std::vector<TreeNode*>& TreeWidget::rows() const {
 
 bool TreeWidget::shown(const TreeNode& node) const {
     const auto& shownRows = rows();
-    const int row = TreeModel::itemOf(node).shownRow;
+    const int row = TreeModel::shownRowOf(node);
     return row >= 0 && row < static_cast<int>(shownRows.size()) && shownRows[row] == &node;
 }
 
 bool TreeWidget::inView(const TreeNode& node) const {
     if (!shown(node)) return false;
     const int height = rowHeight();
-    const int row = TreeModel::itemOf(node).shownRow - verticalScrollBar()->value();
+    const int row = TreeModel::shownRowOf(node) - verticalScrollBar()->value();
     return height > 0 && row >= 0 && row <= viewport()->height() / height;
 }
 
@@ -137,17 +136,17 @@ int TreeWidget::columnWidth() const {
 }
 
 void TreeWidget::setExpanded(TreeNode& node, bool expand) {
-    TreeItem& item = TreeModel::itemOf(node);
-    if (item.expanded == expand) return;
-    item.expanded = expand;
+    bool& expanded = TreeModel::expandedOf(node);
+    if (expanded == expand) return;
+    expanded = expand;
     rowsChanged();
     viewport()->update();
-    if (expand && expanded) ui::Application::instance().guarded([&] { expanded(&node); });
+    if (expand && this->expanded) ui::Application::instance().guarded([&] { this->expanded(&node); });
 }
 
 void TreeWidget::setAllExpanded(bool expand) {
     const std::function<void(TreeNode&)> set = [&](TreeNode& node) {
-        TreeModel::itemOf(node).expanded = expand;
+        TreeModel::expandedOf(node) = expand;
         for (int i = 0; i < node.count(); ++i)
             set(*node.child(i));
     };
@@ -176,7 +175,7 @@ void TreeWidget::setRootIsDecorated(bool decorated) {
 QRect TreeWidget::rowRect(const TreeNode& node) const {
     if (!shown(node)) return {};
     const int height = rowHeight();
-    const int y = (TreeModel::itemOf(node).shownRow - verticalScrollBar()->value()) * height;
+    const int y = (TreeModel::shownRowOf(node) - verticalScrollBar()->value()) * height;
     return QRect(-horizontalOffset(), y, columnWidth(), height);
 }
 
@@ -219,7 +218,7 @@ void TreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
         setExpanded(*parent, true);
     executeDelayedItemsLayout();
     if (!shown(*node)) return; // an expansion was refused
-    const int row = TreeModel::itemOf(*node).shownRow;
+    const int row = TreeModel::shownRowOf(*node);
     const int height = rowHeight();
     const int fit = height > 0 ? std::max(1, viewport()->height() / height) : 1;
     QScrollBar* down = verticalScrollBar();
@@ -250,7 +249,7 @@ QModelIndex TreeWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
     TreeNode* current = TreeModel::nodeOf(currentIndex());
     if (!current || !shown(*current)) return model_.indexOf(shownRows.front());
     const int last = static_cast<int>(shownRows.size()) - 1;
-    const int row = TreeModel::itemOf(*current).shownRow;
+    const int row = TreeModel::shownRowOf(*current);
     const int height = rowHeight();
     const int page = height > 0 ? std::max(1, viewport()->height() / height) : 1;
     const auto at = [&](int to) { return model_.indexOf(shownRows[std::clamp(to, 0, last)]); };

@@ -50,7 +50,7 @@ public:
     // The rows shown changed: nodes added, removed or sorted.
     void rowsChanged();
 
-    bool isExpanded(const TreeNode& node) const { return TreeModel::itemOf(node).expanded; }
+    bool isExpanded(const TreeNode& node) const { return TreeModel::expandedOf(node); }
     void setExpanded(TreeNode& node, bool expanded);
     // Every node, without asking.
     void setAllExpanded(bool expanded);
