@@ -202,6 +202,8 @@ TreeNode* TreeView::insertChild(TreeNode* parent, int index, const std::string& 
     added->text_ = text;
     added->item_->label = qt::toQString(text);
     added->data_ = data;
+    // Rows above the one before it keep their look; the parent's button changes with a first child.
+    tree_->rowsChanging(at > 0 ? siblings[at - 1].get() : parent);
     model().inserting(parent, at);
     siblings.insert(siblings.begin() + at, std::move(node));
     renumber(siblings, at);
@@ -226,14 +228,15 @@ void TreeView::deleteNode(TreeNode* node) {
     clearing_ = true;
     auto& siblings = node->parent_ ? node->parent_->children_ : top_;
     const int at = node->row_;
+    tree_->rowsChanging(at > 0 ? siblings[at - 1].get() : node->parent_);
     model().removing(*node);               // the view may look at the rows still, to move the current node
     siblings.erase(siblings.begin() + at); // with the nodes below it
     renumber(siblings, at);
     tree_->rowsChanged();
     model().removed();
-    // As the platform's tree does, the selection goes on to the node that is now current.
+    // As the platform's tree does, the selection that went goes on to the node that is now current.
     const QModelIndex current = tree_->currentIndex();
-    if (!selected_ && current.isValid())
+    if (before && !selected_ && current.isValid())
         tree_->selectionModel()->select(current, QItemSelectionModel::Select);
     clearing_ = false;
     selectionMoved(before);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <limits>
 
 namespace platform::controls {
 
@@ -56,9 +57,33 @@ void TreeWidget::forget(const TreeNode* node) {
     if (hot_ == node) hot_ = nullptr;
 }
 
+void TreeWidget::rowsChanging(const TreeNode* from) {
+    // A node out of sight changes no row shown (its parent's button changes with the parent given).
+    int row = 0;
+    if (from && !rowsChanged_)
+        row = shown(*from) ? TreeModel::shownRowOf(*from) : std::numeric_limits<int>::max();
+    redrawFrom_ = redrawPending_ ? std::min(redrawFrom_, row) : row;
+    redrawPending_ = true;
+}
+
 void TreeWidget::rowsChanged() {
+    if (!redrawPending_) rowsChanging(nullptr);
     rowsChanged_ = true;
     scheduleDelayedItemsLayout();
+}
+
+void TreeWidget::doItemsLayout() {
+    // Qt's own layouts (a font, a style, a reset) draw every row again.
+    const int from = redrawPending_ ? redrawFrom_ : 0;
+    redrawPending_ = false;
+    const int top = verticalScrollBar()->value();
+    updateGeometries();
+    const int height = rowHeight();
+    if (verticalScrollBar()->value() != top || from <= top || height <= 0) return viewport()->update();
+    const long long y = static_cast<long long>(from - top) * height;
+    if (y < viewport()->height())
+        viewport()->update(
+            QRect(0, static_cast<int>(y), viewport()->width(), viewport()->height() - static_cast<int>(y)));
 }
 
 void TreeWidget::collect(const std::vector<std::unique_ptr<TreeNode>>& nodes) const {
@@ -138,9 +163,9 @@ int TreeWidget::columnWidth() const {
 void TreeWidget::setExpanded(TreeNode& node, bool expand) {
     bool& expanded = TreeModel::expandedOf(node);
     if (expanded == expand) return;
+    rowsChanging(&node);
     expanded = expand;
     rowsChanged();
-    viewport()->update();
     if (expand && this->expanded) ui::Application::instance().guarded([&] { this->expanded(&node); });
 }
 
@@ -360,18 +385,22 @@ void TreeWidget::updateGeometries() {
     down->setRange(0, std::max(0, count - fit));
     down->setPageStep(fit);
     down->setSingleStep(1);
+    fitColumn();
+    QAbstractItemView::updateGeometries();
+}
+
+void TreeWidget::fitColumn() {
     const int width = viewport()->width();
     QScrollBar* across = horizontalScrollBar();
     across->setPageStep(width);
     across->setRange(0, std::max(0, contentWidth() - width));
     across->setSingleStep(std::max(width / 2, 2));
-    QAbstractItemView::updateGeometries();
 }
 
 void TreeWidget::scrollContentsBy(int dx, int dy) {
     QAbstractItemView::scrollContentsBy(dx, dy * rowHeight());
     // The column fits the rows in view: measured again when other rows come into view.
-    if (dy != 0) updateGeometries();
+    if (dy != 0) fitColumn();
 }
 
 void TreeWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -379,7 +408,7 @@ void TreeWidget::dataChanged(const QModelIndex& topLeft, const QModelIndex& bott
     QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
     // A row in view may have grown wider than the column; rows out of view are measured when they come in.
     const TreeNode* node = TreeModel::nodeOf(topLeft);
-    if (!rowsChanged_ && node && inView(*node)) updateGeometries();
+    if (!rowsChanged_ && node && inView(*node)) fitColumn();
 }
 
 void TreeWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
@@ -499,7 +528,10 @@ void TreeWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void TreeWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) remeasure();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        remeasure();
+        viewport()->update();
+    }
     if (event->type() == QEvent::StyleChange && !customIndentation_)
         indentation_ = style()->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, this);
     QAbstractItemView::changeEvent(event);

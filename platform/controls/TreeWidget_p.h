@@ -47,7 +47,11 @@ public:
     void remeasure();
     // A node about to go.
     void forget(const TreeNode* node);
-    // The rows shown changed: nodes added, removed or sorted.
+    // The rows shown are about to change below `from`, a node that keeps its
+    // row (null: any row may change); the rows above it keep their place and
+    // look and are not drawn again.
+    void rowsChanging(const TreeNode* from);
+    // The rows shown changed: nodes added, removed, sorted, opened or closed.
     void rowsChanged();
 
     bool isExpanded(const TreeNode& node) const { return TreeModel::expandedOf(node); }
@@ -70,6 +74,7 @@ public:
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
+    void doItemsLayout() override;
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -107,6 +112,8 @@ private:
     // The width of the rows in view, indentation included.
     int contentWidth() const;
     int columnWidth() const;
+    // The bar across fits the rows in view.
+    void fitColumn();
     // The node whose own button slot holds the point, or null.
     TreeNode* buttonAt(const QPoint& point) const;
     void toggle(TreeNode& node);
@@ -119,6 +126,9 @@ private:
     mutable std::vector<TreeNode*> rows_;
     mutable bool rowsChanged_ = true;
     mutable int rowHeight_ = -1; // measured with the rows
+    // Drawn again from this row on at the next layout, when a change said so.
+    int redrawFrom_ = 0;
+    bool redrawPending_ = false;
     TreeNode* hot_ = nullptr;
     int generation_ = 0;
     int indentation_ = 20;

@@ -147,6 +147,15 @@ TEST_F(TreeViewTest, DeletingTheSelectedNodeMovesTheSelection) {
     EXPECT_EQ(tree->topCount(), 0);
 }
 
+TEST_F(TreeViewTest, DeletingAnUnselectedNodeSelectsNone) {
+    // Qt makes a node current on focus without selecting it.
+    qtWidget<QAbstractItemView>(*tree)->selectionModel()->setCurrentIndex(indexOf(root),
+                                                                          QItemSelectionModel::NoUpdate);
+    tree->deleteNode(b);
+    EXPECT_EQ(tree->selected(), nullptr);
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(ListsTest, ListViewShowsColumnsAndRowsAndFindsTheRowUnderThePointer) {
     auto* view = place<ListView>(10, 10, 300, 150);
     view->addColumn("\xB7\xD6\xD7\xE9", 80); // 分组

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 
 #include <functional>
 
@@ -190,6 +191,59 @@ TEST_F(TreeMembersTest, RowsFollowEveryChangeOfTheNodesShown) {
             if (std::find(order.begin(), order.end(), node) == order.end())
                 EXPECT_TRUE(tree->itemRect(*node, false).isEmpty()) << node->text();
     }
+}
+
+// A change draws again the rows from the first one it alters down, and
+// none when it alters no row in view.
+TEST_F(TreeMembersTest, AChangeDrawsAgainTheRowsItAltersOnly) {
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    const std::vector<TreeNode*> nodes = addNodes(100);
+    tree->addChild(nodes[3], "child of the fourth");
+    tree->addChild(nodes[90], "child of a node far down");
+    showWith(tree);
+    qt()->viewport()->installEventFilter(&painted);
+    const int rowHeight = tree->itemRect(*nodes[0], false).height();
+    const auto rowTop = [&](int row) { return QPoint(5, row * rowHeight + rowHeight / 2); };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int firstDrawn; // -1: no row drawn
+    };
+    const Case cases[] = {
+        {"child added far down", [&] { tree->addChild(nodes[90], "another"); }, -1},
+        {"removal far down", [&] { tree->deleteNode(nodes[80]); }, -1},
+        {"node far down opened", [&] { nodes[90]->expand(); }, -1},
+        {"removal in view", [&] { tree->deleteNode(nodes[5]); }, 4},
+        {"node in view opened", [&] { nodes[3]->expand(); }, 3},
+        {"child added to a closed node", [&] { tree->addChild(nodes[1], "first child"); }, 1},
+        {"insertion on top", [&] { tree->insertChild(nullptr, 0, "new"); }, 0},
+    };
+    // The layout runs on one pass of the loop, the paint it asks for on the next.
+    const auto settle = [this] {
+        for (int pass = 0; pass < 3; ++pass)
+            app->processMessages();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settle();
+        painted.region = QRegion();
+        c.change();
+        settle();
+        if (c.firstDrawn < 0) {
+            EXPECT_TRUE(painted.region.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(painted.region.contains(rowTop(c.firstDrawn)));
+        EXPECT_TRUE(painted.region.contains(QPoint(5, qt()->viewport()->height() - 2)));
+        if (c.firstDrawn > 0) EXPECT_FALSE(painted.region.contains(rowTop(c.firstDrawn - 1)));
+    }
+    qt()->viewport()->removeEventFilter(&painted);
 }
 
 TEST_F(TreeMembersTest, TheNodeCountFollowsEveryLevel) {
