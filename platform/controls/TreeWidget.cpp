@@ -44,6 +44,7 @@ void TreeWidget::detach() {
     expanded = nullptr;
     hot_ = nullptr;
     tree_ = nullptr;
+    opened_ = 0;
     rowsChanged();
     model_.detach();
 }
@@ -55,13 +56,13 @@ void TreeWidget::remeasure() {
 
 void TreeWidget::forget(const TreeNode* node) {
     if (hot_ == node) hot_ = nullptr;
+    if (TreeModel::expandedOf(*node)) --opened_;
 }
 
 void TreeWidget::rowsChanging(const TreeNode* from) {
     // A node out of sight changes no row shown (its parent's button changes with the parent given).
     int row = 0;
-    if (from && !rowsChanged_)
-        row = shown(*from) ? TreeModel::shownRowOf(*from) : std::numeric_limits<int>::max();
+    if (from && !rowsChanged_) row = shown(*from) ? rowOf(*from) : std::numeric_limits<int>::max();
     redrawFrom_ = redrawPending_ ? std::min(redrawFrom_, row) : row;
     redrawPending_ = true;
 }
@@ -95,39 +96,51 @@ void TreeWidget::collect(const std::vector<std::unique_ptr<TreeNode>>& nodes) co
     }
 }
 
-const std::vector<TreeNode*>& TreeWidget::rows() const {
-    if (rowsChanged_) {
-        rows_.clear();
-        collect(model_.childrenOf(nullptr));
-        rowsChanged_ = false;
-        rowHeight_ = -1;
-    }
-    return rows_;
+void TreeWidget::listRows() const {
+    if (!rowsChanged_) return;
+    rowsChanged_ = false;
+    rowHeight_ = -1;
+    // With no node open the rows are the top nodes: nothing to list.
+    rows_.clear();
+    if (opened_ > 0) collect(model_.childrenOf(nullptr));
+}
+
+int TreeWidget::rowCount() const {
+    listRows();
+    return opened_ > 0 ? static_cast<int>(rows_.size()) : static_cast<int>(model_.childrenOf(nullptr).size());
+}
+
+TreeNode* TreeWidget::rowAt(int row) const {
+    return opened_ > 0 ? rows_[row] : model_.childrenOf(nullptr)[row].get();
+}
+
+int TreeWidget::rowOf(const TreeNode& node) const {
+    listRows();
+    if (opened_ == 0) return node.parent() ? -1 : node.index();
+    const int row = TreeModel::shownRowOf(node);
+    return row >= 0 && row < static_cast<int>(rows_.size()) && rows_[row] == &node ? row : -1;
 }
 
 bool TreeWidget::shown(const TreeNode& node) const {
-    const auto& shownRows = rows();
-    const int row = TreeModel::shownRowOf(node);
-    return row >= 0 && row < static_cast<int>(shownRows.size()) && shownRows[row] == &node;
+    return rowOf(node) >= 0;
 }
 
 bool TreeWidget::inView(const TreeNode& node) const {
     if (!shown(node)) return false;
     const int height = rowHeight();
-    const int row = TreeModel::shownRowOf(node) - verticalScrollBar()->value();
+    const int row = rowOf(node) - verticalScrollBar()->value();
     return height > 0 && row >= 0 && row <= viewport()->height() / height;
 }
 
 int TreeWidget::rowHeight() const {
-    const auto& shownRows = rows();
+    const int count = rowCount();
     if (rowHeight_ < 0) {
         // Every row is as high as the first, as the platform's tree has it.
         rowHeight_ = 0;
-        if (!shownRows.empty()) {
+        if (count > 0) {
             QStyleOptionViewItem option;
             initViewItemOption(&option);
-            rowHeight_ =
-                std::max(0, itemDelegate()->sizeHint(option, model_.indexOf(shownRows.front())).height());
+            rowHeight_ = std::max(0, itemDelegate()->sizeHint(option, model_.indexOf(rowAt(0))).height());
         }
     }
     return rowHeight_;
@@ -138,17 +151,17 @@ int TreeWidget::indentOf(const TreeNode& node) const {
 }
 
 int TreeWidget::contentWidth() const {
-    const auto& shownRows = rows();
+    const int count = rowCount();
     const int height = rowHeight();
     if (height <= 0) return 0;
     // Only the rows in view are measured: a large tree costs no more than a small one.
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const int first = verticalScrollBar()->value();
-    const int last = std::min(static_cast<int>(shownRows.size()) - 1, first + viewport()->height() / height);
+    const int last = std::min(count - 1, first + viewport()->height() / height);
     int width = 0;
     for (int row = first; row <= last; ++row) {
-        const TreeNode& node = *shownRows[row];
+        const TreeNode& node = *rowAt(row);
         width =
             std::max(width, indentOf(node) + itemDelegate()->sizeHint(option, model_.indexOf(&node)).width());
     }
@@ -165,13 +178,16 @@ void TreeWidget::setExpanded(TreeNode& node, bool expand) {
     if (expanded == expand) return;
     rowsChanging(&node);
     expanded = expand;
+    opened_ += expand ? 1 : -1;
     rowsChanged();
     if (expand && this->expanded) ui::Application::instance().guarded([&] { this->expanded(&node); });
 }
 
 void TreeWidget::setAllExpanded(bool expand) {
+    opened_ = 0;
     const std::function<void(TreeNode&)> set = [&](TreeNode& node) {
         TreeModel::expandedOf(node) = expand;
+        opened_ += expand ? 1 : 0;
         for (int i = 0; i < node.count(); ++i)
             set(*node.child(i));
     };
@@ -200,14 +216,13 @@ void TreeWidget::setRootIsDecorated(bool decorated) {
 QRect TreeWidget::rowRect(const TreeNode& node) const {
     if (!shown(node)) return {};
     const int height = rowHeight();
-    const int y = (TreeModel::shownRowOf(node) - verticalScrollBar()->value()) * height;
+    const int y = (rowOf(node) - verticalScrollBar()->value()) * height;
     return QRect(-horizontalOffset(), y, columnWidth(), height);
 }
 
 TreeNode* TreeWidget::topNode() const {
-    const auto& shownRows = rows();
     const int top = verticalScrollBar()->value();
-    return top >= 0 && top < static_cast<int>(shownRows.size()) ? shownRows[top] : nullptr;
+    return top >= 0 && top < rowCount() ? rowAt(top) : nullptr;
 }
 
 QRect TreeWidget::visualRect(const QModelIndex& index) const {
@@ -220,12 +235,11 @@ QRect TreeWidget::visualRect(const QModelIndex& index) const {
 }
 
 QModelIndex TreeWidget::indexAt(const QPoint& point) const {
-    const auto& shownRows = rows();
     const int height = rowHeight();
     const int x = point.x() + horizontalOffset();
     if (height <= 0 || point.y() < 0 || x < 0 || x >= columnWidth()) return {};
     const int row = verticalScrollBar()->value() + point.y() / height;
-    return row < static_cast<int>(shownRows.size()) ? model_.indexOf(shownRows[row]) : QModelIndex();
+    return row < rowCount() ? model_.indexOf(rowAt(row)) : QModelIndex();
 }
 
 TreeNode* TreeWidget::buttonAt(const QPoint& point) const {
@@ -243,7 +257,7 @@ void TreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
         setExpanded(*parent, true);
     executeDelayedItemsLayout();
     if (!shown(*node)) return; // an expansion was refused
-    const int row = TreeModel::shownRowOf(*node);
+    const int row = rowOf(*node);
     const int height = rowHeight();
     const int fit = height > 0 ? std::max(1, viewport()->height() / height) : 1;
     QScrollBar* down = verticalScrollBar();
@@ -269,15 +283,15 @@ void TreeWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 QModelIndex TreeWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
-    const auto& shownRows = rows();
-    if (shownRows.empty()) return {};
+    const int count = rowCount();
+    if (count == 0) return {};
     TreeNode* current = TreeModel::nodeOf(currentIndex());
-    if (!current || !shown(*current)) return model_.indexOf(shownRows.front());
-    const int last = static_cast<int>(shownRows.size()) - 1;
-    const int row = TreeModel::shownRowOf(*current);
+    if (!current || !shown(*current)) return model_.indexOf(rowAt(0));
+    const int last = count - 1;
+    const int row = rowOf(*current);
     const int height = rowHeight();
     const int page = height > 0 ? std::max(1, viewport()->height() / height) : 1;
-    const auto at = [&](int to) { return model_.indexOf(shownRows[std::clamp(to, 0, last)]); };
+    const auto at = [&](int to) { return model_.indexOf(rowAt(std::clamp(to, 0, last))); };
     switch (action) {
     case MoveUp:
     case MovePrevious:
@@ -325,11 +339,10 @@ bool TreeWidget::isIndexHidden(const QModelIndex& index) const {
 }
 
 void TreeWidget::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
-    const auto& shownRows = rows();
     const int height = rowHeight();
     const QRect area = rect.normalized();
     const int first = verticalScrollBar()->value();
-    const int last = static_cast<int>(shownRows.size()) - 1;
+    const int last = rowCount() - 1;
     const int from = height > 0 ? first + std::max(0, area.top()) / height : last + 1;
     if (from > last) {
         if (command & QItemSelectionModel::Clear) selectionModel()->clear();
@@ -338,7 +351,7 @@ void TreeWidget::setSelection(const QRect& rect, QItemSelectionModel::SelectionF
     const int to = std::min(last, first + std::max(0, area.bottom()) / height);
     QItemSelection selection;
     for (int row = from; row <= to; ++row) {
-        const QModelIndex index = model_.indexOf(shownRows[row]);
+        const QModelIndex index = model_.indexOf(rowAt(row));
         selection.select(index, index);
     }
     selectionModel()->select(selection, command);
@@ -377,7 +390,7 @@ void TreeWidget::initViewItemOption(QStyleOptionViewItem* option) const {
 }
 
 void TreeWidget::updateGeometries() {
-    const int count = static_cast<int>(rows().size());
+    const int count = rowCount();
     const int height = rowHeight();
     // Rows down, one row a step; pixels across.
     const int fit = count == 0 ? 0 : height > 0 ? std::max(1, viewport()->height() / height) : count;
@@ -417,7 +430,7 @@ void TreeWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
 }
 
 void TreeWidget::paintEvent(QPaintEvent* event) {
-    const auto& shownRows = rows();
+    const int count = rowCount();
     const int height = rowHeight();
     if (height <= 0) return;
     QPainter painter(viewport());
@@ -425,8 +438,7 @@ void TreeWidget::paintEvent(QPaintEvent* event) {
     initViewItemOption(&base);
     const QRect area = event->rect();
     const int first = verticalScrollBar()->value();
-    for (int row = first + std::max(0, area.top()) / height; row < static_cast<int>(shownRows.size());
-         ++row) {
+    for (int row = first + std::max(0, area.top()) / height; row < count; ++row) {
         const int y = (row - first) * height;
         if (y > area.bottom()) break;
         drawRow(painter, base, row, y);
@@ -434,7 +446,7 @@ void TreeWidget::paintEvent(QPaintEvent* event) {
 }
 
 void TreeWidget::drawRow(QPainter& painter, const QStyleOptionViewItem& base, int row, int y) const {
-    const TreeNode& node = *rows_[row];
+    const TreeNode& node = *rowAt(row);
     const QModelIndex index = model_.indexOf(&node);
     const int x = -horizontalOffset();
     const int indent = indentOf(node);

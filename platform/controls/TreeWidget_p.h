@@ -102,9 +102,13 @@ protected:
 
 private:
     friend class TreeDelegate;
-    // The rows shown, made again when they changed.
-    const std::vector<TreeNode*>& rows() const;
+    // The rows shown, listed again when they changed and a node is open.
+    void listRows() const;
     void collect(const std::vector<std::unique_ptr<TreeNode>>& nodes) const;
+    int rowCount() const;
+    TreeNode* rowAt(int row) const;
+    // The node's row; -1 while it is not shown.
+    int rowOf(const TreeNode& node) const;
     bool shown(const TreeNode& node) const;
     // Shown in the viewport, whole or in part.
     bool inView(const TreeNode& node) const;
@@ -124,6 +128,7 @@ private:
     TreeView* tree_;
     TreeModel model_;
     mutable std::vector<TreeNode*> rows_;
+    int opened_ = 0; // nodes open
     mutable bool rowsChanged_ = true;
     mutable int rowHeight_ = -1; // measured with the rows
     // Drawn again from this row on at the next layout, when a change said so.
