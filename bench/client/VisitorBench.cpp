@@ -4,6 +4,12 @@
 // time per operation, with the window system's work (layout and painting of the trees) done after each
 // operation (second argument 1) or once after all of them (0); the adding one also the resident memory of the
 // whole program once all are listed.
+//
+// Built with `scripts/build --target client_bench`; with a paint after each operation:
+//   build/bench/client_bench --benchmark_filter='/1/'
+// The instructions of one case's operations alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*timeOperations*'
+//     build/bench/client_bench --benchmark_filter='BM_Removals/10000/1'
 
 #include "bench/skin/BenchScene.h"
 
