@@ -42,7 +42,6 @@ public:
 
     // The tree is going: no node is reached from here on.
     void detach();
-    TreeNode* hotNode() const { return hot_; }
     // Every row measures itself again.
     void remeasure();
     // A node about to go.
