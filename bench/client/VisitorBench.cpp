@@ -4,6 +4,12 @@
 // time per operation, with the window system's work (layout and painting of the trees) done after each
 // operation (second argument 1) or once after all of them (0); the adding one also the resident memory of the
 // whole program once all are listed.
+//
+// Built with `scripts/build --target client_bench`; with a paint after each operation:
+//   build/bench/client_bench --benchmark_filter='/1/'
+// The instructions of one case's operations alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*timeOperations*'
+//     build/bench/client_bench --benchmark_filter='BM_Removals/10000/1'
 
 #include "bench/skin/BenchScene.h"
 
@@ -140,11 +146,17 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-void report(benchmark::State& state, Clock::duration spent, int operations) {
+// Runs and times the 1,000 operations; kept out of line so that a profiler
+// can count them alone (valgrind --tool=callgrind --toggle-collect='*timeOperations*').
+template <class Operations>
+[[gnu::noinline]] void timeOperations(benchmark::State& state, Scene& scene, Operations operations) {
+    const auto start = Clock::now();
+    operations();
+    scene.settle();
+    const auto spent = Clock::now() - start;
     state.SetIterationTime(std::chrono::duration<double>(spent).count());
-    state.counters["us_per_op"] =
-        benchmark::Counter(std::chrono::duration<double, std::micro>(spent).count() / operations,
-                           benchmark::Counter::kAvgIterations);
+    state.counters["us_per_op"] = benchmark::Counter(
+        std::chrono::duration<double, std::micro>(spent).count() / 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BM_AddVisitors(benchmark::State& state) {
@@ -153,11 +165,10 @@ void BM_AddVisitors(benchmark::State& state) {
     for (auto _ : state) {
         Scene scene;
         scene.fill(count - 1000);
-        const auto start = Clock::now();
-        for (int i = count - 1000; i < count; ++i)
-            scene.add(i, paint);
-        scene.settle();
-        report(state, Clock::now() - start, 1000);
+        timeOperations(state, scene, [&] {
+            for (int i = count - 1000; i < count; ++i)
+                scene.add(i, paint);
+        });
         state.counters["rss_MB"] =
             benchmark::Counter(residentMegabytes(), benchmark::Counter::kAvgIterations);
     }
@@ -170,11 +181,10 @@ void BM_StatusChanges(benchmark::State& state) {
         Scene scene;
         scene.fill(count);
         const auto chosen = picks(count);
-        const auto start = Clock::now();
-        for (int step = 0; step < 1000; ++step)
-            scene.changeStatus(chosen[step], step, paint);
-        scene.settle();
-        report(state, Clock::now() - start, 1000);
+        timeOperations(state, scene, [&] {
+            for (int step = 0; step < 1000; ++step)
+                scene.changeStatus(chosen[step], step, paint);
+        });
     }
 }
 
@@ -189,11 +199,10 @@ void BM_Removals(benchmark::State& state) {
         for (int step = 0; step < 1000; step += 2)
             scene.changeStatus(chosen[step], 0, false);
         scene.settle();
-        const auto start = Clock::now();
-        for (int i : chosen)
-            scene.remove(i, paint);
-        scene.settle();
-        report(state, Clock::now() - start, 1000);
+        timeOperations(state, scene, [&] {
+            for (int i : chosen)
+                scene.remove(i, paint);
+        });
     }
 }
 

@@ -12,7 +12,6 @@
 #include "platform/ui/QtConvert_p.h"
 
 #include <QApplication>
-#include <QHeaderView>
 
 #include <algorithm>
 
@@ -22,54 +21,36 @@ namespace platform::controls {
 
 namespace {
 
-constexpr int kNodeRole = Qt::UserRole + 1;
-
 void collect(TreeNode* node, std::vector<TreeNode*>& out) {
     out.push_back(node);
     for (int i = 0; i < node->count(); ++i)
         collect(node->child(i), out);
 }
 
-TreeNode* nodeOf(const QTreeWidgetItem* item) {
-    return item ? reinterpret_cast<TreeNode*>(item->data(0, kNodeRole).value<quintptr>()) : nullptr;
-}
-
 } // namespace
 
-// The item of a node, which Qt sorts by the order customSort was given.
-class TreeItem : public MeasuredItem {
-public:
-    explicit TreeItem(const TreeCompare& sorting) : sorting_(sorting) {}
-
-    bool operator<(const QTreeWidgetItem& other) const override {
-        return sorting_(*nodeOf(this), *nodeOf(&other)) < 0;
-    }
-
-private:
-    const TreeCompare& sorting_;
-};
-
-TreeNode::TreeNode(TreeView& tree, TreeNode* parent, TreeItem* item)
-    : tree_(tree), parent_(parent), item_(item) {
-    item->setData(0, kNodeRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
-}
+TreeNode::TreeNode(TreeView& tree, TreeNode* parent)
+    : tree_(tree), parent_(parent), item_(std::make_unique<TreeItem>()) {}
 
 TreeNode::~TreeNode() = default;
 
 int TreeNode::index() const {
-    const auto& siblings = parent_ ? parent_->children_ : tree_.top_;
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    return -1;
+    return row_;
 }
 
 TreeNode* TreeNode::child(int index) const {
     return index >= 0 && index < count() ? children_[index].get() : nullptr;
 }
 
+void TreeNode::changed() {
+    item_->generation = -1; // measured again
+    tree_.model().changed(*this);
+}
+
 void TreeNode::setText(const std::string& text) {
     text_ = text;
-    item_->setText(0, qt::toQString(text));
+    item_->label = qt::toQString(text);
+    changed();
 }
 
 void TreeNode::setImageIndex(int index) {
@@ -91,30 +72,32 @@ void TreeNode::updateIcon() {
     const int shown = selected() && selectedIndex_ >= 0 ? selectedIndex_ : imageIndex_;
     const QIcon icon = iconPairOf(tree_.stateImages_, stateIndex_, tree_.images_, shown);
     // The picture shown already (icons of the same pictures are one): no change for the view to look up.
-    if (icon.cacheKey() != imageId()) item_->setIcon(0, icon);
+    if (icon.cacheKey() == imageId()) return;
+    item_->icon = icon;
+    changed();
 }
 
 std::int64_t TreeNode::imageId() const {
-    return item_->icon(0).cacheKey(); // 0 for the null icon
+    return item_->icon.isNull() ? 0 : item_->icon.cacheKey();
 }
 
 bool TreeNode::expanded() const {
-    return item_->isExpanded();
+    return tree_.tree_->isExpanded(*this);
 }
 
 void TreeNode::setExpanded(bool expanded) {
-    item_->setExpanded(expanded);
+    tree_.tree_->setExpanded(*this, expanded);
 }
 
 void TreeNode::expand(bool recursive) {
-    item_->setExpanded(true);
+    setExpanded(true);
     if (recursive)
         for (auto& c : children_)
             c->expand(true);
 }
 
 void TreeNode::collapse() {
-    item_->setExpanded(false);
+    setExpanded(false);
 }
 
 bool TreeNode::selected() const {
@@ -122,53 +105,41 @@ bool TreeNode::selected() const {
 }
 
 bool TreeNode::hasChildren() const {
-    return !children_.empty() || item_->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+    return !children_.empty() || item_->showIndicator;
 }
 
 void TreeNode::setHasChildren(bool hasChildren) {
-    item_->setChildIndicatorPolicy(hasChildren ? QTreeWidgetItem::ShowIndicator
-                                               : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    item_->showIndicator = hasChildren;
+    changed();
 }
 
 void TreeNode::editText() {
-    if (!tree_.readOnly_) tree_.tree_->editItem(item_);
+    if (!tree_.readOnly_) tree_.tree_->edit(tree_.model().indexOf(this));
 }
 
-TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWidget) {
-    tree_->setHeaderHidden(true);
-    tree_->setColumnCount(1);
-    // A node wider than the tree scrolls it sideways; the column still spans
-    // the whole width (TreeWidget keeps its minimum at the viewport's). Only
-    // the rows in view are measured: a large tree costs no more than a small one.
-    tree_->header()->setStretchLastSection(false);
-    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tree_->header()->setResizeContentsPrecision(0);
-    // Every row is as high as the first, as the platform's tree has it.
-    tree_->setUniformRowHeights(true);
+TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWidget(*this)) {
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     ScrollingControlPrivate::setArea(*this, tree_);
     setTabStop(true);
     setHideSelection(true);
     // Qt moves its current item on focus without selecting; only the selection counts.
-    connectGuarded(tree_, &QTreeWidget::itemSelectionChanged, QtControlPrivate::callbacks(*this), [this] {
-        if (!clearing_) selectionMoved(selected_);
-    });
-    connectGuarded(tree_, &QTreeWidget::itemExpanded, QtControlPrivate::callbacks(*this),
-                   [this](QTreeWidgetItem* item) { nodeExpanded(nodeOf(item)); });
-    tree_->allowSelect = [this](QTreeWidgetItem* item) {
+    connectGuarded(tree_->selectionModel(), &QItemSelectionModel::selectionChanged,
+                   QtControlPrivate::callbacks(*this), [this] {
+                       if (!clearing_) selectionMoved(selected_);
+                   });
+    tree_->expanded = [this](TreeNode* node) { nodeExpanded(node); };
+    tree_->allowSelect = [this](TreeNode* node) {
         bool allow = true;
-        if (onChanging) onChanging(*this, nodeOf(item), allow);
+        if (onChanging) onChanging(*this, node, allow);
         return allow;
     };
-    tree_->allowEdit = [this](QTreeWidgetItem* item) {
+    tree_->allowEdit = [this](TreeNode* node) {
         bool allow = !readOnly_;
-        if (allow && onEditing) onEditing(*this, nodeOf(item), allow);
+        if (allow && onEditing) onEditing(*this, node, allow);
         return allow;
     };
-    tree_->edited = [this](QTreeWidgetItem* item, const QString& text) {
-        TreeNode* node = nodeOf(item);
+    tree_->edited = [this](TreeNode* node, const QString& text) {
         std::string taken = qt::fromQString(text);
         if (onEdited) onEdited(*this, node, taken);
         node->setText(taken);
@@ -177,11 +148,13 @@ TreeView::TreeView(Component* owner) : ScrollingControl(owner), tree_(new TreeWi
 
 TreeView::~TreeView() {
     clearing_ = true;
+    // The tree lives on with the window, empty; what follows of the destruction is no operator's doing.
+    tree_->detach();
     top_.clear();
-    // The tree lives on with the window; what follows of the destruction is no operator's doing.
-    tree_->allowSelect = nullptr;
-    tree_->allowEdit = nullptr;
-    tree_->edited = nullptr;
+}
+
+TreeModel& TreeView::model() const {
+    return tree_->treeModel();
 }
 
 void TreeView::nodeExpanded(TreeNode* node) {
@@ -190,16 +163,17 @@ void TreeView::nodeExpanded(TreeNode* node) {
     if (onExpanding) onExpanding(*this, node, allow);
     if (allow) return;
     vetoingExpand_ = true; // collapsing again must not ask a second time
-    node->item_->setExpanded(false);
+    node->setExpanded(false);
     vetoingExpand_ = false;
 }
 
 TreeNode* TreeView::selectedItemNode() const {
-    const QList<QTreeWidgetItem*> items = tree_->selectedItems();
-    if (items.isEmpty()) return nullptr;
+    const QItemSelectionModel& selection = *tree_->selectionModel();
+    const QModelIndexList chosen = selection.selectedIndexes();
+    if (chosen.isEmpty()) return nullptr;
     // With several selected, the one the operator moved to last counts.
-    QTreeWidgetItem* current = tree_->currentItem();
-    return nodeOf(current && current->isSelected() ? current : items.front());
+    const QModelIndex current = selection.currentIndex();
+    return TreeModel::nodeOf(current.isValid() && selection.isSelected(current) ? current : chosen.front());
 }
 
 void TreeView::selectionMoved(const TreeNode* before) {
@@ -210,6 +184,11 @@ void TreeView::selectionMoved(const TreeNode* before) {
     if (selected_ != before && onChange) onChange(*this, selected_);
 }
 
+void TreeView::renumber(const std::vector<std::unique_ptr<TreeNode>>& siblings, std::size_t from) {
+    for (std::size_t i = from; i < siblings.size(); ++i)
+        siblings[i]->row_ = static_cast<int>(i);
+}
+
 TreeNode* TreeView::addChild(TreeNode* parent, const std::string& text, void* data) {
     return insertChild(parent, parent ? parent->count() : topCount(), text, data);
 }
@@ -218,19 +197,18 @@ TreeNode* TreeView::insertChild(TreeNode* parent, int index, const std::string& 
     auto& siblings = parent ? parent->children_ : top_;
     const int at =
         index >= 0 && index <= static_cast<int>(siblings.size()) ? index : static_cast<int>(siblings.size());
-    auto* item = new TreeItem(sorting_);
-    if (!readOnly_) item->setFlags(item->flags() | Qt::ItemIsEditable);
-    if (parent) {
-        parent->item_->insertChild(at, item);
-    } else {
-        tree_->insertTopLevelItem(at, item);
-    }
-    auto node = std::unique_ptr<TreeNode>(new TreeNode(*this, parent, item));
+    auto node = std::unique_ptr<TreeNode>(new TreeNode(*this, parent));
     TreeNode* added = node.get();
+    added->text_ = text;
+    added->item_->label = qt::toQString(text);
+    added->data_ = data;
+    // Rows above the one before it keep their look; the parent's button changes with a first child.
+    tree_->rowsChanging(at > 0 ? siblings[at - 1].get() : parent);
+    model().inserting(parent, at);
     siblings.insert(siblings.begin() + at, std::move(node));
+    renumber(siblings, at);
     ++nodeCount_;
-    added->setText(text);
-    added->setData(data);
+    model().inserted();
     added->updateIcon();
     return added;
 }
@@ -238,23 +216,29 @@ TreeNode* TreeView::insertChild(TreeNode* parent, int index, const std::string& 
 void TreeView::forgetNode(TreeNode* node) {
     --nodeCount_;
     if (selected_ == node) selected_ = nullptr;
-    tree_->forgetItem(node->item_);
+    tree_->forget(node);
     for (auto& c : node->children_)
         forgetNode(c.get());
 }
 
 void TreeView::deleteNode(TreeNode* node) {
     if (!node) return;
-    const TreeNode* before = selected_; // compared only: it may be deleted below
+    const TreeNode* before = selected_; // compared only: it is deleted below
     forgetNode(node);
     clearing_ = true;
-    delete node->item_; // and the items below it
-    // As the platform's tree does, the selection goes on to the node that is now current.
-    if (!selected_ && tree_->currentItem()) tree_->currentItem()->setSelected(true);
-    clearing_ = false;
     auto& siblings = node->parent_ ? node->parent_->children_ : top_;
-    siblings.erase(
-        std::find_if(siblings.begin(), siblings.end(), [node](auto& n) { return n.get() == node; }));
+    const int at = node->row_;
+    tree_->rowsChanging(at > 0 ? siblings[at - 1].get() : node->parent_);
+    model().removing(*node);               // the view may look at the rows still, to move the current node
+    siblings.erase(siblings.begin() + at); // with the nodes below it
+    renumber(siblings, at);
+    tree_->rowsChanged();
+    model().removed();
+    // As the platform's tree does, the selection that went goes on to the node that is now current.
+    const QModelIndex current = tree_->currentIndex();
+    if (before && !selected_ && current.isValid())
+        tree_->selectionModel()->select(current, QItemSelectionModel::Select);
+    clearing_ = false;
     selectionMoved(before);
 }
 
@@ -264,8 +248,10 @@ void TreeView::clear() {
     selected_ = nullptr;
     for (auto& node : top_)
         forgetNode(node.get());
-    tree_->clear();
+    model().resetting();
     top_.clear();
+    tree_->rowsChanged();
+    model().reset();
     clearing_ = false;
     if (hadSelection && onChange) onChange(*this, nullptr);
 }
@@ -282,11 +268,11 @@ std::vector<TreeNode*> TreeView::nodes() const {
 }
 
 void TreeView::setSelected(TreeNode* node) {
-    tree_->setCurrentItem(node ? node->item_ : nullptr);
+    tree_->setCurrentIndex(model().indexOf(node));
 }
 
 TreeNode* TreeView::nodeAt(int x, int y) const {
-    return nodeOf(tree_->itemAt(tree_->viewport()->mapFrom(tree_, QPoint(x, y))));
+    return tree_->nodeAt(tree_->viewport()->mapFrom(tree_, QPoint(x, y)));
 }
 
 void TreeView::setMultiSelect(bool multiSelect) {
@@ -298,21 +284,21 @@ void TreeView::setMultiSelect(bool multiSelect) {
 std::vector<TreeNode*> TreeView::selections() const {
     std::vector<TreeNode*> chosen;
     for (TreeNode* node : nodes())
-        if (node->item_->isSelected()) chosen.push_back(node);
+        if (tree_->selectionModel()->isSelected(model().indexOf(node))) chosen.push_back(node);
     return chosen;
 }
 
 int TreeView::selectionCount() const {
-    return static_cast<int>(tree_->selectedItems().size());
+    return static_cast<int>(tree_->selectionModel()->selectedIndexes().size());
 }
 
 Rect TreeView::itemRect(const TreeNode& node, bool textOnly) const {
-    QRect row = tree_->rectOf(node.item_);
+    QRect row = tree_->visualRect(model().indexOf(&node));
     if (row.isEmpty()) return {};
     if (textOnly) {
         const QFontMetrics metrics(tree_->font());
-        const int iconWidth = node.item_->icon(0).isNull() ? 0 : tree_->iconSize().width() + 4;
-        const int textWidth = metrics.horizontalAdvance(node.item_->text(0)) + 6;
+        const int iconWidth = node.item_->icon.isNull() ? 0 : tree_->iconSize().width() + 4;
+        const int textWidth = metrics.horizontalAdvance(node.item_->label) + 6;
         row = QRect(row.left() + iconWidth, row.top(), textWidth, row.height());
     } else {
         row = QRect(0, row.top(), tree_->viewport()->width(), row.height());
@@ -321,16 +307,15 @@ Rect TreeView::itemRect(const TreeNode& node, bool textOnly) const {
 }
 
 TreeNode* TreeView::topItem() const {
-    return nodeOf(tree_->itemAt(0, 0));
+    return tree_->topNode();
 }
 
 void TreeView::setTopItem(TreeNode* node) {
-    if (node) tree_->scrollToItem(node->item_, QAbstractItemView::PositionAtTop);
+    if (node) tree_->scrollTo(model().indexOf(node), QAbstractItemView::PositionAtTop);
 }
 
 int TreeView::visibleCount() const {
-    QTreeWidgetItem* top = tree_->itemAt(0, 0);
-    const int rowHeight = top ? tree_->rectOf(top).height() : tree_->sizeHintForRow(0);
+    const int rowHeight = tree_->rowHeight();
     return rowHeight > 0 ? tree_->viewport()->height() / rowHeight : 0;
 }
 
@@ -399,10 +384,7 @@ void TreeView::setHideSelection(bool hide) {
 }
 
 void TreeView::setReadOnly(bool readOnly) {
-    readOnly_ = readOnly;
-    for (TreeNode* node : nodes())
-        node->item_->setFlags(readOnly ? node->item_->flags() & ~Qt::ItemIsEditable
-                                       : node->item_->flags() | Qt::ItemIsEditable);
+    readOnly_ = readOnly; // the model's flags follow
 }
 
 void TreeView::customSort(TreeNode* parent, const TreeCompare& compare, bool recursive) {
@@ -411,23 +393,23 @@ void TreeView::customSort(TreeNode* parent, const TreeCompare& compare, bool rec
 
 void TreeView::sortLevel(TreeNode* parent, const TreeCompare& compare, bool recursive) {
     auto& level = parent ? parent->children_ : top_;
-    QTreeWidgetItem* parentItem = parent ? parent->item_ : tree_->invisibleRootItem();
+    model().sorting(parent); // expansion and selection follow the nodes
     std::stable_sort(level.begin(), level.end(),
                      [&compare](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
-    sorting_ = compare;
-    parentItem->sortChildren(0, Qt::AscendingOrder); // keeps expansion and selection
-    sorting_ = nullptr;
+    renumber(level, 0);
+    tree_->rowsChanged();
+    model().sorted(parent);
     if (recursive)
         for (auto& node : level)
             sortLevel(node.get(), compare, true);
 }
 
 void TreeView::fullExpand() {
-    tree_->expandAll();
+    tree_->setAllExpanded(true);
 }
 
 void TreeView::fullCollapse() {
-    tree_->collapseAll();
+    tree_->setAllExpanded(false);
 }
 
 void TreeView::beginUpdate() {

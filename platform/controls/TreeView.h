@@ -13,6 +13,7 @@ namespace platform::controls {
 
 class ImageList;
 class TreeItem;
+class TreeModel;
 class TreeNode;
 class TreeView;
 class TreeWidget;
@@ -64,13 +65,21 @@ public:
     void editText();
 
 private:
+    friend class TreeModel;
     friend class TreeView;
-    TreeNode(TreeView& tree, TreeNode* parent, TreeItem* item);
+    TreeNode(TreeView& tree, TreeNode* parent);
     void updateIcon();
+    // What the node shows changed.
+    void changed();
 
     TreeView& tree_;
     TreeNode* parent_;
-    TreeItem* item_;
+    std::unique_ptr<TreeItem> item_;
+    int row_ = 0; // index(), kept as siblings come and go
+    // Kept for the tree's view beside row_, where it reads them for every row
+    // it shows: open or not, and the node's place among the rows shown.
+    bool expanded_ = false;
+    int shownRow_ = -1;
     std::vector<std::unique_ptr<TreeNode>> children_;
     std::string text_;
     int imageIndex_ = -1;
@@ -173,11 +182,15 @@ protected:
     void wndProc(ui::Message& message) override;
 
 private:
+    friend class TreeModel;
     friend class TreeNode;
+    TreeModel& model() const;
     TreeNode* selectedItemNode() const;
     // Takes the selection from the widget; reports it when it differs from `before`.
     void selectionMoved(const TreeNode* before);
     void forgetNode(TreeNode* node);
+    // Each node's index() follows its place from `from` on.
+    static void renumber(const std::vector<std::unique_ptr<TreeNode>>& siblings, std::size_t from);
     void nodeExpanded(TreeNode* node);
     void updateIconSize();
     // The children of `parent`, or the top nodes for null.
@@ -188,8 +201,6 @@ private:
     TreeNode* selected_ = nullptr;
     ImageList* images_ = nullptr;
     ImageList* stateImages_ = nullptr;
-    // The order Qt sorts items in while customSort runs.
-    TreeCompare sorting_;
     int updating_ = 0;
     int nodeCount_ = 0;
     bool clearing_ = false;

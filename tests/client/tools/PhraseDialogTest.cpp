@@ -13,7 +13,7 @@
 
 #include "platform/ui/WinControl_p.h"
 
-#include <QTreeWidget>
+#include <QAbstractItemView>
 
 using client::TfrmAddPhrase;
 using client::TfrmPhrase;
@@ -100,9 +100,9 @@ TEST_F(PhraseDialogTest, DeletingListsAllPhrasesAgainWhicheverGroupWasShown) {
 
     // A click on the group still under the pointer lists its phrases.
     db().execute("insert into phrase (uid, content, groupId) values ('e', 'discount', 1)");
-    QTreeWidget* tree = platform::ui::clientWidgetOf(*dialog.tvGroup)->findChild<QTreeWidget*>();
+    auto* tree = platform::ui::clientWidgetOf(*dialog.tvGroup)->findChild<QAbstractItemView*>();
     ASSERT_NE(tree, nullptr);
-    const QRect sales = tree->visualItemRect(tree->topLevelItem(0)->child(0));
+    const QRect sales = tree->visualRect(tree->model()->index(0, 0, tree->model()->index(0, 0)));
     platform::ui::testing::click(tree->viewport(), sales.center());
     EXPECT_EQ(listed(dialog), Texts{"discount"});
 }

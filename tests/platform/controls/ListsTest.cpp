@@ -8,7 +8,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace platform::ui;
 using namespace platform::controls;
@@ -76,9 +76,11 @@ protected:
         b = tree->addChild(root, "b (2)");
         tree->onChange = [this](TreeView&, TreeNode* node) { changes.push_back(node); };
     }
-    QTreeWidgetItem* itemOf(TreeNode* node) {
-        auto* qt = qtWidget<QTreeWidget>(*tree);
-        return node->parent() ? qt->topLevelItem(0)->child(node->index()) : qt->topLevelItem(node->index());
+    // The Qt view's index of a node.
+    QModelIndex indexOf(TreeNode* node) {
+        const QAbstractItemModel* model = qtWidget<QAbstractItemView>(*tree)->model();
+        const QModelIndex top = model->index(node->parent() ? node->parent()->index() : node->index(), 0);
+        return node->parent() ? model->index(node->index(), 0, top) : top;
     }
 
     TreeView* tree = nullptr;
@@ -94,7 +96,7 @@ TEST_F(TreeViewTest, NodesKeepTextDataAndOrder) {
     EXPECT_EQ(a->parent(), root);
     EXPECT_EQ(b->index(), 1);
     EXPECT_EQ(b->level(), 1);
-    EXPECT_EQ(itemOf(a)->text(0), "a (1)");
+    EXPECT_EQ(indexOf(a).data().toString(), "a (1)");
     EXPECT_FALSE(root->expanded());
     tree->fullExpand();
     EXPECT_TRUE(root->expanded());
@@ -105,8 +107,8 @@ TEST_F(TreeViewTest, NodesKeepTextDataAndOrder) {
 TEST_F(TreeViewTest, ClickSelectsTheNodeUnderThePointerAndHitTestFindsIt) {
     tree->fullExpand();
     showWith(tree);
-    auto* qt = qtWidget<QTreeWidget>(*tree);
-    const QPoint at = rowCentre(*qt, qt->indexFromItem(itemOf(b)));
+    auto* qt = qtWidget<QAbstractItemView>(*tree);
+    const QPoint at = rowCentre(*qt, indexOf(b));
     EXPECT_EQ(tree->nodeAt(at.x(), at.y()), b);
     EXPECT_EQ(tree->nodeAt(at.x(), 190), nullptr);
     click(qt->viewport(), qt->viewport()->mapFrom(qt, at));
@@ -118,7 +120,10 @@ TEST_F(TreeViewTest, ClickSelectsTheNodeUnderThePointerAndHitTestFindsIt) {
 TEST_F(TreeViewTest, SelectedNodesShowTheirSelectedPicture) {
     b->setImageIndex(0);
     b->setSelectedIndex(2);
-    const auto colourOf = [&] { return itemOf(b)->icon(0).pixmap(8, 8).toImage().pixel(4, 4) & 0xFFFFFF; };
+    const auto colourOf = [&] {
+        return indexOf(b).data(Qt::DecorationRole).value<QIcon>().pixmap(8, 8).toImage().pixel(4, 4) &
+               0xFFFFFF;
+    };
     EXPECT_EQ(colourOf(), 0xFF0000u);
     tree->setSelected(b);
     EXPECT_EQ(colourOf(), 0x0000FFu);
@@ -140,6 +145,15 @@ TEST_F(TreeViewTest, DeletingTheSelectedNodeMovesTheSelection) {
     tree->addChild(nullptr, "again");
     tree->clear();
     EXPECT_EQ(tree->topCount(), 0);
+}
+
+TEST_F(TreeViewTest, DeletingAnUnselectedNodeSelectsNone) {
+    // Qt makes a node current on focus without selecting it.
+    qtWidget<QAbstractItemView>(*tree)->selectionModel()->setCurrentIndex(indexOf(root),
+                                                                          QItemSelectionModel::NoUpdate);
+    tree->deleteNode(b);
+    EXPECT_EQ(tree->selected(), nullptr);
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(ListsTest, ListViewShowsColumnsAndRowsAndFindsTheRowUnderThePointer) {

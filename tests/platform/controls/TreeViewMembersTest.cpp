@@ -4,9 +4,10 @@
 #include "platform/controls/TreeView.h"
 #include "tests/support/message_spy/MessageSpy.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTreeWidget>
+#include <QPaintEvent>
 
 #include <functional>
 
@@ -35,7 +36,12 @@ protected:
             texts.push_back(tree->topNode(i)->text());
         return texts;
     }
-    QTreeWidget* qt() const { return qtWidget<QTreeWidget>(*tree); }
+    QAbstractItemView* qt() const { return qtWidget<QAbstractItemView>(*tree); }
+    // What the Qt view shows of a top-level node, or of one of its children.
+    QModelIndex qtIndex(int row, int child = -1) const {
+        const QModelIndex top = qt()->model()->index(row, 0);
+        return child < 0 ? top : qt()->model()->index(child, 0, top);
+    }
     QImage grab() const { return clientWidgetOf(*tree)->grab().toImage(); }
 
     TreeView* tree = nullptr;
@@ -55,7 +61,7 @@ TEST_F(TreeMembersTest, InsertPutsTheNodeAtTheIndexAndTheWidgetFollows) {
         TreeNode* added = tree->insertChild(nullptr, c.index, "new");
         EXPECT_EQ(topTexts(), c.order);
         const int at = added->index();
-        EXPECT_EQ(qt()->topLevelItem(at)->text(0), "new");
+        EXPECT_EQ(qtIndex(at).data().toString(), "new");
         EXPECT_EQ(tree->nodeAt(5, tree->itemRect(*added, false).top + 2), added);
     }
     TreeNode* parent = tree->topNode(0);
@@ -125,6 +131,119 @@ TEST_F(TreeMembersTest, ScrollStateReportsRangeChangesFromNewRows) {
     app->processMessages();
     EXPECT_GE(reports, 1);
     EXPECT_EQ(tree->scrollInfo(ScrollBarKind::Vertical).max, 54); // rows 0..54, page included
+}
+
+// The rows shown follow every change of the nodes: each node open to view
+// is found at its own row, one row below the one before it, and no other.
+TEST_F(TreeMembersTest, RowsFollowEveryChangeOfTheNodesShown) {
+    const std::vector<TreeNode*> top = addNodes(4);
+    for (TreeNode* parent : {top[1], top[2]})
+        for (int i = 0; i < 3; ++i)
+            tree->addChild(parent, parent->text() + "." + std::to_string(i));
+    tree->addChild(top[1]->child(1), "grandchild");
+    showWith(tree);
+    const auto shownInOrder = [this] {
+        std::vector<TreeNode*> order;
+        const std::function<void(TreeNode*)> walk = [&](TreeNode* node) {
+            order.push_back(node);
+            if (node->expanded())
+                for (int i = 0; i < node->count(); ++i)
+                    walk(node->child(i));
+        };
+        for (int i = 0; i < tree->topCount(); ++i)
+            walk(tree->topNode(i));
+        return order;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"expand", [&] { top[1]->expand(true); }},
+        {"insert on top", [&] { tree->insertChild(nullptr, 0, "new top"); }},
+        {"insert in an open node", [&] { tree->insertChild(top[1], 1, "new child"); }},
+        {"select a grandchild", [&] { tree->setSelected(top[1]->child(2)->child(0)); }},
+        {"collapse", [&] { top[1]->child(2)->collapse(); }},
+        {"expand a closed parent", [&] { top[2]->expand(); }},
+        {"sort",
+         [&] {
+             tree->customSort(
+                 nullptr, [](const TreeNode& l, const TreeNode& r) { return r.text().compare(l.text()); });
+         }},
+        {"delete an open node", [&] { tree->deleteNode(top[1]); }},
+        {"delete the first", [&] { tree->deleteNode(tree->topNode(0)); }},
+        {"collapse all", [&] { tree->fullCollapse(); }},
+        {"expand all", [&] { tree->fullExpand(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        app->processMessages();
+        const std::vector<TreeNode*> order = shownInOrder();
+        const int rowHeight = tree->itemRect(*order.front(), false).height();
+        ASSERT_GT(rowHeight, 0);
+        const auto down = tree->scrollInfo(ScrollBarKind::Vertical);
+        EXPECT_EQ(down.max + 1, std::max(static_cast<int>(order.size()), down.page));
+        for (std::size_t row = 0; row < order.size(); ++row) {
+            const Rect rect = tree->itemRect(*order[row], false);
+            EXPECT_EQ(rect.top,
+                      tree->itemRect(*order.front(), false).top + static_cast<int>(row) * rowHeight);
+            if (rect.bottom <= tree->clientHeight())
+                EXPECT_EQ(tree->nodeAt(5, rect.top + rowHeight / 2), order[row]) << order[row]->text();
+        }
+        for (TreeNode* node : tree->nodes())
+            if (std::find(order.begin(), order.end(), node) == order.end())
+                EXPECT_TRUE(tree->itemRect(*node, false).isEmpty()) << node->text();
+    }
+}
+
+// A change draws again the rows from the first one it alters down, and
+// none when it alters no row in view.
+TEST_F(TreeMembersTest, AChangeDrawsAgainTheRowsItAltersOnly) {
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    const std::vector<TreeNode*> nodes = addNodes(100);
+    tree->addChild(nodes[3], "child of the fourth");
+    tree->addChild(nodes[90], "child of a node far down");
+    showWith(tree);
+    qt()->viewport()->installEventFilter(&painted);
+    const int rowHeight = tree->itemRect(*nodes[0], false).height();
+    const auto rowTop = [&](int row) { return QPoint(5, row * rowHeight + rowHeight / 2); };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int firstDrawn; // -1: no row drawn
+    };
+    const Case cases[] = {
+        {"child added far down", [&] { tree->addChild(nodes[90], "another"); }, -1},
+        {"removal far down", [&] { tree->deleteNode(nodes[80]); }, -1},
+        {"node far down opened", [&] { nodes[90]->expand(); }, -1},
+        {"removal in view", [&] { tree->deleteNode(nodes[5]); }, 4},
+        {"node in view opened", [&] { nodes[3]->expand(); }, 3},
+        {"child added to a closed node", [&] { tree->addChild(nodes[1], "first child"); }, 1},
+        {"insertion on top", [&] { tree->insertChild(nullptr, 0, "new"); }, 0},
+    };
+    // The layout runs on one pass of the loop, the paint it asks for on the next.
+    const auto settle = [this] {
+        for (int pass = 0; pass < 3; ++pass)
+            app->processMessages();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settle();
+        painted.region = QRegion();
+        c.change();
+        settle();
+        if (c.firstDrawn < 0) {
+            EXPECT_TRUE(painted.region.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(painted.region.contains(rowTop(c.firstDrawn)));
+        EXPECT_TRUE(painted.region.contains(QPoint(5, qt()->viewport()->height() - 2)));
+        if (c.firstDrawn > 0) EXPECT_FALSE(painted.region.contains(rowTop(c.firstDrawn - 1)));
+    }
+    qt()->viewport()->removeEventFilter(&painted);
 }
 
 TEST_F(TreeMembersTest, TheNodeCountFollowsEveryLevel) {
@@ -214,7 +333,7 @@ TEST_F(TreeMembersTest, ExpandingFillsChildrenOrIsVetoed) {
     allow = true;
     // The operator's click on the button asks the same way.
     const Rect row = tree->itemRect(*lazy, false);
-    const QPoint button(qt()->indentation() / 2, (row.top + row.bottom) / 2);
+    const QPoint button(tree->indent() / 2, (row.top + row.bottom) / 2);
     click(qt()->viewport(), button);
     EXPECT_TRUE(lazy->expanded());
     ASSERT_EQ(lazy->count(), 1);
@@ -281,7 +400,7 @@ TEST_F(TreeMembersTest, LabelEditsPassThroughTheHandlers) {
     sendKey(editor(), Qt::Key_Return, "\r");
     app->processMessages();
     EXPECT_EQ(node->text(), "new!");
-    EXPECT_EQ(qt()->topLevelItem(0)->text(0), "new!");
+    EXPECT_EQ(qtIndex(0).data().toString(), "new!");
     tree->setReadOnly(true);
     node->editText();
     app->processMessages();
@@ -300,14 +419,14 @@ TEST_F(TreeMembersTest, CustomSortOrdersNodesAndKeepsTheirState) {
     };
     tree->customSort(nullptr, byText);
     EXPECT_EQ(topTexts(), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(qt()->topLevelItem(0)->text(0), "a");
+    EXPECT_EQ(qtIndex(0).data().toString(), "a");
     EXPECT_EQ(b->child(0)->text(), "y"); // not recursive
     EXPECT_TRUE(b->expanded());
     EXPECT_EQ(tree->selected(), b);
     EXPECT_EQ(a->index(), 0);
     tree->customSort(nullptr, byText, true);
     EXPECT_EQ(b->child(0)->text(), "x");
-    EXPECT_EQ(qt()->topLevelItem(1)->child(0)->text(0), "x");
+    EXPECT_EQ(qtIndex(1, 0).data().toString(), "x");
 }
 
 TEST_F(TreeMembersTest, StatePictureStandsBeforeTheNodesPicture) {
@@ -323,11 +442,13 @@ TEST_F(TreeMembersTest, StatePictureStandsBeforeTheNodesPicture) {
     TreeNode* node = tree->addChild(nullptr, "n");
     node->setImageIndex(0);
     node->setStateIndex(0);
-    const QImage icon = qt()->topLevelItem(0)->icon(0).pixmap(16, 8).toImage();
+    const QImage icon = qtIndex(0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 8).toImage();
     EXPECT_EQ(icon.pixel(4, 4) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(icon.pixel(12, 4) & 0xFFFFFF, 0xFF0000u);
     node->setStateIndex(-1);
-    EXPECT_EQ(qt()->topLevelItem(0)->icon(0).pixmap(8, 8).toImage().pixel(4, 4) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(qtIndex(0).data(Qt::DecorationRole).value<QIcon>().pixmap(8, 8).toImage().pixel(4, 4) &
+                  0xFFFFFF,
+              0xFF0000u);
 }
 
 TEST_F(TreeMembersTest, NodesShowingTheSamePicturesShareOneImage) {
@@ -352,14 +473,17 @@ TEST_F(TreeMembersTest, NodesShowingTheSamePicturesShareOneImage) {
     EXPECT_EQ(nodes[0]->imageId(), nodes[1]->imageId());
     EXPECT_NE(nodes[0]->imageId(), nodes[2]->imageId());
     EXPECT_NE(nodes[0]->imageId(), nodes[3]->imageId());
-    EXPECT_EQ(qt()->topLevelItem(0)->icon(0).cacheKey(), qt()->topLevelItem(1)->icon(0).cacheKey());
+    EXPECT_EQ(qtIndex(0).data(Qt::DecorationRole).value<QIcon>().cacheKey(),
+              qtIndex(1).data(Qt::DecorationRole).value<QIcon>().cacheKey());
 
     // A list that changes makes new pictures, never the old ones again.
     images->clear();
     images->add(green);
     nodes[1]->setImageIndex(0);
     EXPECT_NE(nodes[1]->imageId(), nodes[0]->imageId());
-    EXPECT_EQ(qt()->topLevelItem(1)->icon(0).pixmap(8, 8).toImage().pixel(4, 4) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(qtIndex(1).data(Qt::DecorationRole).value<QIcon>().pixmap(8, 8).toImage().pixel(4, 4) &
+                  0xFFFFFF,
+              0x00FF00u);
 }
 
 TEST_F(TreeMembersTest, ButtonsAndLinesAreDrawnInTheIndentation) {
