@@ -55,7 +55,8 @@ endfunction()
 # of their own: "webengine", programs that load the system's WebEngine
 # library, which is built without the sanitizer and frees with sizes of its
 # own that the new/delete check misreads (the check cannot be limited to one
-# library); and "unloads", programs that unload a library they loaded, where
+# library); and "unloads", programs that unload a library they loaded, or
+# start the client, whose web engine unloads libraries of its own, where
 # this compiler's leak checker crashes reading the unloaded library's
 # thread-local storage (skipping it can only report more, never hide a leak).
 # "x11" marks programs that open windows: scripts/test runs them once more

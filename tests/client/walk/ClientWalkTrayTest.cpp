@@ -129,11 +129,21 @@ protected:
             return false;
         }
         client->choose(*skins, index, kSkinItems);
+        if (!client->menuCloses(*skins)) return false;
         const ManagedWindow main = *client->find(kMainTitle);
+        activate(main);
         if (!waitFor([&] { return drawn(client->windows().picture(main).pixel(kCaption.x, kCaption.y)); }))
             return false;
         client->shoot(main, "tray-skin-" + name);
-        return client->menuCloses(*skins);
+        return true;
+    }
+
+    // A click on the caption, so that it shows the skin's active frame
+    // whichever window the tray's menu left the keyboard to.
+    void activate(const ManagedWindow& main) {
+        client->clickIn(main, kCaption);
+        EXPECT_TRUE(waitFor([&] { return client->desk().hasFocus(main); }))
+            << "the main window has no keyboard";
     }
 
     // Whether a pixel of the icon is one `match` takes.
@@ -206,6 +216,7 @@ TEST_F(ClientWalkTrayTest, HidesIntoTheTrayEitherWayComesBackAndWalksEveryItemOf
 
     // The skins: the caption takes the second skin's colour, and the first skin's again.
     main = *client->find(kMainTitle);
+    activate(main);
     const Color caption = client->windows().picture(main).pixel(kCaption.x, kCaption.y);
     EXPECT_TRUE(chooseSkin(kGreySkin, "grey", [&](Color now) { return now != caption; }))
         << "the second skin does not draw the caption";
