@@ -155,6 +155,8 @@ TEST_F(TrayIconTest, TheIconComesBackWithTheTrayAndMinimizingHidesTheFormIntoIt)
 
 TEST_F(TrayIconTest, TheOwnerShownAgainComesBackRestored) {
     form->show();
+    // Minimized before the window manager took the window, it would be iconified after the restore.
+    ASSERT_TRUE(platform::ui::testing::waitUntilExposed(*form));
     app->minimize();
     ASSERT_EQ(form->windowState(), WindowState::Minimized);
     form->hide();
