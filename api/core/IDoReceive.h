@@ -15,10 +15,11 @@ public:
     // One server frame that no request waits for. Its body's bytes are lent
     // for the call: they stand in the receive buffer, which moves on after it.
     virtual void DoReceive(std::int32_t commandId, std::span<const std::uint8_t> body) = 0;
+    // Whole server frames, headers and all, that no request waits for, in
+    // the order they came: as DoReceive for each, in one call, so that a
+    // stream of small frames costs one call per read rather than per frame.
+    virtual void DoReceiveFrames(std::span<const std::uint8_t> frames) = 0;
     virtual void doConnectStatusChange(bool connected) = 0;
-    // The receive thread has handed over every frame it read and may now wait
-    // for the peer: what it keeps from frame to frame can go.
-    virtual void receiveIdle() = 0;
 
 protected:
     ~IDoReceive() = default;

@@ -1,6 +1,7 @@
 #include "api/core/TNetwork.h"
 
 #include "api/core/TReceiveThread.h"
+#include "api/wire/ServerFrameReader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -310,6 +311,21 @@ void TNetwork::DoStatus(TStatus status) {
     else if (status == TStatus::Disconnected)
         connected_ = false;
     receiver_.doConnectStatusChange(connected_);
+}
+
+std::size_t TNetwork::deliverFrames(std::span<const std::uint8_t> bytes) {
+    const std::uint8_t* run = bytes.data(); // the first frame not yet handed on
+    const std::size_t taken =
+        forEachWholeFrame(bytes, [&](std::int32_t commandId, std::span<const std::uint8_t> body) {
+            if (!hasReplySlot(commandId)) return;
+            const std::uint8_t* frame = body.data() - kServerHeaderSize;
+            if (frame != run) receiver_.DoReceiveFrames({run, frame});
+            run = body.data() + body.size();
+            if (!deliverReply(commandId, body)) receiver_.DoReceive(commandId, body);
+        });
+    const std::uint8_t* end = bytes.data() + taken;
+    if (end != run) receiver_.DoReceiveFrames({run, end});
+    return taken;
 }
 
 bool TNetwork::deliverReply(std::int32_t commandId, std::span<const std::uint8_t> body) {

@@ -121,10 +121,11 @@ private:
         if (hasReplySlot(commandId) && deliverReply(commandId, body)) return;
         receiver_.DoReceive(commandId, body);
     }
+    // Receive thread: the whole frames at the front of `bytes`, those a request
+    // waits for to it and the runs between them to the receiver; their size.
+    std::size_t deliverFrames(std::span<const std::uint8_t> bytes);
     // A copy of the body to the request waiting for it, if any.
     bool deliverReply(std::int32_t commandId, std::span<const std::uint8_t> body);
-    // Receive thread: about to wait for the peer.
-    void receiveIdle() { receiver_.receiveIdle(); }
     // Whether a reply event exists for the code, without a lock.
     bool hasReplySlot(std::int32_t code) const {
         std::size_t n = replyCodeCount_.load();

@@ -22,16 +22,19 @@ TReceiveThread::~TReceiveThread() {
 void TReceiveThread::run() {
     TNetwork::ReceivingScope scope(owner_);
     try {
-        platform::net::BufferedReader reader(*connection_, kReadBuffer, [this] { owner_.receiveIdle(); });
+        platform::net::BufferedReader reader(*connection_, kReadBuffer);
         ServerFrame large; // one body buffer for every frame larger than the read buffer
-        receiveServerFrames(reader, large,
-                            [this](std::int32_t commandId, std::span<const std::uint8_t> body) {
-                                owner_.deliver(commandId, body);
-                            });
+        struct Sink {
+            TNetwork& network;
+            std::size_t frames(std::span<const std::uint8_t> bytes) { return network.deliverFrames(bytes); }
+            void frame(std::int32_t commandId, std::span<const std::uint8_t> body) {
+                network.deliver(commandId, body);
+            }
+        } sink{owner_};
+        receiveServerFrames(reader, large, sink);
     } catch (const std::exception&) {
         // Closed, reset, shut down or unframeable: this connection is over.
     }
-    owner_.receiveIdle();
     owner_.readerEnded(connection_);
     // Our share of the connection goes first: the socket closes once nobody reads it.
     connection_.reset();

@@ -16,7 +16,6 @@
 namespace api {
 
 class IDataPackage;
-class WireReader;
 
 class TVortaApi final : public RefCount, public IVortaApi, public IDoReceive {
 public:
@@ -64,8 +63,8 @@ public:
 
     // IDoReceive
     void DoReceive(std::int32_t commandId, std::span<const std::uint8_t> body) override;
+    void DoReceiveFrames(std::span<const std::uint8_t> frames) override;
     void doConnectStatusChange(bool connected) override;
-    void receiveIdle() override;
 
     // An accepted login saved enterprise ID, user ID and password.
     bool hasSavedLogin();
@@ -81,36 +80,17 @@ private:
     // own: neither the receive nor the heartbeat thread can join itself.
     void destroy() override;
 
-    // The handlers read the body where it stands, through inline reads; the
-    // reader comes by value, so that its position stays in registers.
-    using Handler = void (TVortaApi::*)(WireReader body, IClientReceive* receiver);
+    // The receiver with the count of setClientReceive calls it came from.
+    struct HeldReceiver {
+        RefPtr<IClientReceive> receiver;
+        std::uint64_t generation = 0;
+    };
 
     ByteStream buildFrame(std::int32_t commandId, IDataPackage& body);
     template <class... Fields> bool sendFields(std::int32_t commandId, const Fields&... fields) noexcept;
     std::string digest(const std::string& userId, const std::string& password) const;
     RefPtr<IClientReceive> receiver();
-    // The receiver as this receive thread holds it between frames: taken
-    // again only after setClientReceive, let go when the thread waits.
-    IClientReceive* heldReceiver();
-    // heldReceiver's slow path: the receiver taken again, under the lock.
-    IClientReceive* holdReceiver();
-    static Handler handlerFor(std::int32_t commandId);
-
-    void doBeginChat(WireReader body, IClientReceive* receiver);
-    void doAskForChat(WireReader body, IClientReceive* receiver);
-    void getMsg(WireReader body, IClientReceive* receiver);
-    void doVisitorLogin(WireReader body, IClientReceive* receiver);
-    void doKickedOff(WireReader body, IClientReceive* receiver);
-    void doVisitorOffChat(WireReader body, IClientReceive* receiver);
-    void doVisitorOffLine(WireReader body, IClientReceive* receiver);
-    void doVisitorTyping(WireReader body, IClientReceive* receiver);
-    void doVisitorLastChat(WireReader body, IClientReceive* receiver);
-    void doLoadUser(WireReader body, IClientReceive* receiver);
-    void doUserLogin(WireReader body, IClientReceive* receiver);
-    void doUserLogout(WireReader body, IClientReceive* receiver);
-    void doAskForCall(WireReader body, IClientReceive* receiver);
-    void doAskForChatRep(WireReader body, IClientReceive* receiver);
-    void doAskForCallRep(WireReader body, IClientReceive* receiver);
+    HeldReceiver holdReceiver();
 
     const ApiSettings settings_;
     std::atomic<std::int32_t> seqId_{0};

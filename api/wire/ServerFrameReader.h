@@ -92,32 +92,49 @@ template <class Source> ServerFrame readServerFrame(Source& source) {
     return frame;
 }
 
-// Hands every frame of the stream to `deliver(commandId, body)` until the
-// stream ends or cannot be framed (an exception either way). Each body is
-// parsed where it was read, a view valid for the call only: no copy, no
-// allocation. The source keeps a buffer of at least a header and offers
-// atHand() (the bytes read and not yet taken), consume(size), fill() (keeps
-// those bytes and reads at least one more), capacity(), and readExact() for
-// a frame larger than its buffer, which is assembled in `large` as
-// readServerFrame does.
-template <class Source, class Deliver>
-[[noreturn]] void receiveServerFrames(Source& source, ServerFrame& large, Deliver&& deliver) {
+// Hands each whole frame at the front of `bytes` to `deliver(commandId,
+// body)`, the body a view into `bytes`; returns the size of those frames. It
+// stops before a length below the header's own: that frame is the reader's
+// to report, once every frame before it is handed on.
+template <class Deliver>
+std::size_t forEachWholeFrame(std::span<const std::uint8_t> bytes, Deliver&& deliver) {
+    const std::uint8_t* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left >= kServerHeaderSize) {
+        const std::int32_t total = bigEndianInt32(at);
+        if (total < static_cast<std::int32_t>(kServerHeaderSize) || static_cast<std::size_t>(total) > left)
+            break;
+        deliver(bigEndianInt32(at + 4),
+                std::span<const std::uint8_t>(at + kServerHeaderSize,
+                                              static_cast<std::size_t>(total) - kServerHeaderSize));
+        at += total;
+        left -= static_cast<std::size_t>(total);
+    }
+    return bytes.size() - left;
+}
+
+// Hands every frame of the stream to `sink` until the stream ends or cannot be
+// framed (an exception either way), parsed where it was read: no copy, no
+// allocation. The whole frames read at a time go together to
+// `sink.frames(bytes)`, which takes them all and returns their size; a frame
+// larger than the source's buffer is assembled in `large`, as readServerFrame
+// does, and goes alone to `sink.frame(commandId, body)`. Either sees views
+// valid for the call only. The source keeps a buffer of at least a header and
+// offers atHand() (the bytes read and not yet taken), consume(size), fill()
+// (keeps those bytes and reads at least one more), capacity(), and
+// readExact() for the large frame.
+template <class Source, class Sink>
+[[noreturn]] void receiveServerFrames(Source& source, ServerFrame& large, Sink& sink) {
     for (;;) {
         const std::span<const std::uint8_t> bytes = source.atHand();
-        const std::uint8_t* at = bytes.data();
-        std::size_t left = bytes.size();
-        while (left >= kServerHeaderSize) {
-            ServerFrameHeader header = parseServerHeader(at);
-            if (header.bodySize > left - kServerHeaderSize) break;
-            deliver(header.commandId, std::span<const std::uint8_t>(at + kServerHeaderSize, header.bodySize));
-            at += kServerHeaderSize + header.bodySize;
-            left -= kServerHeaderSize + header.bodySize;
-        }
-        source.consume(bytes.size() - left);
+        const std::size_t taken = sink.frames(bytes);
+        source.consume(taken);
+        const std::size_t left = bytes.size() - taken;
         if (left >= kServerHeaderSize &&
-            parseServerHeader(at).bodySize > source.capacity() - kServerHeaderSize) {
+            parseServerHeader(bytes.data() + taken).bodySize > source.capacity() - kServerHeaderSize) {
             readServerFrame(source, large);
-            if (!large.dropped) deliver(large.commandId, std::span<const std::uint8_t>(large.body.bytes()));
+            if (!large.dropped)
+                sink.frame(large.commandId, std::span<const std::uint8_t>(large.body.bytes()));
         } else {
             source.fill();
         }

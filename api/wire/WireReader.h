@@ -29,6 +29,8 @@ inline std::int32_t bigEndianInt32(const std::uint8_t* b) {
 }
 
 [[noreturn]] void throwNegativeStringLength(std::int32_t count);
+// EJavaStreamError for a negative count, else EReadError for `count` bytes with only `left` there.
+[[noreturn]] void throwBadStringSize(std::int32_t count, std::size_t left);
 
 // The byte count of a string field; EJavaStreamError when it is negative.
 inline std::size_t stringFieldSize(std::int32_t count) {
@@ -46,9 +48,15 @@ public:
     std::int32_t readInt() { return bigEndianInt32(take(4)); }
     std::string readString() { return std::string(readStringView()); }
     // The string's bytes where they stand, valid as long as the bytes read.
+    // One comparison covers both faults of the count: read unsigned, a
+    // negative one is larger than any body.
     std::string_view readStringView() {
-        std::size_t size = stringFieldSize(readInt());
-        return {reinterpret_cast<const char*>(take(size)), size};
+        const std::uint8_t* count = take(4);
+        const auto size = static_cast<std::uint32_t>(bigEndianInt32(count));
+        if (size > remaining()) throwBadStringSize(static_cast<std::int32_t>(size), remaining());
+        const char* bytes = reinterpret_cast<const char*>(at_);
+        at_ += size;
+        return {bytes, size};
     }
 
 private:

@@ -302,17 +302,18 @@ void BM_ReceivePathBesidePlainRecvLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceivePathBesidePlainRecvLoop)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// The same frames without the socket: framing is left out, decoding and dispatch stay.
+// The same frames without the socket, handed on as the receive thread hands
+// on what one read brought (64 KiB of them): framing, decoding and dispatch stay.
 void BM_DispatchOnly(benchmark::State& state) {
     api::ApiSettings settings;
     api::RefPtr<api::TVortaApi> vorta(new api::TVortaApi(settings));
     api::RefPtr<fixture::CountingReceiver> receiver(new fixture::CountingReceiver);
     vorta->setClientReceive(receiver.get());
-    const fixture::Bytes frame = messageBatch(1);
-    const auto body = std::span<const std::uint8_t>(frame).subspan(api::kServerHeaderSize);
+    const long perRead = 64 * 1024 / static_cast<long>(messageBatch(1).size());
+    const fixture::Bytes frames = messageBatch(perRead);
     for (auto _ : state)
-        vorta->DoReceive(0x0005, body);
-    state.SetItemsProcessed(state.iterations());
+        vorta->DoReceiveFrames(frames);
+    state.SetItemsProcessed(state.iterations() * perRead);
 }
 BENCHMARK(BM_DispatchOnly);
 

@@ -4,9 +4,8 @@
 
 namespace platform::net {
 
-BufferedReader::BufferedReader(TcpConnection& connection, std::size_t capacity,
-                               std::function<void()> beforeRead)
-    : connection_(connection), beforeRead_(std::move(beforeRead)), buffer_(capacity) {}
+BufferedReader::BufferedReader(TcpConnection& connection, std::size_t capacity)
+    : connection_(connection), buffer_(capacity) {}
 
 void BufferedReader::fill() {
     if (begin_ > 0) {
@@ -14,7 +13,6 @@ void BufferedReader::fill() {
         end_ -= begin_;
         begin_ = 0;
     }
-    if (beforeRead_) beforeRead_();
     readMore();
 }
 
@@ -28,7 +26,6 @@ void BufferedReader::refillAndRead(void* out, std::size_t size) {
     auto* target = static_cast<unsigned char*>(out);
     while (size > 0) {
         if (begin_ == end_) {
-            if (beforeRead_) beforeRead_();
             // A large remainder goes straight into its destination.
             if (size >= buffer_.size()) {
                 connection_.readExact(target, size);

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -16,11 +15,7 @@ namespace platform::net {
 
 class BufferedReader {
 public:
-    // `beforeRead`, when given, runs before each read from the socket, which
-    // may wait for the peer: the caller's moment to let go of what it holds
-    // between frames.
-    explicit BufferedReader(TcpConnection& connection, std::size_t capacity = 64 * 1024,
-                            std::function<void()> beforeRead = {});
+    explicit BufferedReader(TcpConnection& connection, std::size_t capacity = 64 * 1024);
 
     // Exactly `size` bytes; ConnectionClosed when the stream ends first.
     // Inline when the bytes are at hand, which is the common case.
@@ -50,7 +45,6 @@ private:
     void refillAndRead(void* out, std::size_t size);
 
     TcpConnection& connection_;
-    std::function<void()> beforeRead_;
     std::vector<unsigned char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;

@@ -1,5 +1,7 @@
 #include "tests/api/core/ApiSession.h"
 
+#include <future>
+
 using namespace std::chrono_literals;
 using api::ApiFlavour;
 using fixture::BodyBuilder;
@@ -145,14 +147,42 @@ TEST(Inbound, AnOversizedFrameIsSkippedAndReadingGoesOn) {
     EXPECT_EQ(s.receiver->frameEvents(), std::vector<std::string>{"VisitorLeft marker"});
 }
 
-TEST(Inbound, ALengthBelowTheHeaderClosesTheConnection) {
+// The frames read before the bad length, in the same read, still arrive.
+TEST(Inbound, ALengthBelowTheHeaderClosesTheConnectionAfterTheFramesBeforeIt) {
     ApiSession s;
     s.connect();
     auto mark = s.receiver->mark();
-    s.server.pushRaw(BodyBuilder().i32(8).i32(0x0005).i32(0).bytes());
+    Bytes stream = serverFrame(0x0012, BodyBuilder().str("a").bytes());
+    for (const Bytes& next : {serverFrame(0x0012, BodyBuilder().str("b").bytes()),
+                              BodyBuilder().i32(8).i32(0x0005).i32(0).bytes()})
+        stream.insert(stream.end(), next.begin(), next.end());
+    s.server.pushRaw(stream);
     ASSERT_TRUE(s.receiver->waitFor("ConnectState 0", mark));
     EXPECT_EQ(s.api->getBindStatus(), 1);
-    EXPECT_TRUE(s.receiver->frameEvents().empty());
+    EXPECT_EQ(s.receiver->frameEvents(), (std::vector<std::string>{"VisitorLeft a", "VisitorLeft b"}));
+}
+
+// A reply among other frames of one read goes to its request; the frames
+// around it reach the receiver in their order.
+TEST(Inbound, AReplyAmongOtherFramesOfOneReadReachesItsRequest) {
+    ApiSession s;
+    s.server.setActiveTestReply(std::nullopt);
+    s.connect();
+    auto answer = std::async(std::launch::async, [&] { return s.api->activeTest(); });
+    ASSERT_TRUE(s.server.waitForFrame(0x0008));
+    Bytes stream;
+    for (const Bytes& next : {serverFrame(0x0012, BodyBuilder().str("a").bytes()),
+                              serverFrame(0x1008, BodyBuilder().i32(7).bytes()),
+                              serverFrame(0x0012, BodyBuilder().str("b").bytes())})
+        stream.insert(stream.end(), next.begin(), next.end());
+    s.server.pushRaw(stream);
+    if (answer.wait_for(10s) != std::future_status::ready) {
+        s.api->disconnect(); // the request gives up, so that the test ends
+        FAIL() << "the reply did not reach its request";
+    }
+    EXPECT_EQ(answer.get(), 7);
+    ASSERT_TRUE(s.receiver->waitFor("VisitorLeft b"));
+    EXPECT_EQ(s.receiver->frameEvents(), (std::vector<std::string>{"VisitorLeft a", "VisitorLeft b"}));
 }
 
 TEST(Inbound, WithoutAReceiverFramesAreReadAndDropped) {

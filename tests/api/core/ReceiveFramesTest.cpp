@@ -56,15 +56,42 @@ struct Loopback {
     std::unique_ptr<platform::net::TcpConnection> server = listener.accept();
 };
 
+// The buffered reader, with `beforeRead` run before each read that may wait
+// for the peer: the test's moment to write the next piece.
+struct PacedReader {
+    platform::net::BufferedReader reader;
+    std::function<void()> beforeRead;
+
+    std::span<const std::uint8_t> atHand() const { return reader.atHand(); }
+    void consume(std::size_t size) { reader.consume(size); }
+    std::size_t capacity() const { return reader.capacity(); }
+    void readExact(void* out, std::size_t size) { reader.readExact(out, size); }
+    void fill() {
+        if (beforeRead) beforeRead();
+        reader.fill();
+    }
+};
+
+// Keeps every frame, those read together and those larger than the buffer alike.
+struct Collector {
+    Received& got;
+    std::size_t frames(std::span<const std::uint8_t> bytes) {
+        return api::forEachWholeFrame(
+            bytes,
+            [this](std::int32_t command, std::span<const std::uint8_t> body) { frame(command, body); });
+    }
+    void frame(std::int32_t command, std::span<const std::uint8_t> body) {
+        got.frames.push_back({command, Bytes(body.begin(), body.end())});
+    }
+};
+
 Received readAll(Loopback& net, std::size_t capacity, std::function<void()> beforeRead) {
-    platform::net::BufferedReader reader(*net.client, capacity, std::move(beforeRead));
+    PacedReader source{platform::net::BufferedReader(*net.client, capacity), std::move(beforeRead)};
     api::ServerFrame large;
     Received got;
+    Collector sink{got};
     try {
-        api::receiveServerFrames(reader, large,
-                                 [&](std::int32_t command, std::span<const std::uint8_t> body) {
-                                     got.frames.push_back({command, Bytes(body.begin(), body.end())});
-                                 });
+        api::receiveServerFrames(source, large, sink);
     } catch (const api::EFrameError&) {
         got.unframeable = true;
     } catch (const platform::net::ConnectionClosed&) {

@@ -49,11 +49,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     api::TVortaApi& target = (data[0] & 1) ? *library : *client;
     MemorySource source{data + 1, size - 1};
     api::ServerFrame large;
+    // As the network hands frames on: those read together in one call, a large one alone.
+    struct Sink {
+        api::TVortaApi& target;
+        std::size_t frames(std::span<const std::uint8_t> bytes) {
+            const std::size_t whole = api::forEachWholeFrame(bytes, [](std::int32_t, auto) {});
+            target.DoReceiveFrames(bytes.first(whole));
+            return whole;
+        }
+        void frame(std::int32_t commandId, std::span<const std::uint8_t> body) {
+            target.DoReceive(commandId, body);
+        }
+    } sink{target};
     try {
-        api::receiveServerFrames(source, large,
-                                 [&](std::int32_t commandId, std::span<const std::uint8_t> body) {
-                                     target.DoReceive(commandId, body);
-                                 });
+        api::receiveServerFrames(source, large, sink);
     } catch (const std::exception&) {
         // End of input, or bytes that cannot be framed: the connection would close.
     }
