@@ -247,12 +247,7 @@ TNetwork::ReplySlot& TNetwork::replySlot(std::int32_t replyCode) {
         replySlots_.add(key, slot);
         allSlots_.push_back(slot);
         found = slot;
-        if (std::size_t n = replyCodeCount_.load(); n < replyCodes_.size()) {
-            replyCodes_[n] = replyCode;
-            replyCodeCount_.store(n + 1);
-        } else {
-            replyCodesOverflow_ = true;
-        }
+        replyCodes_.add(replyCode);
     }
     return *static_cast<ReplySlot*>(found);
 }
@@ -314,18 +309,15 @@ void TNetwork::DoStatus(TStatus status) {
 }
 
 std::size_t TNetwork::deliverFrames(std::span<const std::uint8_t> bytes) {
-    const std::uint8_t* run = bytes.data(); // the first frame not yet handed on
-    const std::size_t taken =
-        forEachWholeFrame(bytes, [&](std::int32_t commandId, std::span<const std::uint8_t> body) {
-            if (!hasReplySlot(commandId)) return;
-            const std::uint8_t* frame = body.data() - kServerHeaderSize;
-            if (frame != run) receiver_.DoReceiveFrames({run, frame});
-            run = body.data() + body.size();
-            if (!deliverReply(commandId, body)) receiver_.DoReceive(commandId, body);
-        });
-    const std::uint8_t* end = bytes.data() + taken;
-    if (end != run) receiver_.DoReceiveFrames({run, end});
-    return taken;
+    std::size_t taken = 0;
+    for (;;) {
+        taken += receiver_.DoReceiveFrames(bytes.subspan(taken), replyCodes_);
+        // It stopped before a frame a request may wait for, or after the last whole frame.
+        const std::optional<WholeFrame> frame = wholeFrameAt(bytes.subspan(taken));
+        if (!frame) return taken;
+        deliver(frame->commandId, frame->body);
+        taken += frame->size;
+    }
 }
 
 bool TNetwork::deliverReply(std::int32_t commandId, std::span<const std::uint8_t> body) {

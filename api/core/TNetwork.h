@@ -5,6 +5,7 @@
 // waiting for its reply and hands every other frame to the IDoReceive.
 
 #include "api/core/IDoReceive.h"
+#include "api/core/ReplyCodes.h"
 #include "api/core/WaitClock.h"
 #include "api/hash/TStringHashTrie.h"
 #include "api/wire/ByteStream.h"
@@ -118,21 +119,15 @@ private:
     // Receive thread: one frame, to its waiting request or to the receiver;
     // the body's bytes are lent for the call.
     void deliver(std::int32_t commandId, std::span<const std::uint8_t> body) {
-        if (hasReplySlot(commandId) && deliverReply(commandId, body)) return;
+        if (replyCodes_.contains(commandId) && deliverReply(commandId, body)) return;
         receiver_.DoReceive(commandId, body);
     }
     // Receive thread: the whole frames at the front of `bytes`, those a request
-    // waits for to it and the runs between them to the receiver; their size.
+    // may wait for one by one, the runs between them to the receiver at once;
+    // their size.
     std::size_t deliverFrames(std::span<const std::uint8_t> bytes);
     // A copy of the body to the request waiting for it, if any.
     bool deliverReply(std::int32_t commandId, std::span<const std::uint8_t> body);
-    // Whether a reply event exists for the code, without a lock.
-    bool hasReplySlot(std::int32_t code) const {
-        std::size_t n = replyCodeCount_.load();
-        for (std::size_t i = 0; i < n; ++i)
-            if (replyCodes_[i] == code) return true;
-        return replyCodesOverflow_.load();
-    }
     // Receive thread: its connection failed or was shut down.
     void readerEnded(const std::shared_ptr<platform::net::TcpConnection>& connection);
     // Joins a stopped receive thread, or keeps it for later when that is this thread.
@@ -166,13 +161,7 @@ private:
     std::mutex replyMutex_;
     TStringHashTrie replySlots_;
     std::vector<ReplySlot*> allSlots_; // owned by replySlots_
-    // The codes of replySlots_, so that the receive thread can tell a frame
-    // nobody waits for without taking a lock: each entry is written once,
-    // before the count that publishes it. Past the last entry, every code is
-    // looked up.
-    std::array<std::int32_t, 8> replyCodes_{};
-    std::atomic<std::size_t> replyCodeCount_{0};
-    std::atomic<bool> replyCodesOverflow_{false};
+    ReplyCodes replyCodes_;            // the codes of replySlots_
 };
 
 } // namespace api

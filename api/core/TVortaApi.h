@@ -63,7 +63,7 @@ public:
 
     // IDoReceive
     void DoReceive(std::int32_t commandId, std::span<const std::uint8_t> body) override;
-    void DoReceiveFrames(std::span<const std::uint8_t> frames) override;
+    std::size_t DoReceiveFrames(std::span<const std::uint8_t> bytes, const ReplyCodes& replies) override;
     void doConnectStatusChange(bool connected) override;
 
     // An accepted login saved enterprise ID, user ID and password.

@@ -2,6 +2,7 @@
 // reported to the receiver, texts as views into the body where it was read.
 // A malformed body ends the handling of its frame and nothing else.
 
+#include "api/core/ReplyCodes.h"
 #include "api/core/TVortaApi.h"
 #include "api/wire/Commands.h"
 #include "api/wire/ServerFrameReader.h"
@@ -196,14 +197,16 @@ void TVortaApi::DoReceive(std::int32_t commandId, std::span<const std::uint8_t> 
     dispatch(settings_.flavour, commandId, body, receiver().get());
 }
 
-void TVortaApi::DoReceiveFrames(std::span<const std::uint8_t> frames) {
+std::size_t TVortaApi::DoReceiveFrames(std::span<const std::uint8_t> bytes, const ReplyCodes& replies) {
     // The receiver is taken once for the run, and again only when it was replaced.
     HeldReceiver held = holdReceiver();
-    forEachWholeFrame(frames, [&](std::int32_t commandId, std::span<const std::uint8_t> body) {
-        if (held.generation != receiverGeneration_.load()) [[unlikely]]
-            held = holdReceiver();
-        dispatch(settings_.flavour, commandId, body, held.receiver.get());
-    });
+    return forEachWholeFrameUntil(
+        bytes, [&](std::int32_t commandId) { return replies.contains(commandId); },
+        [&](std::int32_t commandId, std::span<const std::uint8_t> body) {
+            if (held.generation != receiverGeneration_.load()) [[unlikely]]
+                held = holdReceiver();
+            dispatch(settings_.flavour, commandId, body, held.receiver.get());
+        });
 }
 
 void TVortaApi::doConnectStatusChange(bool connected) {

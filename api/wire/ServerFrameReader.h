@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -92,25 +93,46 @@ template <class Source> ServerFrame readServerFrame(Source& source) {
     return frame;
 }
 
-// Hands each whole frame at the front of `bytes` to `deliver(commandId,
-// body)`, the body a view into `bytes`; returns the size of those frames. It
-// stops before a length below the header's own: that frame is the reader's
-// to report, once every frame before it is handed on.
+// A whole frame in place: its body a view into the bytes it was found in.
+struct WholeFrame {
+    std::int32_t commandId = 0;
+    std::span<const std::uint8_t> body;
+    std::size_t size = 0; // with the header
+};
+
+// The frame at the front of `bytes`, if it is all there. None before a length
+// below the header's own either: that frame is the reader's to report, once
+// every frame before it is handed on.
+inline std::optional<WholeFrame> wholeFrameAt(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kServerHeaderSize) return std::nullopt;
+    const std::int32_t total = bigEndianInt32(bytes.data());
+    if (total < static_cast<std::int32_t>(kServerHeaderSize) ||
+        static_cast<std::size_t>(total) > bytes.size())
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(total);
+    return WholeFrame{bigEndianInt32(bytes.data() + 4),
+                      bytes.subspan(kServerHeaderSize, size - kServerHeaderSize), size};
+}
+
+// Hands each whole frame at the front of `bytes` to `deliver(commandId, body)`
+// until one for which `stopBefore(commandId)` holds; returns the size of the
+// frames handed on.
+template <class StopBefore, class Deliver>
+std::size_t forEachWholeFrameUntil(std::span<const std::uint8_t> bytes, StopBefore&& stopBefore,
+                                   Deliver&& deliver) {
+    std::size_t taken = 0;
+    while (const std::optional<WholeFrame> frame = wholeFrameAt(bytes.subspan(taken))) {
+        if (stopBefore(frame->commandId)) break;
+        deliver(frame->commandId, frame->body);
+        taken += frame->size;
+    }
+    return taken;
+}
+
 template <class Deliver>
 std::size_t forEachWholeFrame(std::span<const std::uint8_t> bytes, Deliver&& deliver) {
-    const std::uint8_t* at = bytes.data();
-    std::size_t left = bytes.size();
-    while (left >= kServerHeaderSize) {
-        const std::int32_t total = bigEndianInt32(at);
-        if (total < static_cast<std::int32_t>(kServerHeaderSize) || static_cast<std::size_t>(total) > left)
-            break;
-        deliver(bigEndianInt32(at + 4),
-                std::span<const std::uint8_t>(at + kServerHeaderSize,
-                                              static_cast<std::size_t>(total) - kServerHeaderSize));
-        at += total;
-        left -= static_cast<std::size_t>(total);
-    }
-    return bytes.size() - left;
+    return forEachWholeFrameUntil(
+        bytes, [](std::int32_t) { return false; }, deliver);
 }
 
 // Hands every frame of the stream to `sink` until the stream ends or cannot be

@@ -1,13 +1,15 @@
 // The receive path beside the least any reader must do, on one loopback: the
-// API reads, frames, decodes and hands every chat frame to a receiver that
-// only counts; the plain loop reads the same byte stream with blocking recv
-// and only splits it into frames. One long-lived writer feeds them in turn,
-// each reader on the same core, so the two differ only in the reader.
+// API, signed in, reads, frames, decodes and hands every chat frame to a
+// receiver that only counts; the plain loop reads the same byte stream with
+// blocking recv and only splits it into frames. One long-lived writer feeds
+// them in turn, each reader on the same core, so the two differ only in the
+// reader.
 //
 // Alone, on a Release build (about 12 s):
 //   BUILD_TYPE=Release BUILD_DIR=build-release scripts/build --target api_bench
 //   build-release/bench/api_bench --benchmark_filter=ReceivePath
 
+#include "api/core/ReplyCodes.h"
 #include "api/core/TVortaApi.h"
 #include "api/wire/ServerFrameReader.h"
 #include "tests/support/counting_receiver/CountingReceiver.h"
@@ -276,6 +278,11 @@ void BM_ReceivePathBesidePlainRecvLoop(benchmark::State& state) {
         state.SkipWithError("cannot connect to the fake servers");
         return;
     }
+    // Signed in, as the client is: its requests' reply codes are then looked for in every frame.
+    if (vorta->login("e1", "op1", "pw") != api::kLoginAccepted) {
+        state.SkipWithError("the fake server refused the login");
+        return;
+    }
     std::vector<double> ours, theirs;
     try {
         SteadyWriter writer({&apiServer, &plainServer}, cores.writer);
@@ -311,8 +318,9 @@ void BM_DispatchOnly(benchmark::State& state) {
     vorta->setClientReceive(receiver.get());
     const long perRead = 64 * 1024 / static_cast<long>(messageBatch(1).size());
     const fixture::Bytes frames = messageBatch(perRead);
+    const api::ReplyCodes replies; // none waited for
     for (auto _ : state)
-        vorta->DoReceiveFrames(frames);
+        vorta->DoReceiveFrames(frames, replies);
     state.SetItemsProcessed(state.iterations() * perRead);
 }
 BENCHMARK(BM_DispatchOnly);

@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary server bytes through the in-place framing and
 // the inbound dispatch of both flavours. Built and run by scripts/fuzz-api.
 
+#include "api/core/ReplyCodes.h"
 #include "api/core/TVortaApi.h"
 #include "api/wire/ServerFrameReader.h"
 #include "tests/support/counting_receiver/CountingReceiver.h"
@@ -52,15 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // As the network hands frames on: those read together in one call, a large one alone.
     struct Sink {
         api::TVortaApi& target;
+        api::ReplyCodes replies; // none: every frame is the API's
         std::size_t frames(std::span<const std::uint8_t> bytes) {
-            const std::size_t whole = api::forEachWholeFrame(bytes, [](std::int32_t, auto) {});
-            target.DoReceiveFrames(bytes.first(whole));
-            return whole;
+            return target.DoReceiveFrames(bytes, replies);
         }
         void frame(std::int32_t commandId, std::span<const std::uint8_t> body) {
             target.DoReceive(commandId, body);
         }
-    } sink{target};
+    } sink{target, {}};
     try {
         api::receiveServerFrames(source, large, sink);
     } catch (const std::exception&) {
