@@ -129,12 +129,6 @@ std::size_t forEachWholeFrameUntil(std::span<const std::uint8_t> bytes, StopBefo
     return taken;
 }
 
-template <class Deliver>
-std::size_t forEachWholeFrame(std::span<const std::uint8_t> bytes, Deliver&& deliver) {
-    return forEachWholeFrameUntil(
-        bytes, [](std::int32_t) { return false; }, deliver);
-}
-
 // Hands every frame of the stream to `sink` until the stream ends or cannot be
 // framed (an exception either way), parsed where it was read: no copy, no
 // allocation. The whole frames read at a time go together to

@@ -76,8 +76,8 @@ struct PacedReader {
 struct Collector {
     Received& got;
     std::size_t frames(std::span<const std::uint8_t> bytes) {
-        return api::forEachWholeFrame(
-            bytes,
+        return api::forEachWholeFrameUntil(
+            bytes, [](std::int32_t) { return false; },
             [this](std::int32_t command, std::span<const std::uint8_t> body) { frame(command, body); });
     }
     void frame(std::int32_t command, std::span<const std::uint8_t> body) {
