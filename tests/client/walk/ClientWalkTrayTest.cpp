@@ -31,6 +31,9 @@ constexpr Point kMinimizeButton{733, 15};
 constexpr Point kQuestionCancel{136, 60};
 // A point of the main window's caption band, away from its text and buttons.
 constexpr Point kCaption{400, 8};
+// The menu bar's first item: light ground once the program has drawn the
+// window, black before.
+constexpr Area kMenuBand{5, 32, 60, 50};
 // The skins menu: the second skin the walk adds, then the program's own (in that order).
 constexpr int kSkinItems = 2, kGreySkin = 0, kDefaultSkin = 1;
 // The program's skin folder, 默认风格, in UTF-8.
@@ -52,6 +55,10 @@ bool markBlue(Color c) {
 bool awayRed(Color c) {
     return near(c, platform::gfx::rgb(220, 30, 30));
 }
+bool light(Color c) {
+    using namespace platform::gfx;
+    return redOf(c) > 200 && greenOf(c) > 200 && blueOf(c) > 200;
+}
 
 class ClientWalkTrayTest : public ClientWalk {
 protected:
@@ -71,7 +78,8 @@ protected:
         std::optional<ManagedWindow> main;
         if (!waitFor([&] { return (main = client->find(kMainTitle)) && client->desk().hasFocus(*main); }))
             return false;
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(client->waitToShow(*main, kMenuBand, light))
+            << picture << ": the window comes back undrawn";
         client->shoot(*main, picture);
         expectAllInsideTheScreen(picture);
         return true;
@@ -184,6 +192,7 @@ TEST_F(ClientWalkTrayTest, HidesIntoTheTrayEitherWayComesBackAndWalksEveryItemOf
     ASSERT_NE(main.id, 0u);
     ASSERT_TRUE(icon()) << "no icon in the tray";
     ASSERT_TRUE(waitFor([&] { return client->desk().hasFocus(main); })) << "the main window has no keyboard";
+    EXPECT_TRUE(client->waitToShow(main, kMenuBand, light)) << "the main window is never drawn";
     client->shoot(main, "tray-main");
 
     // The minimize button hides the window into the tray; a double-click on the icon brings it back.
