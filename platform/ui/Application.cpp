@@ -128,10 +128,14 @@ void Application::bringToFront() {
 }
 
 void Application::minimize() {
-    for (Form* form : forms_)
-        if (form->visible()) bridgeOf(*form).showState(WindowState::Minimized);
+    // The hooks hear it first: a form one of them hides (the tray icon hides
+    // the main form into the tray) leaves the window manager once, and is
+    // not iconified as well: the two requests would race there, and the
+    // window could come back iconified or be hidden again by a late report.
     sendApplicationMessage(WM_WINDOWPOSCHANGED);
     sendApplicationMessage(WM_SIZE, SIZE_MINIMIZED);
+    for (Form* form : forms_)
+        if (form->visible()) bridgeOf(*form).showState(WindowState::Minimized);
 }
 
 void Application::restore() {

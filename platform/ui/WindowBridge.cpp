@@ -319,10 +319,16 @@ void WindowBridge::windowStateChanged(Form& form) {
     if (now != askedState_) {
         // Asked by the window system, not by the program: the form may keep
         // a state of its own, so it hears the request as a command.
-        auto token = form.lifeToken();
-        form.perform(WM_SYSCOMMAND, systemCommandOf(now));
-        if (token.expired()) return;
-        if (now != askedState_) {
+        if (host_->isVisible()) {
+            auto token = form.lifeToken();
+            form.perform(WM_SYSCOMMAND, systemCommandOf(now));
+            if (token.expired()) return;
+        }
+        // A window hidden before or by the command (into the tray) keeps the
+        // window system's state: asked back, it would be mapped again.
+        if (!host_->isVisible()) {
+            askedState_ = now;
+        } else if (now != askedState_) {
             // Refused: the window goes back to what the program asked.
             showState(askedState_);
             return;

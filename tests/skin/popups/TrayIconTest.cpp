@@ -5,8 +5,16 @@
 #include "MenuFixture.h"
 
 #include "platform/controls/ImageList.h"
+#include "platform/ui/WinControl_p.h"
 #include "skin/popups/TskTrayIcon.h"
 #include "tests/support/fake_tray/FakeTrayHost.h"
+#include "tests/support/x_input/XWindows.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
 
 using namespace platform::ui;
 using platform::menus::MenuItem;
@@ -153,15 +161,36 @@ TEST_F(TrayIconTest, TheIconComesBackWithTheTrayAndMinimizingHidesTheFormIntoIt)
     EXPECT_TRUE(form->visible()) << "the hook went with the icon";
 }
 
-TEST_F(TrayIconTest, TheOwnerShownAgainComesBackRestored) {
+// Minimized by the program (the caption's button) or by the window manager,
+// the owner leaves the desktop into the tray, and shown from there it comes
+// back normal and active, not iconified nor hidden again.
+TEST_F(TrayIconTest, HiddenIntoTheTrayEitherWayTheOwnerComesBackShownAndActive) {
     form->show();
-    // Minimized before the window manager took the window, it would be iconified after the restore.
-    ASSERT_TRUE(platform::ui::testing::waitUntilExposed(*form));
-    app->minimize();
-    ASSERT_EQ(form->windowState(), WindowState::Minimized);
-    form->hide();
-    form->show();
-    EXPECT_TRUE(platform::ui::testing::waitUntil([&] { return form->windowState() == WindowState::Normal; }));
+    ASSERT_TRUE(platform::ui::testing::waitUntilActive(*form));
+    // On X another client asks the window manager, as a task bar does.
+    const auto windows = QGuiApplication::platformName() == "xcb" ? testing_x::XWindows::open() : nullptr;
+    const std::pair<std::string, std::function<void()>> ways[] = {
+        {"by the program", [&] { app->minimize(); }},
+        {"by the window manager", [&] {
+             auto hidden = [&] { return !form->visible(); };
+             if (!windows) {
+                 platform::ui::testing::windowManagerSets(*form, Qt::WindowMinimized, hidden);
+                 return;
+             }
+             windows->iconify(widgetOf(*form)->winId());
+             platform::ui::testing::waitUntil(hidden);
+         }}};
+    for (const auto& [by, minimize] : ways) {
+        minimize();
+        EXPECT_FALSE(form->visible()) << by;
+        EXPECT_FALSE(widgetOf(*form)->isVisible()) << by;
+        tray->ShowMainForm();
+        app->bringToFront();
+        EXPECT_TRUE(platform::ui::testing::waitUntilActive(*form)) << by;
+        EXPECT_TRUE(form->visible()) << by;
+        EXPECT_EQ(form->windowState(), WindowState::Normal) << by;
+        EXPECT_FALSE(widgetOf(*form)->isMinimized()) << by;
+    }
 }
 
 } // namespace
