@@ -115,13 +115,9 @@ protected:
                }) &&
                waitUntilActive(main());
     }
-    // A busy tray may take the two clicks apart: they are made again.
     bool doubleClickBringsItBack() {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            input->doubleClick(iconMiddle().x, iconMiddle().y);
-            if (shownAgain()) return true;
-        }
-        return false;
+        input->doubleClick(iconMiddle().x, iconMiddle().y);
+        return shownAgain();
     }
 
     // The skinner's minimize caption button, on the screen.

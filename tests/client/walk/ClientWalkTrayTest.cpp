@@ -1,7 +1,8 @@
 // The real client program walked through its tray as an operator does:
-// signed in by typing, hidden into the tray by the main window's minimize
-// button and brought back by a double-click on the icon, iconified by the
-// window manager and brought back by "显示窗口"; then every item of the tray
+// signed in by typing, hidden into the tray twenty times by the main
+// window's minimize button and twenty times iconified by the window manager,
+// each time brought back by one double-click on the icon, and once more by
+// "显示窗口"; then every item of the tray
 // menu: a second skin and the first again, away and online shown by the
 // icon, the account changed with the login typed again, and the exit, whose
 // question is cancelled by mouse and answered by keys. Every window stays
@@ -17,9 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
-using namespace std::chrono_literals;
 using namespace testing_x;
 using platform::gfx::Color;
 
@@ -42,6 +41,8 @@ const std::string kDefaultSkinFolder = "\xE9\xBB\x98\xE8\xAE\xA4\xE9\xA3\x8E\xE6
 // menu: online, away.
 constexpr int kTrayItems = 5, kShow = 0, kSkins = 1, kChangeAccount = 2, kStatus = 3, kExit = 4;
 constexpr int kStatusItems = 2, kOnline = 0, kAway = 1;
+// Into the tray and back, each way.
+constexpr int kCycles = 20;
 
 bool near(Color c, Color to) {
     using namespace platform::gfx;
@@ -68,21 +69,31 @@ protected:
         return docked;
     }
     Point middleOf(const ManagedWindow& w) const { return {w.x + w.width / 2, w.y + w.height / 2}; }
+    static Area wholeOf(const ManagedWindow& w) { return {0, 0, w.width, w.height}; }
 
     // The main window gone from the desktop, its icon left in the tray.
     bool hiddenInTray() {
         return waitFor([&] { return !client->find(kMainTitle); }) && client->tray().newestIcon();
     }
-    // The main window back on the desktop with the keyboard; pictured.
+    // The main window back on the desktop with the keyboard, drawn; pictured when `picture` is named.
     bool backWithTheKeyboard(const std::string& picture) {
         std::optional<ManagedWindow> main;
         if (!waitFor([&] { return (main = client->find(kMainTitle)) && client->desk().hasFocus(*main); }))
             return false;
         EXPECT_TRUE(client->waitToShow(*main, kMenuBand, light))
             << picture << ": the window comes back undrawn";
+        if (picture.empty()) return true;
         client->shoot(*main, picture);
         expectAllInsideTheScreen(picture);
         return true;
+    }
+    // One double-click on the icon brings the main window back.
+    bool doubleClickBringsItBack(const std::string& picture) {
+        const auto docked = icon();
+        if (!docked) return false;
+        const Point at = middleOf(*docked);
+        client->input().doubleClick(at.x, at.y);
+        return backWithTheKeyboard(picture);
     }
 
     // A pop-up, not managed by the window manager, lies inside the screen too.
@@ -116,7 +127,8 @@ protected:
                 return submenu.has_value();
             }))
             return std::nullopt;
-        std::this_thread::sleep_for(300ms);
+        // Mapped is not yet painted: black until the menu draws its ground.
+        EXPECT_TRUE(client->waitToShow(*submenu, wholeOf(*submenu), light)) << picture << ": never drawn";
         expectInsideTheScreen(*submenu, picture);
         client->shootScreen(picture);
         return submenu;
@@ -175,13 +187,8 @@ protected:
 
     // The closing question asked by "退出"; nothing when none came.
     std::optional<ManagedWindow> questionFromTheTray(const ManagedWindow& main) {
-        // A new start's icon may still be docking when its window shows:
-        // a click the tray swallowed is made again.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!client->chooseFromTrayMenu(kExit, kTrayItems, "", 5s)) continue;
-            if (auto box = client->question(main)) return box;
-        }
-        return std::nullopt;
+        if (!client->chooseFromTrayMenu(kExit, kTrayItems)) return std::nullopt;
+        return client->question(main);
     }
 };
 
@@ -195,22 +202,28 @@ TEST_F(ClientWalkTrayTest, HidesIntoTheTrayEitherWayComesBackAndWalksEveryItemOf
     EXPECT_TRUE(client->waitToShow(main, kMenuBand, light)) << "the main window is never drawn";
     client->shoot(main, "tray-main");
 
-    // The minimize button hides the window into the tray; a double-click on the icon brings it back.
-    client->clickIn(main, kMinimizeButton);
-    ASSERT_TRUE(hiddenInTray()) << "the minimize button did not hide the window into the tray";
-    client->shootScreen("tray-hidden");
-    // A busy tray may take the two clicks apart: they are made again.
-    bool back = false;
-    for (int attempt = 0; attempt < 3 && !back; ++attempt) {
-        const auto docked = icon();
-        ASSERT_TRUE(docked) << "the icon left the tray";
-        const Point at = middleOf(*docked);
-        client->input().doubleClick(at.x, at.y);
-        back = backWithTheKeyboard("tray-back-by-double-click");
+    // The minimize button hides the window into the tray; one double-click on the icon brings it back.
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        const auto shown = client->find(kMainTitle);
+        ASSERT_TRUE(shown) << "cycle " << cycle << ": the main window went";
+        client->clickIn(*shown, kMinimizeButton);
+        ASSERT_TRUE(hiddenInTray()) << "cycle " << cycle
+                                    << ": the minimize button did not hide the window into the tray";
+        if (cycle == 0) client->shootScreen("tray-hidden");
+        ASSERT_TRUE(doubleClickBringsItBack(cycle == 0 ? "tray-back-by-double-click" : ""))
+            << "cycle " << cycle << ": a double-click on the icon did not bring the window back";
     }
-    ASSERT_TRUE(back) << "a double-click on the icon did not bring the window back";
-
-    // Iconified by the window manager, as a task bar asks it; "显示窗口" brings it back.
+    // Iconified by the window manager, as a task bar asks it, the same.
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        const auto shown = client->find(kMainTitle);
+        ASSERT_TRUE(shown) << "cycle " << cycle << ": the main window went";
+        client->windows().iconify(shown->id);
+        ASSERT_TRUE(hiddenInTray()) << "cycle " << cycle
+                                    << ": iconified by the window manager, the window stays on the desktop";
+        ASSERT_TRUE(doubleClickBringsItBack(""))
+            << "cycle " << cycle << ": a double-click on the icon did not bring back the iconified window";
+    }
+    // "显示窗口" brings it back too.
     main = *client->find(kMainTitle);
     client->windows().iconify(main.id);
     ASSERT_TRUE(hiddenInTray()) << "iconified by the window manager, the window stays on the desktop";
@@ -242,6 +255,7 @@ TEST_F(ClientWalkTrayTest, HidesIntoTheTrayEitherWayComesBackAndWalksEveryItemOf
     })) << "online, the icon never shows the mark alone";
 
     // Another account: the program starts again for the login, which is typed.
+    const int docked = client->tray().docked();
     ASSERT_TRUE(client->chooseFromTrayMenu(kChangeAccount, kTrayItems)) << "no tray menu";
     const ManagedWindow login = client->loginOfNewStart();
     ASSERT_NE(login.id, 0u) << "the program did not start again for the login";
@@ -251,20 +265,20 @@ TEST_F(ClientWalkTrayTest, HidesIntoTheTrayEitherWayComesBackAndWalksEveryItemOf
     main = client->waitForWindow(kMainTitle);
     ASSERT_NE(main.id, 0u);
     EXPECT_FALSE(client->find(kLoginTitle)) << "the login dialog stayed";
+    // The new start's own icon, not the first one's, takes the clicks.
+    ASSERT_TRUE(waitFor([&] { return client->tray().docked() > docked; })) << "the new start docks no icon";
 
     // The exit's question: cancelled by mouse the program stays, answered by keys it ends.
     auto box = questionFromTheTray(main);
     ASSERT_TRUE(box) << "no closing question";
-    // Mapped is not yet painted.
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(client->waitToShow(*box, wholeOf(*box), light)) << "the question is never drawn";
     client->shootScreen("tray-question");
     expectAllInsideTheScreen("tray-question");
     client->clickIn(*box, kQuestionCancel);
     EXPECT_TRUE(waitFor([&] { return !client->find(kConfirmTitle); })) << "取消 left the question open";
-    std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(client->find(kMainTitle)) << "the program ended though the question was closed";
+    // Asked again, the program that stayed asks again.
     box = questionFromTheTray(main);
-    ASSERT_TRUE(box) << "no closing question the second time";
+    ASSERT_TRUE(box) << "no closing question the second time: the program ended though it was cancelled";
     client->input().key("Return");
     EXPECT_EQ(client->exitStatus(), 0);
 }

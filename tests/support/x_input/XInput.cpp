@@ -81,10 +81,16 @@ void XInput::click(int x, int y, unsigned button) {
 }
 
 void XInput::doubleClick(int x, int y) {
-    click(x, y);
-    // Apart as a hand's, well inside the double-click time.
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    click(x, y);
+    moveTo(x, y);
+    // Held and apart as a hand's, well inside the double-click time. The
+    // server keeps the gaps, each after the event before it: a busy test
+    // program could take the two clicks apart.
+    Display* display = asDisplay(display_);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, 20);
+    XTestFakeButtonEvent(display, 1, True, 60);
+    XTestFakeButtonEvent(display, 1, False, 20);
+    flush();
 }
 
 void XInput::key(const std::string& name) {
