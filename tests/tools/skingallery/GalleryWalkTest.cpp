@@ -100,23 +100,28 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     static void pause(std::chrono::milliseconds ms = 60ms) { std::this_thread::sleep_for(ms); }
-    std::optional<ManagedWindow> waitFor(const std::function<bool(const ManagedWindow&)>& which) {
-        for (int i = 0; i < 100 && pid > 0; ++i) {
-            for (const ManagedWindow& w : windows->list())
-                if (which(w)) return w;
+    // Polls until `done`; false when the limit passed first. The limit only
+    // ends a wait for what never comes: a sanitizer build on a busy machine
+    // may take seconds for a form.
+    static bool until(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
             pause(50ms);
         }
-        return std::nullopt;
+        return true;
+    }
+    std::optional<ManagedWindow> waitFor(const std::function<bool(const ManagedWindow&)>& which) {
+        std::optional<ManagedWindow> found;
+        until([&] {
+            for (const ManagedWindow& w : windows->list())
+                if (!found && which(w)) found = w;
+            return found.has_value() || pid <= 0;
+        });
+        return found;
     }
     bool gone(unsigned long id) {
-        for (int i = 0; i < 60; ++i) {
-            bool there = false;
-            for (const ManagedWindow& w : windows->list())
-                there = there || w.id == id;
-            if (!there) return true;
-            pause(50ms);
-        }
-        return false;
+        return until([&] { return !current(id); });
     }
     std::optional<ManagedWindow> current(unsigned long id) {
         for (const ManagedWindow& w : windows->list())
@@ -150,30 +155,20 @@ protected:
     // `holds` asks for.
     bool shows(const ManagedWindow& w, int x, int y, int width, int height,
                const std::function<bool(const Image&)>& holds) {
-        for (int i = 0; i < 60; ++i) {
-            if (holds(image(w, x, y, width, height))) return true;
-            pause(50ms);
-        }
-        return false;
+        return until([&] { return holds(image(w, x, y, width, height)); });
     }
 
     // The pop-up that opens on a click at the screen point, once painted.
     std::optional<ManagedWindow> popupOpenedBy(int x, int y) {
         const std::vector<unsigned long> before = desk->popupIds();
         input->click(x, y);
-        for (int i = 0; i < 60; ++i) {
-            if (const auto added = desk->popupsSince(before); !added.empty()) {
-                pause(300ms);
-                return added.back();
-            }
-            pause(50ms);
-        }
-        return std::nullopt;
+        std::vector<ManagedWindow> added;
+        if (!until([&] { return !(added = desk->popupsSince(before)).empty(); })) return std::nullopt;
+        pause(300ms);
+        return added.back();
     }
     bool popupGone(unsigned long id) {
-        for (int i = 0; i < 60 && desk->showsPopup(id); ++i)
-            pause(50ms);
-        return !desk->showsPopup(id);
+        return until([&] { return !desk->showsPopup(id); });
     }
 
     // The dialog is modal: its file-type list, a window of its own, still
@@ -269,6 +264,12 @@ protected:
             return shows(form, barX, barY, barWidth, kMenuBarHeight,
                          [&](const Image& now) { return (now == expected) == same; });
         };
+        // Mapped is not yet drawn: the screen's black until the bar's light ground shows.
+        ASSERT_TRUE(shows(form, barX, barY, barWidth, kMenuBarHeight, [](const Image& now) {
+            return std::any_of(now.begin(), now.end(), [](unsigned long p) {
+                return (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200;
+            });
+        })) << "the menu bar is never drawn";
         const Image maximized = bar();
         shoot(form, "walk-mdi-maximized");
         clickBarButton(form, kBarRestore);
@@ -338,7 +339,7 @@ TEST_F(GalleryWalkTest, EveryFamilyOpensWorksAndClosesAndTheProgramEndsWell) {
         clickClient(*gallery, kSectionX, kFirstSectionY + section * kSectionStep);
         auto form = waitFor([&](const ManagedWindow& w) { return w.id != gallery->id; });
         ASSERT_TRUE(form) << "no form opened";
-        pause(200ms);
+        ASSERT_TRUE(until([&] { return desk->hasFocus(*form); })) << form->title << " never got the keyboard";
         for (const ManagedWindow& w : windows->list()) {
             expectOnScreen(w);
             EXPECT_TRUE(w.id == gallery->id || w.id == form->id) << "a window of its own: " << w.title;
@@ -362,8 +363,7 @@ TEST_F(GalleryWalkTest, EveryFamilyOpensWorksAndClosesAndTheProgramEndsWell) {
     }
     clickCaptionButton(*gallery, 0);
     std::optional<int> status;
-    for (int i = 0; i < 100 && !(status = ended()); ++i)
-        pause(50ms);
+    until([&] { return (status = ended()).has_value(); });
     EXPECT_EQ(status, 0);
 }
 
