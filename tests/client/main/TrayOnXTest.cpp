@@ -204,10 +204,8 @@ TEST_F(TrayOnXTest, MinimizedEitherWayTheWindowHidesIntoTheTrayWhoseIconCyclesUn
     ASSERT_TRUE(doubleClickBringsItBack()) << "a double-click on the icon did not bring the window back";
     EXPECT_FALSE(main().tray->TrayIcon->CycleIcons());
 
-    // As a task bar or the window manager's keys ask it.
-    ASSERT_TRUE(platform::ui::testing::windowManagerSets(main(), Qt::WindowMinimized, [&] {
-        return !main().visible();
-    })) << "the window manager's minimize did not hide the window";
+    // Asked by another client, as a task bar or the window manager's keys ask it.
+    windows->iconify(mainWindow->id);
     ASSERT_TRUE(hiddenInTray()) << "minimized by the window manager, the window stays on the desktop";
     expectTheEnvelopesCycle();
     const std::optional<ManagedWindow> menu = openTrayMenu();
