@@ -1,5 +1,5 @@
 // Qt's standard dialogs as the program shows them on a desktop: in Chinese,
-// under their own captions, and closed whole by Escape.
+// under their own captions, and closed whole by Escape or Enter.
 
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/FontDialog.h"
@@ -12,12 +12,19 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
+#include <QTreeView>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <vector>
 
 using namespace platform::dialogs;
 using namespace platform::ui::testing;
@@ -100,6 +107,42 @@ TEST_F(DesktopDialogsTest, TheOpenAndFontDialogsSpeakChinese) {
             << text << " in " << fontTexts.join("|").toStdString();
 }
 
+// The open dialog's details list a folder's type and every date in the
+// program's language, as the rest of the dialog: no English word or month.
+TEST_F(DesktopDialogsTest, TheOpenDialogsTypesAndDatesSpeakChinese) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("open-dialog-details-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(folder / "sub");
+    std::ofstream(folder / "a.txt") << "text\n";
+    QStringList types, dates;
+    whenModalShows([&](QWidget* modal) {
+        auto* dialog = static_cast<QFileDialog*>(modal);
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->setDirectory(QString::fromStdString(folder.string()));
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return view->model()->rowCount(view->rootIndex()) == 2; }));
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+            const auto cell = [&](int column) {
+                return view->model()->index(row, column, view->rootIndex()).data().toString();
+            };
+            types << cell(2);
+            dates << cell(3);
+        }
+        dialog->reject();
+    });
+    QtFileDialogs().openFile({});
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(types.size(), 2);
+    const QRegularExpression latinWord("[A-Za-z]{2,}");
+    for (const QStringList& column : {types, dates})
+        for (const QString& text : column) {
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_FALSE(text.contains(latinWord)) << text.toStdString();
+        }
+}
+
 TEST_F(DesktopDialogsTest, EscapeClosesTheWholeFontDialog) {
     auto input = testing_x::XInput::openForTest();
     if (!input) return;
@@ -120,6 +163,71 @@ TEST_F(DesktopDialogsTest, EscapeClosesTheWholeFontDialog) {
     });
     EXPECT_EQ(QtFontDialog().chooseFont({}), std::nullopt);
     EXPECT_FALSE(stayed) << "the dialog outlived Escape";
+}
+
+// The fields of a dialog that take the focus, buttons aside, in the order
+// the dialog made them.
+std::vector<QWidget*> focusableFields(QWidget* dialog) {
+    std::vector<QWidget*> fields;
+    for (auto* widget : dialog->findChildren<QWidget*>())
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !qobject_cast<QPushButton*>(widget))
+            fields.push_back(widget);
+    return fields;
+}
+
+// Notes the state of the dialog as each Escape reaches the program.
+class EscapeWatch : public QObject {
+public:
+    std::function<void()> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            seen();
+        return false;
+    }
+};
+
+// Enter in any field ends the whole font dialog or leaves it whole; the
+// chooser in it never closes alone. Escape follows each Enter to the same
+// window: when it arrives the Enter has been handled, and it closes what is
+// left.
+TEST_F(DesktopDialogsTest, EnterInAnyFieldOfTheFontDialogLeavesNoHalfDialog) {
+    auto input = testing_x::XInput::openForTest();
+    if (!input) return;
+    std::size_t fieldCount = 1;
+    for (std::size_t field = 0; field < fieldCount; ++field) {
+        std::string fieldName;
+        bool half = false;
+        QWidget* dialog = nullptr;
+        QWidget* chooser = nullptr;
+        whenModalShows([&](QWidget* modal) {
+            dialog = modal;
+            chooser = modal->findChild<QFontDialog*>("font");
+            const auto fields = focusableFields(modal);
+            fieldCount = fields.size();
+            ASSERT_LT(field, fields.size());
+            QWidget* target = fields[field];
+            fieldName = target->metaObject()->className();
+            target->setFocus(Qt::MouseFocusReason);
+            QWidget* focused = target->focusProxy() ? target->focusProxy() : target;
+            EXPECT_TRUE(waitUntil([&] {
+                return modal->isActiveWindow() && QApplication::focusWidget() == focused;
+            })) << fieldName;
+            input->key("Return");
+            input->key("Escape");
+        });
+        EscapeWatch escape;
+        escape.seen = [&] {
+            if (dialog && chooser && dialog->isVisible() && !chooser->isVisible()) half = true;
+        };
+        qApp->installEventFilter(&escape);
+        QtFontDialog().chooseFont({});
+        qApp->removeEventFilter(&escape);
+        EXPECT_FALSE(half) << "Enter in field " << field << " (" << fieldName << ") closed the chooser alone";
+    }
+    EXPECT_GT(fieldCount, 5u) << "the three lists, the size field and the colour are fields";
 }
 
 } // namespace
