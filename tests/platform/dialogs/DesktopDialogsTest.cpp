@@ -4,6 +4,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/FontDialog.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "tests/support/screenshots/Screenshots.h"
 #include "tests/support/ui_test/UiTest.h"
 #include "tests/support/x_input/XInput.h"
 #include "tests/support/x_input/XWindows.h"
@@ -14,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -228,6 +231,60 @@ TEST_F(DesktopDialogsTest, EnterInAnyFieldOfTheFontDialogLeavesNoHalfDialog) {
         EXPECT_FALSE(half) << "Enter in field " << field << " (" << fieldName << ") closed the chooser alone";
     }
     EXPECT_GT(fieldCount, 5u) << "the three lists, the size field and the colour are fields";
+}
+
+// A message box on the desktop stands wide enough for its whole caption
+// however short its text: the caption's text and, beside it, the frame's icon
+// and buttons. It asks for the close button alone; the window manager keeps
+// its minimize button all the same, but the box cannot be maximized.
+TEST_F(DesktopDialogsTest, AMessageBoxShowsItsWholeCaption) {
+    auto input = testing_x::XInput::openForTest();
+    if (!input) return;
+    auto windows = testing_x::XWindows::open();
+    ASSERT_TRUE(windows);
+    struct Case {
+        const char* title; // GBK
+        const char* text;  // GBK
+    };
+    const Case cases[] = {
+        {"Quorvant6.0 - operator",
+         "\xC1\xAC\xBD\xD3\xB7\xFE\xCE\xF1\xC6\xF7\xCA\xA7\xB0\xDC."}, // 连接服务器失败.
+        {kTipTitle, "\xCC\xED\xBC\xD3\xB3\xC9\xB9\xA6"},               // 添加成功
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::vector<std::string> actions;
+        int width = 0, needed = 0;
+        whenModalShows([&](QWidget* modal) {
+            const auto id = modal->winId();
+            EXPECT_TRUE(waitUntil([&] {
+                actions = windows->allowedActions(id);
+                return !actions.empty() && modal->isActiveWindow();
+            })) << "the window manager took the box";
+            // The window manager's caption font is bold and a little larger
+            // than the box's; its icon and buttons are each about as wide as
+            // the caption band is high.
+            QFont captionFont = modal->font();
+            captionFont.setBold(true);
+            captionFont.setPointSizeF(captionFont.pointSizeF() * 1.2);
+            const int band = modal->geometry().top() - modal->frameGeometry().top();
+            EXPECT_GT(band, 10) << "the window manager framed the box";
+            needed = QFontMetrics(captionFont).horizontalAdvance(modal->windowTitle()) + 4 * band;
+            width = modal->frameGeometry().width();
+            const QRect frame = modal->frameGeometry();
+            saveShot(windows->picture({id, "", frame.x(), frame.y(), frame.width(), frame.height()}),
+                     "message-box-" + std::to_string(&c - cases));
+            static_cast<QDialog*>(modal)->reject();
+        });
+        QtMessageBoxes().show({c.title, c.text});
+        const auto has = [&](const char* action) {
+            return std::find(actions.begin(), actions.end(), action) != actions.end();
+        };
+        EXPECT_TRUE(has("_NET_WM_ACTION_CLOSE"));
+        EXPECT_FALSE(has("_NET_WM_ACTION_MAXIMIZE_HORZ"));
+        EXPECT_FALSE(has("_NET_WM_ACTION_MAXIMIZE_VERT"));
+        EXPECT_GE(width, needed) << "the caption is cut";
+    }
 }
 
 } // namespace
