@@ -227,9 +227,10 @@ TEST_F(CaptureTest, TheSelectionRectangleShowsOverBlackAndOverWhite) {
                                  ((y == 20 || y == 80) && x >= 20 && x <= 180);
             const bool inverted = shown.pixel(x, y) != screen.pixel(x, y);
             ASSERT_EQ(inverted, outline) << x << "," << y;
-            if (outline)
+            if (outline) {
                 ASSERT_EQ(shown.pixel(x, y), x < 100 ? platform::gfx::clWhite : platform::gfx::clBlack)
                     << x << "," << y;
+            }
         }
 }
 
