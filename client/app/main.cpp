@@ -1,6 +1,7 @@
 // Vexa_Qorn: the operator client.
 
 #include "BrowserControls.h"
+#include "FailedOpenReport.h"
 #include "TVexaQorn.h"
 
 #include "client/core/AppFiles.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         platform::ui::Application app(argc, argv);
         platform::dialogs::QtMessageBoxes boxes;
         platform::launch::ProcessLauncher launcher;
-        platform::launch::DesktopUrlOpener urls(launcher);
+        platform::launch::DesktopUrlOpener urls(launcher, client::TellFailedOpen(app, boxes));
         platform::autostart::XdgAutostartEntry autostart("Quorvant");
         platform::tray::QtTrayHost tray;
         platform::sound::QtSoundPlayer sound;

@@ -16,6 +16,25 @@ namespace {
 
 constexpr int kGrabDelayMs = 500;
 
+// The outline of the rectangle, each pixel once: with the inverting pen it
+// shows over any picture, dark or light, and a pixel crossed twice would
+// come back unchanged.
+void Outline(platform::ui::Canvas& canvas, const platform::ui::Rect& r) {
+    const platform::ui::Point topLeft{r.left, r.top}, topRight{r.right - 1, r.top},
+        bottomRight{r.right - 1, r.bottom - 1}, bottomLeft{r.left, r.bottom - 1};
+    const platform::gfx::Color pen = platform::gfx::clBlack;
+    if (r.width() == 1) {
+        canvas.line(topLeft, {r.left, r.bottom}, pen);
+    } else if (r.height() == 1) {
+        canvas.line(topLeft, {r.right, r.top}, pen);
+    } else {
+        canvas.line(topLeft, topRight, pen);
+        canvas.line(topRight, bottomRight, pen);
+        canvas.line(bottomRight, bottomLeft, pen);
+        canvas.line(bottomLeft, topLeft, pen);
+    }
+}
+
 platform::gfx::Bitmap Cut(const platform::gfx::Bitmap& from, const platform::ui::Rect& part) {
     platform::gfx::Bitmap picture(part.width(), part.height());
     platform::ui::Canvas canvas(picture);
@@ -53,7 +72,7 @@ void ScreenCopyImage::paint(platform::ui::Canvas& canvas) {
         platform::ui::Rect frame = TCatchScreenShowForm::Between(from_, to_);
         frame.right += 1; // the outline reaches the pointer's own pixel
         frame.bottom += 1;
-        canvas.frameRect(frame, platform::gfx::clBlack);
+        Outline(canvas, frame);
     }
     canvas.setPenMode(platform::ui::PenMode::Copy);
 }

@@ -54,6 +54,9 @@ TfrmSelectUser::TfrmSelectUser(platform::ui::Component* owner, const ClientConte
     btnOK = button(kWidth / 2 - kButtonWidth - 8, texts::selectuser::kPickOK, &TfrmSelectUser::btnOKClick);
     btnClose = button(kWidth / 2 + 8, texts::selectuser::kPickClose, &TfrmSelectUser::btnCloseClick);
 
+    // Enter confirms the pick as "确定" does; an open list takes its own Enter.
+    OnDialogKey(*this, ui::VK_RETURN, [this] { btnOKClick(); });
+
     skinForm = SkinTheForm(*this, skin, kWidth, kHeight, {skin::biSystemMenu});
 }
 

@@ -9,16 +9,45 @@
 #include "platform/ui/QtConvert_p.h"
 #include "platform/ui/WinControl_p.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 
 using namespace platform::ui;
 
 namespace platform::controls {
 
+namespace {
+
+// The list drops below its field, as on the desktop the forms come from;
+// Qt's own style lays a fixed list over the field, its current item on it.
+class ListBelowFieldStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// One for every combo box; it goes with the application.
+QStyle* listBelowFieldStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ListBelowFieldStyle;
+        style->setParent(QApplication::instance());
+    }
+    return style;
+}
+
+} // namespace
+
 ComboBox::ComboBox(Component* owner)
     : QtControl(owner), d_(makeWindowPart<ComboBoxPrivate>(*this, new QComboBox)) {
     setColor(gfx::clWindow);
+    d_->combo->setStyle(listBelowFieldStyle());
     QtControlPrivate::setWidget(*this, d_->combo);
     setTabStop(true);
     connectGuarded(d_->combo, &QComboBox::activated, QtControlPrivate::callbacks(*this), [this](int) {

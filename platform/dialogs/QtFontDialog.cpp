@@ -65,9 +65,9 @@ std::optional<gfx::Font> QtFontDialog::chooseFont(const gfx::Font& initial) {
     chooser->setWindowFlags(Qt::Widget);
     chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     chooser->setCurrentFont(toDialogFont(initial));
-    // The chooser is a dialog of its own and closes itself on Escape: so
-    // does the whole dialog.
-    QObject::connect(chooser, &QDialog::rejected, &dialog, &QDialog::reject);
+    // The chooser is a dialog of its own: it closes itself on Escape, and on
+    // Enter in its lists. Whatever ends it ends the whole dialog the same way.
+    QObject::connect(chooser, &QDialog::finished, &dialog, &QDialog::done);
 
     auto* colours = new QComboBox(&dialog);
     colours->setObjectName("colour");

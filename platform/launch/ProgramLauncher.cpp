@@ -7,9 +7,9 @@
 namespace platform::launch {
 
 bool ProcessLauncher::startDetached(const std::filesystem::path& program,
-                                    const std::vector<std::string>& arguments) {
+                                    const std::vector<std::string>& arguments, EndReport ended) {
     try {
-        proc::startDetached(program, arguments, std::filesystem::current_path());
+        proc::startDetached(program, arguments, std::filesystem::current_path(), std::move(ended));
         return true;
     } catch (const std::exception&) { // ProcError, or a working folder that is gone
         return false;

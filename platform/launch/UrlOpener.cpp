@@ -3,6 +3,7 @@
 #include "platform/text/Gbk.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace platform::launch {
 
@@ -21,11 +22,35 @@ bool UrlOpener::open(std::string_view url) {
     return isOpenableUrl(url) && launch(url);
 }
 
-DesktopUrlOpener::DesktopUrlOpener(ProgramLauncher& launcher, std::filesystem::path opener)
-    : launcher_(launcher), opener_(std::move(opener)) {}
+struct DesktopUrlOpener::Reporter {
+    std::mutex mutex;
+    FailureReport failed;
+
+    void report(const std::string& url) {
+        std::lock_guard lock(mutex);
+        if (failed) failed(url);
+    }
+};
+
+DesktopUrlOpener::DesktopUrlOpener(ProgramLauncher& launcher, FailureReport failed,
+                                   std::filesystem::path opener)
+    : launcher_(launcher), reporter_(std::make_shared<Reporter>()), opener_(std::move(opener)) {
+    reporter_->failed = std::move(failed);
+}
+
+DesktopUrlOpener::~DesktopUrlOpener() {
+    std::lock_guard lock(reporter_->mutex);
+    reporter_->failed = nullptr;
+}
 
 bool DesktopUrlOpener::launch(std::string_view url) {
-    return launcher_.startDetached(opener_, {text::gbkToUtf8(url)});
+    const std::string address(url);
+    const bool started = launcher_.startDetached(opener_, {text::gbkToUtf8(url)},
+                                                 [reporter = reporter_, address](bool succeeded) {
+                                                     if (!succeeded) reporter->report(address);
+                                                 });
+    if (!started) reporter_->report(address);
+    return started;
 }
 
 } // namespace platform::launch

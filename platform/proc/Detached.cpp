@@ -16,7 +16,7 @@ extern char** environ;
 namespace platform::proc {
 
 void startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                   const std::filesystem::path& workingDir) {
+                   const std::filesystem::path& workingDir, std::function<void(bool succeeded)> ended) {
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -47,9 +47,12 @@ void startDetached(const std::filesystem::path& program, const std::vector<std::
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw ProcError("cannot start " + program.string() + ": " + std::strerror(error));
     // Reaped here, so that the caller has no child to reap later.
-    std::thread([pid] {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    std::thread([pid, ended = std::move(ended)] {
+        int status = 0;
+        pid_t reaped = -1;
+        while ((reaped = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
+        if (ended) ended(reaped == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }).detach();
 }
 

@@ -3,6 +3,7 @@
 // Starting work that outlives the caller, without a window and without waiting.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,10 @@ namespace platform::proc {
 // passed as one argument, in a new session with `workingDir` as its current
 // directory and the standard streams on /dev/null. Returns once the program
 // has started; never waits for it and leaves no child to reap. ProcError when
-// it cannot be started.
+// it cannot be started. `ended`, when given, learns on a thread of its own
+// whether the program exited with status 0 once it has ended.
 void startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                   const std::filesystem::path& workingDir);
+                   const std::filesystem::path& workingDir, std::function<void(bool succeeded)> ended = {});
 
 // startDetached of `/bin/sh script`.
 void startDetachedScript(const std::filesystem::path& script, const std::filesystem::path& workingDir);

@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollBox.h"
 #include "skin/controls/TskSkinSpeedButton.h"
 #include "tests/client/forms/ClientFixture.h"
+#include "tests/support/screenshots/Screenshots.h"
 #include "tests/support/scripted_dialogs/ScriptedFileDialogs.h"
 #include "tests/support/x_input/XInput.h"
 #include "tests/support/x_input/XWindows.h"
@@ -203,6 +204,34 @@ TEST_F(CaptureTest, SavingWritesTheBitmapWhereTheOperatorChose) {
     EXPECT_EQ(fileDialogs.shown[0].defaultExtension, "bmp");
     EXPECT_EQ(platform::gfx::loadBmpFile(dir / "saved.bmp"), form->ShowImage->picture());
     EXPECT_EQ(form->modalResult(), platform::ui::mrNone);
+}
+
+// The rectangle being dragged shows over dark and light parts of the screen
+// alike: every pixel of its outline, and only those, turned to its inverse.
+TEST_F(CaptureTest, TheSelectionRectangleShowsOverBlackAndOverWhite) {
+    Bitmap screen(200, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            screen.setPixel(x, y, x < 100 ? platform::gfx::clBlack : platform::gfx::clWhite);
+    platform::screen::FixedScreenGrabber grabber(screen);
+    capture(grabber);
+    startCapture();
+    form->Selector->ChildImageMouseDown(20, 20);
+    form->Selector->ChildImageMouseMove(180, 80);
+    const Bitmap shown = platform::ui::testing::shootForm(*form->Selector, "capture-selection");
+    ASSERT_GE(shown.width(), 200);
+    ASSERT_GE(shown.height(), 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const bool outline = ((x == 20 || x == 180) && y >= 20 && y <= 80) ||
+                                 ((y == 20 || y == 80) && x >= 20 && x <= 180);
+            const bool inverted = shown.pixel(x, y) != screen.pixel(x, y);
+            ASSERT_EQ(inverted, outline) << x << "," << y;
+            if (outline) {
+                ASSERT_EQ(shown.pixel(x, y), x < 100 ? platform::gfx::clWhite : platform::gfx::clBlack)
+                    << x << "," << y;
+            }
+        }
 }
 
 // Under an X server: a form of known colours on the screen, taken through

@@ -5,6 +5,10 @@
 
 #include "platform/controls/ListControls.h"
 #include "tests/client/forms/ClientFixture.h"
+#include "tests/support/x_input/XInput.h"
+
+#include <QApplication>
+#include <QWidget>
 
 using client::TfrmSelectUser;
 using client::TUserInfo;
@@ -65,6 +69,37 @@ TEST_F(SelectUserTest, CloseChoosesNobody) {
     picker->btnCloseClick();
     EXPECT_EQ(picker->modalResult(), platform::ui::mrCancel);
     EXPECT_EQ(picker->SelectedUser(), nullptr);
+}
+
+// Under an X server, with real input: the list drops below its field, Enter
+// in the list picks, and Enter on the field confirms the pick.
+TEST_F(SelectUserTest, TheListDropsBelowItsFieldAndEnterConfirmsThePick) {
+    auto input = testing_x::XInput::openForTest();
+    if (!input) return;
+    using platform::ui::testing::waitUntil;
+    ASSERT_TRUE(platform::ui::testing::waitUntilActive(*picker));
+    const platform::ui::Point field = picker->cbUser->clientToScreen({0, 0});
+    const int fieldBottom = field.y + picker->cbUser->height();
+    input->click(field.x + picker->cbUser->width() / 2, field.y + picker->cbUser->height() / 2);
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; })) << "the list dropped";
+    const QRect list = QApplication::activePopupWidget()->geometry();
+    // Its top edge may lie on the field's bottom edge.
+    EXPECT_GE(list.top(), fieldBottom - 1) << "the list lies below its field, not over it";
+    EXPECT_LE(list.top(), fieldBottom + 4);
+    EXPECT_NEAR(list.left(), field.x, 4);
+
+    input->key("Down");
+    input->key("Return");
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+    const int picked = picker->cbUser->itemIndex();
+    ASSERT_GE(picked, 0) << "Enter in the list picks";
+    EXPECT_EQ(picker->modalResult(), platform::ui::mrNone);
+
+    input->key("Return");
+    EXPECT_TRUE(waitUntil([&] { return picker->modalResult() == platform::ui::mrOk; })) << "Enter confirms";
+    ASSERT_NE(picker->SelectedUser(), nullptr);
+    EXPECT_EQ(picker->SelectedUser()->NickName, picker->cbUser->itemText(picked));
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // only confirms); in each dialog with a drop-down an entry is picked by
 // mouse. Each service page is asked of the web host and its window closed by
 // the window manager, by mouse and by its keys; the item that hands an
-// address to the desktop's browser is seen to do so. Last, "退出" and the
+// address to the desktop's browser is seen to do so, and to say so when the
+// desktop has no browser. Last, "退出" and the
 // closing question end the program well. Every window stays inside the
 // screen and every dialog is gone once closed; pictures go to the shots
 // folder as walk-client-menu-*.png.
@@ -17,6 +18,7 @@
 #include "client/tools/PhraseTexts.h"
 #include "client/tools/SettingsTexts.h"
 
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/text/Gbk.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +248,12 @@ TEST_F(ClientWalkMenuTest, EveryItemOfTheMainMenuByMouseAndItsDialogsByMouseAndK
     ASSERT_TRUE(choose(main, {Tools, 0, 0}));
     const std::string smsLogin = "http://" + web.address() + "/client/login.jsp\n";
     EXPECT_TRUE(waitFor([&] { return opened() == smsLogin; })) << "the desktop's browser got " << opened();
+    // Without a browser the opener fails: a box tells so, and Return closes it.
+    std::ofstream(bin / "xdg-open", std::ios::trunc) << "#!/bin/sh\nexit 3\n";
+    const ManagedWindow told = openFromMenu(main, {Tools, 0, 0}, "sms-no-browser");
+    ASSERT_NE(told.id, 0u) << "the failing opener was not told";
+    EXPECT_EQ(told.title, utf8(platform::dialogs::kTipTitle));
+    EXPECT_TRUE(goneByKey(told, "Return")) << "Return left the box open";
 
     // The password dialog: "关闭", Escape.
     const Item password{Settings, 2, 1};

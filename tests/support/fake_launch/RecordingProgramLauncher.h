@@ -19,8 +19,8 @@ public:
     std::vector<Start> started;
     bool result = true;
 
-    bool startDetached(const std::filesystem::path& program,
-                       const std::vector<std::string>& arguments) override {
+    bool startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                       EndReport = {}) override {
         started.push_back({program, arguments});
         return result;
     }

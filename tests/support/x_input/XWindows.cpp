@@ -103,17 +103,25 @@ std::vector<unsigned long> XWindows::stacking() {
     return longs(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
 }
 
-std::vector<std::string> XWindows::states(unsigned long id) {
+std::vector<std::string> XWindows::atomNames(unsigned long id, const char* property) {
     Display* d = asDisplay(display_);
     XSync(d, False);
     std::vector<std::string> names;
-    for (unsigned long atom : longs(d, id, "_NET_WM_STATE", XA_ATOM)) {
+    for (unsigned long atom : longs(d, id, property, XA_ATOM)) {
         if (char* name = XGetAtomName(d, atom)) {
             names.emplace_back(name);
             XFree(name);
         }
     }
     return names;
+}
+
+std::vector<std::string> XWindows::states(unsigned long id) {
+    return atomNames(id, "_NET_WM_STATE");
+}
+
+std::vector<std::string> XWindows::allowedActions(unsigned long id) {
+    return atomNames(id, "_NET_WM_ALLOWED_ACTIONS");
 }
 
 void XWindows::close(unsigned long id) {

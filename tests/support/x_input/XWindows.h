@@ -29,6 +29,9 @@ public:
     std::vector<unsigned long> stacking();
     // The names of the window's states, such as "_NET_WM_STATE_ABOVE".
     std::vector<std::string> states(unsigned long id);
+    // What the window manager lets the user do with the window, and so which
+    // buttons its frame shows, such as "_NET_WM_ACTION_MINIMIZE".
+    std::vector<std::string> allowedActions(unsigned long id);
     // Asks the window manager to close the window, as its title bar's close button does.
     void close(unsigned long id);
     // Asks the window manager to iconify the window, as a task bar does.
@@ -46,6 +49,7 @@ public:
 
 private:
     explicit XWindows(void* display);
+    std::vector<std::string> atomNames(unsigned long id, const char* property);
     void* display_;
 };
 
