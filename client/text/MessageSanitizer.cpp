@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace client {
@@ -132,41 +133,62 @@ void writeFontAttributes(std::string& out, const Node& element) {
     }
 }
 
+// Walks the tree with a stack of its own: a message may nest as deep as the
+// parser lets it, and this stays small on any thread.
 class Writer {
 public:
     std::string out;
 
-    void nodes(const std::vector<Node>& nodes) {
-        for (const auto& node : nodes) {
+    void nodes(const std::vector<Node>& top) {
+        std::vector<Open> open{{&top}};
+        while (!open.empty()) {
             // Past the budget the result is dropped: writing on is wasted.
             if (out.size() > kMaxSanitizedBytes) return;
-            write(node);
+            Open& innermost = open.back();
+            if (innermost.next == innermost.children->size()) {
+                out += innermost.end;
+                if (innermost.link) insideLink_ = false;
+                open.pop_back();
+                continue;
+            }
+            if (std::optional<Open> inner = start((*innermost.children)[innermost.next++]))
+                open.push_back(std::move(*inner));
         }
     }
 
 private:
-    void write(const Node& node) {
+    // An element whose start is written: its children left to write, then its end.
+    struct Open {
+        const std::vector<Node>* children;
+        std::size_t next = 0;
+        std::string end{};
+        bool link = false;
+    };
+
+    // Writes the node, or the start of an element whose children follow.
+    std::optional<Open> start(const Node& node) {
         if (node.kind == Node::Kind::Text) {
             out += EscapeHtml(node.text);
-            return;
+            return std::nullopt;
         }
         if (node.kind == Node::Kind::Character) {
             out.append("&#").append(std::to_string(node.character)).append(";");
-            return;
+            return std::nullopt;
         }
         // SVG and MathML hold scripts and links of their own.
-        if (node.ns != platform::html::Namespace::Html || isOneOf(node.tag, kDroppedWithContent)) return;
+        if (node.ns != platform::html::Namespace::Html || isOneOf(node.tag, kDroppedWithContent))
+            return std::nullopt;
         const std::string& tag = node.tag;
         if (tag == "br") {
             out += "<br>";
         } else if (isOneOf(tag, kPlainFormatting)) {
-            wrapped(node, "");
+            return wrapped(node, "");
         } else if (tag == "font" || tag == "span") {
             std::string attributes;
             writeFontAttributes(attributes, node);
-            wrapped(node, attributes);
+            return wrapped(node, attributes);
         } else if (tag == "a") {
-            link(node);
+            return link(node);
         } else if (tag == "img") {
             const std::string* src = node.attribute("src");
             const std::string url = src ? safeUrl(*src, {"http://", "https://"}) : std::string();
@@ -176,31 +198,29 @@ private:
                 out += ">";
             }
         } else {
-            nodes(node.children);
+            return Open{&node.children};
         }
+        return std::nullopt;
     }
 
-    void wrapped(const Node& element, const std::string& attributes) {
+    Open wrapped(const Node& element, const std::string& attributes) {
         out.append("<").append(element.tag).append(attributes).append(">");
-        nodes(element.children);
-        out.append("</").append(element.tag).append(">");
+        return {&element.children, 0, "</" + element.tag + ">"};
     }
 
     // Links open outside the view; a link inside a link would not read back
     // as it was written, so only the outer one stays.
-    void link(const Node& element) {
+    Open link(const Node& element) {
         const std::string* href = element.attribute("href");
         const std::string url = href ? safeUrl(*href, {"http://", "https://", "ftp://"}) : std::string();
-        if (url.empty() || insideLink_) {
-            nodes(element.children);
-            return;
-        }
+        if (url.empty() || insideLink_) return {&element.children};
         std::string attributes;
         writeAttribute(attributes, "href", url);
         attributes += " target=\"_blank\" rel=\"noopener noreferrer\"";
         insideLink_ = true;
-        wrapped(element, attributes);
-        insideLink_ = false;
+        Open open = wrapped(element, attributes);
+        open.link = true;
+        return open;
     }
 
     bool insideLink_ = false;

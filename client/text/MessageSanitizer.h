@@ -8,8 +8,8 @@
 // attribute quoted. Text is GBK.
 //
 // A message whose markup reads as more elements than any message needs, or
-// whose result would pass kMaxSanitizedBytes, is shown escaped instead, as
-// the plain text it is.
+// nests them deeper, or whose result would pass kMaxSanitizedBytes, is shown
+// escaped instead, as the plain text it is.
 
 #include <cstddef>
 #include <string>

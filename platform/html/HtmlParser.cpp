@@ -58,18 +58,19 @@ void appendText(const char* utf8, std::vector<Node>& to) {
     if (!rest.empty()) to.push_back(textNode(std::move(rest)));
 }
 
-// Gumbo's tree into ours, counting elements against the budget.
+// Gumbo's tree into ours, counting elements and their depth against the budget.
 class Converter {
 public:
-    // False once the tree holds more than kMaxElements elements.
-    bool children(const GumboVector& from, std::vector<Node>& to) {
+    // False once the tree holds more than kMaxElements elements or nests
+    // them deeper than kMaxDepth; `depth` is that of the elements in `from`.
+    bool children(const GumboVector& from, std::vector<Node>& to, std::size_t depth = 1) {
         for (unsigned i = 0; i < from.length; ++i)
-            if (!node(*static_cast<const GumboNode*>(from.data[i]), to)) return false;
+            if (!node(*static_cast<const GumboNode*>(from.data[i]), to, depth)) return false;
         return true;
     }
 
 private:
-    bool node(const GumboNode& node, std::vector<Node>& to) {
+    bool node(const GumboNode& node, std::vector<Node>& to, std::size_t depth) {
         switch (node.type) {
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_CDATA:
@@ -78,14 +79,14 @@ private:
             return true;
         case GUMBO_NODE_ELEMENT:
         case GUMBO_NODE_TEMPLATE:
-            return element(node.v.element, to);
+            return element(node.v.element, to, depth);
         default: // comments, and the document node that a fragment never holds
             return true;
         }
     }
 
-    bool element(const GumboElement& element, std::vector<Node>& to) {
-        if (++elements_ > kMaxElements) return false;
+    bool element(const GumboElement& element, std::vector<Node>& to, std::size_t depth) {
+        if (++elements_ > kMaxElements || depth > kMaxDepth) return false;
         Node out;
         out.kind = Node::Kind::Element;
         out.tag = tagNameOf(element);
@@ -94,7 +95,7 @@ private:
             const auto* a = static_cast<const GumboAttribute*>(element.attributes.data[i]);
             out.attributes.push_back({text::asciiLower(a->name), utf8ToGbk(a->value)});
         }
-        if (!children(element.children, out.children)) return false;
+        if (!children(element.children, out.children, depth + 1)) return false;
         to.push_back(std::move(out));
         return true;
     }

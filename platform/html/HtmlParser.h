@@ -34,9 +34,13 @@ struct Node {
     const std::string* attribute(std::string_view name) const;
 };
 
-// More tags than any message needs; beyond it the parser's time and its
-// nesting, which it walks recursively, grow without a useful bound.
+// More tags than any message needs; beyond it the parser's time grows
+// without a useful bound.
 constexpr std::size_t kMaxTags = 4096;
+// Elements nested deeper than any message needs. The tree is made, and
+// freed, by recursion: its depth bounds the stack they take, which a few
+// hundred tags that nest elements of the parser's own would overflow.
+constexpr std::size_t kMaxDepth = 256;
 // A few tags can stand for very many elements: formatting left open is
 // opened again in every paragraph that follows. Room for a message's own
 // elements with that reopening, far from what a small piece can blow up to.
@@ -48,8 +52,8 @@ constexpr std::size_t kMaxParserBytes = 2u << 20;
 
 // The top-level nodes of the piece, in order; comments are left out.
 // Nothing when the piece holds more than kMaxTags "<" signs, or when it
-// reads as more than kMaxElements elements or needs more than
-// kMaxParserBytes to read.
+// reads as more than kMaxElements elements, as elements nested more than
+// kMaxDepth deep, or needs more than kMaxParserBytes to read.
 std::optional<std::vector<Node>> parseFragment(std::string_view gbkHtml);
 
 } // namespace platform::html

@@ -16,6 +16,8 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
+#include <utility>
+
 namespace platform::web {
 
 namespace {
@@ -37,11 +39,18 @@ void installCommandSchemeHandler(QWebEngineProfile* profile) {
 // Runs in every frame, in our own script world where page content cannot see it.
 // A command link such as "palumo://2&/" is no valid URL for Qt, so a click on
 // one is caught here and turned into "palumo:" + the link's address encoded,
-// which acceptNavigationRequest unwraps. A frame's finished document is told
-// through the console, signed with the page's secret (%1) so that page content
-// cannot fake it.
+// which acceptNavigationRequest unwraps. A frame's finished document (%1) and
+// each click or context menu of the user's (%2) are told through the console,
+// signed with the page's secret so that page content cannot fake them. The
+// user's are the events the engine marks as trusted, heard before any
+// listener of the page's can stop them.
 const char* const kFrameScript = R"(
 (function () {
+    function userAction(event) {
+        if (event.isTrusted) console.debug(%2);
+    }
+    window.addEventListener('click', userAction, true);
+    window.addEventListener('contextmenu', userAction, true);
     function catchCommandLink(event) {
         for (var node = event.target; node; node = node.parentNode) {
             if (node.localName === 'a' && typeof node.href === 'string') {
@@ -67,10 +76,11 @@ QString randomSecret() {
     return secret;
 }
 
-QWebEngineScript frameScript(const QString& frameLoadedMessage) {
+QWebEngineScript frameScript(const QString& frameLoadedMessage, const QString& userActionMessage) {
     QWebEngineScript script;
     script.setName(QStringLiteral("frame-script"));
-    script.setSourceCode(QString::fromUtf8(kFrameScript).arg('"' + frameLoadedMessage + '"'));
+    script.setSourceCode(
+        QString::fromUtf8(kFrameScript).arg('"' + frameLoadedMessage + '"', '"' + userActionMessage + '"'));
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setRunsOnSubFrames(true);
@@ -81,20 +91,25 @@ QWebEngineScript frameScript(const QString& frameLoadedMessage) {
 
 BrowserPage::BrowserPage(const EngineEvents& events, QString programFolder, QObject* parent)
     : QWebEnginePage(parent), events_(events), programFolder_(std::move(programFolder)),
-      frameLoadedMessage_("frame-loaded " + randomSecret()) {
+      frameLoadedMessage_("frame-loaded " + randomSecret()),
+      userActionMessage_("user-action " + randomSecret()) {
     installCommandSchemeHandler(profile());
-    scripts().insert(frameScript(frameLoadedMessage_));
+    scripts().insert(frameScript(frameLoadedMessage_, userActionMessage_));
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
         // Only what the user asked for goes to the desktop: a page's own
         // scripts start no program there.
         if (!request.isUserInitiated()) return;
+        userAction_ = false; // the action is spent: no download of it follows
         events_.openExternally(qt::fromQString(request.requestedUrl().toString(QUrl::FullyEncoded)));
     });
-    // Nothing is saved from inside the client; the default browser may fetch it.
+    // Nothing is saved from inside the client; the default browser may fetch
+    // it, by the rule of new windows: only what the user started, at most one
+    // for each of the user's actions.
     connect(profile(), &QWebEngineProfile::downloadRequested, this,
             [this](QWebEngineDownloadRequest* download) {
                 if (download->page() != this) return;
                 download->cancel();
+                if (!std::exchange(userAction_, false)) return;
                 events_.openExternally(qt::fromQString(download->url().toString(QUrl::FullyEncoded)));
             });
 }
@@ -110,6 +125,8 @@ void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, 
                                            int line, const QString& source) {
     if (message == frameLoadedMessage_) {
         events_.loaded(false);
+    } else if (message == userActionMessage_) {
+        userAction_ = true;
     } else if (level == ErrorMessageLevel && message.startsWith(QLatin1String("Uncaught"))) {
         events_.scriptError({qt::fromQString(message), qt::fromQString(source), line});
     }

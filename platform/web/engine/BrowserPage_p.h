@@ -3,8 +3,9 @@
 // The engine page of the module's view: reports navigations, including
 // command links that the URL type cannot hold, finished documents of frames
 // and uncaught script errors; loads only what the navigation rules allow;
-// hands pages the user opened with a target, and downloads, to the default
-// browser; and shows the page's script dialogs under the host's caption.
+// hands pages the user opened with a target, and downloads the user started,
+// to the default browser, at most one for each of the user's actions; and
+// shows the page's script dialogs under the host's caption.
 
 #include "platform/web/EngineView_p.h"
 
@@ -40,6 +41,9 @@ private:
     const EngineEvents& events_;
     QString programFolder_;
     QString frameLoadedMessage_;
+    QString userActionMessage_;
+    // A click of the user's came after the last address handed to the desktop.
+    bool userAction_ = false;
     QString dialogCaption_;
 };
 

@@ -1,7 +1,8 @@
 // The main window with the layer's own message boxes and hints against the
 // fake message server, pushed frames a hostile server or visitor would send:
 // markup in every name and ID the window shows, case twins and duplicates,
-// empty and over-long fields, and a small message the HTML parser blows up.
+// empty and over-long fields, a small message the HTML parser blows up and
+// small ones nested far deeper than any message.
 // Every box is answered. The sanitizer build reports any bad read; a watch
 // thread checks that the window thread answers a round trip within 5 s all
 // along; and each text shown, read through the layer, is the text sent.
@@ -54,6 +55,10 @@ const std::string kLong = [] {
         s += "<i>long</i>";
     return s;
 }();
+// Nested far deeper than the budget: 500 table cells, and the most the tag
+// budget lets through.
+const std::string kNestedMessages[] = {fixture::nestedMarkup("<table><td>", 500),
+                                       fixture::nestedMarkup("<table><td>", fixture::kMostNestedTableCells)};
 
 // The layer's boxes, each recorded as the window asks for it.
 struct ShownBoxes : platform::dialogs::MessageBoxes {
@@ -274,6 +279,11 @@ TEST_F(HostileSceneTest, HostileFramesNeitherHangNorBreakTheWindowAndShowAsSent)
     EXPECT_NE(fakes.view.body.find(client::EscapeHtml(fixture::amplifyingMessages()[1].html)),
               std::string::npos)
         << "a colleague's message the parser blows up shows as text";
+    for (const std::string& nested : kNestedMessages) {
+        pushMessage("bob", nested, 1001);
+        EXPECT_NE(fakes.view.body.find(client::EscapeHtml(nested)), std::string::npos)
+            << "a colleague's message nested too deep shows as text";
+    }
 
     // Visitors: markup in every field, a case twin, the same ID twice, an empty and an over-long ID.
     const Visitor hostile{"v<b>1</b>", kBig, kScript, kBig, "http://x.example/<script>alert(1)</script>",
@@ -317,6 +327,12 @@ TEST_F(HostileSceneTest, HostileFramesNeitherHangNorBreakTheWindowAndShowAsSent)
     expectNoticeShowsWhatItWasGiven();
     EXPECT_NE(manager().FindVisitor(hostile.id)->ChatHTML.find(client::EscapeHtml(amplifying)),
               std::string::npos);
+    for (const std::string& nested : kNestedMessages) {
+        pushMessage(hostile.id, nested, 1);
+        EXPECT_NE(manager().FindVisitor(hostile.id)->ChatHTML.find(client::EscapeHtml(nested)),
+                  std::string::npos)
+            << "a visitor's message nested too deep shows as text";
+    }
     pushMessage("", kBig, 1);
     push(api::CMD_TYPING, BodyBuilder().str("").str(hostile.id).str(kUserId).str(kBig).bytes());
     push(api::CMD_BEGIN_CHAT, BodyBuilder().str("V<B>1</B>").str(kBig).bytes());

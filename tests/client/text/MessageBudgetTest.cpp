@@ -1,6 +1,7 @@
 // The sanitiser's budget: a small message whose markup the parser blows up
-// into very many elements comes out escaped or within the budget, and
-// ordinary messages, large ones too, come out as they went in.
+// into very many elements comes out escaped or within the budget, one nested
+// deeper than the budget comes out escaped on a small stack, and ordinary
+// messages, large ones too, come out as they went in.
 
 #include "client/text/HtmlEscape.h"
 #include "client/text/MessageSanitizer.h"
@@ -10,11 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 using fixture::amplifyingMarkup;
+using fixture::nestedMarkup;
 
 // Start tags in sanitised output: its text holds no "<" unescaped.
 std::size_t elementsIn(const std::string& html) {
@@ -74,6 +79,54 @@ std::string repeated(const std::string& piece, int times) {
     for (int i = 0; i < times; ++i)
         out += piece;
     return out;
+}
+
+// Runs `work` on a thread of its own whose stack is 1 MiB, far less than
+// the machine's default, so that what the work needs of it shows.
+void onSmallStack(const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 1u << 20), 0);
+    pthread_t thread;
+    const auto run = [](void* work) -> void* {
+        (*static_cast<const std::function<void()>*>(work))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+TEST(MessageBudgetTest, NestingDeeperThanTheBudgetComesOutEscapedOnASmallStack) {
+    const int limit = static_cast<int>(platform::html::kMaxDepth);
+    struct Nesting {
+        const char* name;
+        std::string html;
+    };
+    // The parser reads a table's body and row around each cell, so a pair
+    // of tags nests four elements.
+    const Nesting deep[] = {
+        {"spans just past the limit", nestedMarkup("<span>", limit + 1)},
+        {"500 table cells", nestedMarkup("<table><td>", 500)},
+        {"the most table cells", nestedMarkup("<table><td>", fixture::kMostNestedTableCells)},
+        {"spans", nestedMarkup("<span style=\"color:red\">", 4096)},
+        {"fonts", nestedMarkup("<font color=red size=3 face=Arial>", 4096)},
+        {"lists", nestedMarkup("<ul><li>", 2048)},
+        {"definition lists", nestedMarkup("<dl><dd>", 2048)},
+        {"blockquotes", nestedMarkup("<blockquote>", 4096)},
+        {"mixed", nestedMarkup("<div><span><table><td><ol><li><blockquote><font face=Arial><b>", 455)},
+    };
+    onSmallStack([&] {
+        for (const Nesting& nesting : deep) {
+            SCOPED_TRACE(nesting.name);
+            ASSERT_LE(std::count(nesting.html.begin(), nesting.html.end(), '<'), platform::html::kMaxTags)
+                << "the tag limit alone lets it through";
+            EXPECT_EQ(client::SanitizeMessageHtml(nesting.html), client::EscapeHtml(nesting.html));
+        }
+        const std::string atTheLimit = nestedMarkup("<span>", limit);
+        EXPECT_EQ(client::SanitizeMessageHtml(atTheLimit), atTheLimit + repeated("</span>", limit))
+            << "as deep as the limit is kept";
+    });
 }
 
 TEST(MessageBudgetTest, OrdinaryMessagesLargeOnesTooAreUnchangedByteForByte) {

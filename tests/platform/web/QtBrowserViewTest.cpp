@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -331,6 +333,86 @@ TEST_F(QtBrowserViewTest, NewWindowsThatTheUserDidNotAskForOpenNothing) {
     ASSERT_TRUE(waitFor([&] { return !opener.opened.empty(); }));
     settle(500);
     EXPECT_EQ(opener.opened, std::vector<std::string>{"http://example.invalid/0"}) << "one click";
+}
+
+// Ten download links with ids "<prefix>0" to "<prefix>9", each to an address of its own.
+std::string downloadLinks(const std::string& prefix) {
+    std::string html;
+    for (int i = 0; i < 10; ++i) {
+        const std::string n = std::to_string(i);
+        html += "<a id='" + prefix + n + "' href='/file.bin?" + prefix + n + "' download>" + n + "</a>";
+    }
+    return html;
+}
+
+// The downloads the engine starts for a page, each counted once the page has
+// dealt with it: the page hears of them first.
+class DownloadCount {
+public:
+    explicit DownloadCount(QWebEnginePage* page) {
+        QObject::connect(
+            page->profile(), &QWebEngineProfile::downloadRequested, &context_,
+            [this, page](QWebEngineDownloadRequest* download) { value += download->page() == page; });
+    }
+    int value = 0;
+
+private:
+    QObject context_;
+};
+
+// A page among download links, and the downloads it starts.
+class QtBrowserDownloadTest : public QtBrowserViewTest {
+protected:
+    void SetUp() override {
+        QtBrowserViewTest::SetUp();
+        http.serve("/file.bin", "data");
+        open("about:blank");
+        downloads = std::make_unique<DownloadCount>(page());
+    }
+
+    // Opens `body` as the page's body, after ten download links with ids
+    // "<prefix>0" to "<prefix>9".
+    void openPage(const std::string& prefix, const std::string& body) {
+        http.serve("/page", "<html><body>" + downloadLinks(prefix) + body + "</body></html>", kHtmlPage);
+        open(http.url("/page"));
+    }
+
+    testsupport::HttpFixture http;
+    std::unique_ptr<DownloadCount> downloads;
+};
+
+// Downloads go to the desktop by the rule of new windows: a page's scripts may
+// start any number, from links and by going to an attachment, and none goes
+// unless the user started it.
+TEST_F(QtBrowserDownloadTest, DownloadsThatTheUserDidNotStartOpenNothing) {
+    http.respond("/attachment", [](const testsupport::RecordedRequest&) {
+        return testsupport::Reply{.body = "data",
+                                  .contentType = "text/plain",
+                                  .headers = "Content-Disposition: attachment; filename=a.txt\r\n"};
+    });
+    openPage("s", "<script>for (var i = 0; i < 10; ++i) document.getElementById('s' + i).click();</script>");
+    ASSERT_TRUE(waitFor([&] { return downloads->value == 10; })) << downloads->value;
+    // Once the engine has them all: a page that goes starts no more.
+    page()->runJavaScript("location.href = '/attachment';", QWebEngineScript::MainWorld);
+    ASSERT_TRUE(waitFor([&] { return downloads->value == 11; })) << downloads->value;
+    EXPECT_EQ(opener.opened, std::vector<std::string>{});
+}
+
+// One click of the user's hands over one download, however many its page's
+// handler starts besides.
+TEST_F(QtBrowserDownloadTest, AClickOnADownloadLinkHandsOverOne) {
+    openPage("c", "<a id='user' href='/file.bin?user' download "
+                  "style='display:inline-block;width:100px;height:40px'>get</a><script>"
+                  "document.getElementById('user').onclick = function () {"
+                  " document.getElementById('c0').click(); document.getElementById('c1').click(); };"
+                  "</script>");
+    click("user");
+    ASSERT_TRUE(waitFor([&] { return downloads->value == 3; })) << downloads->value;
+    ASSERT_EQ(opener.opened.size(), 1u);
+    const std::string handed = opener.opened[0];
+    EXPECT_TRUE(handed == http.url("/file.bin?user") || handed == http.url("/file.bin?c0") ||
+                handed == http.url("/file.bin?c1"))
+        << handed;
 }
 
 // A script address would run in the page and leave the view busy; a data

@@ -30,4 +30,11 @@ std::vector<AmplifyingMessage> amplifyingMessages() {
             {"font_160KB", amplifyingMarkup(longFont, 930, 1500)}};
 }
 
+std::string nestedMarkup(const std::string& open, int times) {
+    std::string html;
+    for (int i = 0; i < times; ++i)
+        html += open;
+    return html + "deep";
+}
+
 } // namespace fixture

@@ -300,7 +300,7 @@ void HttpFixture::answer(Peer& peer, const RecordedRequest& request) {
         break;
     case Kind::Computed: {
         const Reply reply = route->responder(request);
-        peer.sendAll(head(reply.status, reply.body.size(), {}, reply.contentType) + reply.body);
+        peer.sendAll(head(reply.status, reply.body.size(), reply.headers, reply.contentType) + reply.body);
         break;
     }
     }

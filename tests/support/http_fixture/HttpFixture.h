@@ -39,6 +39,8 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = kHtmlPage;
+    // More header lines, each ending in "\r\n".
+    std::string headers{};
 };
 using Responder = std::function<Reply(const RecordedRequest&)>;
 
