@@ -17,6 +17,11 @@ TBrowserHost::TBrowserHost(platform::ui::Component* owner, std::filesystem::path
     browser.onScriptError = [this](const platform::web::ScriptError& error) {
         if (OnScriptError) OnScriptError(error);
     };
+    // Also the engine's own reloads, from its menu.
+    browser.onRefresh = [this] {
+        applyFlags();
+        return OnRefresh && OnRefresh();
+    };
     browser.onCloseRequested = [this] {
         bool canClose = true;
         if (OnCloseQuery) OnCloseQuery(canClose);
@@ -83,8 +88,6 @@ void TBrowserHost::Go(std::string_view url) {
 }
 
 void TBrowserHost::Refresh() {
-    applyFlags();
-    if (OnRefresh && OnRefresh()) return;
     view().refresh();
 }
 

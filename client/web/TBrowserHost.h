@@ -78,7 +78,8 @@ public:
     std::function<bool(int x, int y)> OnShowContextMenu;
     // May change the host-information flags before they are applied.
     std::function<void(std::uint32_t& flags)> OnGetHostInfo;
-    // True: the refresh is handled and the page is not reloaded.
+    // Before every reload, Refresh's and the engine's own; true: the
+    // refresh is handled and the page is not reloaded.
     std::function<bool()> OnRefresh;
     std::function<void(const platform::web::ScriptError& error)> OnScriptError;
 

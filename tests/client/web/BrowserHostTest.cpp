@@ -5,6 +5,11 @@
 #include "client/web/TBrowserHost.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/WinControl_p.h"
+
+#include <QAction>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -108,15 +113,28 @@ TEST_F(BrowserHostTest, RefreshAndScriptErrorsGoThroughTheirEvents) {
     EXPECT_EQ(errors[0].url, http.url("/broken"));
 
     bool handled = true;
-    host->OnRefresh = [&] { return handled; };
+    int asked = 0;
+    host->OnRefresh = [&] {
+        ++asked;
+        return handled;
+    };
+    // The engine's own reload, which its menu offers.
+    QAction* engineReload =
+        platform::ui::widgetOf(*host)->findChild<QWebEngineView*>()->page()->action(QWebEnginePage::Reload);
     host->Refresh();
+    engineReload->trigger();
     settle(300);
+    EXPECT_EQ(asked, 2);
     EXPECT_EQ(requestsFor("/broken"), 1u);
     handled = false;
-    const int before = loads;
+    int before = loads;
     host->Refresh();
     ASSERT_TRUE(waitFor([&] { return loads > before; }));
-    EXPECT_EQ(requestsFor("/broken"), 2u);
+    before = loads;
+    engineReload->trigger();
+    ASSERT_TRUE(waitFor([&] { return loads > before; }));
+    EXPECT_EQ(requestsFor("/broken"), 3u);
+    EXPECT_EQ(asked, 4);
 }
 
 } // namespace
