@@ -12,6 +12,7 @@ using platform::web::BrowserView;
 TBrowserHost::TBrowserHost(platform::ui::Component* owner, std::filesystem::path programFolder,
                            platform::launch::UrlOpener& opener)
     : BrowserControl(owner, std::move(programFolder), opener) {
+    PrintOptions.Unit = platform::ui::userMeasurementUnit();
     BrowserView& browser = view();
     browser.onContextMenu = [this](int x, int y) { return OnShowContextMenu && OnShowContextMenu(x, y); };
     browser.onScriptError = [this](const platform::web::ScriptError& error) {

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/WinControl_p.h"
+#include "tests/support/ui_test/LocaleVariables.h"
 
 #include <QAction>
 #include <QWebEnginePage>
@@ -74,6 +75,17 @@ TEST_F(BrowserHostTest, PropertiesReachTheEngine) {
     settle(300);
     EXPECT_EQ(requestsFor("/ran"), 0u);
     EXPECT_NE(http.requests().back().header("User-Agent").find("QuorvoHost/2"), std::string::npos);
+}
+
+TEST_F(BrowserHostTest, PrintMarginsAreInTheUnitOfTheUsersLocale) {
+    using platform::ui::MeasurementUnit;
+    const std::pair<const char*, MeasurementUnit> cases[] = {{"en_US.UTF-8", MeasurementUnit::Inches},
+                                                             {"de_DE.UTF-8", MeasurementUnit::Millimetres}};
+    for (const auto& [lang, unit] : cases) {
+        const platform::ui::testing::LocaleVariables locale(nullptr, nullptr, lang);
+        const TBrowserHost made(nullptr, dir, opener);
+        EXPECT_EQ(made.PrintOptions.Unit, unit) << lang;
+    }
 }
 
 TEST_F(BrowserHostTest, TheHostInformationEventHasTheLastWord) {
