@@ -16,8 +16,10 @@ std::string CheckVisitorInfo(std::string_view name, std::string_view remark) {
 std::string CheckSendFile(const std::filesystem::path& file, std::uintmax_t size, FileAddressee to) {
     if (size / 1024 > kMaxSendFileKiB) return texts::chatpage::kFileTooLarge;
     // Server-side scripts the service would run. A name that is only an
-    // extension (".jsp") has none for std::filesystem, yet is one for the server.
-    const std::string name = file.filename().string();
+    // extension (".jsp") has none for std::filesystem, yet is one for the
+    // server, which also drops trailing dots and spaces ("a.jsp. ").
+    std::string name = file.filename().string();
+    name.erase(name.find_last_not_of(". ") + 1);
     const std::size_t dot = name.rfind('.');
     const std::string extension =
         platform::text::asciiLower(dot == std::string::npos ? "" : name.substr(dot));

@@ -20,6 +20,7 @@
 #include "client/text/MessageSanitizer.h"
 #include "client/text/OutgoingText.h"
 #include "client/text/TextCut.h"
+#include "client/visitors/ChatHtml.h"
 
 #include "platform/controls/ImageList.h"
 #include "platform/controls/TreeView.h"
@@ -304,7 +305,7 @@ void ColleagueSide::btnSendClick() {
                             : api.sendMsg(SessionUser.EprID, SessionUser.UserID, addressee, text, kToOne);
     if (failed) {
         // The text stays in the box to be sent again.
-        AppendEprInfo(texts::mainwin::kSendFailed);
+        AppendEprInfo(WarningHtml(texts::mainwin::kSendFailed));
         return;
     }
     if (!addressee.empty()) AppendOwnUserMsg(edtToUser->text(), text);

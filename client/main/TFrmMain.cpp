@@ -120,6 +120,7 @@ TFrmMain::TFrmMain(ui::Component* owner, const ClientContext& context, const Mai
                         .height = -11,
                         .style = platform::gfx::fsUnderline,
                         .color = kNoticeTitleColor};
+    PopUp->TextCursor = ui::Cursor::HandPoint;
     PopUp->DefaultMonitor = this;
     PopUp->Visitors = visitors->Visitors.get();
     chatPage->SetVisitorManager(visitors->Visitors.get());

@@ -27,6 +27,7 @@ TfrmSelFace::TfrmSelFace(platform::ui::Component* owner, const ClientContext& co
     controls::ImageList& faces = context.dmCom.faceImgList;
     lvFaceList->setLargeImages(&faces);
     lvFaceList->setSmallImages(&faces);
+    lvFaceList->setStateImages(&faces);
     lvFaceList->setViewStyle(controls::ViewStyle::Icon);
     lvFaceList->setReadOnly(true);
     for (int i = 0; i < faces.count(); ++i) {

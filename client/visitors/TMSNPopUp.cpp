@@ -6,6 +6,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/WinControl.h"
 
+#include <algorithm>
+
 namespace client {
 
 TMSNPopUp::TMSNPopUp(platform::ui::Component* owner) : Component(owner) {}
@@ -43,6 +45,10 @@ bool TMSNPopUp::ShowPopUp(const std::string& visitorID) {
     offset_ = CascadePopups ? offset_ + Height + PopupMarge : 0;
     notice->PopUp();
     return true;
+}
+
+int TMSNPopUp::scrollStep() const {
+    return std::clamp(ScrollSpeed, 1, 50);
 }
 
 void TMSNPopUp::noticeClosed() {

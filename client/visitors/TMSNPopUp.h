@@ -12,6 +12,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Font.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Control.h"
 
 #include <functional>
 #include <string>
@@ -36,7 +37,7 @@ public:
     int Width = 200;
     int Height = 100;
     int TimeOut = 10;    // seconds
-    int ScrollSpeed = 9; // pixels a step, 1 to 50
+    int ScrollSpeed = 9; // pixels a step, taken as 1 to 50
     platform::gfx::Color GradientColor1 = 16764057;
     platform::gfx::Color GradientColor2 = platform::gfx::clWhite;
     GradientOrientation Orientation = GradientOrientation::Vertical;
@@ -53,6 +54,8 @@ public:
     // Drawn instead of the gradient when not empty.
     platform::gfx::Bitmap BackgroundImage;
     client::BackgroundDrawMethod BackgroundDrawMethod = client::BackgroundDrawMethod::ActualSize;
+    // The pointer over the text.
+    platform::ui::Cursor TextCursor = platform::ui::Cursor::Default;
     // Notices open on the monitor of this window; none: on the primary one.
     const platform::ui::WinControl* DefaultMonitor = nullptr;
     // Where a clicked notice looks its visitor up.
@@ -71,6 +74,8 @@ private:
     friend class TfrmMSNPopUp;
     void noticeClosed();
     void clicked(const std::string& visitorID);
+    // ScrollSpeed within its bounds.
+    int scrollStep() const;
 
     int count_ = 0;
     int offset_ = 0;

@@ -121,10 +121,12 @@ void TVisitorManager::dropChatingNode(TVisitorEntry& entry) {
 
 void TVisitorManager::removeEntry(TVisitorEntry& entry) {
     const std::string id = entry.Visitor->VisitorID;
-    RemoveChating(id);
-    visitors_.remove(id);
+    // The calls out first: one that fails leaves the visitor listed, and the
+    // panel never shows a visitor that is gone.
     const bool wasShown = shown(id);
     if (wasShown) chatPanel_.ClearVisitor();
+    RemoveChating(id);
+    visitors_.remove(id);
     visitorTree_.deleteNode(entry.Node);
     entries_.erase(entry.Self);
     // The trees move the highlight on to a neighbour, whom the panel does not show.
@@ -136,15 +138,22 @@ void TVisitorManager::removeEntry(TVisitorEntry& entry) {
 
 bool TVisitorManager::RemoveVisitor(std::string_view visitorID) {
     TVisitorEntry* entry = entryOf(visitorID);
-    if (!entry) return false;
-    removeEntry(*entry);
-    return true;
+    return entry && tryRemove(*entry);
 }
 
 void TVisitorManager::ClearOfflineVisitors() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         TVisitorEntry& entry = *it++;
-        if (entry.Visitor->Status == vsLeft) removeEntry(entry);
+        if (entry.Visitor->Status == vsLeft && !tryRemove(entry)) return;
+    }
+}
+
+bool TVisitorManager::tryRemove(TVisitorEntry& entry) {
+    try {
+        removeEntry(entry);
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -68,9 +68,11 @@ public:
     // visitor's page change goes into its transcript and the record is
     // dropped; a null record or a blank ID is refused and stays with the caller.
     bool AddVisitor(std::unique_ptr<TVisitor>& visitor);
-    // Takes the visitor off both trees and frees it; false when not listed.
+    // Takes the visitor off both trees and frees it; false when not listed
+    // or when the removal failed.
     bool RemoveVisitor(std::string_view visitorID);
-    // Removes every visitor who left the site.
+    // Removes every visitor who left the site, in order of arrival, up to
+    // the first whose removal fails.
     void ClearOfflineVisitors();
 
     void AddChating(std::string_view visitorID);
@@ -96,6 +98,8 @@ private:
     void addInfoLines(TreeView& tree, TreeNode* node, const TVisitor& visitor, bool withVisits);
     void dropChatingNode(TVisitorEntry& entry);
     void removeEntry(TVisitorEntry& entry);
+    // False when the removal failed, which is not passed on.
+    bool tryRemove(TVisitorEntry& entry);
 
     TreeView& visitorTree_;
     TreeView& chatingTree_;

@@ -108,7 +108,7 @@ void TfrmMSNPopUp::placeText() {
 
 void TfrmMSNPopUp::PopUp() {
     setBounds(full_.left, full_.top, full_.width(), full_.height());
-    lblText_->setCursor(ui::Cursor::HandPoint);
+    lblText_->setCursor(component_.TextCursor);
     lblTitle_->setFont(component_.TitleFont);
     lblTitle_->setCaption(component_.Title);
     lblTitle_->setBounds(8, 8, lblTitle_->width(), lblTitle_->height());
@@ -128,7 +128,7 @@ void TfrmMSNPopUp::PopUp() {
 
 void TfrmMSNPopUp::scrollIn() {
     const Rect next =
-        NoticeLayout::slideStep(layout_.edge, full_, boundsRect(), std::max(1, component_.ScrollSpeed), true);
+        NoticeLayout::slideStep(layout_.edge, full_, boundsRect(), component_.scrollStep(), true);
     setBounds(next.left, next.top, next.width(), next.height());
     if (next == full_) {
         tmrScroll_->setEnabled(false);
@@ -142,8 +142,8 @@ void TfrmMSNPopUp::timedOut() {
 }
 
 void TfrmMSNPopUp::scrollOut() {
-    const Rect next = NoticeLayout::slideStep(layout_.edge, full_, boundsRect(),
-                                              std::max(1, component_.ScrollSpeed), false);
+    const Rect next =
+        NoticeLayout::slideStep(layout_.edge, full_, boundsRect(), component_.scrollStep(), false);
     if (next.isEmpty()) {
         closeNotice();
         return;

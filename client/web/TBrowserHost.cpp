@@ -12,10 +12,16 @@ using platform::web::BrowserView;
 TBrowserHost::TBrowserHost(platform::ui::Component* owner, std::filesystem::path programFolder,
                            platform::launch::UrlOpener& opener)
     : BrowserControl(owner, std::move(programFolder), opener) {
+    PrintOptions.Unit = platform::ui::userMeasurementUnit();
     BrowserView& browser = view();
     browser.onContextMenu = [this](int x, int y) { return OnShowContextMenu && OnShowContextMenu(x, y); };
     browser.onScriptError = [this](const platform::web::ScriptError& error) {
         if (OnScriptError) OnScriptError(error);
+    };
+    // Also the engine's own reloads, from its menu.
+    browser.onRefresh = [this] {
+        applyFlags();
+        return OnRefresh && OnRefresh();
     };
     browser.onCloseRequested = [this] {
         bool canClose = true;
@@ -83,8 +89,6 @@ void TBrowserHost::Go(std::string_view url) {
 }
 
 void TBrowserHost::Refresh() {
-    applyFlags();
-    if (OnRefresh && OnRefresh()) return;
     view().refresh();
 }
 

@@ -8,6 +8,7 @@
 
 #include "HostFlags.h"
 
+#include "platform/ui/Measurement.h"
 #include "platform/web/BrowserControl.h"
 
 #include <chrono>
@@ -30,6 +31,8 @@ struct TMargins {
 // Held for the page-setup dialog, which the engine does not have.
 struct TPrintOptions {
     TMargins Margins;
+    // Of the margins: the user's, taken from the locale when the host is made.
+    platform::ui::MeasurementUnit Unit = platform::ui::MeasurementUnit::Millimetres;
     std::string Header = "&w&b\xD2\xB3\xC2\xEB\xA3\xAC&p/&P";
     std::string Footer = "&u&b&d";
     std::string HTMLHeader = "<HTML></HTML>";
@@ -78,7 +81,8 @@ public:
     std::function<bool(int x, int y)> OnShowContextMenu;
     // May change the host-information flags before they are applied.
     std::function<void(std::uint32_t& flags)> OnGetHostInfo;
-    // True: the refresh is handled and the page is not reloaded.
+    // Before every reload, Refresh's and the engine's own; true: the
+    // refresh is handled and the page is not reloaded.
     std::function<bool()> OnRefresh;
     std::function<void(const platform::web::ScriptError& error)> OnScriptError;
 

@@ -209,7 +209,10 @@ void ListView::applyStyle() {
 void ListView::applyIconSize() {
     const ImageList* images = style_ == ViewStyle::Icon ? largeImages_ : smallImages_;
     const int fallback = style_ == ViewStyle::Icon ? kLargeIconSize : kSmallIconSize;
-    const QSize size = images ? QSize(images->width(), images->height()) : QSize(fallback, fallback);
+    QSize size = images ? QSize(images->width(), images->height()) : QSize(fallback, fallback);
+    // Room for a state picture; an item without one shows its picture alone.
+    if (stateImages_)
+        size = QSize(size.width() + stateImages_->width(), std::max(size.height(), stateImages_->height()));
     views_->report->setIconSize(size);
     views_->icons->setIconSize(size);
 }
@@ -423,6 +426,12 @@ void ListView::setLargeImages(ImageList* images) {
 
 void ListView::setSmallImages(ImageList* images) {
     smallImages_ = images;
+    applyIconSize();
+    model_->reset();
+}
+
+void ListView::setStateImages(ImageList* images) {
+    stateImages_ = images;
     applyIconSize();
     model_->reset();
 }

@@ -32,6 +32,8 @@ struct ListItem {
     std::vector<std::string> subItems;
     int imageIndex = -1;
     void* data = nullptr;
+    // A picture of the state images before the item's picture; -1: none.
+    int stateIndex = -1;
 };
 
 // What lies under a point of the header.
@@ -109,6 +111,9 @@ public:
     void setSmallImages(ImageList* images);
     ImageList* largeImages() const { return largeImages_; }
     ImageList* smallImages() const { return smallImages_; }
+    // Pictures by each item's state index, before its picture.
+    void setStateImages(ImageList* images);
+    ImageList* stateImages() const { return stateImages_; }
 
     // Captions cannot be edited.
     bool readOnly() const { return readOnly_; }
@@ -153,6 +158,7 @@ private:
     std::unique_ptr<Views> views_;
     ImageList* largeImages_ = nullptr;
     ImageList* smallImages_ = nullptr;
+    ImageList* stateImages_ = nullptr;
     bool ownerData_ = false;
     int ownerCount_ = 0;
     bool multiSelect_ = false;

@@ -59,7 +59,8 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::DecorationRole && column == 0) {
         const ImageList* images = view_.style_ == ViewStyle::Icon ? view_.largeImages_ : view_.smallImages_;
-        return iconOf(images, row(index.row()).imageIndex);
+        const ListItem item = row(index.row());
+        return iconPairOf(view_.stateImages_, item.stateIndex, images, item.imageIndex);
     }
     if (role == Qt::TextAlignmentRole && column < static_cast<int>(columns_.size()))
         return QVariant::fromValue(qtAlignment(columns_[column].alignment));

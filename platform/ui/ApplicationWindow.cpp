@@ -35,8 +35,12 @@ QStyle::StandardPixmap standardPixmapOf(StockIcon which) {
     return QStyle::SP_DesktopIcon;
 }
 
+// The text may carry what a peer sent: shown as it stands, never as markup.
 void showErrorBox(const std::string& title, const std::string& text) {
-    QMessageBox::critical(QApplication::activeWindow(), qt::toQString(title), qt::toQString(text));
+    QMessageBox box(QMessageBox::Critical, qt::toQString(title), qt::toQString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 } // namespace

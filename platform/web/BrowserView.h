@@ -65,6 +65,9 @@ public:
     // A right click on the page at a point of the view; true when handled,
     // so that the engine's menu stays closed.
     std::function<bool(int x, int y)> onContextMenu;
+    // Before every reload, refresh()'s and the engine's own (its menu);
+    // true when handled, and the page is not reloaded.
+    std::function<bool()> onRefresh;
 
     // A URL, "about:blank" or an absolute local file path. Only http, https,
     // "about:blank" and files of the program folder load; "palumo:" command

@@ -30,6 +30,8 @@ struct EngineEvents {
     // Hands an address to the desktop's browser (pages opened with a
     // target, downloads).
     std::function<void(std::string url)> openExternally;
+    // Before any reload; true when handled, and the page stays.
+    std::function<bool()> refresh;
 };
 
 enum class EngineAction { Back, Forward, Reload, Stop };

@@ -73,7 +73,8 @@ EngineView& QtBrowserView::page() {
             if (onScriptError) onScriptError(error);
         },
         [this](int x, int y) { return onContextMenu && onContextMenu(x, y); },
-        [this](std::string url) { opener_.open(url); }};
+        [this](std::string url) { opener_.open(url); },
+        [this] { return onRefresh && onRefresh(); }};
     page_ = makeEngineView(programFolder_, std::move(events), holder_);
     holder_->layout()->addWidget(page_->widget());
     holder_->setFocusProxy(page_->widget());

@@ -159,4 +159,9 @@ bool BrowserPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& me
     return ok;
 }
 
+void BrowserPage::triggerAction(WebAction action, bool checked) {
+    if ((action == Reload || action == ReloadAndBypassCache) && events_.refresh()) return;
+    QWebEnginePage::triggerAction(action, checked);
+}
+
 } // namespace platform::web

@@ -24,6 +24,9 @@ public:
 
     // Empty: the engine's own captions.
     void setDialogCaption(QString caption) { dialogCaption_ = std::move(caption); }
+    // A reload, the program's or the engine's own, goes ahead only when the
+    // host does not handle it.
+    void triggerAction(WebAction action, bool checked = false) override;
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -108,6 +108,10 @@ TEST(ChatPageChecksTest, NameAndRemarkLimitsCountBytes) {
 
 TEST(ChatPageChecksTest, LargeFilesAndServerScriptsAreNotSent) {
     constexpr std::uintmax_t limit = 5 * 1024 * 1024;
+    const auto refused = [](const char* extension) {
+        return texts::chatpage::kCannotSendBefore + std::string(extension) +
+               texts::chatpage::kCannotSendAfter;
+    };
     const struct {
         const char* file;
         std::uintmax_t size;
@@ -115,15 +119,16 @@ TEST(ChatPageChecksTest, LargeFilesAndServerScriptsAreNotSent) {
     } cases[] = {
         {"a.txt", limit + 1023, ""},
         {"a.txt", limit + 1024, texts::chatpage::kFileTooLarge},
-        {"page.JSP", 10,
-         std::string(texts::chatpage::kCannotSendBefore) + ".jsp" + texts::chatpage::kCannotSendAfter},
-        {"run.sh", 10,
-         std::string(texts::chatpage::kCannotSendBefore) + ".sh" + texts::chatpage::kCannotSendAfter},
-        {".jsp", 10,
-         std::string(texts::chatpage::kCannotSendBefore) + ".jsp" + texts::chatpage::kCannotSendAfter},
-        {"/tmp/.SH", 10,
-         std::string(texts::chatpage::kCannotSendBefore) + ".sh" + texts::chatpage::kCannotSendAfter},
+        {"page.JSP", 10, refused(".jsp")},
+        {"run.sh", 10, refused(".sh")},
+        {".jsp", 10, refused(".jsp")},
+        {"/tmp/.SH", 10, refused(".sh")},
+        {"a.jsp.", 10, refused(".jsp")},
+        {"a.JSP ", 10, refused(".jsp")},
+        {"run.sh. . ", 10, refused(".sh")},
+        {"a.jsp.txt", 10, ""},
         {"run.shx", 10, ""},
+        {"...", 0, ""},
         {"noextension", 0, ""},
     };
     for (const auto& c : cases)

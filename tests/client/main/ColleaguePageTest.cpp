@@ -15,6 +15,7 @@
 #include "client/text/HtmlEscape.h"
 #include "client/text/MessageSanitizer.h"
 #include "client/text/OutgoingText.h"
+#include "client/visitors/ChatHtml.h"
 
 #include "client/visitors/TMSNPopUp.h"
 #include "platform/controls/TreeView.h"
@@ -264,12 +265,14 @@ TEST_F(ColleaguePageTest, TheSendKeysAreRadioBoxes) {
         ExpectRadioBoxLook(*box);
 }
 
-TEST_F(ColleaguePageTest, AFailedSendKeepsTheTextAndSaysSo) {
+TEST_F(ColleaguePageTest, AFailedSendKeepsTheTextAndSaysSoInRed) {
     loadColleagueView();
     type("nobody hears this");
     page().btnSendClick();
     EXPECT_EQ(page().memSendMsg->text(), "nobody hears this");
-    EXPECT_NE(fakes.view.body.find(client::texts::mainwin::kSendFailed), std::string::npos);
+    EXPECT_NE(fakes.view.body.find(client::WarningHtml(client::texts::mainwin::kSendFailed)),
+              std::string::npos)
+        << fakes.view.body;
 }
 
 TEST_F(ColleaguePageTest, FilesAndCapturesAreUploadedAndTheirLinksGoToEverybody) {

@@ -5,8 +5,8 @@
 #include "MainWindowFixture.h"
 
 #include "client/core/CfgObj.h"
-#include "client/core/ServiceEndpoints.h"
 #include "client/core/Records.h"
+#include "client/core/ServiceEndpoints.h"
 #include "client/core/Session.h"
 #include "client/main/MainTexts.h"
 #include "client/main/MenuTexts.h"
@@ -252,6 +252,7 @@ TEST_F(MainWindowTest, NoticesTakeTheWindowsFontsAndKeepTheTextBelowTheTitle) {
                                              .style = platform::gfx::fsUnderline,
                                              .color = platform::gfx::clBlue}));
     EXPECT_EQ(main().PopUp->DefaultMonitor, &main());
+    EXPECT_EQ(notice->textLabel().cursor(), platform::ui::Cursor::HandPoint);
 
     const platform::controls::Label& title = notice->titleLabel();
     const platform::controls::Label& lines = notice->textLabel();

@@ -249,6 +249,8 @@ TEST_F(SettingsDialogsTest, EachFaceHasACellAndAClickPicksItsCode) {
     ASSERT_EQ(form.lvFaceList->count(), client::kFaceCount);
     EXPECT_EQ(form.lvFaceList->itemText(19), "");
     EXPECT_EQ(form.lvFaceList->largeImages(), &faces);
+    EXPECT_EQ(form.lvFaceList->smallImages(), &faces);
+    EXPECT_EQ(form.lvFaceList->stateImages(), &faces);
 
     QAbstractItemView* cells = nullptr;
     for (auto* view : platform::ui::clientWidgetOf(*form.lvFaceList)->findChildren<QAbstractItemView*>())

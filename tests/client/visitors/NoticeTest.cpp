@@ -160,6 +160,31 @@ TEST_F(NoticeTest, ANoticeSlidesInStepByStep) {
     }
 }
 
+// A step is 1 to 50 pixels, whatever the speed asked.
+TEST_F(NoticeTest, TheSlidingSpeedIsBounded) {
+    onDesk(kDesks[0]);
+    const struct {
+        int speed, firstHeight;
+    } cases[] = {{-3, 2}, {0, 2}, {9, 10}, {50, 51}, {51, 51}, {200, 51}};
+    for (const auto& c : cases) {
+        popup->ScrollSpeed = c.speed;
+        ASSERT_TRUE(popup->ShowPopUp());
+        TfrmMSNPopUp* n = notices().back();
+        clock->advance(kStepMs);
+        EXPECT_EQ(n->boundsRect().height(), c.firstHeight) << c.speed;
+        delete n;
+    }
+}
+
+TEST_F(NoticeTest, TheTextHasTheComponentsCursor) {
+    onDesk(kDesks[0]);
+    ASSERT_TRUE(popup->ShowPopUp());
+    EXPECT_EQ(notices().back()->textLabel().cursor(), platform::ui::Cursor::Default);
+    popup->TextCursor = platform::ui::Cursor::IBeam;
+    ASSERT_TRUE(popup->ShowPopUp());
+    EXPECT_EQ(notices().back()->textLabel().cursor(), platform::ui::Cursor::IBeam);
+}
+
 TEST_F(NoticeTest, EveryNoticeTimesOutAndSlidesOut) {
     onDesk(kDesks[4]); // no panel found
     popup->ShowPopUp();

@@ -11,16 +11,19 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 struct RecordingChatPanel : client::IChatPanel {
     std::string current;
     std::vector<std::string> calls;
+    bool clearFails = false;
 
     std::string CurrentVisitorID() const override { return current; }
     void RefreshChat() override { calls.push_back("refresh"); }
     void ClearVisitor() override {
+        if (clearFails) throw std::runtime_error("the panel cannot let go");
         calls.push_back("clear");
         current.clear();
     }

@@ -348,6 +348,35 @@ TEST_F(VisitorManagerTest, ClearingRemovesEveryVisitorWhoLeftAndOnlyThem) {
         EXPECT_FALSE(manager->IsVisitorKnown(gone));
 }
 
+// A removal that fails answers false and leaves the visitor listed whole;
+// clearing stops at the first that fails.
+TEST_F(VisitorManagerTest, AFailedRemovalKeepsTheVisitorAndEndsTheClearing) {
+    for (const char* id : {"a", "b", "c"}) {
+        add(id);
+        manager->SetVisitorStatus(id, kOwnUser, {}, client::vsChatting);
+    }
+    panel.current = "b";
+    panel.clearFails = true;
+    EXPECT_FALSE(manager->RemoveVisitor("b"));
+    EXPECT_TRUE(manager->IsVisitorKnown("b"));
+    EXPECT_TRUE(manager->FindChatingNode("b"));
+    EXPECT_EQ(visitorTree->topCount(), 3);
+
+    for (const char* id : {"a", "b", "c"})
+        manager->SetVisitorStatus(id, {}, {}, client::vsLeft);
+    manager->ClearOfflineVisitors();
+    EXPECT_FALSE(manager->IsVisitorKnown("a"));
+    for (const char* kept : {"b", "c"}) {
+        EXPECT_TRUE(manager->IsVisitorKnown(kept)) << kept;
+        EXPECT_TRUE(manager->FindChatingNode(kept)) << kept;
+    }
+    EXPECT_EQ(visitorTree->topCount(), 2);
+
+    panel.clearFails = false;
+    EXPECT_TRUE(manager->RemoveVisitor("b"));
+    EXPECT_FALSE(manager->IsVisitorKnown("b"));
+}
+
 TEST_F(VisitorManagerTest, NoticesTheGoingOfEveryChattingNode) {
     std::vector<std::string> gone;
     manager->onChatingNodeGone = [&](const std::string& id) { gone.push_back(id); };

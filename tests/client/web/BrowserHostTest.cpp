@@ -5,6 +5,12 @@
 #include "client/web/TBrowserHost.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/WinControl_p.h"
+#include "tests/support/ui_test/LocaleVariables.h"
+
+#include <QAction>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -71,6 +77,17 @@ TEST_F(BrowserHostTest, PropertiesReachTheEngine) {
     EXPECT_NE(http.requests().back().header("User-Agent").find("QuorvoHost/2"), std::string::npos);
 }
 
+TEST_F(BrowserHostTest, PrintMarginsAreInTheUnitOfTheUsersLocale) {
+    using platform::ui::MeasurementUnit;
+    const std::pair<const char*, MeasurementUnit> cases[] = {{"en_US.UTF-8", MeasurementUnit::Inches},
+                                                             {"de_DE.UTF-8", MeasurementUnit::Millimetres}};
+    for (const auto& [lang, unit] : cases) {
+        const platform::ui::testing::LocaleVariables locale(nullptr, nullptr, lang);
+        const TBrowserHost made(nullptr, dir, opener);
+        EXPECT_EQ(made.PrintOptions.Unit, unit) << lang;
+    }
+}
+
 TEST_F(BrowserHostTest, TheHostInformationEventHasTheLastWord) {
     host->OnGetHostInfo = [](std::uint32_t& flags) { flags |= 0x8; };
     host->SetHideBorders(true);
@@ -108,15 +125,28 @@ TEST_F(BrowserHostTest, RefreshAndScriptErrorsGoThroughTheirEvents) {
     EXPECT_EQ(errors[0].url, http.url("/broken"));
 
     bool handled = true;
-    host->OnRefresh = [&] { return handled; };
+    int asked = 0;
+    host->OnRefresh = [&] {
+        ++asked;
+        return handled;
+    };
+    // The engine's own reload, which its menu offers.
+    QAction* engineReload =
+        platform::ui::widgetOf(*host)->findChild<QWebEngineView*>()->page()->action(QWebEnginePage::Reload);
     host->Refresh();
+    engineReload->trigger();
     settle(300);
+    EXPECT_EQ(asked, 2);
     EXPECT_EQ(requestsFor("/broken"), 1u);
     handled = false;
-    const int before = loads;
+    int before = loads;
     host->Refresh();
     ASSERT_TRUE(waitFor([&] { return loads > before; }));
-    EXPECT_EQ(requestsFor("/broken"), 2u);
+    before = loads;
+    engineReload->trigger();
+    ASSERT_TRUE(waitFor([&] { return loads > before; }));
+    EXPECT_EQ(requestsFor("/broken"), 3u);
+    EXPECT_EQ(asked, 4);
 }
 
 } // namespace

@@ -282,6 +282,32 @@ TEST_F(ListViewMembersTest, AnUnchangedOrRefusedCaptionStays) {
     EXPECT_EQ(reported, (std::vector<std::string>{"Rename to taken failed"}));
 }
 
+// An item's state picture stands before its picture, in a place every row keeps.
+TEST_F(ListViewMembersTest, StatePictureStandsBeforeTheItemsPicture) {
+    auto* states = new ImageList(form.get(), 8, 8);
+    platform::gfx::Bitmap blue(8, 8);
+    blue.fill(platform::gfx::clBlue);
+    states->add(blue);
+    view->setSmallImages(imagesOf(form.get(), 8));
+    view->setStateImages(states);
+    EXPECT_EQ(view->stateImages(), states);
+    EXPECT_EQ(report()->iconSize(), QSize(16, 8));
+    view->setOwnerData(true);
+    view->onData = [](ListView&, int index, ListItem& item) {
+        item.caption = "item";
+        item.imageIndex = 0;
+        item.stateIndex = index == 0 ? 0 : -1;
+    };
+    view->setItemCount(2);
+    const QAbstractItemModel* model = report()->model();
+    const QImage both = model->index(0, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 8).toImage();
+    EXPECT_EQ(both.pixel(4, 4) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(both.pixel(12, 4) & 0xFFFFFF, 0xFF0000u);
+    const QIcon alone = model->index(1, 0).data(Qt::DecorationRole).value<QIcon>();
+    EXPECT_EQ(alone.actualSize(QSize(16, 8)), QSize(8, 8));
+    EXPECT_EQ(alone.pixmap(8, 8).toImage().pixel(4, 4) & 0xFFFFFF, 0xFF0000u);
+}
+
 TEST_F(ListViewMembersTest, MultiSelectCountsRowsAndColumnsCarryAlignmentAndPicture) {
     addItems(4);
     view->setMultiSelect(true);

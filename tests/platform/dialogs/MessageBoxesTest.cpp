@@ -4,7 +4,6 @@
 #include "ModalHelper.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -71,18 +70,11 @@ TEST(QtMessageBoxes, ShowsTheBoxAndReportsTheButtonPressed) {
 TEST(QtMessageBoxes, ShowMarkupAsPlainText) {
     const std::string markup = "<b><font color=red size=7>BIG</font></b>";
     QtMessageBoxes boxes;
-    Qt::TextFormat format = Qt::RichText;
-    QString shown;
-    whenModalShows([&](QWidget* modal) {
-        if (auto* label = modal->findChild<QLabel*>("qt_msgbox_label")) {
-            format = label->textFormat();
-            shown = label->text();
-        }
-        static_cast<QDialog*>(modal)->reject();
-    });
+    ShownBoxText shown;
+    readBoxWhenShown(shown);
     boxes.tip(markup);
-    EXPECT_EQ(format, Qt::PlainText);
-    EXPECT_EQ(shown.toStdString(), markup);
+    EXPECT_EQ(shown.format, Qt::PlainText);
+    EXPECT_EQ(shown.text.toStdString(), markup);
 }
 
 TEST(QtMessageBoxes, ClosingWithoutAButtonIsTheSafeAnswer) {

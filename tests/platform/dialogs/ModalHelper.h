@@ -3,6 +3,8 @@
 // Acts on the next modal dialog once it is shown, from inside its event loop.
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,4 +20,21 @@ inline void whenModalShows(std::function<void(QWidget*)> act) {
         }
     });
     poll->start(5);
+}
+
+// The text of the next message box and its format, read once it shows;
+// the box is then closed.
+struct ShownBoxText {
+    Qt::TextFormat format = Qt::RichText;
+    QString text;
+};
+
+inline void readBoxWhenShown(ShownBoxText& seen) {
+    whenModalShows([&seen](QWidget* modal) {
+        if (auto* label = modal->findChild<QLabel*>("qt_msgbox_label")) {
+            seen.format = label->textFormat();
+            seen.text = label->text();
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
 }

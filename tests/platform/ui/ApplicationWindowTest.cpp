@@ -1,6 +1,7 @@
 // The application's own window procedure, its activation, and exceptions
 // that escape a message handler.
 
+#include "tests/platform/dialogs/ModalHelper.h"
 #include "tests/support/ui_test/UiTest.h"
 
 #include "platform/ui/Form.h"
@@ -92,6 +93,16 @@ TEST_F(ApplicationWindowTest, AThrowingHandlerShowsTheErrorBoxAndTheFormGoesOn) 
     EXPECT_EQ(presses, 2);
     EXPECT_TRUE(form.visible());
     EXPECT_TRUE(widgetOf(form)->isVisible());
+}
+
+// What an exception says may come from a peer: markup in it shows as text.
+TEST_F(ApplicationWindowTest, TheErrorBoxShowsMarkupAsText) {
+    const std::string markup = "<b><font color=red size=7>BIG</font></b>";
+    ShownBoxText shown;
+    readBoxWhenShown(shown);
+    app->guarded([&] { throw std::runtime_error(markup); });
+    EXPECT_EQ(shown.format, Qt::PlainText);
+    EXPECT_EQ(shown.text.toStdString(), markup);
 }
 
 TEST_F(ApplicationWindowTest, IconsAreKeptAndStockIconsHaveTheAskedSize) {

@@ -454,6 +454,42 @@ TEST_F(QtBrowserViewTest, BackAndForwardWalkTheHistory) {
     ASSERT_TRUE(waitFor([&] { return loaded > before; }));
 }
 
+// The program's reloads and those of the engine's own menu ask the host first.
+TEST_F(QtBrowserViewTest, EveryReloadAsksTheHostFirst) {
+    writeFile("one.html", "<html><body style='height: 300px'>one</body></html>");
+    open(pathOf("one.html"));
+    int asked = 0;
+    bool handled = true;
+    view->onRefresh = [&] {
+        ++asked;
+        return handled;
+    };
+    const auto reloadFromTheMenu = [&] {
+        QTest::mouseClick(inputTarget(), Qt::RightButton, {}, QPoint(20, 20));
+        QMenu* menu = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* shown = qobject_cast<QMenu*>(w); shown && shown->isVisible()) menu = shown;
+            return menu != nullptr;
+        }));
+        if (!menu) return;
+        QAction* reload = page()->action(QWebEnginePage::Reload);
+        EXPECT_TRUE(menu->actions().contains(reload));
+        menu->close();
+        reload->trigger();
+    };
+    const int before = loaded;
+    view->refresh();
+    reloadFromTheMenu();
+    EXPECT_EQ(asked, 2);
+    settle(300);
+    EXPECT_EQ(loaded, before) << "handled reloads load nothing";
+    handled = false;
+    reloadFromTheMenu();
+    ASSERT_TRUE(waitFor([&] { return loaded > before; }));
+    EXPECT_EQ(asked, 3);
+}
+
 TEST_F(QtBrowserViewTest, HostOptionsTakeScrollBarsAndTheEnginesMenuAway) {
     open("about:blank");
     view->setBodyHtml("<div id='tall' style='height: 3000px'>tall</div>");
