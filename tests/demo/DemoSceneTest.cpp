@@ -1,5 +1,6 @@
 // The demo scene as the client receives it: visitors write as their chat
-// page sends it, and a visitor the operator writes to stays on the site.
+// page sends it, a visitor the operator writes to stays on the site, and the
+// scene plays to the session that logged in, whatever else connects.
 
 #include "tests/support/fake_message_server/DemoScene.h"
 
@@ -87,15 +88,20 @@ class DemoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         server.setAcceptedLogin(fixture::LoginCredentials{"demo", "operator", kDigest});
-        api::ApiTimings quiet;
-        quiet.heartbeat = 1h;
-        client = api::NewVortaApi({api::ApiFlavour::Client, quiet});
-        client->setClientReceive(watcher.get());
-        client->setServer("127.0.0.1", server.port());
-        ASSERT_EQ(client->connect(), 0);
+        client = connected(*watcher);
         ASSERT_EQ(client->login("demo", "operator", "demo123"), api::kLoginAccepted);
     }
     void TearDown() override { client->disconnect(); }
+
+    api::RefPtr<api::IVortaApi> connected(SceneWatcher& receiver) {
+        api::ApiTimings quiet;
+        quiet.heartbeat = 1h;
+        api::RefPtr<api::IVortaApi> api = api::NewVortaApi({api::ApiFlavour::Client, quiet});
+        api->setClientReceive(&receiver);
+        api->setServer("127.0.0.1", server.port());
+        EXPECT_EQ(api->connect(), 0);
+        return api;
+    }
 
     fixture::FakeMessageServer server;
     fixture::DemoScene scene{server, "operator", kChatHost, kStep, kRound};
@@ -128,6 +134,19 @@ TEST_F(DemoSceneTest, AVisitorTheOperatorWritesToStaysARoundAfterTheLastMessage)
     EXPECT_GE(*watcher->leftAt(kWriter) - lastWritten, kRound) << "left within a round of the last message";
     // The visitor nobody wrote to left at his time, within the first round.
     ASSERT_TRUE(watcher->waitFor([&] { return watcher->leftAt("100003").has_value(); }));
+}
+
+TEST_F(DemoSceneTest, ARefusedLoginGetsNoSceneAndTakesNothingFromTheSession) {
+    const api::RefPtr<SceneWatcher> refusedWatcher{new SceneWatcher};
+    const api::RefPtr<api::IVortaApi> refused = connected(*refusedWatcher);
+    ASSERT_EQ(refused->login("demo", "operator", "wrong"), 0);
+    // The newest connection, but the scene's lines go on to the session, up
+    // to the second visitor's leaving, late in the round.
+    ASSERT_TRUE(watcher->waitFor([&] { return watcher->messagesOf(kWriter).size() >= 3; }));
+    ASSERT_TRUE(watcher->waitFor([&] { return watcher->leftAt("100003").has_value(); }));
+    EXPECT_TRUE(refusedWatcher->messagesOf(kWriter).empty());
+    EXPECT_FALSE(refusedWatcher->leftAt("100003")) << "a scene started for the refused login";
+    refused->disconnect();
 }
 
 } // namespace

@@ -91,6 +91,8 @@ DemoWebHost::Folder::~Folder() {
 }
 
 DemoWebHost::DemoWebHost(Account account, Log log) : account_(std::move(account)) {
+    // An upload is kept on disk only, whatever the length of the session.
+    http_.recordBodies(false);
     if (log)
         http_.onRequest(
             [log](const RecordedRequest& request) { log(request.method + " " + request.target); });

@@ -5,7 +5,7 @@
 // contact, SMS login and voice-call pages, the twenty face pictures, the
 // file upload with the uploaded files, and the translation service. Uploads
 // are kept in a temporary folder of its own, under names of its own, and
-// removed with the host.
+// removed with the host; the requests it records keep no bodies.
 
 #include "tests/support/demo_host/DemoPages.h"
 #include "tests/support/fake_message_server/FakeMessageServer.h"

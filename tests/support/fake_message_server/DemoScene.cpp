@@ -113,10 +113,15 @@ void DemoScene::at(Clock::duration after, std::function<void()> what) {
 }
 
 void DemoScene::push(std::int32_t command, const Bytes& body) {
+    int session = 0;
+    {
+        std::lock_guard lock(mutex_);
+        session = session_;
+    }
     try {
-        server_.push(command, body);
+        server_.pushTo(session, command, body);
     } catch (const std::exception&) {
-        // No client connected now: this line of the scene is missed.
+        // The session has ended: this line of the scene is missed.
     }
 }
 
@@ -142,16 +147,28 @@ void DemoScene::leaveWhenQuiet(const std::string& visitorId) {
     lastWritten_.erase(visitorId);
 }
 
+void DemoScene::startFor(int connection) {
+    std::lock_guard lock(mutex_);
+    session_ = connection;
+    agenda_.clear();
+    visitors_.clear();
+    lastWritten_.clear();
+    agenda_.emplace(Clock::now() + step_, [this] { playRound(1); });
+}
+
 void DemoScene::run() {
     std::size_t seen = 0;
-    bool playing = false;
     for (;;) {
-        const std::vector<ClientFrame> frames = server_.frames();
-        for (; seen < frames.size(); ++seen) {
-            const ClientFrame& frame = frames[seen];
-            if (frame.command == kLogin && !playing) {
-                playing = true;
-                at(step_, [this] { playRound(1); });
+        const std::vector<ClientFrame> frames = server_.framesSince(seen);
+        seen += frames.size();
+        for (const ClientFrame& frame : frames) {
+            if (frame.command == kLogin) {
+                if (frame.signedIn) startFor(frame.connection);
+                continue;
+            }
+            {
+                std::lock_guard lock(mutex_);
+                if (frame.connection != session_) continue;
             }
             try {
                 react(frame);

@@ -1,7 +1,8 @@
 #pragma once
 
 // A short scene the fake message server plays for a person watching the
-// client: after each login, colleagues and visitors come and go at a human
+// client: after each accepted login, for that login's connection only (a new
+// login starts it again for its own), colleagues and visitors come and go at a human
 // pace, a returning visitor (with a note of his last chat) writes, types
 // and asks for a voice call, a colleague
 // comes online and writes;
@@ -41,6 +42,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void run();
+    // Starts the scene from its first round for the connection of that number.
+    void startFor(int connection);
     void at(Clock::duration after, std::function<void()> what);
     void playRound(int round);
     void react(const ClientFrame& frame);
@@ -58,6 +61,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
+    int session_ = 0; // the connection the scene plays to; 0 before the first login
     std::multimap<Clock::time_point, std::function<void()>> agenda_;
     // The scene's visitors still on the site, and how many canned answers each gave.
     std::map<std::string, std::size_t> visitors_;

@@ -6,7 +6,7 @@ namespace fixture {
 
 namespace {
 
-constexpr std::int32_t kLogin = 0x0001, kLoginResp = 0x1001;
+constexpr std::int32_t kLogin = 0x0001, kLoginResp = 0x1001, kAccepted = 1;
 constexpr std::int32_t kChangePassword = 0x0007, kChangePasswordResp = 0x1007;
 constexpr std::int32_t kActiveTest = 0x0008, kActiveTestResp = 0x1008;
 constexpr std::int32_t k2001 = 0x2001, k2001Resp = 0x2002;
@@ -27,7 +27,10 @@ bool carries(const Bytes& body, const LoginCredentials& expected) {
 struct FakeMessageServer::Client {
     std::shared_ptr<platform::net::TcpConnection> connection;
     std::mutex writeMutex;
-    bool reading = true; // guarded by the server's mutex
+    int number = 0;
+    // Guarded by the server's mutex.
+    bool reading = true;
+    bool signedIn = false;
 };
 
 FakeMessageServer::FakeMessageServer() : server_([this](auto connection) { serve(std::move(connection)); }) {}
@@ -57,7 +60,9 @@ void FakeMessageServer::serve(std::shared_ptr<platform::net::TcpConnection> conn
     client->connection = std::move(connection);
     {
         std::lock_guard lock(mutex_);
-        clients_.push_back(client);
+        client->number = ++connections_;
+        open_.emplace(client->number, client);
+        newest_ = client;
         changed_.notify_all();
     }
     try {
@@ -73,43 +78,48 @@ void FakeMessageServer::serve(std::shared_ptr<platform::net::TcpConnection> conn
             frame.body.resize(static_cast<std::size_t>(frame.length) - kClientHeader);
             client->connection->readExact(frame.body.data(), frame.body.size());
             frame.raw.insert(frame.raw.end(), frame.body.begin(), frame.body.end());
+            frame.connection = client->number;
+            std::optional<Bytes> reply;
+            Delivery delivery;
             {
+                // Answered before it is seen, so that whoever sees a login sees its outcome.
                 std::lock_guard lock(mutex_);
+                reply = replyTo(*client, frame);
+                delivery = replyDelivery_;
+                frame.signedIn = client->signedIn;
                 frames_.push_back(frame);
                 changed_.notify_all();
             }
-            answer(*client, frame);
+            if (reply) deliver(*client, *reply, delivery);
         }
     } catch (const platform::net::NetError&) {
         // The client went away, or the connection was closed or reset here.
+    }
+    {
+        std::lock_guard lock(mutex_);
+        open_.erase(client->number);
     }
     // Closing it now lets an abort go out as a reset.
     std::lock_guard lock(client->writeMutex);
     client->connection.reset();
 }
 
-void FakeMessageServer::answer(Client& client, const ClientFrame& frame) {
-    std::optional<Bytes> reply;
-    Delivery delivery;
-    {
-        std::lock_guard lock(mutex_);
-        delivery = replyDelivery_;
-        if (frame.command == kLogin && loginReply_) {
-            std::int32_t result = loginReply_->result;
-            if (acceptedLogin_ && !carries(frame.body, *acceptedLogin_)) result = 0;
-            BodyBuilder body;
-            body.i32(result).i32(loginReply_->userType).i32(loginReply_->unreadLeaveMsgCount);
-            if (loginReply_->withTexts) body.str(loginReply_->text1).str(loginReply_->text2);
-            reply = serverFrame(kLoginResp, body.bytes());
-        } else if (frame.command == kChangePassword && passwordReply_) {
-            reply = serverFrame(kChangePasswordResp, BodyBuilder().i32(changePassword(frame.body)).bytes());
-        } else if (frame.command == kActiveTest && activeTestReply_) {
-            reply = serverFrame(kActiveTestResp, BodyBuilder().i32(*activeTestReply_).bytes());
-        } else if (frame.command == k2001 && answer2001_) {
-            reply = serverFrame(k2001Resp, {});
-        }
+std::optional<Bytes> FakeMessageServer::replyTo(Client& client, const ClientFrame& frame) {
+    if (frame.command == kLogin && loginReply_) {
+        std::int32_t result = loginReply_->result;
+        if (acceptedLogin_ && !carries(frame.body, *acceptedLogin_)) result = 0;
+        client.signedIn = result == kAccepted;
+        BodyBuilder body;
+        body.i32(result).i32(loginReply_->userType).i32(loginReply_->unreadLeaveMsgCount);
+        if (loginReply_->withTexts) body.str(loginReply_->text1).str(loginReply_->text2);
+        return serverFrame(kLoginResp, body.bytes());
     }
-    if (reply) deliver(client, *reply, delivery);
+    if (frame.command == kChangePassword && passwordReply_)
+        return serverFrame(kChangePasswordResp, BodyBuilder().i32(changePassword(frame.body)).bytes());
+    if (frame.command == kActiveTest && activeTestReply_)
+        return serverFrame(kActiveTestResp, BodyBuilder().i32(*activeTestReply_).bytes());
+    if (frame.command == k2001 && answer2001_) return serverFrame(k2001Resp, {});
+    return std::nullopt;
 }
 
 std::int32_t FakeMessageServer::changePassword(const Bytes& body) {
@@ -145,8 +155,8 @@ void FakeMessageServer::deliver(Client& client, const Bytes& bytes, const Delive
 
 std::shared_ptr<FakeMessageServer::Client> FakeMessageServer::newestClient() const {
     std::lock_guard lock(mutex_);
-    if (clients_.empty()) throw std::logic_error("no client has connected");
-    return clients_.back();
+    if (!newest_) throw std::logic_error("no client has connected");
+    return newest_;
 }
 
 void FakeMessageServer::setLoginReply(std::optional<LoginReply> reply) {
@@ -193,6 +203,16 @@ void FakeMessageServer::pushRaw(const Bytes& bytes, Delivery delivery) {
     deliver(*newestClient(), bytes, delivery);
 }
 
+void FakeMessageServer::pushTo(int connection, std::int32_t command, const Bytes& body) {
+    std::shared_ptr<Client> client;
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto open = open_.find(connection); open != open_.end()) client = open->second;
+    }
+    if (!client) throw platform::net::ConnectionClosed("the client connection is closed");
+    deliver(*client, serverFrame(command, body), {});
+}
+
 void FakeMessageServer::closeConnection() {
     auto client = newestClient();
     std::lock_guard lock(client->writeMutex);
@@ -214,6 +234,12 @@ void FakeMessageServer::resetConnection() {
 std::vector<ClientFrame> FakeMessageServer::frames() const {
     std::lock_guard lock(mutex_);
     return frames_;
+}
+
+std::vector<ClientFrame> FakeMessageServer::framesSince(std::size_t first) const {
+    std::lock_guard lock(mutex_);
+    if (first >= frames_.size()) return {};
+    return {frames_.begin() + static_cast<std::ptrdiff_t>(first), frames_.end()};
 }
 
 std::vector<ClientFrame> FakeMessageServer::framesOf(std::int32_t command) const {
@@ -246,7 +272,7 @@ std::optional<ClientFrame> FakeMessageServer::waitForFrame(std::int32_t command,
 
 bool FakeMessageServer::waitForConnections(int count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [&] { return static_cast<int>(clients_.size()) >= count; });
+    return changed_.wait_for(lock, timeout, [&] { return connections_ >= count; });
 }
 
 bool FakeMessageServer::flushed(std::int32_t command, const std::function<void()>& send,
@@ -258,7 +284,7 @@ bool FakeMessageServer::flushed(std::int32_t command, const std::function<void()
 
 int FakeMessageServer::connectionCount() const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(clients_.size());
+    return connections_;
 }
 
 } // namespace fixture

@@ -2,9 +2,9 @@
 
 // The server side of the message protocol on a loopback port chosen by the
 // kernel: answers login, password change, active test and 0x2001 as told,
-// pushes any frame or raw bytes to the newest client, records every client
-// frame, and can delay, duplicate, split or coalesce what it writes, stop
-// reading, or close or reset the connection.
+// pushes any frame or raw bytes to the newest client or to a connection
+// named by its number, records every client frame, and can delay, duplicate,
+// split or coalesce what it writes, stop reading, or close or reset the connection.
 
 #include "tests/support/fake_message_server/BodyBuilder.h"
 #include "tests/support/loopback_server/LoopbackServer.h"
@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,7 +28,11 @@ struct ClientFrame {
     std::int32_t command = 0;
     std::int32_t seq = 0;
     Bytes body;
-    Bytes raw; // the whole frame as it came
+    Bytes raw;          // the whole frame as it came
+    int connection = 0; // the number of the connection it came on, from 1
+    // Whether its connection's last login, this frame if a login, had been
+    // accepted once the frame was answered.
+    bool signedIn = false;
 };
 
 // How the server writes one reply or push.
@@ -80,6 +85,8 @@ public:
     // To the newest client connection.
     void push(std::int32_t command, const Bytes& body, Delivery delivery = {});
     void pushRaw(const Bytes& bytes, Delivery delivery = {});
+    // To the connection of that number; ConnectionClosed once it has ended.
+    void pushTo(int connection, std::int32_t command, const Bytes& body);
     // Orderly close, or a reset, of the newest client connection.
     void closeConnection();
     void resetConnection();
@@ -88,6 +95,8 @@ public:
     void stopReading();
 
     std::vector<ClientFrame> frames() const;
+    // Those after the first `first`.
+    std::vector<ClientFrame> framesSince(std::size_t first) const;
     std::vector<ClientFrame> framesOf(std::int32_t command) const;
     void clearFrames();
     // The nth (from 0) recorded frame with this command, waiting for it up to the time-out.
@@ -107,7 +116,8 @@ private:
     void serve(std::shared_ptr<platform::net::TcpConnection> connection);
     // False once the server stops; waits while the client is not to be read.
     bool mayRead(const Client& client);
-    void answer(Client& client, const ClientFrame& frame);
+    // The reply to `frame`, if any; under the mutex.
+    std::optional<Bytes> replyTo(Client& client, const ClientFrame& frame);
     // The answer to a password change; under the mutex.
     std::int32_t changePassword(const Bytes& body);
     void deliver(Client& client, const Bytes& bytes, const Delivery& delivery);
@@ -123,7 +133,10 @@ private:
     bool answer2001_ = true;
     Delivery replyDelivery_;
     std::vector<ClientFrame> frames_;
-    std::vector<std::shared_ptr<Client>> clients_;
+    // The connections still open, by number; the newest, open or not; how many came.
+    std::map<int, std::shared_ptr<Client>> open_;
+    std::shared_ptr<Client> newest_;
+    int connections_ = 0;
     bool stopping_ = false;
     LoopbackServer server_; // last: its threads use everything above
 };

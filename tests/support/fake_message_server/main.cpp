@@ -4,11 +4,14 @@
 //   fake_message_server [RESULT]   accepts every login with RESULT (default 1)
 //   fake_message_server --demo     accepts one known login, printed on the
 //                                  console, refuses others, plays the demo
-//                                  scene after each login, and serves until
-//                                  it is interrupted or terminated; its web
-//                                  host, started first, serves the pages,
-//                                  faces, uploads and translations of the
-//                                  same account, and logs each request
+//                                  scene after each accepted login, and serves
+//                                  until it is interrupted, terminated or hung
+//                                  up; its web host, started first, serves the
+//                                  pages, faces, uploads and translations of
+//                                  the same account, and logs each request
+//
+// Whatever ends it short of a kill, an error included, the demo removes its
+// upload folder on the way out.
 
 #include "tests/support/demo_host/DemoWebHost.h"
 #include "tests/support/fake_message_server/DemoScene.h"
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <signal.h>
 #include <string>
@@ -39,6 +43,7 @@ sigset_t terminationSignals() {
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGHUP);
     return signals;
 }
 
@@ -48,9 +53,7 @@ void waitForTermination() {
     sigwait(&signals, &received);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int serve(int argc, char** argv) {
     const bool demo = argc > 1 && std::string(argv[1]) == "--demo";
     if (demo) {
         // Block the signals before the server's threads start, so that they inherit the mask.
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
                                      std::printf("web host: %s\n", request.c_str());
                                      std::fflush(stdout);
                                  });
-        std::printf("web host on %s\n", web.address().c_str());
+        std::printf("web host on %s\nuploads kept in %s\n", web.address().c_str(), web.folder().c_str());
         std::fflush(stdout);
         fixture::DemoScene scene(server, kDemoUser, web.address(), 3s, 60s);
         waitForTermination();
@@ -85,4 +88,16 @@ int main(int argc, char** argv) {
     for (const auto& frame : server.frames())
         std::printf("frame 0x%04x seq %d, %zu body bytes\n", frame.command, frame.seq, frame.body.size());
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return serve(argc, argv);
+    } catch (const std::exception& e) {
+        // Caught, so that what the servers hold is let go on the way out.
+        std::fprintf(stderr, "fake message server: %s\n", e.what());
+        return 1;
+    }
 }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <strings.h>
+#include <system_error>
 
 namespace testsupport {
 
@@ -160,8 +161,7 @@ HttpFixture::HttpFixture(const TlsIdentity* tls) : tls_(tls) {
 HttpFixture::~HttpFixture() {
     stopping_ = true;
     acceptor_.join();
-    for (std::thread& connection : connections_)
-        connection.join();
+    connections_.joinAll();
     ::close(listener_);
 }
 
@@ -211,6 +211,11 @@ void HttpFixture::onRequest(std::function<void(const RecordedRequest&)> observer
     observer_ = std::move(observer);
 }
 
+void HttpFixture::recordBodies(bool record) {
+    std::lock_guard lock(mutex_);
+    recordBodies_ = record;
+}
+
 std::vector<RecordedRequest> HttpFixture::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -222,11 +227,14 @@ void HttpFixture::acceptLoop() {
         if (::poll(&p, 1, kPollSliceMs) <= 0) continue;
         int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
-        std::lock_guard lock(mutex_);
-        connections_.emplace_back([this, fd] {
-            Peer peer(fd, tls_);
-            if (peer.usable()) handle(peer);
-        });
+        try {
+            connections_.start([this, fd] {
+                Peer peer(fd, tls_);
+                if (peer.usable()) handle(peer);
+            });
+        } catch (const std::system_error&) {
+            ::close(fd); // no thread for it now; the client may try again
+        }
     }
 }
 
@@ -249,7 +257,9 @@ void HttpFixture::handle(Peer& peer) {
                 std::function<void(const RecordedRequest&)> observer;
                 {
                     std::lock_guard lock(mutex_);
-                    requests_.push_back(*request);
+                    requests_.push_back(recordBodies_ ? *request
+                                                      : RecordedRequest{request->method, request->target,
+                                                                        request->version, request->headers});
                     observer = observer_;
                 }
                 if (observer) observer(*request);

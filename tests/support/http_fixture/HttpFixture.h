@@ -3,8 +3,11 @@
 // A loopback HTTP server for tests: answers each configured path with a page,
 // a redirect, a body cut short, a stall, a body without end or a trickle,
 // or with what a responder makes of the request, answers every other path
-// with 404, and records every request it reads (POST bodies included). Given a TLS identity it speaks HTTPS
-// instead. The port is chosen by the kernel; one request per connection.
+// with 404, and records every request it reads (POST bodies included, unless
+// told otherwise). Given a TLS identity it speaks HTTPS instead. The port is
+// chosen by the kernel; one request per connection, each on a thread of its own.
+
+#include "tests/support/connection_threads/ConnectionThreads.h"
 
 #include <atomic>
 #include <chrono>
@@ -75,6 +78,9 @@ public:
     void respond(const std::string& path, Responder responder);
 
     std::vector<RecordedRequest> requests() const;
+    // Whether requests() holds the bodies from now on (it does at first): a
+    // host that takes uploads for hours keeps none of them in memory.
+    void recordBodies(bool record);
     // Told of each request once it is recorded, on the connection's thread.
     void onRequest(std::function<void(const RecordedRequest&)> observer);
 
@@ -109,7 +115,8 @@ private:
     std::map<std::string, Route> routes_;
     std::vector<RecordedRequest> requests_;
     std::function<void(const RecordedRequest&)> observer_;
-    std::vector<std::thread> connections_;
+    bool recordBodies_ = true;
+    fixture::ConnectionThreads connections_;
     std::thread acceptor_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/net/TcpListener.h"
 
+#include <system_error>
+
 namespace fixture {
 
 LoopbackServer::LoopbackServer(Handler serve)
@@ -18,6 +20,7 @@ std::uint16_t LoopbackServer::port() const {
 
 void LoopbackServer::track(const std::shared_ptr<platform::net::TcpConnection>& connection) {
     std::lock_guard lock(mutex_);
+    std::erase_if(connections_, [](const auto& weak) { return weak.expired(); });
     connections_.push_back(connection);
 }
 
@@ -30,8 +33,11 @@ void LoopbackServer::acceptLoop() {
             return;
         }
         track(client);
-        std::lock_guard lock(mutex_);
-        threads_.emplace_back([this, client]() mutable { serve_(std::move(client)); });
+        try {
+            threads_.start([this, client]() mutable { serve_(std::move(client)); });
+        } catch (const std::system_error&) {
+            // No thread for it now: the client sees it closed and may try again.
+        }
     }
 }
 
@@ -39,15 +45,12 @@ void LoopbackServer::stop() {
     if (!acceptThread_.joinable()) return;
     listener_->close();
     acceptThread_.join();
-    std::vector<std::thread> threads;
     {
         std::lock_guard lock(mutex_);
         for (auto& weak : connections_)
             if (auto connection = weak.lock()) connection->shutdown();
-        threads.swap(threads_);
     }
-    for (auto& t : threads)
-        t.join();
+    threads_.joinAll();
 }
 
 } // namespace fixture

@@ -1,11 +1,12 @@
 #pragma once
 
 // Accepts clients on a loopback port chosen by the kernel and serves each on a
-// thread of its own. stop() (also run by the destructor) ends accepting,
-// shuts every open connection down and joins every thread; an owner whose
-// handler uses its own members calls it first thing in its destructor.
+// thread of its own, joined once it ends. stop() (also run by the destructor)
+// ends accepting, shuts every open connection down and joins every thread; an
+// owner whose handler uses its own members calls it first thing in its destructor.
 
 #include "platform/net/TcpConnection.h"
+#include "tests/support/connection_threads/ConnectionThreads.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,7 +43,7 @@ private:
     std::unique_ptr<platform::net::TcpListener> listener_;
     std::mutex mutex_;
     std::vector<std::weak_ptr<platform::net::TcpConnection>> connections_;
-    std::vector<std::thread> threads_;
+    ConnectionThreads threads_;
     std::thread acceptThread_;
 };
 
