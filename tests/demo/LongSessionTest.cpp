@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's count of the heap in use; GCC ships no header for it.
@@ -119,12 +120,20 @@ TEST(LongSession, TheWebHostsMemoryAfterTwentyLargeUploadsIsThatAfterOne) {
             uploadUrl, boundary, client::BuildUploadBody(form, boundary));
         ASSERT_TRUE(reply.starts_with("##SUCCESS##")) << "upload " << number;
     };
+    // The heap is read once the host has let go of the last request: the
+    // client may have its answer before the connection's thread is done.
+    const auto settled = [&] {
+        while (host.servingConnections() != 0)
+            std::this_thread::yield();
+        return heapInUse();
+    };
     upload(1);
-    const std::size_t afterOne = heapInUse();
+    const std::size_t afterOne = settled();
     for (int number = 2; number <= 20; ++number)
         upload(number);
-    EXPECT_LT(heapInUse(), afterOne + kFileBytes)
-        << "the host holds on to uploads: " << heapInUse() - afterOne << " bytes more than after one";
+    const std::size_t afterTwenty = settled();
+    EXPECT_LT(afterTwenty, afterOne + kFileBytes)
+        << "the host holds on to uploads: " << afterTwenty - afterOne << " bytes more than after one";
 }
 
 } // namespace

@@ -31,6 +31,11 @@ void ConnectionThreads::ended(std::uint64_t id) {
     running_.erase(thread);
 }
 
+std::size_t ConnectionThreads::serving() {
+    std::lock_guard lock(mutex_);
+    return running_.size();
+}
+
 void ConnectionThreads::joinEnded() {
     std::vector<std::thread> ended;
     {

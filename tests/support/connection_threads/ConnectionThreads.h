@@ -4,6 +4,7 @@
 // joined by the next start() or by joinAll(), so that a server answering
 // connection after connection for hours holds only the threads still serving.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,6 +26,9 @@ public:
     void start(std::function<void()> serve);
     // Waits for every thread; the owner has stopped starting new ones.
     void joinAll();
+    // How many connections are still being served: what a thread holds is
+    // freed before it stops counting here.
+    std::size_t serving();
 
 private:
     void ended(std::uint64_t id);

@@ -37,6 +37,7 @@ public:
     std::uint16_t port() const { return http_.port(); }
     const std::filesystem::path& folder() const { return folder_.path; }
     std::vector<testsupport::RecordedRequest> requests() const { return http_.requests(); }
+    std::size_t servingConnections() { return http_.servingConnections(); }
 
 private:
     struct Folder {

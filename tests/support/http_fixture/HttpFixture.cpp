@@ -257,9 +257,11 @@ void HttpFixture::handle(Peer& peer) {
                 std::function<void(const RecordedRequest&)> observer;
                 {
                     std::lock_guard lock(mutex_);
-                    requests_.push_back(recordBodies_ ? *request
-                                                      : RecordedRequest{request->method, request->target,
-                                                                        request->version, request->headers});
+                    requests_.push_back(
+                        recordBodies_
+                            ? *request
+                            : RecordedRequest{
+                                  request->method, request->target, request->version, request->headers, {}});
                     observer = observer_;
                 }
                 if (observer) observer(*request);

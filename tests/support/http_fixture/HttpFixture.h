@@ -83,6 +83,9 @@ public:
     void recordBodies(bool record);
     // Told of each request once it is recorded, on the connection's thread.
     void onRequest(std::function<void(const RecordedRequest&)> observer);
+    // Connections still being served; a client may have its answer before
+    // the connection's thread has let go of the request.
+    std::size_t servingConnections() { return connections_.serving(); }
 
 private:
     enum class Kind { Page, Refused, Redirect, Truncated, Stall, Endless, Trickle, Computed };
