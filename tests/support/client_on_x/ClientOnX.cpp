@@ -176,7 +176,10 @@ ManagedWindow ClientOnX::waitForWindow(const std::string& title, std::chrono::mi
         ADD_FAILURE() << "the window titled " << title << " is never drawn";
         shootScreen("undrawn-window");
     }
-    return window.value_or(ManagedWindow{});
+    // Still a pause: the demo walk's click on a transcript link opens nothing
+    // without it, for a cause not yet found.
+    std::this_thread::sleep_for(500ms);
+    return find(title).value_or(ManagedWindow{});
 }
 
 bool ClientOnX::drawn(const ManagedWindow& window) {

@@ -100,9 +100,9 @@ public:
     // The last managed window whose title holds `part`.
     std::optional<ManagedWindow> find(const std::string& part);
     int count(const std::string& part);
-    // The window once it is mapped and drawn; an empty one (id 0), with a
-    // failure and a picture of the screen, when none came. One that came
-    // undrawn fails too, and is answered as it is.
+    // The window once it is mapped and drawn, and half a second more; an
+    // empty one (id 0), with a failure and a picture of the screen, when
+    // none came. One that came undrawn fails too, and is answered as it is.
     ManagedWindow waitForWindow(const std::string& title, std::chrono::milliseconds limit = 30s);
     // Clicks a window's button, waits for the window titled `title` and pictures it.
     ManagedWindow openWindow(const ManagedWindow& from, Point button, const std::string& title,
