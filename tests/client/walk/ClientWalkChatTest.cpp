@@ -69,6 +69,8 @@ constexpr Point kLanguageCombo{120, 128};
 constexpr Point kFileTypeCombo{300, 388}, kFileNameEdit{300, 358}, kColourCombo{410, 430}, kFontOK{683, 460};
 // Where a service page shows its picture, in its window.
 constexpr Area kPagePicture{12, 75, 60, 120};
+// A window with a web page takes seconds to come in a sanitizer build on a busy machine.
+constexpr auto kWindowLimit = 60s;
 // The buttons of a message box, from its bottom-right corner: a question's
 // OK, and the last button (a tip's OK, a question's Cancel).
 constexpr Point kQuestionOKFromCorner{142, 13}, kLastButtonFromCorner{54, 13};
@@ -131,17 +133,20 @@ protected:
             before.push_back(w.id);
         action();
         std::optional<ManagedWindow> opened;
-        const bool came = waitFor([&] {
-            for (const ManagedWindow& w : client->windows().list())
-                if (std::find(before.begin(), before.end(), w.id) == before.end()) opened = w;
-            return opened.has_value();
-        });
+        const bool came = waitFor(
+            [&] {
+                for (const ManagedWindow& w : client->windows().list())
+                    if (std::find(before.begin(), before.end(), w.id) == before.end()) opened = w;
+                return opened.has_value();
+            },
+            kWindowLimit);
         if (!came) {
             ADD_FAILURE() << "no window for " << picture;
+            client->shootScreen("missing-" + picture);
             return {};
         }
-        // Mapped is not yet painted.
-        std::this_thread::sleep_for(500ms);
+        EXPECT_TRUE(waitFor([&] { return client->drawn(*opened); }, kWindowLimit))
+            << picture << ": never drawn";
         client->shoot(*opened, picture);
         expectAllInsideTheScreen(picture);
         return *opened;
@@ -190,7 +195,8 @@ protected:
             const ManagedWindow window = opens([&] { client->clickIn(main, button); }, name);
             ASSERT_NE(window.id, 0u);
             if (page)
-                EXPECT_TRUE(client->waitToShow(window, kPagePicture, coloured)) << picture << ": no page";
+                EXPECT_TRUE(client->waitToShow(window, kPagePicture, coloured, kWindowLimit))
+                    << picture << ": no page";
             client->shoot(window, name);
             if (byKey)
                 closeByKey(window, page ? "Alt_L+F4" : "Escape", picture);

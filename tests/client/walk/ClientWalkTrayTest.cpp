@@ -56,10 +56,6 @@ bool markBlue(Color c) {
 bool awayRed(Color c) {
     return near(c, platform::gfx::rgb(220, 30, 30));
 }
-bool light(Color c) {
-    using namespace platform::gfx;
-    return redOf(c) > 200 && greenOf(c) > 200 && blueOf(c) > 200;
-}
 
 class ClientWalkTrayTest : public ClientWalk {
 protected:

@@ -48,6 +48,11 @@ bool dark(platform::gfx::Color c) {
     return redOf(c) < 100 && greenOf(c) < 100 && blueOf(c) < 100;
 }
 
+bool light(platform::gfx::Color c) {
+    using namespace platform::gfx;
+    return redOf(c) > 200 && greenOf(c) > 200 && blueOf(c) > 200;
+}
+
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
@@ -166,9 +171,20 @@ ManagedWindow ClientOnX::waitForWindow(const std::string& title, std::chrono::mi
         shootScreen("missing-window");
         return {};
     }
-    // Mapped is not yet painted.
+    // The window manager may still move a new window before the program draws it.
+    if (!waitFor([&] { return (window = find(title)) && drawn(*window); }, limit)) {
+        ADD_FAILURE() << "the window titled " << title << " is never drawn";
+        shootScreen("undrawn-window");
+    }
+    // Still a pause: the demo walk's click on a transcript link opens nothing
+    // without it, for a cause not yet found.
     std::this_thread::sleep_for(500ms);
     return find(title).value_or(ManagedWindow{});
+}
+
+bool ClientOnX::drawn(const ManagedWindow& window) {
+    // Mapped is not yet painted: black until the skin draws its light ground.
+    return shows(window, {0, 0, window.width, window.height}, light);
 }
 
 ManagedWindow ClientOnX::openWindow(const ManagedWindow& from, Point button, const std::string& title,
@@ -265,9 +281,7 @@ std::optional<ManagedWindow> ClientOnX::openMenu(int x, int y, unsigned button,
             return menu.has_value();
         },
         limit);
-    if (!opened) return std::nullopt;
-    // Mapped is not yet painted.
-    std::this_thread::sleep_for(300ms);
+    if (!opened || !waitFor([&] { return drawn(*menu); }, limit)) return std::nullopt;
     return menu;
 }
 
@@ -320,7 +334,12 @@ bool ClientOnX::quit(const ManagedWindow& main) {
         return false;
     }
     input_->key("Return");
-    return exitStatus() == 0;
+    const int status = exitStatus();
+    if (status < 0)
+        ADD_FAILURE() << "the program still runs after the closing question";
+    else if (status != 0)
+        ADD_FAILURE() << "the program ended with status " << status;
+    return status == 0;
 }
 
 } // namespace testing_x

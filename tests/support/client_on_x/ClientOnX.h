@@ -46,6 +46,8 @@ struct Area {
 
 // Text and lines as the skin draws them on light ground.
 bool dark(platform::gfx::Color c);
+// The ground of the skin's forms, menus and lists.
+bool light(platform::gfx::Color c);
 
 // Polls until `done`; false when the limit passed first.
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s);
@@ -90,18 +92,23 @@ public:
     // start it makes of itself (which becomes this process's child when its
     // parent ends); it too ends with the harness.
     void follow(pid_t pid);
-    // The followed program's exit status, or -1 while it still runs after the limit.
-    int exitStatus(std::chrono::milliseconds limit = 10s);
+    // The followed program's exit status, or -1 while it still runs after
+    // the limit: a sanitizer build's leak check on a busy machine takes
+    // seconds of its own.
+    int exitStatus(std::chrono::milliseconds limit = 60s);
 
     // The last managed window whose title holds `part`.
     std::optional<ManagedWindow> find(const std::string& part);
     int count(const std::string& part);
-    // The window once it is mapped and had time to paint; an empty one
-    // (id 0), with a failure and a picture of the screen, when none came.
+    // The window once it is mapped and drawn, and half a second more; an
+    // empty one (id 0), with a failure and a picture of the screen, when
+    // none came. One that came undrawn fails too, and is answered as it is.
     ManagedWindow waitForWindow(const std::string& title, std::chrono::milliseconds limit = 30s);
     // Clicks a window's button, waits for the window titled `title` and pictures it.
     ManagedWindow openWindow(const ManagedWindow& from, Point button, const std::string& title,
                              const std::string& picture);
+    // Whether the window's picture shows the skin's light ground: mapped is not yet drawn.
+    bool drawn(const ManagedWindow& window);
     // Asks the window manager to close the window; false while it still shows.
     bool closeWindow(const ManagedWindow& window, const std::string& title);
 
@@ -147,7 +154,7 @@ public:
     // The closing question over the main window, once it has the keyboard.
     std::optional<ManagedWindow> question(const ManagedWindow& main);
     // Closes the main window and agrees to the question; false when the
-    // question never came or the program did not end well.
+    // question never came or the program did not end well, saying which.
     bool quit(const ManagedWindow& main);
 
 private:

@@ -62,6 +62,19 @@ constexpr int kChildWidth = 220, kChildHeight = 150, kCascadeStep = 24;
 
 using Image = std::vector<unsigned long>;
 
+// Mapped is not yet drawn: the screen's black until the skin's light ground shows.
+bool anyLight(const Image& now) {
+    return std::any_of(now.begin(), now.end(), [](unsigned long p) {
+        return (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200;
+    });
+}
+// Glyphs and text on that ground.
+bool anyDark(const Image& now) {
+    return std::any_of(now.begin(), now.end(), [](unsigned long p) {
+        return (p >> 16 & 0xFF) < 128 && (p >> 8 & 0xFF) < 128 && (p & 0xFF) < 128;
+    });
+}
+
 class GalleryWalkTest : public TempDirTest {
 protected:
     void SetUp() override {
@@ -99,7 +112,6 @@ protected:
         pid = 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    static void pause(std::chrono::milliseconds ms = 60ms) { std::this_thread::sleep_for(ms); }
     // Polls until `done`; false when the limit passed first. The limit only
     // ends a wait for what never comes: a sanitizer build on a busy machine
     // may take seconds for a form.
@@ -107,7 +119,7 @@ protected:
         const auto end = std::chrono::steady_clock::now() + 30s;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
-            pause(50ms);
+            std::this_thread::sleep_for(50ms);
         }
         return true;
     }
@@ -135,13 +147,11 @@ protected:
     }
     void clickClient(const ManagedWindow& w, int x, int y) {
         input->click(w.x + kFrameLeft + x, w.y + kFrameTop + y);
-        pause();
     }
     // The n-th caption button from the right: close, maximize, minimize, roll up.
     void clickCaptionButton(const ManagedWindow& w, int n) {
         input->click(w.x + w.width - kButtonsRight - kButtonWidth * n - kButtonWidth / 2,
                      w.y + kButtonMiddleY);
-        pause(150ms);
     }
 
     // A picture for a person to look at, in the build's shots folder.
@@ -164,8 +174,9 @@ protected:
         input->click(x, y);
         std::vector<ManagedWindow> added;
         if (!until([&] { return !(added = desk->popupsSince(before)).empty(); })) return std::nullopt;
-        pause(300ms);
-        return added.back();
+        const ManagedWindow& popup = added.back();
+        if (!shows(popup, 0, 0, popup.width, popup.height, anyLight)) return std::nullopt;
+        return popup;
     }
     bool popupGone(unsigned long id) {
         return until([&] { return !desk->showsPopup(id); });
@@ -195,7 +206,9 @@ protected:
     // Backspace and the up button, back by the back button; then cancelled.
     void walkOpenDialog(const ManagedWindow& dialog) {
         auto folderView = [&] {
-            pause(300ms);
+            EXPECT_TRUE(
+                shows(dialog, kFolderViewX, kFolderViewY, kFolderViewWidth, kFolderViewHeight, anyLight))
+                << "the folder view is never drawn";
             return image(dialog, kFolderViewX, kFolderViewY, kFolderViewWidth, kFolderViewHeight);
         };
         auto showsFolder = [&](const Image& expected, bool same) {
@@ -249,38 +262,31 @@ protected:
     }
     void clickBarButton(const ManagedWindow& form, int fromRight) {
         input->click(form.x + form.width - fromRight, form.y + kFrameTop + kBarButtonY);
-        pause(150ms);
     }
 
     // The last child opens maximized: restored by the menu bar's button,
     // maximized by its own and restored again, closed by its own close
     // button; the one behind it maximized and closed by the menu bar's.
     void walkMdi(const ManagedWindow& form) {
-        // The right end of the menu bar, where a maximized child has its buttons.
+        // The right end of the menu bar, where a maximized child has its
+        // buttons: their dark glyphs on the bar's light ground, or the bare
+        // ground. Not merely another picture: a button's pressed look comes first.
         const int barX = form.width - kBarRestore - 20, barY = kFrameTop;
         const int barWidth = kBarRestore + 20 - kFrameLeft;
-        auto bar = [&] { return image(form, barX, barY, barWidth, kMenuBarHeight); };
-        auto barShows = [&](const Image& expected, bool same) {
+        auto barShows = [&](bool buttons) {
             return shows(form, barX, barY, barWidth, kMenuBarHeight,
-                         [&](const Image& now) { return (now == expected) == same; });
+                         [&](const Image& now) { return anyLight(now) && anyDark(now) == buttons; });
         };
-        // Mapped is not yet drawn: the screen's black until the bar's light ground shows.
-        ASSERT_TRUE(shows(form, barX, barY, barWidth, kMenuBarHeight, [](const Image& now) {
-            return std::any_of(now.begin(), now.end(), [](unsigned long p) {
-                return (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200;
-            });
-        })) << "the menu bar is never drawn";
-        const Image maximized = bar();
+        ASSERT_TRUE(barShows(true)) << "the menu bar is never drawn with the maximized child's buttons";
         shoot(form, "walk-mdi-maximized");
         clickBarButton(form, kBarRestore);
-        ASSERT_TRUE(barShows(maximized, false)) << "the menu bar's restore button did not restore the child";
-        const Image restored = bar();
+        ASSERT_TRUE(barShows(false)) << "the menu bar's restore button did not restore the child";
         shoot(form, "walk-mdi-restored");
         expectChildrenInside(form);
         clickChildButton(form, 2, 1);
-        EXPECT_TRUE(barShows(maximized, true)) << "the child's maximize button did not maximize it";
+        EXPECT_TRUE(barShows(true)) << "the child's maximize button did not maximize it";
         clickBarButton(form, kBarRestore);
-        EXPECT_TRUE(barShows(restored, true)) << "the menu bar's restore button did not restore the child";
+        EXPECT_TRUE(barShows(false)) << "the menu bar's restore button did not restore the child";
         expectChildrenInside(form);
 
         // The last child's bottom-right corner with its frame, beyond the one behind it.
@@ -294,22 +300,25 @@ protected:
             return now != corner;
         })) << "the child's close button did not close it";
         clickChildButton(form, 1, 1);
-        EXPECT_TRUE(barShows(maximized, true)) << "the next child's maximize button did not maximize it";
+        EXPECT_TRUE(barShows(true)) << "the next child's maximize button did not maximize it";
         clickBarButton(form, kBarClose);
-        EXPECT_TRUE(barShows(restored, true)) << "the menu bar's close button did not close the child";
+        EXPECT_TRUE(barShows(false)) << "the menu bar's close button did not close the child";
         expectChildrenInside(form);
     }
 
     // Clicks its skinned controls, types into what took the focus, and closes
-    // with Escape whatever a click opened; then rolls it up and down.
+    // with Escape whatever a click opened; then rolls it up and down. Column
+    // by column: a second click on the item a list or tree has selected
+    // would open its name editor, and the keys then rename the file. The
+    // clicks after one another in a view lie on different rows, Down moves
+    // the selection on, and a click on an empty place clears it.
     void walk(const ManagedWindow& form) {
-        for (int y = 10; y < kPanelHeight; y += 40)
-            for (int x = 15; x < kPanelWidth; x += 60) {
+        for (int x = 15; x < kPanelWidth; x += 60)
+            for (int y = 10; y < kPanelHeight; y += 40) {
                 clickClient(form, x, y);
                 input->key("a");
                 input->key("Down");
                 input->key("Escape");
-                pause();
             }
         ASSERT_TRUE(current(form.id)) << form.title << " went";
         const int height = current(form.id)->height;
