@@ -6,6 +6,7 @@
 #include "ListViewModel_p.h"
 #include "PrefixSearch_p.h"
 #include "QtControl_p.h"
+#include "QtImages_p.h"
 #include "ScrollingControl_p.h"
 
 #include "ImageList.h"
@@ -209,10 +210,9 @@ void ListView::applyStyle() {
 void ListView::applyIconSize() {
     const ImageList* images = style_ == ViewStyle::Icon ? largeImages_ : smallImages_;
     const int fallback = style_ == ViewStyle::Icon ? kLargeIconSize : kSmallIconSize;
-    QSize size = images ? QSize(images->width(), images->height()) : QSize(fallback, fallback);
     // Room for a state picture; an item without one shows its picture alone.
-    if (stateImages_)
-        size = QSize(size.width() + stateImages_->width(), std::max(size.height(), stateImages_->height()));
+    const QSize size = pairSizeOf(stateImages_, images ? QSize(images->width(), images->height())
+                                                       : QSize(fallback, fallback));
     views_->report->setIconSize(size);
     views_->icons->setIconSize(size);
 }

@@ -86,6 +86,11 @@ QIcon iconOf(const ImageList* list, int index) {
     return iconPairOf(nullptr, -1, list, index);
 }
 
+QSize pairSizeOf(const ImageList* first, QSize second) {
+    if (!first) return second;
+    return {first->width() + second.width(), std::max(first->height(), second.height())};
+}
+
 QIcon iconPairOf(const ImageList* first, int firstIndex, const ImageList* second, int secondIndex) {
     const bool hasFirst = holds(first, firstIndex);
     if (!hasFirst && !holds(second, secondIndex)) return {};

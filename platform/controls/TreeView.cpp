@@ -431,10 +431,9 @@ void TreeView::setStateImages(ImageList* images) {
 }
 
 void TreeView::updateIconSize() {
-    const int stateWidth = stateImages_ ? stateImages_->width() : 0;
-    const int width = images_ ? images_->width() : 0;
-    const int height = std::max(stateImages_ ? stateImages_->height() : 0, images_ ? images_->height() : 0);
-    if (stateWidth + width > 0) tree_->setIconSize(QSize(stateWidth + width, height));
+    const QSize size =
+        pairSizeOf(stateImages_, images_ ? QSize(images_->width(), images_->height()) : QSize(0, 0));
+    if (size.width() > 0) tree_->setIconSize(size);
     for (TreeNode* node : nodes())
         node->updateIcon();
 }
