@@ -5,6 +5,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "platform/boxes/OwnCaption_p.h"
 #include "platform/gfx/QtBitmap_p.h"
 #include "platform/qt/QtText_p.h"
 
@@ -40,6 +41,7 @@ void showErrorBox(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, qt::toQString(title), qt::toQString(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    boxes::giveOwnCaption(box);
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "BrowserPage_p.h"
 
 #include "NavigationPolicy_p.h"
+#include "platform/boxes/OwnCaption_p.h"
 #include "platform/qt/QtText_p.h"
 #include "platform/web/BrowserEngine.h"
 
@@ -136,6 +137,7 @@ bool BrowserPage::askPlainly(QMessageBox::Icon icon, const QString& message,
                              QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, dialogCaption_, message, buttons, QWebEngineView::forPage(this));
     box.setTextFormat(Qt::PlainText); // the page's text, never markup
+    boxes::giveOwnCaption(box);
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -27,7 +27,7 @@ namespace {
 // The main window's minimize caption button.
 constexpr Point kMinimizeButton{733, 15};
 // The closing question's "取消" button.
-constexpr Point kQuestionCancel{136, 60};
+constexpr Point kQuestionCancel{140, 86};
 // A point of the main window's caption band, away from its text and buttons.
 constexpr Point kCaption{400, 8};
 // The menu bar's first item: light ground once the program has drawn the

@@ -11,6 +11,7 @@
 
 #include "ModalHelper.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -233,11 +234,12 @@ TEST_F(DesktopDialogsTest, EnterInAnyFieldOfTheFontDialogLeavesNoHalfDialog) {
     EXPECT_GT(fieldCount, 5u) << "the three lists, the size field and the colour are fields";
 }
 
-// A message box on the desktop stands wide enough for its whole caption
-// however short its text: the caption's text and, beside it, the frame's icon
-// and buttons. It asks for the close button alone; the window manager keeps
-// its minimize button all the same, but the box cannot be maximized.
-TEST_F(DesktopDialogsTest, AMessageBoxShowsItsWholeCaption) {
+// A message box on the desktop draws its own caption, as a window manager
+// may offer minimise and maximise on any frame: the whole title however
+// short the text, and a close button alone. A hand drags the box by its
+// caption and closes it by the button, which answers as the window
+// manager's close does.
+TEST_F(DesktopDialogsTest, AMessageBoxCarriesItsWholeCaptionAndACloseButtonAlone) {
     auto input = testing_x::XInput::openForTest();
     if (!input) return;
     auto windows = testing_x::XWindows::open();
@@ -245,45 +247,75 @@ TEST_F(DesktopDialogsTest, AMessageBoxShowsItsWholeCaption) {
     struct Case {
         const char* title; // GBK
         const char* text;  // GBK
+        MessageButtons buttons;
+        MessageAnswer closed;
     };
     const Case cases[] = {
         {"Quorvant6.0 - operator",
-         "\xC1\xAC\xBD\xD3\xB7\xFE\xCE\xF1\xC6\xF7\xCA\xA7\xB0\xDC."}, // 连接服务器失败.
-        {kTipTitle, "\xCC\xED\xBC\xD3\xB3\xC9\xB9\xA6"},               // 添加成功
+         "\xC1\xAC\xBD\xD3\xB7\xFE\xCE\xF1\xC6\xF7\xCA\xA7\xB0\xDC.", // 连接服务器失败.
+         MessageButtons::Ok, MessageAnswer::Ok},
+        {kTipTitle, "\xCC\xED\xBC\xD3\xB3\xC9\xB9\xA6", MessageButtons::OkCancel, // 添加成功
+         MessageAnswer::Cancel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        std::vector<std::string> actions;
-        int width = 0, needed = 0;
-        whenModalShows([&](QWidget* modal) {
-            const auto id = modal->winId();
-            EXPECT_TRUE(waitUntil([&] {
-                actions = windows->allowedActions(id);
-                return !actions.empty() && modal->isActiveWindow();
-            })) << "the window manager took the box";
-            // The window manager's caption font is bold and a little larger
-            // than the box's; its icon and buttons are each about as wide as
-            // the caption band is high.
-            QFont captionFont = modal->font();
-            captionFont.setBold(true);
-            captionFont.setPointSizeF(captionFont.pointSizeF() * 1.2);
-            const int band = modal->geometry().top() - modal->frameGeometry().top();
-            EXPECT_GT(band, 10) << "the window manager framed the box";
-            needed = QFontMetrics(captionFont).horizontalAdvance(modal->windowTitle()) + 4 * band;
-            width = modal->frameGeometry().width();
+        const auto look = [&](QWidget* modal) {
+            ASSERT_TRUE(waitUntil([&] { return modal->isActiveWindow(); }))
+                << "the box never took the keyboard";
+            auto* caption = modal->findChild<QWidget*>("own_caption");
+            auto* title = modal->findChild<QLabel*>("own_caption_title");
+            ASSERT_TRUE(caption && title);
+            EXPECT_EQ(title->text(), modal->windowTitle());
+            EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()))
+                << "the caption is cut";
+            EXPECT_TRUE(modal->rect().contains(title->geometry().translated(caption->pos())));
+            const auto buttons = caption->findChildren<QAbstractButton*>();
+            ASSERT_EQ(buttons.size(), 1) << "the caption offers the close button alone";
+            // Where Qt put the box (mapping to the screen asks the X server,
+            // which may not have the window manager's placement yet), and
+            // whether the screen shows the caption there.
+            const QPoint grip = modal->pos() + caption->mapTo(modal, QPoint(title->geometry().right() + 4,
+                                                                            caption->height() / 2));
+            const unsigned long band = caption->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+            const auto captionShownAt = [&](QPoint at) {
+                return windows->image(at.x(), at.y(), 1, 1)[0] == band;
+            };
+            ASSERT_TRUE(waitUntil([&] { return captionShownAt(grip); }))
+                << "the caption is never drawn: " << std::hex << windows->image(grip.x(), grip.y(), 1, 1)[0]
+                << " for " << band;
+            EXPECT_TRUE(waitUntil([&] { return modal->frameGeometry() == modal->geometry(); }))
+                << "the window manager framed the box";
             const QRect frame = modal->frameGeometry();
-            saveShot(windows->picture({id, "", frame.x(), frame.y(), frame.width(), frame.height()}),
-                     "message-box-" + std::to_string(&c - cases));
-            static_cast<QDialog*>(modal)->reject();
-        });
-        QtMessageBoxes().show({c.title, c.text});
-        const auto has = [&](const char* action) {
-            return std::find(actions.begin(), actions.end(), action) != actions.end();
+            saveShot(
+                windows->picture({modal->winId(), "", frame.x(), frame.y(), frame.width(), frame.height()}),
+                "message-box-" + std::to_string(&c - cases));
+
+            // Dragged by the caption beside its title, the box follows the hand.
+            const QPoint from = modal->pos(), by(40, 30);
+            input->press(grip.x(), grip.y());
+            int wiggle = 0;
+            EXPECT_TRUE(waitUntil([&] {
+                input->moveTo(grip.x() + by.x() + (wiggle++ % 2), grip.y() + by.y());
+                return modal->pos() != from;
+            })) << "the box does not follow the caption";
+            input->moveTo(grip.x() + by.x(), grip.y() + by.y());
+            EXPECT_TRUE(waitUntil([&] { return modal->pos() == from + by; }))
+                << "moved by " << (modal->pos() - from).x() << "," << (modal->pos() - from).y();
+            input->release();
+            EXPECT_TRUE(waitUntil([&] { return captionShownAt(grip + by); }))
+                << "the box is not drawn where it went";
+
+            const QWidget* close = buttons.front();
+            const QPoint centre = modal->pos() + close->mapTo(modal, close->rect().center());
+            input->click(centre.x(), centre.y());
+            EXPECT_TRUE(waitUntil([&] { return !modal->isVisible(); }))
+                << "the caption's button left the box open";
         };
-        EXPECT_TRUE(has("_NET_WM_ACTION_CLOSE"));
-        EXPECT_FALSE(has("_NET_WM_ACTION_MAXIMIZE_HORZ"));
-        EXPECT_FALSE(has("_NET_WM_ACTION_MAXIMIZE_VERT"));
-        EXPECT_GE(width, needed) << "the caption is cut";
+        whenModalShows([&](QWidget* modal) {
+            look(modal);
+            if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
+        });
+        EXPECT_EQ(QtMessageBoxes().show({c.title, c.text, MessageIcon::Information, c.buttons}), c.closed);
     }
 }
 

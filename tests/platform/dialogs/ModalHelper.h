@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 inline void whenModalShows(std::function<void(QWidget*)> act) {
     auto* poll = new QTimer;
@@ -22,11 +23,13 @@ inline void whenModalShows(std::function<void(QWidget*)> act) {
     poll->start(5);
 }
 
-// The text of the next message box and its format, read once it shows;
-// the box is then closed.
+// The text of the next message box and its format, and the title its own
+// caption shows (none when the window manager's frame would carry it), read
+// once it shows; the box is then closed.
 struct ShownBoxText {
     Qt::TextFormat format = Qt::RichText;
     QString text;
+    std::optional<QString> caption;
 };
 
 inline void readBoxWhenShown(ShownBoxText& seen) {
@@ -35,6 +38,7 @@ inline void readBoxWhenShown(ShownBoxText& seen) {
             seen.format = label->textFormat();
             seen.text = label->text();
         }
+        if (auto* caption = modal->findChild<QLabel*>("own_caption_title")) seen.caption = caption->text();
         static_cast<QDialog*>(modal)->reject();
     });
 }

@@ -95,7 +95,8 @@ TEST_F(ApplicationWindowTest, AThrowingHandlerShowsTheErrorBoxAndTheFormGoesOn) 
     EXPECT_TRUE(widgetOf(form)->isVisible());
 }
 
-// What an exception says may come from a peer: markup in it shows as text.
+// What an exception says may come from a peer: markup in it shows as text,
+// under the caption every box of the program draws itself.
 TEST_F(ApplicationWindowTest, TheErrorBoxShowsMarkupAsText) {
     const std::string markup = "<b><font color=red size=7>BIG</font></b>";
     ShownBoxText shown;
@@ -103,6 +104,7 @@ TEST_F(ApplicationWindowTest, TheErrorBoxShowsMarkupAsText) {
     app->guarded([&] { throw std::runtime_error(markup); });
     EXPECT_EQ(shown.format, Qt::PlainText);
     EXPECT_EQ(shown.text.toStdString(), markup);
+    EXPECT_EQ(shown.caption, QString::fromStdString(app->title()));
 }
 
 TEST_F(ApplicationWindowTest, IconsAreKeptAndStockIconsHaveTheAskedSize) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -583,12 +584,13 @@ TEST_F(QtBrowserViewTest, ScriptErrorsAndCloseRequestsOfThePageAreReported) {
 TEST_F(QtBrowserViewTest, ScriptDialogsCarryTheHostsCaptionAndPlainText) {
     view->setHostOptions({.dialogCaption = "Quorvo"});
     open("about:blank");
-    QString title, text;
+    QString title, text, caption;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             title = box->windowTitle();
             text = box->text();
+            if (auto* own = box->findChild<QLabel*>("own_caption_title")) caption = own->text();
             box->done(QMessageBox::Ok);
         }
     });
@@ -596,6 +598,7 @@ TEST_F(QtBrowserViewTest, ScriptDialogsCarryTheHostsCaptionAndPlainText) {
     page()->runJavaScript("document.title = String(confirm('<b>sure?</b>'))");
     ASSERT_TRUE(waitFor([&] { return evaluate("document.title").toString() == "true"; }));
     EXPECT_EQ(title, "Quorvo");
+    EXPECT_EQ(caption, "Quorvo") << "the box draws its own caption, as every box of the program";
     EXPECT_EQ(text, "<b>sure?</b>");
 }
 

@@ -71,11 +71,19 @@ void XInput::moveTo(int x, int y) {
 }
 
 void XInput::click(int x, int y, unsigned button) {
+    press(x, y, button);
+    // Held a moment, as a hand holds it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    release(button);
+}
+
+void XInput::press(int x, int y, unsigned button) {
     moveTo(x, y);
     XTestFakeButtonEvent(asDisplay(display_), button, True, CurrentTime);
     flush();
-    // Held a moment, as a hand holds it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+void XInput::release(unsigned button) {
     XTestFakeButtonEvent(asDisplay(display_), button, False, CurrentTime);
     flush();
 }

@@ -27,6 +27,10 @@ public:
     // Button 1 is the left, 3 the right.
     void click(int x, int y, unsigned button = 1);
     void doubleClick(int x, int y);
+    // A drag's two ends: the button pressed at a point, and let go wherever
+    // the pointer has moved since.
+    void press(int x, int y, unsigned button = 1);
+    void release(unsigned button = 1);
     // A key by its X name, such as "Escape", "Return" or "a"; keys held
     // together are joined by "+", such as "Alt_L+F4".
     void key(const std::string& name);
