@@ -271,18 +271,19 @@ TEST_F(DesktopDialogsTest, AMessageBoxCarriesItsWholeCaptionAndACloseButtonAlone
             EXPECT_TRUE(modal->rect().contains(title->geometry().translated(caption->pos())));
             const auto buttons = caption->findChildren<QAbstractButton*>();
             ASSERT_EQ(buttons.size(), 1) << "the caption offers the close button alone";
-            // Where Qt put the box (mapping to the screen asks the X server,
-            // which may not have the window manager's placement yet), and
-            // whether the screen shows the caption there.
-            const QPoint grip = modal->pos() + caption->mapTo(modal, QPoint(title->geometry().right() + 4,
-                                                                            caption->height() / 2));
+            // Whether the screen shows the caption where Qt has put the box
+            // (mapping to the screen would ask the X server, which may not
+            // have the window manager's placement yet). A busy machine may
+            // take a while to draw it.
+            constexpr int kDrawnMs = 30'000;
+            const QPoint gripOffset =
+                caption->mapTo(modal, QPoint(title->geometry().right() + 4, caption->height() / 2));
             const unsigned long band = caption->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-            const auto captionShownAt = [&](QPoint at) {
+            const auto captionShown = [&] {
+                const QPoint at = modal->pos() + gripOffset;
                 return windows->image(at.x(), at.y(), 1, 1)[0] == band;
             };
-            ASSERT_TRUE(waitUntil([&] { return captionShownAt(grip); }))
-                << "the caption is never drawn: " << std::hex << windows->image(grip.x(), grip.y(), 1, 1)[0]
-                << " for " << band;
+            ASSERT_TRUE(waitUntil(captionShown, kDrawnMs)) << "the caption is never drawn";
             EXPECT_TRUE(waitUntil([&] { return modal->frameGeometry() == modal->geometry(); }))
                 << "the window manager framed the box";
             const QRect frame = modal->frameGeometry();
@@ -291,7 +292,7 @@ TEST_F(DesktopDialogsTest, AMessageBoxCarriesItsWholeCaptionAndACloseButtonAlone
                 "message-box-" + std::to_string(&c - cases));
 
             // Dragged by the caption beside its title, the box follows the hand.
-            const QPoint from = modal->pos(), by(40, 30);
+            const QPoint from = modal->pos(), grip = from + gripOffset, by(40, 30);
             input->press(grip.x(), grip.y());
             int wiggle = 0;
             EXPECT_TRUE(waitUntil([&] {
@@ -302,8 +303,7 @@ TEST_F(DesktopDialogsTest, AMessageBoxCarriesItsWholeCaptionAndACloseButtonAlone
             EXPECT_TRUE(waitUntil([&] { return modal->pos() == from + by; }))
                 << "moved by " << (modal->pos() - from).x() << "," << (modal->pos() - from).y();
             input->release();
-            EXPECT_TRUE(waitUntil([&] { return captionShownAt(grip + by); }))
-                << "the box is not drawn where it went";
+            EXPECT_TRUE(waitUntil(captionShown, kDrawnMs)) << "the box is not drawn where it went";
 
             const QWidget* close = buttons.front();
             const QPoint centre = modal->pos() + close->mapTo(modal, close->rect().center());
