@@ -109,7 +109,7 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     // A page button opens the service pages window, pictured once its page shows.
     const ManagedWindow pages = client->openWindow(main, kChatListButton, kChatListTitle, "service-pages");
     ASSERT_NE(pages.id, 0u) << "no service pages window";
-    EXPECT_TRUE(client->waitToShow(pages, kPagePicture, yellow)) << "the service page never showed";
+    EXPECT_TRUE(client->waitToShow(pages, kPagePicture, pureHue)) << "the service page never showed";
     client->shoot(pages, "service-pages");
     expectAllInsideTheScreen("service-pages");
     EXPECT_TRUE(client->closeWindow(pages, kChatListTitle)) << "the service pages window stayed open";

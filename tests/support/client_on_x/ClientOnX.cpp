@@ -53,9 +53,10 @@ bool light(platform::gfx::Color c) {
     return redOf(c) > 200 && greenOf(c) > 200 && blueOf(c) > 200;
 }
 
-bool yellow(platform::gfx::Color c) {
+bool pureHue(platform::gfx::Color c) {
     using namespace platform::gfx;
-    return redOf(c) > 200 && greenOf(c) > 150 && blueOf(c) < 80;
+    const auto [low, high] = std::minmax({redOf(c), greenOf(c), blueOf(c)});
+    return high > 245 && low < 10;
 }
 
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {

@@ -48,8 +48,9 @@ struct Area {
 bool dark(platform::gfx::Color c);
 // The ground of the skin's forms, menus and lists.
 bool light(platform::gfx::Color c);
-// The face picture at the top of the demo web host's pages.
-bool yellow(platform::gfx::Color c);
+// The face pictures of the demo web host's pages, each in one pure hue
+// (which no link, caption or frame of the skin shows).
+bool pureHue(platform::gfx::Color c);
 
 // Polls until `done`; false when the limit passed first.
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s);
