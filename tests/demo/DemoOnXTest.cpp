@@ -17,7 +17,6 @@
 
 #include <fstream>
 #include <map>
-#include <thread>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -40,6 +39,10 @@ constexpr Point kLeaveMsgButton{201, 71}, kChatListButton{270, 71}, kCardsButton
 constexpr Point kCardButton{688, 186}, kFileButton{357, 239}, kFaceButton{413, 239}, kCaptureButton{525, 239},
     kTranslateButton{640, 239}, kSendBox{495, 490};
 constexpr Area kTranscript{214, 256, 765, 430};
+// The first row of the transcript scroll bar's thumb while the transcript shows its top.
+constexpr Area kThumbAtTop{766, 269, 775, 270};
+// Where the send box shows its first line: the two characters of a short answer, and what a longer text adds.
+constexpr Area kSendLineStart{213, 458, 234, 476}, kSendLineRest{240, 458, 320, 476};
 // The scene's first visitor in the visitor tree, and its menu: ask, open, close, clear, black list, map.
 constexpr Point kVisitorTree{60, 158};
 constexpr int kVisitorMenuItems = 6, kOpenItem = 1;
@@ -61,6 +64,11 @@ void typeKeys(testing_x::XInput& input, const std::string& text) {
 bool linkBlue(platform::gfx::Color c) {
     using namespace platform::gfx;
     return blueOf(c) > 150 && redOf(c) < 80 && greenOf(c) < 80;
+}
+
+bool thumbGrey(platform::gfx::Color c) {
+    using namespace platform::gfx;
+    return redOf(c) == greenOf(c) && greenOf(c) == blueOf(c) && redOf(c) > 170 && redOf(c) < 215;
 }
 
 class DemoOnXTest : public ::testing::Test {
@@ -99,13 +107,13 @@ protected:
         }
         return false;
     }
-    // Clicks the page's button, waits for its window to draw the page, pictures and closes it.
+    // Clicks the page's button, waits for its window to show the page's picture, pictures and closes it.
     void openPage(const ManagedWindow& from, const Page& page) {
         x->clickIn(from, page.button);
         const ManagedWindow window = x->waitForWindow(page.title);
         ASSERT_NE(window.id, 0u) << "no window " << page.title;
-        EXPECT_TRUE(waitFor([&] { return drawn(page); })) << page.title << " was not drawn";
-        std::this_thread::sleep_for(500ms);
+        EXPECT_TRUE(waitFor([&] { return drawn(page); })) << page.title << " was not asked for";
+        EXPECT_TRUE(showsFace(window)) << page.title << " was not drawn";
         x->shoot(window, "page-" + std::string(page.key));
         EXPECT_TRUE(x->closeWindow(window, page.title)) << page.title;
     }
@@ -140,6 +148,10 @@ protected:
             return found.has_value();
         });
         return found;
+    }
+    // The face picture every page of the demo host carries, shown in the window.
+    bool showsFace(const ManagedWindow& window) {
+        return x->waitToShow(window, {0, 0, window.width, window.height}, testing_x::pureHue);
     }
     bool requested(const std::string& part) {
         return waitFor([&] {
@@ -193,14 +205,16 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
                       "/chat/clientCall.htm",
                       {{"eId", "demo"}, {"fUser", "operator"}, {"tUser", "100002"}},
                       "call"});
-    })) << "the call page was not drawn";
-    std::this_thread::sleep_for(500ms);
+    })) << "the call page was not asked for";
+    EXPECT_TRUE(showsFace(call)) << "the call page was not drawn";
     x->shoot(call, "call");
     EXPECT_TRUE(x->closeWindow(call, "语音聊天"));
 
     // His chat history, from the note of his last chat at the top of the transcript.
+    // The wheel scrolls smoothly: a link found on the way there is no longer where the click goes.
     for (int turn = 0; turn < 10; ++turn)
         x->clickIn(main, {kTranscript.left + 100, kTranscript.top + 50}, 4);
+    ASSERT_TRUE(x->waitToShow(main, kThumbAtTop, thumbGrey)) << "the transcript never showed its top";
     const std::optional<Point> history = linkInTranscript(main, false);
     ASSERT_TRUE(history) << "no link in the transcript";
     x->shoot(main, "last-chat");
@@ -266,7 +280,10 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
     x->choose(*translate, kEnglishToChinese, kTranslateItems);
     EXPECT_TRUE(requested("/ajax/services/language/translate?v=1.0&q=thank%20you&langpair=en|zh-CN"))
         << "no translation asked for";
-    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(waitFor([&] {
+        return x->shows(main, kSendLineStart, testing_x::dark) &&
+               !x->shows(main, kSendLineRest, testing_x::dark);
+    })) << "the answer never replaced the English line";
     x->shoot(main, "translated");
 }
 

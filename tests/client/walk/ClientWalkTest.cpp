@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 using namespace std::chrono_literals;
 using namespace testing_x;
 using platform::gfx::Color;
@@ -23,10 +21,22 @@ using ClientWalkTest = ClientWalk;
 
 // The face picture at the top of a demo service page, in the pages window.
 constexpr Area kPagePicture{12, 75, 50, 115};
-bool yellow(Color c) {
+
+// The ground of a page button held down, and of a tree's selected row.
+bool downBlue(Color c) {
     using namespace platform::gfx;
-    return redOf(c) > 200 && greenOf(c) > 150 && blueOf(c) < 80;
+    return redOf(c) > 185 && redOf(c) < 215 && greenOf(c) > 205 && greenOf(c) < 235 && blueOf(c) > 240;
 }
+bool selectedBlue(Color c) {
+    using namespace platform::gfx;
+    return redOf(c) < 90 && greenOf(c) > 110 && greenOf(c) < 170 && blueOf(c) > 170;
+}
+// A band of a page button's ground above its caption.
+Area groundOf(Point button) {
+    return {button.x - 20, 58, button.x + 20, 62};
+}
+// The chatting tree's first row, right of its text.
+constexpr Area kChattingRow{110, 390, 190, 402};
 
 TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     // The password typed into the login dialog.
@@ -48,18 +58,25 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
         EXPECT_GT(drawn, 40) << "the tool button at " << x << " shows no glyph";
     }
 
-    // The page buttons.
+    // The page buttons: a page is shown once its button stays down and the other one is up.
+    const auto shown = [&](Point down, Point up) {
+        return waitFor([&] {
+            return client->shows(main, groundOf(down), downBlue) &&
+                   !client->shows(main, groundOf(up), downBlue);
+        });
+    };
     client->clickIn(main, kColleaguePageButton);
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(shown(kColleaguePageButton, kVisitorPageButton)) << "the colleague page never showed";
     client->shoot(main, "colleague-page");
     client->clickIn(main, kVisitorPageButton);
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(shown(kVisitorPageButton, kColleaguePageButton)) << "the visitor page never showed";
     client->shoot(main, "visitor-page");
 
     // Both trees' menus, the chatting entry shown first so that its menu
     // opens at once; the visitor's opens the map where the main window places it.
     client->clickIn(main, kChattingTree);
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(client->waitToShow(main, kChattingRow, selectedBlue))
+        << "the chatting entry was never selected";
     pictureMenu(main, kChattingTree, "chatting-tree-menu");
     pictureMenu(main, kVisitorTree, "visitor-tree-menu");
     const ManagedWindow map = fromVisitorMenu(main, kMapItem, kMapTitle);
@@ -92,7 +109,7 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     // A page button opens the service pages window, pictured once its page shows.
     const ManagedWindow pages = client->openWindow(main, kChatListButton, kChatListTitle, "service-pages");
     ASSERT_NE(pages.id, 0u) << "no service pages window";
-    EXPECT_TRUE(client->waitToShow(pages, kPagePicture, yellow)) << "the service page never showed";
+    EXPECT_TRUE(client->waitToShow(pages, kPagePicture, pureHue)) << "the service page never showed";
     client->shoot(pages, "service-pages");
     expectAllInsideTheScreen("service-pages");
     EXPECT_TRUE(client->closeWindow(pages, kChatListTitle)) << "the service pages window stayed open";

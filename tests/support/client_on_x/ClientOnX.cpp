@@ -53,6 +53,12 @@ bool light(platform::gfx::Color c) {
     return redOf(c) > 200 && greenOf(c) > 200 && blueOf(c) > 200;
 }
 
+bool pureHue(platform::gfx::Color c) {
+    using namespace platform::gfx;
+    const auto [low, high] = std::minmax({redOf(c), greenOf(c), blueOf(c)});
+    return high > 245 && low < 10;
+}
+
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
@@ -176,9 +182,6 @@ ManagedWindow ClientOnX::waitForWindow(const std::string& title, std::chrono::mi
         ADD_FAILURE() << "the window titled " << title << " is never drawn";
         shootScreen("undrawn-window");
     }
-    // Still a pause: the demo walk's click on a transcript link opens nothing
-    // without it, for a cause not yet found.
-    std::this_thread::sleep_for(500ms);
     return find(title).value_or(ManagedWindow{});
 }
 
@@ -239,17 +242,13 @@ bool ClientOnX::waitToShow(const ManagedWindow& window, Area area, bool (*match)
     return waitFor([&] { return shows(window, area, match); }, limit);
 }
 
-bool ClientOnX::signIn(const ManagedWindow& shown) {
-    // Keys before the dialog has the keyboard, or before the click has
-    // moved the focus, would land elsewhere; a click that came before the
-    // dialog took input, or where it no longer is, is made again.
-    bool ready = false;
-    for (int attempt = 0; attempt < 5 && !ready; ++attempt) {
-        const ManagedWindow login = find(shown.title).value_or(shown);
-        clickIn(login, kPasswordEdit);
-        ready = waitFor([&] { return desk_->hasFocus(login) && shows(login, kPasswordCaret, dark); }, 3s);
-    }
-    if (!ready) return false;
+bool ClientOnX::signIn(const ManagedWindow& login) {
+    // The window manager gives a new dialog the keyboard once it has placed
+    // it; a click before that could land where the dialog no longer is.
+    if (!waitFor([&] { return desk_->hasFocus(login); })) return false;
+    clickIn(login, kPasswordEdit);
+    // Keys before the click has moved the focus would land in another edit.
+    if (!waitToShow(login, kPasswordCaret, dark)) return false;
     type(kPassword);
     input_->key("Return");
     return true;

@@ -48,6 +48,9 @@ struct Area {
 bool dark(platform::gfx::Color c);
 // The ground of the skin's forms, menus and lists.
 bool light(platform::gfx::Color c);
+// The face pictures of the demo web host's pages, each in one pure hue
+// (which no link, caption or frame of the skin shows).
+bool pureHue(platform::gfx::Color c);
 
 // Polls until `done`; false when the limit passed first.
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s);
@@ -100,9 +103,9 @@ public:
     // The last managed window whose title holds `part`.
     std::optional<ManagedWindow> find(const std::string& part);
     int count(const std::string& part);
-    // The window once it is mapped and drawn, and half a second more; an
-    // empty one (id 0), with a failure and a picture of the screen, when
-    // none came. One that came undrawn fails too, and is answered as it is.
+    // The window once it is mapped and drawn; an empty one (id 0), with a
+    // failure and a picture of the screen, when none came. One that came
+    // undrawn fails too, and is answered as it is.
     ManagedWindow waitForWindow(const std::string& title, std::chrono::milliseconds limit = 30s);
     // Clicks a window's button, waits for the window titled `title` and pictures it.
     ManagedWindow openWindow(const ManagedWindow& from, Point button, const std::string& title,
@@ -127,8 +130,9 @@ public:
     bool waitToShow(const ManagedWindow& window, Area area, bool (*match)(platform::gfx::Color),
                     std::chrono::milliseconds limit = 10s);
 
-    // Types the password into the login dialog and presses Enter; false
-    // when the password edit never got the keyboard.
+    // Clicks the password edit of the login dialog once the dialog has the
+    // keyboard, types the password and presses Enter; false when the
+    // password edit never got the keyboard.
     bool signIn(const ManagedWindow& login);
     // Starts the program and signs in; the main window, or an empty one.
     ManagedWindow startSignedIn();
