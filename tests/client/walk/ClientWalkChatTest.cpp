@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 using namespace std::chrono_literals;
 using namespace testing_x;
@@ -45,7 +44,11 @@ constexpr Point kNameEdit{350, 164}, kSaveInfo{688, 164}, kCardButton{688, 186};
 constexpr Point kCleanButton{300, 239}, kSendFileButton{357, 239}, kAskButton{469, 239},
     kTranslateArrow{671, 239};
 constexpr SendBox kChatBox{{495, 490}, {393, 550}, {497, 550}, {740, 550}, kFaceButton, kToVisitor};
-constexpr Area kTranscript{214, 256, 760, 430};
+constexpr Area kTranscript{214, 256, 760, 430}, kMemoLine{212, 458, 330, 478};
+// The visitor's number in the chat panel's base information.
+constexpr Area kVisitorNumber{282, 134, 420, 150};
+// The trees of the visitor page and the colleague page.
+constexpr Area kTrees{10, 88, 204, 570};
 // The translation menu's twelve shown items; English to Chinese is the second.
 constexpr int kTranslateItems = 12, kEnglishToChinese = 1;
 
@@ -66,6 +69,7 @@ constexpr Point kThirdFace{66, 41};
 constexpr Point kPickerCombo{148, 100}, kPickerOK{103, 161};
 constexpr Point kLanguageCombo{120, 128};
 // The open dialog's file type combo; the font dialog's colour combo and OK button.
+constexpr Area kFileNameText{100, 351, 495, 366};
 constexpr Point kFileTypeCombo{300, 388}, kFileNameEdit{300, 358}, kColourCombo{410, 430}, kFontOK{683, 460};
 // Where a service page shows its picture, in its window.
 constexpr Area kPagePicture{12, 75, 60, 120};
@@ -74,6 +78,8 @@ constexpr auto kWindowLimit = 60s;
 // The buttons of a message box, from its bottom-right corner: a question's
 // OK, and the last button (a tip's OK, a question's Cancel).
 constexpr Point kQuestionOKFromCorner{142, 13}, kLastButtonFromCorner{54, 13};
+// A completion list of the open dialog's name field with one row is less tall than this.
+constexpr int kOneRowList = 45;
 // The open dialog's Cancel button.
 constexpr Point kOpenCancel{548, 388};
 // The visitor tree's rows: the second visitor above the first.
@@ -116,8 +122,50 @@ bool blank(const platform::gfx::Bitmap& shot, Area area) {
     return true;
 }
 
+bool samePicture(const platform::gfx::Bitmap& a, const platform::gfx::Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+// The screen's rectangle of the window's area.
+ManagedWindow screenArea(const ManagedWindow& window, Area area) {
+    return {0, "", window.x + area.left, window.y + area.top, area.right - area.left, area.bottom - area.top};
+}
+
+// The screen's rectangle that two windows share; empty (width 0) when none.
+ManagedWindow overlap(const ManagedWindow& a, const ManagedWindow& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width),
+              bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) return {};
+    return {0, "", left, top, right - left, bottom - top};
+}
+
 class ClientWalkChatTest : public ClientWalk {
 protected:
+    // What X shows of the area of the window.
+    platform::gfx::Bitmap pictureOf(const ManagedWindow& window, Area area) {
+        return client->windows().picture(screenArea(window, area));
+    }
+
+    // Waits until the screen's rectangle shows other pixels than `before`: the program drew it anew.
+    bool redrawn(const ManagedWindow& rectangle, const platform::gfx::Bitmap& before) {
+        return waitFor([&] { return !samePicture(client->windows().picture(rectangle), before); });
+    }
+    bool redrawn(const ManagedWindow& window, Area area, const platform::gfx::Bitmap& before) {
+        return redrawn(screenArea(window, area), before);
+    }
+
+    // Runs the action and waits until it has the area drawn anew.
+    bool redraws(const ManagedWindow& window, Area area, const std::function<void()>& action) {
+        const platform::gfx::Bitmap before = pictureOf(window, area);
+        action();
+        return redrawn(window, area, before);
+    }
+
     // Runs the operator's action; the frame of `command` it sent, once it reached the server.
     std::optional<fixture::ClientFrame> sends(std::int32_t command, const std::function<void()>& action) {
         const std::size_t before = client->server().framesOf(command).size();
@@ -211,9 +259,15 @@ protected:
         const auto list = client->openMenu(window.x + combo.x, window.y + combo.y, 1, 10s, 30);
         ASSERT_TRUE(list) << picture << ": the drop-down did not open";
         client->shootScreen(picture + "-list");
+        // Where the list lay over the window, X keeps its pixels until the window is drawn again.
+        const ManagedWindow covered = overlap(*list, window);
+        const platform::gfx::Bitmap listed =
+            covered.width ? client->windows().picture(covered) : platform::gfx::Bitmap();
         client->input().click(list->x + list->width / 2, list->y + below);
         EXPECT_TRUE(client->menuCloses(*list)) << picture << ": the drop-down stayed";
-        std::this_thread::sleep_for(300ms);
+        if (covered.width)
+            EXPECT_TRUE(redrawn(covered, listed))
+                << picture << ": the window was not drawn again under the drop-down";
         client->shoot(window, picture + "-picked");
     }
 
@@ -278,20 +332,67 @@ protected:
             const ManagedWindow open = opens([&] { client->clickIn(main, button); }, picture);
             ASSERT_NE(open.id, 0u);
             pickFromDropDown(open, kFileTypeCombo, 8, picture);
+            const std::vector<unsigned long> before = client->desk().popupIds();
             client->clickIn(open, kFileNameEdit);
-            // Key by key as a hand types, so that the completion list that
-            // pops up on the way takes no key of the path.
-            for (const char c : file.string()) {
-                client->type(std::string(1, c));
-                std::this_thread::sleep_for(30ms);
-            }
-            std::this_thread::sleep_for(300ms);
+            typeByHand(open, file.string());
+            // The name's completion list comes once the dialog has read the
+            // file's folder, which it does on a thread of its own, and takes
+            // the first Return; the second is the dialog's.
+            const auto completion = completionOfFile(open, before);
+            ASSERT_TRUE(completion) << picture << ": the file's name was not completed";
             client->shootScreen(picture + "-typed");
             client->input().key("Return");
-            // The name's completion list, when it shows, takes the first Return.
-            if (!waitFor([&] { return !shown(open); }, 3s)) client->input().key("Return");
+            EXPECT_TRUE(client->menuCloses(*completion)) << picture << ": Return left the completion open";
+            client->input().key("Return");
             EXPECT_TRUE(gone(open)) << picture << ": the open dialog stayed";
         });
+    }
+
+    // The rightmost column of the field that shows dark: the end of its text, or its caret.
+    int textEnd(const ManagedWindow& window, Area field) {
+        const platform::gfx::Bitmap shot = pictureOf(window, field);
+        for (int x = shot.width() - 1; x >= 0; --x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (dark(shot.pixel(x, y))) return x;
+        return -1;
+    }
+
+    // Types into the open dialog's name field key by key, each once the one
+    // before is drawn, as a hand types: keys that come while the completion
+    // list pops up or goes may cut the path. A key moves the text's end by
+    // more than the caret's blinking does.
+    void typeByHand(const ManagedWindow& open, const std::string& path) {
+        for (const char c : path) {
+            const int end = textEnd(open, kFileNameText);
+            client->type(std::string(1, c));
+            ASSERT_TRUE(waitFor([&] { return textEnd(open, kFileNameText) > end + 2; }))
+                << "the name field did not take '" << c << "'";
+        }
+    }
+
+    // The open dialog's completion list, below its name field, offering
+    // only a file (the one row, its picture no folder's coloured one): the
+    // path typed has all arrived. Lists of folders show on the way.
+    std::optional<ManagedWindow> completionOfFile(const ManagedWindow& open,
+                                                  const std::vector<unsigned long>& before) {
+        std::optional<ManagedWindow> list;
+        const int below = open.y + kFileNameEdit.y;
+        const bool came = waitFor(
+            [&] {
+                for (const ManagedWindow& popup : client->desk().popupsSince(before))
+                    if (popup.y > below && popup.y < below + 30 && popup.height < kOneRowList &&
+                        client->drawn(popup) &&
+                        !client->shows(popup, {0, 0, popup.width, popup.height}, coloured))
+                        list = popup;
+                return list.has_value();
+            },
+            kWindowLimit);
+        if (came) return list;
+        for (const ManagedWindow& popup : client->desk().popupsSince(before))
+            ADD_FAILURE() << "a pop-up at " << popup.x << "," << popup.y << " " << popup.width << "x"
+                          << popup.height << " below the field at " << below;
+        client->shootScreen("missing-completion");
+        return std::nullopt;
     }
 
     void walkChatPanel(const ManagedWindow& main);
@@ -303,7 +404,7 @@ protected:
 void ClientWalkChatTest::walkChatPanel(const ManagedWindow& main) {
     // The writing visitor shown in the chat panel.
     client->clickIn(main, kChattingTree);
-    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(client->waitToShow(main, kVisitorNumber, dark)) << "the chat panel shows no visitor";
     client->shoot(main, "chat-panel");
 
     // Sent by the button: the first key tells the visitor that the operator types.
@@ -320,13 +421,15 @@ void ClientWalkChatTest::walkChatPanel(const ManagedWindow& main) {
     // Translated from English, the memo's text goes out in Chinese.
     client->clickIn(main, kChatBox.memo);
     client->type("hello");
+    ASSERT_TRUE(client->waitToShow(main, kMemoLine, dark)) << "the memo shows nothing typed";
+    const platform::gfx::Bitmap typed = pictureOf(main, kMemoLine);
     const auto translateMenu =
         client->openMenu(main.x + kTranslateArrow.x, main.y + kTranslateArrow.y, 1, 10s, 20);
     ASSERT_TRUE(translateMenu) << "no translation menu";
     client->shootScreen("chat-translate-menu");
     client->choose(*translateMenu, kEnglishToChinese, kTranslateItems);
     EXPECT_TRUE(client->menuCloses(*translateMenu));
-    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(redrawn(main, kMemoLine, typed)) << "the memo's text was not replaced";
     client->shoot(main, "chat-translated");
     const auto translated = sends(api::CMD_MSG, [&] { client->clickIn(main, kChatBox.send); });
     ASSERT_TRUE(translated);
@@ -380,11 +483,13 @@ void ClientWalkChatTest::walkChatPanel(const ManagedWindow& main) {
     const ManagedWindow open = opens([&] { client->clickIn(main, kSendFileButton); }, "chat-open-file");
     ASSERT_NE(open.id, 0u);
     closeByKey(open, "Escape", "chat-open-file");
-    const auto uploaded = sendAFile(main, kSendFileButton, "walk.txt", "chat-open-file-again");
+    std::optional<fixture::ClientFrame> uploaded;
+    EXPECT_TRUE(redraws(main, kTranscript, [&] {
+        uploaded = sendAFile(main, kSendFileButton, "walk.txt", "chat-open-file-again");
+    })) << "the transcript did not change";
     ASSERT_TRUE(uploaded) << "the file was not sent";
     EXPECT_EQ(lastNumber(*uploaded), kFileToVisitor);
     EXPECT_NE(text(*uploaded).find("/upload/"), std::string::npos) << text(*uploaded);
-    std::this_thread::sleep_for(1s);
     client->shoot(main, "chat-file-sent");
 
     // Cleaning the screen: Escape keeps the transcript, Return empties it.
@@ -401,8 +506,8 @@ void ClientWalkChatTest::walkChatPanel(const ManagedWindow& main) {
 }
 
 void ClientWalkChatTest::walkColleaguePage(const ManagedWindow& main) {
-    client->clickIn(main, kColleaguePageButton);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(redraws(main, kTrees, [&] { client->clickIn(main, kColleaguePageButton); }))
+        << "the colleague page did not show";
 
     // To one colleague by the button; to everybody by either key.
     client->clickIn(main, kWang);
@@ -443,10 +548,12 @@ void ClientWalkChatTest::walkColleaguePage(const ManagedWindow& main) {
     const ManagedWindow open = opens([&] { client->clickIn(main, kColleagueFile); }, "chat-colleague-open");
     ASSERT_NE(open.id, 0u);
     closeByClick(open, kOpenCancel, "chat-colleague-open");
-    const auto uploaded = sendAFile(main, kColleagueFile, "team.txt", "chat-colleague-file");
+    std::optional<fixture::ClientFrame> uploaded;
+    EXPECT_TRUE(redraws(main, kColleagueView, [&] {
+        uploaded = sendAFile(main, kColleagueFile, "team.txt", "chat-colleague-file");
+    })) << "the colleague view did not change";
     ASSERT_TRUE(uploaded) << "the file was not sent";
     EXPECT_EQ(lastNumber(*uploaded), kFileToEverybody);
-    std::this_thread::sleep_for(1s);
     client->shoot(main, "chat-colleague-page");
 
     // Cleaning the colleague view, confirmed by mouse.
@@ -458,8 +565,8 @@ void ClientWalkChatTest::walkColleaguePage(const ManagedWindow& main) {
         << "the colleague view was not cleaned";
     client->shoot(main, "chat-colleague-cleaned");
 
-    client->clickIn(main, kVisitorPageButton);
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(redraws(main, kTrees, [&] { client->clickIn(main, kVisitorPageButton); }))
+        << "the visitor page did not show";
 }
 
 void ClientWalkChatTest::walkPageButtons(const ManagedWindow& main) {
