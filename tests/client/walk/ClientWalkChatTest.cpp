@@ -122,14 +122,6 @@ bool blank(const platform::gfx::Bitmap& shot, Area area) {
     return true;
 }
 
-bool samePicture(const platform::gfx::Bitmap& a, const platform::gfx::Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
-}
-
 // The screen's rectangle of the window's area.
 ManagedWindow screenArea(const ManagedWindow& window, Area area) {
     return {0, "", window.x + area.left, window.y + area.top, area.right - area.left, area.bottom - area.top};
@@ -153,7 +145,7 @@ protected:
 
     // Waits until the screen's rectangle shows other pixels than `before`: the program drew it anew.
     bool redrawn(const ManagedWindow& rectangle, const platform::gfx::Bitmap& before) {
-        return waitFor([&] { return !samePicture(client->windows().picture(rectangle), before); });
+        return waitFor([&] { return client->windows().picture(rectangle) != before; });
     }
     bool redrawn(const ManagedWindow& window, Area area, const platform::gfx::Bitmap& before) {
         return redrawn(screenArea(window, area), before);
@@ -254,7 +246,10 @@ protected:
     }
 
     // Drops the combo at `combo` of the window down by mouse and picks the
-    // item `below` pixels under the list's top, by mouse too.
+    // item `below` pixels under the list's top, by mouse too, near the item's
+    // left end: a list that opens over its field takes no click where it was
+    // opened until a double-click's time has passed, but one the pointer came
+    // to from there, as a hand reaching for the item does.
     void pickFromDropDown(const ManagedWindow& window, Point combo, int below, const std::string& picture) {
         const auto list = client->openMenu(window.x + combo.x, window.y + combo.y, 1, 10s, 30);
         ASSERT_TRUE(list) << picture << ": the drop-down did not open";
@@ -263,7 +258,7 @@ protected:
         const ManagedWindow covered = overlap(*list, window);
         const platform::gfx::Bitmap listed =
             covered.width ? client->windows().picture(covered) : platform::gfx::Bitmap();
-        client->input().click(list->x + list->width / 2, list->y + below);
+        client->input().click(list->x + 12, list->y + below);
         EXPECT_TRUE(client->menuCloses(*list)) << picture << ": the drop-down stayed";
         if (covered.width)
             EXPECT_TRUE(redrawn(covered, listed))
