@@ -122,6 +122,10 @@ protected:
 
     // A real mouse click in the middle of the element with this id.
     void click(const QString& id) {
+        // Input that comes before the page has drawn a frame of what it laid out may be dropped.
+        evaluate("window.framed = false;"
+                 "requestAnimationFrame(() => requestAnimationFrame(() => { window.framed = true; }));");
+        ASSERT_TRUE(waitFor([&] { return evaluate("window.framed").toBool(); })) << "no frame drawn";
         const QVariantList box =
             evaluate("var r = document.getElementById('" + id +
                      "').getBoundingClientRect();"
