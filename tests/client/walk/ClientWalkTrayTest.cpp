@@ -41,6 +41,8 @@ const std::string kDefaultSkinFolder = "\xE9\xBB\x98\xE8\xAE\xA4\xE9\xA3\x8E\xE6
 // menu: online, away.
 constexpr int kTrayItems = 5, kShow = 0, kSkins = 1, kChangeAccount = 2, kStatus = 3, kExit = 4;
 constexpr int kStatusItems = 2, kOnline = 0, kAway = 1;
+// A sub-menu may overlap its menu's frame by a few pixels.
+constexpr int kBesideSlack = 8;
 // Into the tray and back, each way.
 constexpr int kCycles = 20;
 
@@ -110,21 +112,32 @@ protected:
         if (!picture.empty()) client->shootScreen(picture);
         return menu;
     }
+    // Whether `popup` stands against the left or right side of `menu`, level with it.
+    static bool beside(const ManagedWindow& popup, const ManagedWindow& menu) {
+        const bool level = popup.y < menu.y + menu.height && menu.y < popup.y + popup.height;
+        const bool left = std::abs(popup.x + popup.width - menu.x) <= kBesideSlack;
+        const bool right = std::abs(menu.x + menu.width - popup.x) <= kBesideSlack;
+        return level && (left || right);
+    }
     // Item `index` of the tray menu opens its sub-menu, pictured.
     std::optional<ManagedWindow> openTraySubmenu(int index, const std::string& picture) {
         const auto menu = openTrayMenu("");
         if (!menu) return std::nullopt;
         const std::vector<unsigned long> before = client->desk().popupIds();
         client->choose(*menu, index, kTrayItems);
+        // The sub-menu opens beside its menu; a tool tip or a notice that
+        // comes meanwhile is a pop-up too.
         std::optional<ManagedWindow> submenu;
         if (!waitFor([&] {
-                const auto added = client->desk().popupsSince(before);
-                if (!added.empty()) submenu = added.back();
+                for (const ManagedWindow& popup : client->desk().popupsSince(before))
+                    if (beside(popup, *menu)) submenu = popup;
                 return submenu.has_value();
             }))
             return std::nullopt;
         // Mapped is not yet painted: black until the menu draws its ground.
-        EXPECT_TRUE(client->waitToShow(*submenu, wholeOf(*submenu), light)) << picture << ": never drawn";
+        EXPECT_TRUE(client->waitToShow(*submenu, wholeOf(*submenu), light))
+            << picture << ": never drawn at " << submenu->x << "," << submenu->y << " " << submenu->width
+            << "x" << submenu->height;
         expectInsideTheScreen(*submenu, picture);
         client->shootScreen(picture);
         return submenu;
