@@ -116,12 +116,14 @@ std::optional<Point> acceptLink(const platform::gfx::Bitmap& shot) {
             start = x + 1;
         }
         if (underlines.empty()) continue;
+        // The request's own picture, the visitor's above it, and the mark of the face.
         const int line = y - kLineHeight;
         const bool pictured =
             shows(shot, {kTranscript.left, line, kPictureColumn, y}, pictureBlue) &&
             shows(shot, {kTranscript.left, kTranscript.top, kPictureColumn, line}, pictureBlue) &&
             shows(shot, kTranscript, missingGreen);
         if (underlines.size() != 2 || !pictured) return std::nullopt;
+        // On the accepting link's text, above its underline.
         return Point{(underlines[0].first + underlines[0].second) / 2, y - 4};
     }
     return std::nullopt;
