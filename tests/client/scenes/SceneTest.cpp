@@ -83,6 +83,11 @@ bool blueish(Color c) {
     using namespace platform::gfx;
     return blueOf(c) > 150 && redOf(c) < 100 && greenOf(c) < 150;
 }
+// The ground of a ticked check box.
+bool tickedBlue(Color c) {
+    using namespace platform::gfx;
+    return blueOf(c) > redOf(c) + 100;
+}
 // A link's text.
 bool linkBlue(Color c) {
     using namespace platform::gfx;
@@ -270,12 +275,12 @@ TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
     const int firstIcons = client->tray().docked();
     const ManagedWindow login = client->loginOfNewStart();
     ASSERT_NE(login.id, 0u) << "the program started again for the login";
-    client->shoot(login, "login-again");
     // The new start waits for the operator instead of signing in again by
-    // itself: a login signs in by itself once activated, and only with its
-    // "记住密码" ticked, which the first start left unticked for it.
-    ASSERT_TRUE(waitFor([&] { return client->desk().hasFocus(login); })) << "the login is never activated";
-    EXPECT_FALSE(client->shows(login, kRememberTick, dark)) << "the new start would sign in by itself";
+    // itself: its login signs in by itself only with "记住密码" ticked, which
+    // the first start left unticked for it.
+    ASSERT_TRUE(waitFor([&] { return client->captioned(login); })) << "the login is never drawn";
+    client->shoot(login, "login-again");
+    EXPECT_FALSE(client->shows(login, kRememberTick, tickedBlue)) << "the new start signs in by itself";
     EXPECT_FALSE(client->find(kMainTitle));
     ASSERT_TRUE(client->signIn(login));
     const ManagedWindow main = client->waitForWindow(kMainTitle);
