@@ -63,6 +63,10 @@ bool notice(platform::gfx::Color c) {
     using namespace platform::gfx;
     return redOf(c) == 212 && greenOf(c) == 208 && blueOf(c) == 200;
 }
+// A service page shown in its window: its picture there, and no notice over it.
+bool pageShown(const platform::gfx::Bitmap& shot) {
+    return shows(shot, kPagePicture, pureHue) && !shows(shot, kOpeningNotice, notice);
+}
 // A new window, and its page, take seconds in a sanitizer build on a busy machine.
 constexpr auto kWindowLimit = 30s;
 // The caption of the chat panel's phrase button, dark once a visitor is shown.
@@ -161,9 +165,7 @@ protected:
             [&] {
                 for (const auto& w : client->windows().list())
                     if (w.id == opened->id) opened = w;
-                return page ? client->shows(*opened, kPagePicture, pureHue) &&
-                                  !client->shows(*opened, kOpeningNotice, notice)
-                            : client->captioned(*opened);
+                return page ? pageShown(client->windows().picture(*opened)) : client->captioned(*opened);
             },
             kWindowLimit))
             << picture << (page ? ": the page never showed" : ": never drawn");
