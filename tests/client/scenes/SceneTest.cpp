@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 using testing_x::Area;
@@ -23,6 +25,7 @@ using testing_x::kLoginTitle;
 using testing_x::kMainTitle;
 using testing_x::ManagedWindow;
 using testing_x::Point;
+using testing_x::shows;
 using testing_x::waitFor;
 
 namespace {
@@ -44,11 +47,11 @@ constexpr Point kColleaguePageButton{124, 71};
 constexpr Point kVisitorTree{60, 158};
 constexpr Point kSystemMenu{28, 42};
 // The text of the visitor tree's second row, the chatting tree's first
-// row's picture, the chat panel's transcript, the colleague view's second
-// message.
+// row's picture, the chat panel's transcript down to its lower edge, the
+// colleague view's second message.
 constexpr Area kSecondVisitorText{34, 152, 120, 164};
 constexpr Area kChattingPicture{30, 388, 48, 404};
-constexpr Area kTranscript{214, 256, 765, 430};
+constexpr Area kTranscript{214, 256, 765, 437};
 constexpr Area kSecondColleagueMessage{196, 192, 500, 204};
 // The colleague tree's root, the group of everybody.
 constexpr Area kColleagueRoot{30, 106, 50, 124};
@@ -59,6 +62,12 @@ constexpr Point kPhraseButton{245, 239}, kFaceButton{413, 239}, kCaptureButton{5
     kTransferButton{571, 239};
 // The capture window's button that starts a capture.
 constexpr Point kStartCapture{40, 45};
+// Inside the login dialog's check box "记住密码".
+constexpr Area kRememberTick{122, 193, 134, 203};
+// A link's underline is longer than any stroke of its text; a transcript
+// line with a picture is this tall above its links' underline, the picture
+// standing left of this column.
+constexpr int kUnderline = 16, kLineHeight = 20, kPictureColumn = 240;
 // The visitors' pop-up menu: ask, open, close, clear, black list, map.
 constexpr int kVisitorMenuItems = 6, kMapItem = 5;
 
@@ -74,10 +83,55 @@ bool blueish(Color c) {
     using namespace platform::gfx;
     return blueOf(c) > 150 && redOf(c) < 100 && greenOf(c) < 150;
 }
+// The ground of a ticked check box.
+bool tickedBlue(Color c) {
+    using namespace platform::gfx;
+    return blueOf(c) > redOf(c) + 100;
+}
 // A link's text.
 bool linkBlue(Color c) {
     using namespace platform::gfx;
     return blueOf(c) > 150 && redOf(c) < 80 && greenOf(c) < 80;
+}
+
+// The pictures of the transcript's lines: the visitor's and a note's.
+bool pictureBlue(Color c) {
+    using namespace platform::gfx;
+    return redOf(c) < 80 && greenOf(c) > 90 && greenOf(c) < 140 && blueOf(c) > 160;
+}
+// The engine's mark of a picture that did not come, as the visitor's face
+// (which the web server here does not serve).
+bool missingGreen(Color c) {
+    using namespace platform::gfx;
+    return redOf(c) < 110 && greenOf(c) > 160 && blueOf(c) < 80;
+}
+
+// The middle of the accepting link of the visitor's voice call request, once
+// the transcript shows the request as its last line and every picture of the
+// transcript has come, as each picture moves the lines below it. The request
+// is the lowest links then: two of them, to accept and to refuse, underlined
+// on one row; before the transcript has scrolled to it, the lowest link is a
+// page of the visitor's.
+std::optional<Point> acceptLink(const platform::gfx::Bitmap& shot) {
+    for (int y = kTranscript.bottom; y-- > kTranscript.top;) {
+        std::vector<std::pair<int, int>> underlines;
+        for (int x = kTranscript.left, start = x; x <= kTranscript.right; ++x) {
+            if (x < kTranscript.right && linkBlue(shot.pixel(x, y))) continue;
+            if (x - start >= kUnderline) underlines.emplace_back(start, x);
+            start = x + 1;
+        }
+        if (underlines.empty()) continue;
+        // The request's own picture, the visitor's above it, and the mark of the face.
+        const int line = y - kLineHeight;
+        const bool pictured =
+            shows(shot, {kTranscript.left, line, kPictureColumn, y}, pictureBlue) &&
+            shows(shot, {kTranscript.left, kTranscript.top, kPictureColumn, line}, pictureBlue) &&
+            shows(shot, kTranscript, missingGreen);
+        if (underlines.size() != 2 || !pictured) return std::nullopt;
+        // On the accepting link's text, above its underline.
+        return Point{(underlines[0].first + underlines[0].second) / 2, y - 4};
+    }
+    return std::nullopt;
 }
 
 class SceneTest : public ::testing::Test {
@@ -141,8 +195,9 @@ TEST_F(SceneTest, SignsInWatchesTheSceneAndQuitsAfterTheQuestion) {
 
     // Refused, the question leaves the program running; agreed, it ends.
     client->windows().close(main.id);
-    ASSERT_TRUE(client->question(main)) << "no closing question";
-    std::this_thread::sleep_for(500ms);
+    const auto question = client->question(main);
+    ASSERT_TRUE(question) << "no closing question";
+    ASSERT_TRUE(waitFor([&] { return client->captioned(*question); })) << "the question is never drawn";
     client->shootScreen("close-question");
     client->input().key("Escape");
     ASSERT_TRUE(waitFor([&] { return client->count(kConfirmTitle) == 0; }));
@@ -174,22 +229,10 @@ TEST_F(SceneTest, OpensTheChatToolsFromTheRunningProgram) {
     closeTool(client->openWindow(main, kTransferButton, kPickerTitle, "chat-transfer"), kPickerTitle);
 
     // The visitor asked for a voice call: its transcript's last line holds
-    // the links to accept or refuse, the accepting one first.
-    const auto acceptLink = [&]() -> std::optional<Point> {
-        const platform::gfx::Bitmap shot = client->windows().picture(main);
-        for (int y = kTranscript.bottom; y-- > kTranscript.top;)
-            for (int x = kTranscript.left; x < kTranscript.right; ++x)
-                if (linkBlue(shot.pixel(x, y))) return Point{x + 8, y - 4};
-        return std::nullopt;
-    };
+    // the links to accept or refuse.
     std::optional<Point> accept;
-    ASSERT_TRUE(waitFor([&] {
-        // At the same place in two pictures: the transcript has stopped scrolling.
-        const std::optional<Point> seen = acceptLink();
-        std::this_thread::sleep_for(300ms);
-        accept = acceptLink();
-        return accept && seen && accept->x == seen->x && accept->y == seen->y;
-    })) << "no voice call request in the transcript";
+    ASSERT_TRUE(waitFor([&] { return (accept = acceptLink(client->windows().picture(main))).has_value(); }))
+        << "no voice call request in the transcript";
     client->shoot(main, "chat-visitor");
     client->clickIn(main, *accept);
     const ManagedWindow call = client->waitForWindow(kCallTitle);
@@ -229,25 +272,26 @@ TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
     ASSERT_NE(client->waitForWindow(kMainTitle).id, 0u);
 
     ASSERT_TRUE(client->chooseFromTrayMenu(kChangeAccount, kTrayItems, "menu-tray")) << "no tray menu";
+    const int firstIcons = client->tray().docked();
     const ManagedWindow login = client->loginOfNewStart();
     ASSERT_NE(login.id, 0u) << "the program started again for the login";
+    // The new start waits for the operator instead of signing in again by
+    // itself: its login signs in by itself only with "记住密码" ticked, which
+    // the first start left unticked for it.
+    ASSERT_TRUE(waitFor([&] { return client->captioned(login); })) << "the login is never drawn";
     client->shoot(login, "login-again");
-    // The new start waits for the operator instead of signing in again by itself.
-    std::this_thread::sleep_for(1s);
-    EXPECT_TRUE(client->find(kLoginTitle));
+    EXPECT_FALSE(client->shows(login, kRememberTick, tickedBlue)) << "the new start signs in by itself";
     EXPECT_FALSE(client->find(kMainTitle));
     ASSERT_TRUE(client->signIn(login));
-    ASSERT_NE(client->waitForWindow(kMainTitle).id, 0u);
+    const ManagedWindow main = client->waitForWindow(kMainTitle);
+    ASSERT_NE(main.id, 0u);
 
-    // The new start's tray icon may still be docking when its window shows:
-    // a click the tray swallowed is made again.
-    bool asked = false;
-    for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
-        asked = client->chooseFromTrayMenu(kExit, kTrayItems, "", 5s) &&
-                waitFor([&] { return client->count(kConfirmTitle) == 1; }, 5s);
-    }
-    ASSERT_TRUE(asked) << "no closing question";
-    std::this_thread::sleep_for(300ms);
+    // The new start's tray icon may dock after its window shows; until then
+    // the tray's newest icon is the first start's, which is gone.
+    ASSERT_TRUE(waitFor([&] { return client->tray().docked() > firstIcons; }))
+        << "the new start has no tray icon";
+    ASSERT_TRUE(client->chooseFromTrayMenu(kExit, kTrayItems)) << "no tray menu";
+    ASSERT_TRUE(client->question(main)) << "no closing question";
     client->input().key("Return");
     EXPECT_EQ(client->exitStatus(), 0);
 }

@@ -71,8 +71,6 @@ constexpr Point kLanguageCombo{120, 128};
 // The open dialog's file type combo; the font dialog's colour combo and OK button.
 constexpr Area kFileNameText{100, 351, 495, 366};
 constexpr Point kFileTypeCombo{300, 388}, kFileNameEdit{300, 358}, kColourCombo{410, 430}, kFontOK{683, 460};
-// Where a service page shows its picture, in its window.
-constexpr Area kPagePicture{12, 75, 60, 120};
 // A window with a web page takes seconds to come in a sanitizer build on a busy machine.
 constexpr auto kWindowLimit = 60s;
 // The buttons of a message box, from its bottom-right corner: a question's

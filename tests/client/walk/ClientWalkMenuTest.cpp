@@ -30,7 +30,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -64,6 +63,14 @@ bool notice(platform::gfx::Color c) {
     using namespace platform::gfx;
     return redOf(c) == 212 && greenOf(c) == 208 && blueOf(c) == 200;
 }
+// A service page shown in its window: its picture there, and no notice over it.
+bool pageShown(const platform::gfx::Bitmap& shot) {
+    return shows(shot, kPagePicture, pureHue) && !shows(shot, kOpeningNotice, notice);
+}
+// A new window, and its page, take seconds in a sanitizer build on a busy machine.
+constexpr auto kWindowLimit = 30s;
+// The caption of the chat panel's phrase button, dark once a visitor is shown.
+constexpr Area kPhraseCaption{221, 232, 270, 246};
 
 // Where a dialog's client area starts in its window, inside the skin's frame.
 constexpr Point kClient{3, 30};
@@ -127,9 +134,11 @@ protected:
         return client->menuCloses(*menu);
     }
 
-    // The window the item opens that was not there before, pictured once no
-    // "正在打开" notice stands over a page; an empty one when none came.
-    ManagedWindow openFromMenu(const ManagedWindow& main, Item item, const std::string& picture) {
+    // The window the item opens that was not there before, pictured once
+    // drawn, and a service page's once its page shows with no "正在打开"
+    // notice over it; an empty one when none came.
+    ManagedWindow openFromMenu(const ManagedWindow& main, Item item, const std::string& picture,
+                               bool page = false) {
         std::vector<unsigned long> before;
         for (const auto& w : client->windows().list())
             before.push_back(w.id);
@@ -144,15 +153,22 @@ protected:
                     if (std::find(before.begin(), before.end(), w.id) == before.end()) opened = w;
                 return opened.has_value();
             },
-            30s);
+            kWindowLimit);
         if (!opened) {
             ADD_FAILURE() << "no window for " << picture;
             client->shootScreen("menu-missing-" + picture);
             return {};
         }
-        // Mapped is not yet painted.
-        std::this_thread::sleep_for(500ms);
-        waitFor([&] { return !client->shows(*opened, kOpeningNotice, notice); });
+        // Mapped is not yet drawn, and the window manager may still move
+        // it; a page window shows its notice only once it asks for the page.
+        EXPECT_TRUE(waitFor(
+            [&] {
+                for (const auto& w : client->windows().list())
+                    if (w.id == opened->id) opened = w;
+                return page ? pageShown(client->windows().picture(*opened)) : client->captioned(*opened);
+            },
+            kWindowLimit))
+            << picture << (page ? ": the page never showed" : ": never drawn");
         client->shoot(*opened, "menu-" + picture);
         expectAllInsideTheScreen(picture);
         return *opened;
@@ -233,13 +249,13 @@ TEST_F(ClientWalkMenuTest, EveryItemOfTheMainMenuByMouseAndItsDialogsByMouseAndK
             "page-" + std::to_string(page.item.menu) + "-" + std::to_string(page.item.row);
         SCOPED_TRACE(name);
         const std::size_t since = web.requests().size();
-        const ManagedWindow byMouse = openFromMenu(main, page.item, name);
+        const ManagedWindow byMouse = openFromMenu(main, page.item, name, true);
         ASSERT_NE(byMouse.id, 0u);
         EXPECT_EQ(byMouse.title, page.title ? utf8(page.title) : "Vexa_Qorn");
         EXPECT_TRUE(waitFor([&] { return asked(page.asked, since); }))
             << "the web host was never asked for " << page.asked;
         EXPECT_TRUE(goneByWindowManager(byMouse)) << "the page window stayed";
-        const ManagedWindow byKeys = openFromMenu(main, page.item, name + "-again");
+        const ManagedWindow byKeys = openFromMenu(main, page.item, name + "-again", true);
         ASSERT_NE(byKeys.id, 0u);
         EXPECT_TRUE(goneByKey(byKeys, "Alt_L+F4")) << "Alt+F4 left the page window open";
     }
@@ -297,7 +313,7 @@ TEST_F(ClientWalkMenuTest, EveryItemOfTheMainMenuByMouseAndItsDialogsByMouseAndK
     // The phrase editor of the chat panel's phrase book: its group picked by
     // mouse, the window manager's close, Escape; the book closed by Escape.
     client->clickIn(main, kChattingTree);
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(client->waitToShow(main, kPhraseCaption, dark)) << "the chat panel shows no visitor";
     const ManagedWindow book = client->openWindow(main, kPhraseButton, kPhraseTitle, "menu-phrase-book");
     ASSERT_NE(book.id, 0u);
     const std::string editorTitle = utf8(client::texts::phrase::kAddPhraseCaption);

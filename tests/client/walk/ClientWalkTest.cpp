@@ -19,9 +19,6 @@ namespace {
 
 using ClientWalkTest = ClientWalk;
 
-// The face picture at the top of a demo service page, in the pages window.
-constexpr Area kPagePicture{12, 75, 50, 115};
-
 // The ground of a page button held down, and of a tree's selected row.
 bool downBlue(Color c) {
     using namespace platform::gfx;

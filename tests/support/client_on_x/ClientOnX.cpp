@@ -24,6 +24,9 @@ namespace testing_x {
 namespace {
 
 const std::string kPassword = "demo123";
+// A row of the skin's caption bars above their icon and title, and its ends
+// left out: the frame's rounded corners and the close button.
+constexpr int kCaptionRow = 2, kCaptionEnds = 8;
 constexpr Point kPasswordEdit{200, 173};
 // Inside the empty password edit, where its caret shows once it has the focus.
 constexpr Area kPasswordCaret{119, 166, 160, 181};
@@ -57,6 +60,13 @@ bool pureHue(platform::gfx::Color c) {
     using namespace platform::gfx;
     const auto [low, high] = std::minmax({redOf(c), greenOf(c), blueOf(c)});
     return high > 245 && low < 10;
+}
+
+bool shows(const platform::gfx::Bitmap& shot, Area area, bool (*match)(platform::gfx::Color)) {
+    for (int y = area.top; y < std::min(area.bottom, shot.height()); ++y)
+        for (int x = area.left; x < std::min(area.right, shot.width()); ++x)
+            if (match(shot.pixel(x, y))) return true;
+    return false;
 }
 
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
@@ -190,6 +200,17 @@ bool ClientOnX::drawn(const ManagedWindow& window) {
     return shows(window, {0, 0, window.width, window.height}, light);
 }
 
+bool ClientOnX::captioned(const ManagedWindow& window) {
+    const platform::gfx::Bitmap shot = windows_->picture(window);
+    if (shot.height() <= kCaptionRow) return false;
+    for (int x = kCaptionEnds; x < shot.width() - kCaptionEnds; ++x) {
+        using namespace platform::gfx;
+        const Color c = shot.pixel(x, kCaptionRow);
+        if (blueOf(c) < redOf(c) + 60) return false;
+    }
+    return true;
+}
+
 ManagedWindow ClientOnX::openWindow(const ManagedWindow& from, Point button, const std::string& title,
                                     const std::string& picture) {
     clickIn(from, button);
@@ -230,11 +251,7 @@ void ClientOnX::shootScreen(const std::string& name) {
 }
 
 bool ClientOnX::shows(const ManagedWindow& window, Area area, bool (*match)(platform::gfx::Color)) {
-    const platform::gfx::Bitmap shot = windows_->picture(window);
-    for (int y = area.top; y < std::min(area.bottom, shot.height()); ++y)
-        for (int x = area.left; x < std::min(area.right, shot.width()); ++x)
-            if (match(shot.pixel(x, y))) return true;
-    return false;
+    return testing_x::shows(windows_->picture(window), area, match);
 }
 
 bool ClientOnX::waitToShow(const ManagedWindow& window, Area area, bool (*match)(platform::gfx::Color),

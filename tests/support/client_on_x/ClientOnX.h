@@ -52,6 +52,9 @@ bool light(platform::gfx::Color c);
 // (which no link, caption or frame of the skin shows).
 bool pureHue(platform::gfx::Color c);
 
+// Whether a pixel of the picture's area is one `match` takes.
+bool shows(const platform::gfx::Bitmap& shot, Area area, bool (*match)(platform::gfx::Color));
+
 // Polls until `done`; false when the limit passed first.
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s);
 
@@ -112,6 +115,9 @@ public:
                              const std::string& picture);
     // Whether the window's picture shows the skin's light ground: mapped is not yet drawn.
     bool drawn(const ManagedWindow& window);
+    // Whether the window shows the caption bar the skin draws across its top.
+    // Until a new window is drawn, X shows there what lay under it, light or not.
+    bool captioned(const ManagedWindow& window);
     // Asks the window manager to close the window; false while it still shows.
     bool closeWindow(const ManagedWindow& window, const std::string& title);
 

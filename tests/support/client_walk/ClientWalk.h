@@ -46,6 +46,8 @@ inline constexpr Point kPhraseButton{245, 239}, kFaceButton{413, 239}, kCaptureB
 inline constexpr int kVisitorMenuItems = 6, kBlackListItem = 4, kMapItem = 5;
 // Where the main window places the map.
 inline constexpr int kMapLeft = 200, kMapTop = 30;
+// The face picture at the top of a demo service page, in the window that shows it.
+inline constexpr Area kPagePicture{12, 75, 60, 120};
 
 class ClientWalk : public ::testing::Test {
 protected:
