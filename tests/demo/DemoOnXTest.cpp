@@ -195,6 +195,7 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
 
     // His voice call request: the transcript's lowest link accepts it.
     const std::optional<Point> accept = linkInTranscript(main, true);
+    if (!accept) x->shootScreen("missing-link");
     ASSERT_TRUE(accept) << "no link in the transcript";
     x->clickIn(main, *accept);
     const ManagedWindow call = x->waitForWindow("语音聊天");
