@@ -151,7 +151,7 @@ protected:
     }
     // The face picture every page of the demo host carries, shown in the window.
     bool showsFace(const ManagedWindow& window) {
-        return x->waitToShow(window, {0, 0, window.width, window.height}, testing_x::pureHue);
+        return x->waitToShow(window, testing_x::wholeOf(window), testing_x::pureHue);
     }
     bool requested(const std::string& part) {
         return waitFor([&] {

@@ -12,6 +12,7 @@
 #include "tests/support/client_walk/ClientWalk.h"
 
 #include "api/wire/Commands.h"
+#include "platform/gfx/Geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -127,11 +128,10 @@ ManagedWindow screenArea(const ManagedWindow& window, Area area) {
 
 // The screen's rectangle that two windows share; empty (width 0) when none.
 ManagedWindow overlap(const ManagedWindow& a, const ManagedWindow& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width),
-              bottom = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || bottom <= top) return {};
-    return {0, "", left, top, right - left, bottom - top};
+    using platform::gfx::Rect;
+    const Rect shared =
+        Rect::fromSize(a.x, a.y, a.width, a.height).intersected(Rect::fromSize(b.x, b.y, b.width, b.height));
+    return {0, "", shared.left, shared.top, shared.width(), shared.height()};
 }
 
 class ClientWalkChatTest : public ClientWalk {
@@ -374,8 +374,7 @@ protected:
             [&] {
                 for (const ManagedWindow& popup : client->desk().popupsSince(before))
                     if (popup.y > below && popup.y < below + 30 && popup.height < kOneRowList &&
-                        client->drawn(popup) &&
-                        !client->shows(popup, {0, 0, popup.width, popup.height}, coloured))
+                        client->drawn(popup) && !client->shows(popup, wholeOf(popup), coloured))
                         list = popup;
                 return list.has_value();
             },

@@ -67,7 +67,6 @@ protected:
         return docked;
     }
     Point middleOf(const ManagedWindow& w) const { return {w.x + w.width / 2, w.y + w.height / 2}; }
-    static Area wholeOf(const ManagedWindow& w) { return {0, 0, w.width, w.height}; }
 
     // The main window gone from the desktop, its icon left in the tray.
     bool hiddenInTray() {
@@ -177,7 +176,7 @@ protected:
 
     // Whether a pixel of the icon is one `match` takes.
     bool iconShows(const ManagedWindow& docked, bool (*match)(Color)) {
-        return client->shows(docked, {0, 0, docked.width, docked.height}, match);
+        return client->shows(docked, wholeOf(docked), match);
     }
     // The status menu's item `index`; the icon pictured once `showing` holds of it.
     bool iconAfterStatus(int index, const std::string& status,

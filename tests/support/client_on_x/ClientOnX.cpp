@@ -197,7 +197,7 @@ ManagedWindow ClientOnX::waitForWindow(const std::string& title, std::chrono::mi
 
 bool ClientOnX::drawn(const ManagedWindow& window) {
     // Mapped is not yet painted: black until the skin draws its light ground.
-    return shows(window, {0, 0, window.width, window.height}, light);
+    return shows(window, wholeOf(window), light);
 }
 
 bool ClientOnX::captioned(const ManagedWindow& window) {

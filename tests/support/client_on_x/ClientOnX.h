@@ -52,6 +52,11 @@ bool light(platform::gfx::Color c);
 // (which no link, caption or frame of the skin shows).
 bool pureHue(platform::gfx::Color c);
 
+// The whole of the window, as an area of its own.
+inline Area wholeOf(const ManagedWindow& window) {
+    return {0, 0, window.width, window.height};
+}
+
 // Whether a pixel of the picture's area is one `match` takes.
 bool shows(const platform::gfx::Bitmap& shot, Area area, bool (*match)(platform::gfx::Color));
 
