@@ -22,6 +22,7 @@
 using namespace std::chrono_literals;
 using testing_x::Area;
 using testing_x::ClientOnX;
+using testing_x::linkBlue;
 using testing_x::ManagedWindow;
 using testing_x::Point;
 using testing_x::waitFor;
@@ -59,11 +60,6 @@ void typeKeys(testing_x::XInput& input, const std::string& text) {
         const auto named = kNamed.find(c);
         input.key(named != kNamed.end() ? named->second : std::string(1, c));
     }
-}
-
-bool linkBlue(platform::gfx::Color c) {
-    using namespace platform::gfx;
-    return blueOf(c) > 150 && redOf(c) < 80 && greenOf(c) < 80;
 }
 
 bool thumbGrey(platform::gfx::Color c) {

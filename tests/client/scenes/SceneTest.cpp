@@ -23,6 +23,7 @@ using testing_x::dark;
 using testing_x::kConfirmTitle;
 using testing_x::kLoginTitle;
 using testing_x::kMainTitle;
+using testing_x::linkBlue;
 using testing_x::ManagedWindow;
 using testing_x::Point;
 using testing_x::shows;
@@ -87,11 +88,6 @@ bool blueish(Color c) {
 bool tickedBlue(Color c) {
     using namespace platform::gfx;
     return blueOf(c) > redOf(c) + 100;
-}
-// A link's text.
-bool linkBlue(Color c) {
-    using namespace platform::gfx;
-    return blueOf(c) > 150 && redOf(c) < 80 && greenOf(c) < 80;
 }
 
 // The pictures of the transcript's lines: the visitor's and a note's.

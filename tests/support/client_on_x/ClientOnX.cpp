@@ -56,6 +56,11 @@ bool light(platform::gfx::Color c) {
     return redOf(c) > 200 && greenOf(c) > 200 && blueOf(c) > 200;
 }
 
+bool linkBlue(platform::gfx::Color c) {
+    using namespace platform::gfx;
+    return blueOf(c) > 150 && redOf(c) < 80 && greenOf(c) < 80;
+}
+
 bool pureHue(platform::gfx::Color c) {
     using namespace platform::gfx;
     const auto [low, high] = std::minmax({redOf(c), greenOf(c), blueOf(c)});

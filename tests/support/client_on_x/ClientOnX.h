@@ -48,6 +48,8 @@ struct Area {
 bool dark(platform::gfx::Color c);
 // The ground of the skin's forms, menus and lists.
 bool light(platform::gfx::Color c);
+// A link's text and underline in a page.
+bool linkBlue(platform::gfx::Color c);
 // The face pictures of the demo web host's pages, each in one pure hue
 // (which no link, caption or frame of the skin shows).
 bool pureHue(platform::gfx::Color c);
