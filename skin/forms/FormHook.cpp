@@ -161,7 +161,7 @@ void TskSkinForm::HandleMessage(Message& m, const WindowProc& next) {
         states_.SizeMoveStarted(Application::instance().desktop().cursorPos());
         ResetObjectStates();
         hoverTimer_->setEnabled(false);
-        hoverIndex_ = capturedIndex_ = -1;
+        capturedIndex_ = -1;
         inSizeMove_ = true;
         ++sizeMoveLoops_;
         fullDrag_ = Application::instance().desktop().dragFullWindows();

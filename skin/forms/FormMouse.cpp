@@ -152,6 +152,10 @@ void TskSkinForm::TrackHover() {
 void TskSkinForm::ResetObjectStates() {
     for (auto& object : frameObjects_)
         object->ResetState();
+    // None is hot any more, the one last under the pointer neither: a press
+    // on it with no move first (the window back under a pointer that left
+    // it while inactive) must enter it again, or it would not run.
+    hoverIndex_ = oldHoverIndex_ = -1;
 }
 
 void TskSkinForm::ObjectMouseDown(MouseButton button, int x, int y) {

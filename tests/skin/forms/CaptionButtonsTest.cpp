@@ -129,6 +129,25 @@ TEST_F(CaptionButtonsTest, CloseRunsOnlyWhenReleasedOnTheButton) {
     EXPECT_EQ(events, (std::vector<std::string>{"enter close", "leave close", "enter close", "up close"}));
 }
 
+// The window hidden by its own button (into the tray) goes inactive with the
+// button hot, and the pointer leaves it there unnoticed; shown and active
+// again, a press on the button without a move before it still runs it.
+TEST_F(CaptionButtonsTest, AButtonHotWhenTheFormWentInactiveIsPressedAgainAfterItIsActiveAgain) {
+    start();
+    app->setActiveForm(form.get(), WA_ACTIVE);
+    moveTo(kClose);
+    press(kClose);
+    release();
+    EXPECT_EQ(closes, 1);
+    app->setActiveForm(nullptr, WA_INACTIVE);
+    leaveTo(kAway);
+    app->setActiveForm(form.get(), WA_ACTIVE);
+    EXPECT_EQ(skinner->HoverIndex(), -1) << "activation leaves no button hot";
+    press(kClose);
+    release();
+    EXPECT_EQ(closes, 2) << "the press lights the button under it and runs it";
+}
+
 TEST_F(CaptionButtonsTest, AButtonThatDropsTheSkinDuringItsCommandIsFreedAfterward) {
     start();
     form->onClose = [this](Form&, CloseAction& action) {
