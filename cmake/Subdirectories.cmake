@@ -53,12 +53,13 @@ endfunction()
 # program picks tests.
 # LABELS mark the tests of a program for ctest -L. Two add sanitizer options
 # of their own: "webengine", programs that load the system's WebEngine
-# library, which is built without the sanitizer and frees with sizes of its
-# own that the new/delete check misreads (the check cannot be limited to one
-# library); and "unloads", programs that unload a library they loaded, or
-# start the client, whose web engine unloads libraries of its own, where
-# this compiler's leak checker crashes reading the unloaded library's
-# thread-local storage (skipping it can only report more, never hide a leak).
+# library or start the client, which does: the library is built without the
+# sanitizer and frees with sizes of its own that the new/delete check
+# misreads (the check cannot be limited to one library), and it unloads
+# libraries of its own; and "unloads", programs that unload a library they
+# loaded. Where a library was unloaded, this compiler's leak checker crashes
+# reading its thread-local storage, so it skips that storage (which can only
+# report more, never hide a leak).
 # "x11" marks programs that open windows: scripts/test runs them once more
 # on an X server with a window manager.
 # RESOURCE_LOCK names what the program's tests share with other running
@@ -96,7 +97,7 @@ function(quorvo_add_test name)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
                  "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
   endif()
-  if("unloads" IN_LIST T_LABELS)
+  if("unloads" IN_LIST T_LABELS OR "webengine" IN_LIST T_LABELS)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::use_tls=0")
   endif()
 endfunction()
