@@ -105,8 +105,9 @@ protected:
     }
     // Clicks the page's button, waits for its window to show the page's picture, pictures and closes it.
     void openPage(const ManagedWindow& from, const Page& page) {
+        const platform::gfx::Bitmap before = x->screen();
         x->clickIn(from, page.button);
-        const ManagedWindow window = x->waitForWindow(page.title);
+        const ManagedWindow window = x->waitForWindow(page.title, before);
         ASSERT_NE(window.id, 0u) << "no window " << page.title;
         EXPECT_TRUE(waitFor([&] { return drawn(page); })) << page.title << " was not asked for";
         EXPECT_TRUE(showsFace(window)) << page.title << " was not drawn";
@@ -193,8 +194,9 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
     const std::optional<Point> accept = linkInTranscript(main, true);
     if (!accept) x->shootScreen("missing-link");
     ASSERT_TRUE(accept) << "no link in the transcript";
+    const platform::gfx::Bitmap beforeCall = x->screen();
     x->clickIn(main, *accept);
-    const ManagedWindow call = x->waitForWindow("语音聊天");
+    const ManagedWindow call = x->waitForWindow("语音聊天", beforeCall);
     ASSERT_NE(call.id, 0u) << "no call window";
     EXPECT_TRUE(waitFor([&] {
         return drawn({{},
@@ -236,8 +238,9 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
     static constexpr char kBytes[] = "a file of the demo\r\n\0\xFF\xFE\r\n--end";
     const std::string bytes(kBytes, sizeof kBytes - 1);
     std::ofstream(file, std::ios::binary) << bytes;
+    const platform::gfx::Bitmap beforeOpen = x->screen();
     x->clickIn(main, kFileButton);
-    ASSERT_NE(x->waitForWindow(kOpenTitle).id, 0u) << "no open dialog";
+    ASSERT_NE(x->waitForWindow(kOpenTitle, beforeOpen).id, 0u) << "no open dialog";
     typeKeys(x->input(), file.string());
     x->input().key("Return");
     const auto sentFile = sentText(file.filename().string());

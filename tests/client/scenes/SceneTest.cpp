@@ -157,9 +157,10 @@ TEST_F(SceneTest, SignsInWatchesTheSceneAndQuitsAfterTheQuestion) {
     const ManagedWindow login = client->waitForWindow(kLoginTitle);
     ASSERT_NE(login.id, 0u);
     client->shoot(login, "login");
+    const platform::gfx::Bitmap beforeMain = client->screen();
     ASSERT_TRUE(client->signIn(login)) << "the password edit never got the keyboard";
 
-    const ManagedWindow main = client->waitForWindow(kMainTitle);
+    const ManagedWindow main = client->waitForWindow(kMainTitle, beforeMain);
     ASSERT_NE(main.id, 0u);
     EXPECT_FALSE(client->find(kLoginTitle)) << "the login dialog is gone";
     // Two visitors in, the first writing while nobody is shown: its chatting entry blinks.
@@ -214,8 +215,9 @@ TEST_F(SceneTest, OpensTheChatToolsFromTheRunningProgram) {
     // The visitor's menu shows the visitor in the chat panel and locates it on the map.
     const auto menu = client->openMenu(main.x + kVisitorTree.x, main.y + kVisitorTree.y, 3);
     ASSERT_TRUE(menu) << "no visitor menu";
+    const platform::gfx::Bitmap beforeMap = client->screen();
     client->choose(*menu, kMapItem, kVisitorMenuItems);
-    const ManagedWindow map = client->waitForWindow(kMapTitle);
+    const ManagedWindow map = client->waitForWindow(kMapTitle, beforeMap);
     ASSERT_NE(map.id, 0u) << "no map window";
     client->shoot(map, "chat-map");
     closeTool(map, kMapTitle);
@@ -230,8 +232,9 @@ TEST_F(SceneTest, OpensTheChatToolsFromTheRunningProgram) {
     ASSERT_TRUE(waitFor([&] { return (accept = acceptLink(client->windows().picture(main))).has_value(); }))
         << "no voice call request in the transcript";
     client->shoot(main, "chat-visitor");
+    const platform::gfx::Bitmap beforeCall = client->screen();
     client->clickIn(main, *accept);
-    const ManagedWindow call = client->waitForWindow(kCallTitle);
+    const ManagedWindow call = client->waitForWindow(kCallTitle, beforeCall);
     ASSERT_NE(call.id, 0u) << "no call window";
     EXPECT_TRUE(waitFor([&] {
         for (const auto& request : web.requests())
@@ -278,8 +281,9 @@ TEST_F(SceneTest, ChangesTheAccountFromTheTrayAndQuitsFromItsMenu) {
     client->shoot(login, "login-again");
     EXPECT_FALSE(client->shows(login, kRememberTick, tickedBlue)) << "the new start signs in by itself";
     EXPECT_FALSE(client->find(kMainTitle));
+    const platform::gfx::Bitmap beforeMain = client->screen();
     ASSERT_TRUE(client->signIn(login));
-    const ManagedWindow main = client->waitForWindow(kMainTitle);
+    const ManagedWindow main = client->waitForWindow(kMainTitle, beforeMain);
     ASSERT_NE(main.id, 0u);
 
     // The new start's tray icon may dock after its window shows; until then

@@ -166,24 +166,24 @@ protected:
     // The window the action opens, titled or not (Qt's own dialogs name
     // themselves), pictured; an empty one when none came.
     ManagedWindow opens(const std::function<void()>& action, const std::string& picture) {
-        std::vector<unsigned long> before;
+        std::vector<unsigned long> shown;
         for (const ManagedWindow& w : client->windows().list())
-            before.push_back(w.id);
+            shown.push_back(w.id);
+        const platform::gfx::Bitmap before = client->screen();
         action();
         std::optional<ManagedWindow> opened;
-        const bool came = waitFor(
-            [&] {
-                for (const ManagedWindow& w : client->windows().list())
-                    if (std::find(before.begin(), before.end(), w.id) == before.end()) opened = w;
-                return opened.has_value();
-            },
-            kWindowLimit);
-        if (!came) {
+        const auto newest = [&] {
+            for (const ManagedWindow& w : client->windows().list())
+                if (std::find(shown.begin(), shown.end(), w.id) == shown.end()) opened = w;
+            return opened.has_value();
+        };
+        if (!waitFor(newest, kWindowLimit)) {
             ADD_FAILURE() << "no window for " << picture;
             client->shootScreen("missing-" + picture);
             return {};
         }
-        EXPECT_TRUE(waitFor([&] { return client->drawn(*opened); }, kWindowLimit))
+        // Found again each time: the window manager may still move it.
+        EXPECT_TRUE(waitFor([&] { return newest() && client->paintedOver(*opened, before); }, kWindowLimit))
             << picture << ": never drawn";
         client->shoot(*opened, picture);
         expectAllInsideTheScreen(picture);

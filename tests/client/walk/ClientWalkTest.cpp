@@ -98,8 +98,9 @@ TEST_F(ClientWalkTest, WalksTheMainWindowItsMenusAndDialogsByMouseAndKeys) {
     ASSERT_TRUE(waitFor([&] { return client->desk().hasFocus(prompt); })) << "the prompt has no keyboard";
     client->type("spam");
     client->shoot(prompt, "black-list-prompt");
+    const platform::gfx::Bitmap beforeTip = client->screen();
     EXPECT_TRUE(closeByKey(kBlackReasonTitle, "Return")) << "Return left the prompt open";
-    ASSERT_NE(client->waitForWindow(kTipTitle).id, 0u) << "no tip after the black list";
+    ASSERT_NE(client->waitForWindow(kTipTitle, beforeTip).id, 0u) << "no tip after the black list";
     client->shootScreen("black-list-tip");
     EXPECT_TRUE(closeByKey(kTipTitle, "Return")) << "Return left the tip open";
 

@@ -269,8 +269,9 @@ TEST_F(ClientWalkTrayTest, HidesIntoTheTrayEitherWayComesBackAndWalksEveryItemOf
     ASSERT_NE(login.id, 0u) << "the program did not start again for the login";
     client->shoot(login, "tray-login-again");
     expectAllInsideTheScreen("tray-login-again");
+    const platform::gfx::Bitmap beforeMain = client->screen();
     ASSERT_TRUE(client->signIn(login)) << "the password edit never got the keyboard";
-    main = client->waitForWindow(kMainTitle);
+    main = client->waitForWindow(kMainTitle, beforeMain);
     ASSERT_NE(main.id, 0u);
     EXPECT_FALSE(client->find(kLoginTitle)) << "the login dialog stayed";
     // The new start's own icon, not the first one's, takes the clicks.

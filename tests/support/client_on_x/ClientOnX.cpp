@@ -186,6 +186,17 @@ int ClientOnX::count(const std::string& part) {
 }
 
 ManagedWindow ClientOnX::waitForWindow(const std::string& title, std::chrono::milliseconds limit) {
+    return waitForDrawn(title, limit, [this](const ManagedWindow& window) { return drawn(window); });
+}
+
+ManagedWindow ClientOnX::waitForWindow(const std::string& title, const platform::gfx::Bitmap& before,
+                                       std::chrono::milliseconds limit) {
+    return waitForDrawn(title, limit,
+                        [&](const ManagedWindow& window) { return paintedOver(window, before); });
+}
+
+ManagedWindow ClientOnX::waitForDrawn(const std::string& title, std::chrono::milliseconds limit,
+                                      const std::function<bool(const ManagedWindow&)>& isDrawn) {
     std::optional<ManagedWindow> window;
     if (!waitFor([&] { return (window = find(title)).has_value(); }, limit)) {
         ADD_FAILURE() << "no window titled " << title;
@@ -193,7 +204,7 @@ ManagedWindow ClientOnX::waitForWindow(const std::string& title, std::chrono::mi
         return {};
     }
     // The window manager may still move a new window before the program draws it.
-    if (!waitFor([&] { return (window = find(title)) && drawn(*window); }, limit)) {
+    if (!waitFor([&] { return (window = find(title)) && isDrawn(*window); }, limit)) {
         ADD_FAILURE() << "the window titled " << title << " is never drawn";
         shootScreen("undrawn-window");
     }
@@ -203,6 +214,31 @@ ManagedWindow ClientOnX::waitForWindow(const std::string& title, std::chrono::mi
 bool ClientOnX::drawn(const ManagedWindow& window) {
     // Mapped is not yet painted: black until the skin draws its light ground.
     return shows(window, wholeOf(window), light);
+}
+
+platform::gfx::Bitmap ClientOnX::screen() {
+    // Every managed window is the program's. A program busy in the web
+    // engine (reaping a page's process on a loaded machine) may take long to
+    // answer; clicks before that would be handled late, after a test's wait.
+    for (const ManagedWindow& window : windows_->list())
+        windows_->caughtUp(window.id, 60s);
+    return windows_->picture({0, "", 0, 0, windows_->screenWidth(), windows_->screenHeight()});
+}
+
+bool ClientOnX::paintedOver(const ManagedWindow& window, const platform::gfx::Bitmap& before) {
+    if (!drawn(window)) return false;
+    const platform::gfx::Bitmap now = windows_->picture(window);
+    const int left = std::max(window.x, 0), top = std::max(window.y, 0);
+    int changedRows = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (now.pixel(x, y) != before.pixel(left + x, top + y)) {
+                ++changedRows;
+                break;
+            }
+    // Not every row: what lay under the window may change meanwhile, such
+    // as a transcript taking a message, but only in a band of rows.
+    return changedRows * 4 >= now.height() * 3;
 }
 
 bool ClientOnX::captioned(const ManagedWindow& window) {
@@ -218,8 +254,9 @@ bool ClientOnX::captioned(const ManagedWindow& window) {
 
 ManagedWindow ClientOnX::openWindow(const ManagedWindow& from, Point button, const std::string& title,
                                     const std::string& picture) {
+    const platform::gfx::Bitmap before = screen();
     clickIn(from, button);
-    const ManagedWindow window = waitForWindow(title);
+    const ManagedWindow window = waitForWindow(title, before);
     if (window.id) shoot(window, picture);
     return window;
 }
@@ -280,29 +317,31 @@ ManagedWindow ClientOnX::startSignedIn() {
     start();
     const ManagedWindow login = waitForWindow(kLoginTitle);
     if (!login.id) return {};
+    const platform::gfx::Bitmap before = screen();
     if (!signIn(login)) {
         ADD_FAILURE() << "the password edit never got the keyboard";
         return {};
     }
-    return waitForWindow(kMainTitle);
+    return waitForWindow(kMainTitle, before);
 }
 
 std::optional<ManagedWindow> ClientOnX::openMenu(int x, int y, unsigned button,
                                                  std::chrono::milliseconds limit, int near) {
-    const std::vector<unsigned long> before = desk_->popupIds();
+    const std::vector<unsigned long> shown = desk_->popupIds();
+    const platform::gfx::Bitmap before = screen();
     input_->click(x, y, button);
     std::optional<ManagedWindow> menu;
     const bool opened = waitFor(
         [&] {
             // Notices sliding in meanwhile are pop-ups too.
-            for (const ManagedWindow& popup : desk_->popupsSince(before))
+            for (const ManagedWindow& popup : desk_->popupsSince(shown))
                 if (x >= popup.x - near && x <= popup.x + popup.width + near && y >= popup.y - near &&
                     y <= popup.y + popup.height + near)
                     menu = popup;
             return menu.has_value();
         },
         limit);
-    if (!opened || !waitFor([&] { return drawn(*menu); }, limit)) return std::nullopt;
+    if (!opened || !waitFor([&] { return paintedOver(*menu, before); }, limit)) return std::nullopt;
     return menu;
 }
 

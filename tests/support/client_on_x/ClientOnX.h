@@ -117,11 +117,24 @@ public:
     // failure and a picture of the screen, when none came. One that came
     // undrawn fails too, and is answered as it is.
     ManagedWindow waitForWindow(const std::string& title, std::chrono::milliseconds limit = 30s);
+    // The same for a window an action opened, the screen taken just before
+    // it: drawn once it no longer shows what lay there (paintedOver).
+    ManagedWindow waitForWindow(const std::string& title, const platform::gfx::Bitmap& before,
+                                std::chrono::milliseconds limit = 30s);
     // Clicks a window's button, waits for the window titled `title` and pictures it.
     ManagedWindow openWindow(const ManagedWindow& from, Point button, const std::string& title,
                              const std::string& picture);
     // Whether the window's picture shows the skin's light ground: mapped is not yet drawn.
     bool drawn(const ManagedWindow& window);
+    // The whole screen once the program has drawn what it had to draw, such
+    // as what a window just closed laid bare: taken before an action, what
+    // the window it opens must paint over (paintedOver).
+    platform::gfx::Bitmap screen();
+    // Whether the window, new since the screen was `before`, shows the light
+    // ground and most of its rows differ from what lay there. X shows a
+    // mapped window's place unchanged until the program paints it, and a
+    // new dialog over the main window finds light ground there already.
+    bool paintedOver(const ManagedWindow& window, const platform::gfx::Bitmap& before);
     // Whether the window shows the caption bar the skin draws across its top.
     // Until a new window is drawn, X shows there what lay under it, light or not.
     bool captioned(const ManagedWindow& window);
@@ -176,6 +189,8 @@ public:
 
 private:
     explicit ClientOnX(Options options);
+    ManagedWindow waitForDrawn(const std::string& title, std::chrono::milliseconds limit,
+                               const std::function<bool(const ManagedWindow&)>& isDrawn);
 
     Options options_;
     fixture::FakeMessageServer server_;

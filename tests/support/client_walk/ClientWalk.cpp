@@ -64,8 +64,9 @@ void ClientWalk::pictureMenu(const ManagedWindow& main, Point at, const std::str
 ManagedWindow ClientWalk::fromVisitorMenu(const ManagedWindow& main, int index, const std::string& title) {
     const auto menu = client->openMenu(main.x + kVisitorTree.x, main.y + kVisitorTree.y, 3);
     if (!menu) return {};
+    const platform::gfx::Bitmap before = client->screen();
     client->choose(*menu, index, kVisitorMenuItems);
-    return client->waitForWindow(title);
+    return client->waitForWindow(title, before);
 }
 
 } // namespace testing_x

@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <poll.h>
 #include <stdexcept>
 
 namespace testing_x {
@@ -122,6 +123,49 @@ std::vector<std::string> XWindows::states(unsigned long id) {
 
 std::vector<std::string> XWindows::allowedActions(unsigned long id) {
     return atomNames(id, "_NET_WM_ALLOWED_ACTIONS");
+}
+
+bool XWindows::caughtUp(unsigned long id, std::chrono::milliseconds limit) {
+    // A connection of its own: the answers come to the root window, whose
+    // other news this one need not read. Qt sends them to the root's own
+    // listeners, others to those of its children.
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    const Window root = DefaultRootWindow(d);
+    XSelectInput(d, root, StructureNotifyMask | SubstructureNotifyMask);
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False),
+               ping = XInternAtom(d, "_NET_WM_PING", False);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    bool answered = true;
+    for (long round = 1; round <= 2 && answered; ++round) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = id;
+        e.xclient.message_type = protocols;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(ping);
+        e.xclient.data.l[1] = round; // the time field, which the answer carries back
+        e.xclient.data.l[2] = static_cast<long>(id);
+        XSendEvent(d, id, False, NoEventMask, &e);
+        XFlush(d);
+        answered = false;
+        while (!answered && std::chrono::steady_clock::now() < end) {
+            while (!answered && XPending(d)) {
+                XEvent reply;
+                XNextEvent(d, &reply);
+                answered = reply.type == ClientMessage && reply.xclient.message_type == protocols &&
+                           static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
+                           reply.xclient.data.l[1] == round &&
+                           static_cast<unsigned long>(reply.xclient.data.l[2]) == id;
+            }
+            if (!answered) {
+                pollfd socket{ConnectionNumber(d), POLLIN, 0};
+                ::poll(&socket, 1, 50);
+            }
+        }
+    }
+    XCloseDisplay(d);
+    return answered;
 }
 
 void XWindows::close(unsigned long id) {

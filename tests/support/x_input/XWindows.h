@@ -5,6 +5,7 @@
 
 #include "platform/gfx/Bitmap.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,6 +33,11 @@ public:
     // What the window manager lets the user do with the window, and so which
     // buttons its frame shows, such as "_NET_WM_ACTION_MINIMIZE".
     std::vector<std::string> allowedActions(unsigned long id);
+    // Whether the program of the window has handled what X sent it before
+    // now, and drawn what that asked for, within the limit: it answers the
+    // window manager's ping from its window thread, and a second ping after
+    // the first answer lets that round's drawing finish.
+    bool caughtUp(unsigned long id, std::chrono::milliseconds limit);
     // Asks the window manager to close the window, as its title bar's close button does.
     void close(unsigned long id);
     // Asks the window manager to iconify the window, as a task bar does.
