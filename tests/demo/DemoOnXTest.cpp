@@ -190,7 +190,9 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
                     "visitorCard"});
     x->shoot(main, "visitor");
 
-    // His voice call request: the transcript's lowest link accepts it.
+    // His voice call request: the transcript's lowest link accepts it, once
+    // his answers to the opening are in below it.
+    ASSERT_TRUE(waitFor([&] { return x->scene().quietFor(1min); })) << "the scene never fell quiet";
     const std::optional<Point> accept = linkInTranscript(main, true);
     if (!accept) x->shootScreen("missing-link");
     ASSERT_TRUE(accept) << "no link in the transcript";

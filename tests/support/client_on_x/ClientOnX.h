@@ -93,6 +93,7 @@ public:
     // The password kept in LoginCfg.ini: the client signs in by itself.
     void rememberLogin();
     fixture::FakeMessageServer& server() { return server_; }
+    fixture::DemoScene& scene() { return scene_; }
 
     XInput& input() { return *input_; }
     XWindows& windows() { return *windows_; }

@@ -180,15 +180,27 @@ void DemoScene::run() {
         {
             std::unique_lock lock(mutex_);
             if (stopping_) return;
+            answered_ = seen;
             if (!agenda_.empty() && agenda_.begin()->first <= Clock::now()) {
                 due = std::move(agenda_.begin()->second);
                 agenda_.erase(agenda_.begin());
+                saying_ = true;
             } else {
                 wake_.wait_for(lock, std::chrono::milliseconds(100));
             }
         }
-        if (due) due();
+        if (!due) continue;
+        due();
+        std::lock_guard lock(mutex_);
+        saying_ = false;
     }
+}
+
+bool DemoScene::quietFor(std::chrono::milliseconds horizon) {
+    const std::size_t sent = server_.frames().size();
+    std::lock_guard lock(mutex_);
+    return answered_ >= sent && !saying_ &&
+           (agenda_.empty() || agenda_.begin()->first > Clock::now() + horizon);
 }
 
 void DemoScene::playRound(int round) {

@@ -38,6 +38,11 @@ public:
     DemoScene(const DemoScene&) = delete;
     DemoScene& operator=(const DemoScene&) = delete;
 
+    // Whether the scene has said all it has to say for `horizon`: it has
+    // reacted to every frame the client sent, and its next line is further
+    // off. Until then a transcript may still take lines and move its links.
+    bool quietFor(std::chrono::milliseconds horizon);
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -61,7 +66,9 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
-    int session_ = 0; // the connection the scene plays to; 0 before the first login
+    int session_ = 0;          // the connection the scene plays to; 0 before the first login
+    std::size_t answered_ = 0; // the client's frames reacted to
+    bool saying_ = false;      // a line of the agenda being pushed
     std::multimap<Clock::time_point, std::function<void()>> agenda_;
     // The scene's visitors still on the site, and how many canned answers each gave.
     std::map<std::string, std::size_t> visitors_;
