@@ -11,6 +11,7 @@
 #include "tests/client/forms/ClientFixture.h"
 #include "tests/support/screenshots/Screenshots.h"
 #include "tests/support/scripted_dialogs/ScriptedFileDialogs.h"
+#include "tests/support/ui_test/UiTest.h"
 
 namespace {
 
@@ -30,10 +31,15 @@ TEST_F(ChatScreenshotTest, CaptureWindowWithACutAndColleaguePicker) {
     platform::screen::FixedScreenGrabber grabber(screen);
     platform::dialogs::ScriptedFileDialogs fileDialogs;
     client::TCatchScreenForm capture(app, context(), grabber, fileDialogs);
+    // As an operator's hand would: the button is pressed on a window shown,
+    // the cut made on the selector shown. Hidden and shown again before the
+    // window manager has taken the window, it could stay unmapped.
     capture.show();
+    ASSERT_TRUE(platform::ui::testing::waitUntilExposed(capture));
     capture.SreenSpeedBtnClick();
     clock->advance(500);
     app->processMessages();
+    ASSERT_TRUE(platform::ui::testing::waitUntilExposed(*capture.Selector));
     capture.Selector->ChildImageMouseDown(20, 20);
     capture.Selector->ChildImageMouseDown(280, 180);
     shoot(capture, "capture");
