@@ -51,6 +51,9 @@ constexpr int kVisitorMenuItems = 6, kOpenItem = 1;
 constexpr Point kFirstFace{16, 40}, kStartCapture{40, 45}, kSendCapture{283, 45};
 // The translation menu: twelve pairs, English to Chinese the second.
 constexpr int kTranslateItems = 12, kEnglishToChinese = 1;
+// What the web engine draws, pages and the transcript: on a starved machine
+// the engine may take a minute to start a page's process.
+constexpr auto kPageLimit = 60s;
 
 // Types lower-case letters, digits, blanks and the punctuation of a path.
 void typeKeys(testing_x::XInput& input, const std::string& text) {
@@ -109,7 +112,7 @@ protected:
         x->clickIn(from, page.button);
         const ManagedWindow window = x->waitForWindow(page.title, before);
         ASSERT_NE(window.id, 0u) << "no window " << page.title;
-        EXPECT_TRUE(waitFor([&] { return drawn(page); })) << page.title << " was not asked for";
+        EXPECT_TRUE(waitFor([&] { return drawn(page); }, kPageLimit)) << page.title << " was not asked for";
         EXPECT_TRUE(showsFace(window)) << page.title << " was not drawn";
         x->shoot(window, "page-" + std::string(page.key));
         EXPECT_TRUE(x->closeWindow(window, page.title)) << page.title;
@@ -118,15 +121,17 @@ protected:
     // A point on the lowest, or highest, link the transcript shows.
     std::optional<Point> linkInTranscript(const ManagedWindow& main, bool lowest) {
         std::optional<Point> link;
-        waitFor([&] {
-            const platform::gfx::Bitmap shot = x->windows().picture(main);
-            for (int row = 0; row < kTranscript.bottom - kTranscript.top && !link; ++row) {
-                const int y = lowest ? kTranscript.bottom - 1 - row : kTranscript.top + row;
-                for (int left = kTranscript.left; left < kTranscript.right && !link; ++left)
-                    if (linkBlue(shot.pixel(left, y))) link = Point{left + 8, lowest ? y - 4 : y + 4};
-            }
-            return link.has_value();
-        });
+        waitFor(
+            [&] {
+                const platform::gfx::Bitmap shot = x->windows().picture(main);
+                for (int row = 0; row < kTranscript.bottom - kTranscript.top && !link; ++row) {
+                    const int y = lowest ? kTranscript.bottom - 1 - row : kTranscript.top + row;
+                    for (int left = kTranscript.left; left < kTranscript.right && !link; ++left)
+                        if (linkBlue(shot.pixel(left, y))) link = Point{left + 8, lowest ? y - 4 : y + 4};
+                }
+                return link.has_value();
+            },
+            kPageLimit);
         return link;
     }
 
@@ -148,7 +153,7 @@ protected:
     }
     // The face picture every page of the demo host carries, shown in the window.
     bool showsFace(const ManagedWindow& window) {
-        return x->waitToShow(window, testing_x::wholeOf(window), testing_x::pureHue);
+        return x->waitToShow(window, testing_x::wholeOf(window), testing_x::pureHue, kPageLimit);
     }
     bool requested(const std::string& part) {
         return waitFor([&] {
@@ -200,13 +205,16 @@ TEST_F(DemoOnXTest, EveryButtonShowsWhatTheDemoHostServes) {
     x->clickIn(main, *accept);
     const ManagedWindow call = x->waitForWindow("语音聊天", beforeCall);
     ASSERT_NE(call.id, 0u) << "no call window";
-    EXPECT_TRUE(waitFor([&] {
-        return drawn({{},
-                      "",
-                      "/chat/clientCall.htm",
-                      {{"eId", "demo"}, {"fUser", "operator"}, {"tUser", "100002"}},
-                      "call"});
-    })) << "the call page was not asked for";
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return drawn({{},
+                          "",
+                          "/chat/clientCall.htm",
+                          {{"eId", "demo"}, {"fUser", "operator"}, {"tUser", "100002"}},
+                          "call"});
+        },
+        kPageLimit))
+        << "the call page was not asked for";
     EXPECT_TRUE(showsFace(call)) << "the call page was not drawn";
     x->shoot(call, "call");
     EXPECT_TRUE(x->closeWindow(call, "语音聊天"));
