@@ -283,7 +283,12 @@ TEST_F(DesktopDialogsTest, AMessageBoxCarriesItsWholeCaptionAndACloseButtonAlone
                 const QPoint at = modal->pos() + gripOffset;
                 return windows->image(at.x(), at.y(), 1, 1)[0] == band;
             };
-            ASSERT_TRUE(waitUntil(captionShown, kDrawnMs)) << "the caption is never drawn";
+            const bool drawn = waitUntil(captionShown, kDrawnMs);
+            if (!drawn)
+                saveShot(windows->picture({0, "", 0, 0, windows->screenWidth(), windows->screenHeight()}),
+                         "message-box-undrawn");
+            ASSERT_TRUE(drawn) << "the caption is never drawn at " << modal->pos().x() << ","
+                               << modal->pos().y();
             EXPECT_TRUE(waitUntil([&] { return modal->frameGeometry() == modal->geometry(); }))
                 << "the window manager framed the box";
             const QRect frame = modal->frameGeometry();

@@ -226,6 +226,9 @@ platform::gfx::Bitmap ClientOnX::screen() {
 }
 
 bool ClientOnX::paintedOver(const ManagedWindow& window, const platform::gfx::Bitmap& before) {
+    // A window reopened where it was may find itself there still, where the
+    // web engine has not yet drawn its pages again: its own caption tells.
+    if (captioned(window)) return true;
     if (!drawn(window)) return false;
     const platform::gfx::Bitmap now = windows_->picture(window);
     const int left = std::max(window.x, 0), top = std::max(window.y, 0);

@@ -131,10 +131,11 @@ public:
     // as what a window just closed laid bare: taken before an action, what
     // the window it opens must paint over (paintedOver).
     platform::gfx::Bitmap screen();
-    // Whether the window, new since the screen was `before`, shows the light
-    // ground and most of its rows differ from what lay there. X shows a
-    // mapped window's place unchanged until the program paints it, and a
-    // new dialog over the main window finds light ground there already.
+    // Whether the window, new since the screen was `before`, shows the skin's
+    // caption, or the light ground with most of its rows other than what lay
+    // there. X shows a mapped window's place unchanged until the program
+    // paints it, and a new dialog over the main window finds light ground
+    // there already.
     bool paintedOver(const ManagedWindow& window, const platform::gfx::Bitmap& before);
     // Whether the window shows the caption bar the skin draws across its top.
     // Until a new window is drawn, X shows there what lay under it, light or not.
