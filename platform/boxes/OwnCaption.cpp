@@ -103,9 +103,11 @@ protected:
     }
 
     // Dragged by the caption, the box follows the mouse, which the caption
-    // holds while its button is down.
+    // holds while its button is down. The point of the box under the mouse
+    // comes with the press; the box's position as Qt last heard it from the
+    // window manager may be out of date, and the box would jump by as much.
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) grabbedAt_ = event->globalPosition().toPoint() - box_.pos();
+        if (event->button() == Qt::LeftButton) grabbedAt_ = mapTo(&box_, event->position().toPoint());
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         if (grabbedAt_) box_.move(event->globalPosition().toPoint() - *grabbedAt_);

@@ -271,47 +271,50 @@ TEST_F(DesktopDialogsTest, AMessageBoxCarriesItsWholeCaptionAndACloseButtonAlone
             EXPECT_TRUE(modal->rect().contains(title->geometry().translated(caption->pos())));
             const auto buttons = caption->findChildren<QAbstractButton*>();
             ASSERT_EQ(buttons.size(), 1) << "the caption offers the close button alone";
-            // Whether the screen shows the caption where Qt has put the box
-            // (mapping to the screen would ask the X server, which may not
-            // have the window manager's placement yet). A busy machine may
-            // take a while to draw it.
+            // Whether the screen shows the caption where the X server has the
+            // box: Qt may keep an old position of it. A busy machine may take
+            // a while to draw it.
             constexpr int kDrawnMs = 30'000;
+            const auto shownAt = [&] {
+                for (const testing_x::ManagedWindow& w : windows->list())
+                    if (w.id == modal->winId()) return QPoint(w.x, w.y);
+                return QPoint(-1, -1);
+            };
             const QPoint gripOffset =
                 caption->mapTo(modal, QPoint(title->geometry().right() + 4, caption->height() / 2));
             const unsigned long band = caption->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
             const auto captionShown = [&] {
-                const QPoint at = modal->pos() + gripOffset;
-                return windows->image(at.x(), at.y(), 1, 1)[0] == band;
+                const QPoint at = shownAt() + gripOffset;
+                return at.x() >= 0 && windows->image(at.x(), at.y(), 1, 1)[0] == band;
             };
             const bool drawn = waitUntil(captionShown, kDrawnMs);
             if (!drawn)
                 saveShot(windows->picture({0, "", 0, 0, windows->screenWidth(), windows->screenHeight()}),
                          "message-box-undrawn");
-            ASSERT_TRUE(drawn) << "the caption is never drawn at " << modal->pos().x() << ","
-                               << modal->pos().y();
-            EXPECT_TRUE(waitUntil([&] { return modal->frameGeometry() == modal->geometry(); }))
-                << "the window manager framed the box";
-            const QRect frame = modal->frameGeometry();
-            saveShot(
-                windows->picture({modal->winId(), "", frame.x(), frame.y(), frame.width(), frame.height()}),
-                "message-box-" + std::to_string(&c - cases));
+            ASSERT_TRUE(drawn) << "the caption is never drawn at " << shownAt().x() << "," << shownAt().y();
+            EXPECT_TRUE(waitUntil([&] {
+                return windows->frameExtents(modal->winId()) == std::vector<unsigned long>(4, 0);
+            })) << "the window manager framed the box";
+            saveShot(windows->picture(
+                         {modal->winId(), "", shownAt().x(), shownAt().y(), modal->width(), modal->height()}),
+                     "message-box-" + std::to_string(&c - cases));
 
             // Dragged by the caption beside its title, the box follows the hand.
-            const QPoint from = modal->pos(), grip = from + gripOffset, by(40, 30);
+            const QPoint from = shownAt(), grip = from + gripOffset, by(40, 30);
             input->press(grip.x(), grip.y());
             int wiggle = 0;
             EXPECT_TRUE(waitUntil([&] {
                 input->moveTo(grip.x() + by.x() + (wiggle++ % 2), grip.y() + by.y());
-                return modal->pos() != from;
+                return shownAt() != from;
             })) << "the box does not follow the caption";
             input->moveTo(grip.x() + by.x(), grip.y() + by.y());
-            EXPECT_TRUE(waitUntil([&] { return modal->pos() == from + by; }))
-                << "moved by " << (modal->pos() - from).x() << "," << (modal->pos() - from).y();
+            EXPECT_TRUE(waitUntil([&] { return shownAt() == from + by; }))
+                << "moved by " << (shownAt() - from).x() << "," << (shownAt() - from).y();
             input->release();
             EXPECT_TRUE(waitUntil(captionShown, kDrawnMs)) << "the box is not drawn where it went";
 
             const QWidget* close = buttons.front();
-            const QPoint centre = modal->pos() + close->mapTo(modal, close->rect().center());
+            const QPoint centre = shownAt() + close->mapTo(modal, close->rect().center());
             input->click(centre.x(), centre.y());
             EXPECT_TRUE(waitUntil([&] { return !modal->isVisible(); }))
                 << "the caption's button left the box open";

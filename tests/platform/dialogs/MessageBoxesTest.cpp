@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace platform::dialogs;
@@ -85,6 +86,32 @@ TEST(QtMessageBoxes, ClosingWithoutAButtonIsTheSafeAnswer) {
         whenModalShows([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
         EXPECT_EQ(boxes.show({"t", "x", MessageIcon::None, kinds[i]}), expected[i]) << i;
     }
+}
+
+// Qt may keep an old position of a window the window manager has placed
+// since. Dragged by its caption, the box keeps the point under the pointer
+// from where it really was, as the press tells it, instead of jumping.
+TEST(QtMessageBoxes, DraggedByItsCaptionTheBoxKeepsThePointUnderThePointer) {
+    QPoint moved, expected;
+    whenModalShows([&](QWidget* modal) {
+        auto* caption = modal->findChild<QWidget*>("own_caption");
+        ASSERT_NE(caption, nullptr);
+        const QPoint local(30, caption->height() / 2), by(40, 30);
+        const QPoint shownAt = modal->pos() + QPoint(200, 150); // not where Qt last heard
+        const QPoint grip = shownAt + caption->mapTo(modal, local);
+        auto send = [&](QEvent::Type type, QPoint offset, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, local + offset, grip + offset, button, held, Qt::NoModifier);
+            QApplication::sendEvent(caption, &event);
+        };
+        send(QEvent::MouseButtonPress, {}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, by, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, by, Qt::LeftButton, Qt::NoButton);
+        moved = modal->pos();
+        expected = shownAt + by;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    QtMessageBoxes().tip("saved");
+    EXPECT_EQ(moved, expected);
 }
 
 } // namespace

@@ -117,6 +117,12 @@ std::vector<std::string> XWindows::atomNames(unsigned long id, const char* prope
     return names;
 }
 
+std::vector<unsigned long> XWindows::frameExtents(unsigned long id) {
+    Display* d = asDisplay(display_);
+    XSync(d, False);
+    return longs(d, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+}
+
 std::vector<std::string> XWindows::states(unsigned long id) {
     return atomNames(id, "_NET_WM_STATE");
 }

@@ -28,6 +28,9 @@ public:
     std::vector<ManagedWindow> list();
     // The managed windows' ids from the bottom of the stack to its top.
     std::vector<unsigned long> stacking();
+    // What the window manager's frame adds on each side of the window: left,
+    // right, top and bottom; empty before it has said.
+    std::vector<unsigned long> frameExtents(unsigned long id);
     // The names of the window's states, such as "_NET_WM_STATE_ABOVE".
     std::vector<std::string> states(unsigned long id);
     // What the window manager lets the user do with the window, and so which
