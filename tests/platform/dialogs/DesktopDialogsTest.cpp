@@ -302,9 +302,13 @@ TEST_F(DesktopDialogsTest, AMessageBoxCarriesItsWholeCaptionAndACloseButtonAlone
             // Dragged by the caption beside its title, the box follows the hand.
             const QPoint from = shownAt(), grip = from + gripOffset, by(40, 30);
             input->press(grip.x(), grip.y());
-            int wiggle = 0;
+            // Moved until the box follows, never back to a point it had: Qt
+            // may hear of an earlier place of the box late, and take a move
+            // there for no move at all.
+            int nudge = 0;
             EXPECT_TRUE(waitUntil([&] {
-                input->moveTo(grip.x() + by.x() + (wiggle++ % 2), grip.y() + by.y());
+                ++nudge;
+                input->moveTo(grip.x() + 1 + nudge % 30, grip.y() + nudge / 30);
                 return shownAt() != from;
             })) << "the box does not follow the caption";
             input->moveTo(grip.x() + by.x(), grip.y() + by.y());

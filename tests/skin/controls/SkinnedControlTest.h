@@ -37,11 +37,13 @@ protected:
     }
 
     // Shows the form with the focus on a control of its own, away from the
-    // controls under test.
+    // controls under test, and waits until the desktop has made it active,
+    // as it is before a hand can reach it: the activation moves the focus to
+    // that control, which would close a drop-down list opened before.
     void show() {
         if (!form->activeControl()) form->setActiveControl(place<platform::controls::Edit>(0, 290, 10, 10));
         form->show();
-        EXPECT_TRUE(platform::ui::testing::waitUntilExposed(*form));
+        EXPECT_TRUE(platform::ui::testing::waitUntilActive(*form));
     }
 
     // What the control paints over a fuchsia background.
