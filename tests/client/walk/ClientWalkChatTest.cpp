@@ -414,6 +414,8 @@ void ClientWalkChatTest::walkChatPanel(const ManagedWindow& main) {
     client->clickIn(main, kChatBox.memo);
     client->type("hello");
     ASSERT_TRUE(client->waitToShow(main, kMemoLine, dark)) << "the memo shows nothing typed";
+    // The whole word, or its last keys would count as the translation.
+    client->caughtUp();
     const platform::gfx::Bitmap typed = pictureOf(main, kMemoLine);
     const auto translateMenu =
         client->openMenu(main.x + kTranslateArrow.x, main.y + kTranslateArrow.y, 1, 10s, 20);

@@ -216,12 +216,14 @@ bool ClientOnX::drawn(const ManagedWindow& window) {
     return shows(window, wholeOf(window), light);
 }
 
-platform::gfx::Bitmap ClientOnX::screen() {
-    // Every managed window is the program's. A program busy in the web
-    // engine (reaping a page's process on a loaded machine) may take long to
-    // answer; clicks before that would be handled late, after a test's wait.
+void ClientOnX::caughtUp() {
+    // Every managed window is the program's; one of a program that is ending may not answer.
     for (const ManagedWindow& window : windows_->list())
         windows_->caughtUp(window.id, 60s);
+}
+
+platform::gfx::Bitmap ClientOnX::screen() {
+    caughtUp();
     return windows_->picture({0, "", 0, 0, windows_->screenWidth(), windows_->screenHeight()});
 }
 

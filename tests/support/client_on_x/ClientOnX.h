@@ -127,9 +127,14 @@ public:
                              const std::string& picture);
     // Whether the window's picture shows the skin's light ground: mapped is not yet drawn.
     bool drawn(const ManagedWindow& window);
-    // The whole screen once the program has drawn what it had to draw, such
-    // as what a window just closed laid bare: taken before an action, what
-    // the window it opens must paint over (paintedOver).
+    // Waits until the program has handled what X sent it so far, keys and
+    // clicks among it, and drawn what that asked for: each of its windows
+    // answers the window manager's ping. A program busy in the web engine
+    // (reaping a page's process on a loaded machine) may take long.
+    void caughtUp();
+    // The whole screen once the program has caught up, and so drawn what a
+    // window just closed laid bare: taken before an action, what the window
+    // it opens must paint over (paintedOver).
     platform::gfx::Bitmap screen();
     // Whether the window, new since the screen was `before`, shows the skin's
     // caption, or the light ground with most of its rows other than what lay
