@@ -217,9 +217,15 @@ bool ClientOnX::drawn(const ManagedWindow& window) {
 }
 
 void ClientOnX::caughtUp() {
-    // Every managed window is the program's; one of a program that is ending may not answer.
-    for (const ManagedWindow& window : windows_->list())
-        windows_->caughtUp(window.id, 60s);
+    // Every managed window is the program's, and one thread answers for all:
+    // a minute in all, not for each. One of a program that is ending may not answer.
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    for (const ManagedWindow& window : windows_->list()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left <= 0ms) break;
+        windows_->caughtUp(window.id, left);
+    }
 }
 
 platform::gfx::Bitmap ClientOnX::screen() {

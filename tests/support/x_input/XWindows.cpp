@@ -164,10 +164,12 @@ bool XWindows::caughtUp(unsigned long id, std::chrono::milliseconds limit) {
                            reply.xclient.data.l[1] == round &&
                            static_cast<unsigned long>(reply.xclient.data.l[2]) == id;
             }
-            if (!answered) {
-                pollfd socket{ConnectionNumber(d), POLLIN, 0};
-                ::poll(&socket, 1, 50);
-            }
+            if (answered) break;
+            // A window gone meanwhile answers nothing.
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(d, id, &attributes)) break;
+            pollfd socket{ConnectionNumber(d), POLLIN, 0};
+            ::poll(&socket, 1, 50);
         }
     }
     XCloseDisplay(d);
