@@ -288,9 +288,7 @@ TEST_F(DesktopDialogsTest, AMessageBoxCarriesItsWholeCaptionAndACloseButtonAlone
                 return at.x() >= 0 && windows->image(at.x(), at.y(), 1, 1)[0] == band;
             };
             const bool drawn = waitUntil(captionShown, kDrawnMs);
-            if (!drawn)
-                saveShot(windows->picture({0, "", 0, 0, windows->screenWidth(), windows->screenHeight()}),
-                         "message-box-undrawn");
+            if (!drawn) saveShot(windows->screenPicture(), "message-box-undrawn");
             ASSERT_TRUE(drawn) << "the caption is never drawn at " << shownAt().x() << "," << shownAt().y();
             EXPECT_TRUE(waitUntil([&] {
                 return windows->frameExtents(modal->winId()) == std::vector<unsigned long>(4, 0);

@@ -230,7 +230,7 @@ void ClientOnX::caughtUp() {
 
 platform::gfx::Bitmap ClientOnX::screen() {
     caughtUp();
-    return windows_->picture({0, "", 0, 0, windows_->screenWidth(), windows_->screenHeight()});
+    return windows_->screenPicture();
 }
 
 bool ClientOnX::paintedOver(const ManagedWindow& window, const platform::gfx::Bitmap& before) {

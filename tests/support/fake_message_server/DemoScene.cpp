@@ -197,10 +197,14 @@ void DemoScene::run() {
 }
 
 bool DemoScene::quietFor(std::chrono::milliseconds horizon) {
-    const std::size_t sent = server_.frames().size();
-    std::lock_guard lock(mutex_);
-    return answered_ >= sent && !saying_ &&
-           (agenda_.empty() || agenda_.begin()->first > Clock::now() + horizon);
+    std::size_t answered = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (saying_ || (!agenda_.empty() && agenda_.begin()->first <= Clock::now() + horizon)) return false;
+        answered = answered_;
+    }
+    // Only the frames not yet reacted to are copied.
+    return server_.framesSince(answered).empty();
 }
 
 void DemoScene::playRound(int round) {

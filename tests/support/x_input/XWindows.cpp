@@ -221,8 +221,16 @@ void XWindows::shoot(const ManagedWindow& area, const std::filesystem::path& fil
     platform::gfx::writePng(shot, file);
 }
 
+ManagedWindow XWindows::wholeScreen() const {
+    return {0, "", 0, 0, screenWidth(), screenHeight()};
+}
+
+platform::gfx::Bitmap XWindows::screenPicture() {
+    return picture(wholeScreen());
+}
+
 void XWindows::shootScreen(const std::filesystem::path& file) {
-    shoot({0, "", 0, 0, screenWidth(), screenHeight()}, file);
+    shoot(wholeScreen(), file);
 }
 
 int XWindows::screenWidth() const {

@@ -50,6 +50,8 @@ public:
     // The screen's pixels of the window's rectangle, pop-ups over it included,
     // cut to the screen; throws when nothing of it is on the screen.
     platform::gfx::Bitmap picture(const ManagedWindow& area);
+    // The screen's pixels, all of them.
+    platform::gfx::Bitmap screenPicture();
     // The same as a PNG file, for a person to look at.
     void shoot(const ManagedWindow& area, const std::filesystem::path& file);
     void shootScreen(const std::filesystem::path& file);
@@ -58,6 +60,7 @@ public:
 
 private:
     explicit XWindows(void* display);
+    ManagedWindow wholeScreen() const;
     std::vector<std::string> atomNames(unsigned long id, const char* property);
     void* display_;
 };
